@@ -1,0 +1,22 @@
+#include "core/platform.h"
+
+#include <SDL.h>
+
+namespace {
+WaitHook wait_hook = nullptr;
+TicksHook ticks_hook = nullptr;
+}  // namespace
+
+void wait_ms(int ms) {
+  if (ms <= 0) return;
+  if (wait_hook) {
+    wait_hook(ms);
+    return;
+  }
+  SDL_Delay(static_cast<Uint32>(ms));
+}
+
+uint32_t ticks_ms() { return ticks_hook ? ticks_hook() : SDL_GetTicks(); }
+
+void set_wait_hook(WaitHook hook) { wait_hook = hook; }
+void set_ticks_hook(TicksHook hook) { ticks_hook = hook; }

@@ -1,0 +1,156 @@
+#include "support/harness.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace harness {
+
+namespace {
+// Tests started by hand behave as under CTest: no window, no sound device.
+const bool headless_env = [] {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
+
+long waited_ms = 0;
+int wait_count = 0;
+uint32_t fake_ticks = 0;
+
+void record_wait(int ms) {
+  waited_ms += ms;
+  ++wait_count;
+  fake_ticks += static_cast<uint32_t>(ms);
+}
+uint32_t recorded_ticks() { return fake_ticks; }
+
+void push_event(SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(&event), 0) << "SDL event queue full"; }
+}  // namespace
+
+TempWorkDir::TempWorkDir() {
+  (void)headless_env;
+  previous_ = fs::current_path().string();
+  char pattern[] = "/tmp/tarnveld-test-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  if (!made) throw std::runtime_error("mkdtemp failed");
+  path_ = made;
+  fs::current_path(path_);
+}
+
+TempWorkDir::~TempWorkDir() {
+  std::error_code ignored;
+  fs::current_path(previous_, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+std::string game_file(const std::string& name) { return std::string(TARNVELD_GAME_DIR) + "/" + name; }
+
+void copy_game_file(const std::string& name) {
+  fs::path target = fs::current_path() / name;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path());
+  fs::copy(game_file(name), target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+HeadlessScreen::HeadlessScreen() {
+  (void)headless_env;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) throw std::runtime_error(SDL_GetError());
+  if (!SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE)) throw std::runtime_error(SDL_GetError());
+  SDL_EnableUNICODE(1);
+  clear_events();
+}
+
+HeadlessScreen::~HeadlessScreen() { SDL_Quit(); }
+
+SDL_Surface* HeadlessScreen::surface() const { return SDL_GetVideoSurface(); }
+
+void push_key(SDLKey sym, SDLMod mod, uint16_t unicode) {
+  SDL_Event event = {};
+  event.type = SDL_KEYDOWN;
+  event.key.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = sym;
+  event.key.keysym.mod = mod;
+  event.key.keysym.unicode = unicode;
+  push_event(event);
+  SDL_Event up = event;
+  up.type = up.key.type = SDL_KEYUP;
+  up.key.state = SDL_RELEASED;
+  push_event(up);
+}
+
+void push_text(const char* text) {
+  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
+    bool upper = *c >= 'A' && *c <= 'Z';
+    SDLKey sym = static_cast<SDLKey>(upper ? *c - 'A' + 'a' : *c);
+    push_key(sym, upper ? KMOD_LSHIFT : KMOD_NONE, *c);
+  }
+}
+
+void push_click(int x, int y, uint8_t button) {
+  SDL_Event event = {};
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = button;
+  event.button.state = SDL_PRESSED;
+  event.button.x = static_cast<Uint16>(x);
+  event.button.y = static_cast<Uint16>(y);
+  push_event(event);
+  SDL_Event up = event;
+  up.type = up.button.type = SDL_MOUSEBUTTONUP;
+  up.button.state = SDL_RELEASED;
+  push_event(up);
+}
+
+void push_window_close() {
+  SDL_Event event = {};
+  event.type = SDL_QUIT;
+  push_event(event);
+}
+
+void clear_events() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+  }
+}
+
+RecordedWaits::RecordedWaits() {
+  waited_ms = 0;
+  wait_count = 0;
+  fake_ticks = 0;
+  set_wait_hook(record_wait);
+  set_ticks_hook(recorded_ticks);
+}
+
+RecordedWaits::~RecordedWaits() {
+  set_wait_hook(nullptr);
+  set_ticks_hook(nullptr);
+}
+
+long RecordedWaits::total_ms() const { return waited_ms; }
+int RecordedWaits::count() const { return wait_count; }
+
+uint32_t pixel_rgb(int x, int y) {
+  SDL_Surface* s = SDL_GetVideoSurface();
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0xFFFFFFFFu;
+  SDL_LockSurface(s);
+  const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+  Uint32 raw = reinterpret_cast<const Uint32*>(row)[x];
+  SDL_UnlockSurface(s);
+  Uint8 r, g, b;
+  SDL_GetRGB(raw, s->format, &r, &g, &b);
+  return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+}
+
+bool save_screen_bmp(const std::string& path) {
+  SDL_Surface* s = SDL_GetVideoSurface();
+  return s && SDL_SaveBMP(s, path.c_str()) == 0;
+}
+
+}  // namespace harness
