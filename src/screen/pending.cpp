@@ -5,3 +5,10 @@
 
 // No mixer is opened until the audio is built, so there is nothing to close.
 void close_audio() {}
+
+#include "screen/window.h"
+
+// Without the pictures the texture surface stays as made; windows draw no texture.
+void load_interface_textures() {}
+// Nothing reads the scheme until the windows are built.
+void build_colour_scheme() {}
