@@ -18,10 +18,26 @@ SDL_Surface* surface_like(SDL_Surface* surface, Uint32 extra_flags) {
                               f->Amask);
 }
 
+// The ends of a fade are drawn plainly: a blend, even at alpha 0, would mark
+// every pixel's unused byte and the picture would no longer equal its colours.
 void fade_frame(SDL_Surface* surface, SDL_Surface* source, SDL_Surface* black, float alpha) {
+  if (alpha >= 255.0f) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    return;
+  }
   if (source) SDL_BlitSurface(source, nullptr, surface, nullptr);
+  if (alpha <= 0.0f) return;
   SDL_SetAlpha(black, SDL_SRCALPHA, static_cast<Uint8>(alpha));
   SDL_BlitSurface(black, nullptr, surface, nullptr);
+}
+
+void crossfade_frame(SDL_Surface* target, SDL_Surface* from, SDL_Surface* to, float alpha) {
+  SDL_BlitSurface(from, nullptr, target, nullptr);
+  if (alpha >= 255.0f)
+    SDL_SetAlpha(to, 0, SDL_ALPHA_OPAQUE);
+  else
+    SDL_SetAlpha(to, SDL_SRCALPHA, static_cast<Uint8>(alpha));
+  SDL_BlitSurface(to, nullptr, target, nullptr);
 }
 
 // The alpha change of one frame: the share of the duration that has passed.
@@ -54,21 +70,20 @@ void fade(SDL_Surface* surface, SDL_Surface* source, float seconds, int directio
     source = copy;
   }
   bool to_black = direction != 0;
-  if (seconds <= 0) {
-    // No time to spread over: show the end of the fade at once.
-    fade_frame(surface, source, black, to_black ? 255.0f : 0.0f);
-    SDL_Flip(surface);
-  } else {
+  if (seconds > 0) {
     float duration = seconds * 1000.0f;
     uint32_t previous = ticks_ms();
     float alpha = to_black ? 0.0f : 255.0f;
     while (to_black ? alpha < 255.0f : alpha > 0.0f) {
-      fade_frame(surface, source, black, alpha < 0 ? 0 : alpha);
+      fade_frame(surface, source, black, alpha);
       float step = alpha_step(previous, duration);
       SDL_Flip(surface);
       alpha += to_black ? step : -step;
     }
   }
+  // The end state itself, so a fade in ends on the picture and a fade out on black.
+  fade_frame(surface, source, black, to_black ? 255.0f : 0.0f);
+  SDL_Flip(surface);
   SDL_FreeSurface(black);
   if (copy) SDL_FreeSurface(copy);
 }
@@ -83,17 +98,18 @@ void fade_out(float seconds) {
 
 void crossfade_surfaces(SDL_Surface* target, SDL_Surface* from, SDL_Surface* to, float seconds) {
   if (!target || !from || !to) return;
-  float duration = seconds * 1000.0f;
-  uint32_t previous = ticks_ms();
-  float alpha = seconds > 0 ? 0.0f : 255.0f;  // no time to spread over: the end at once
-  do {
-    SDL_BlitSurface(from, nullptr, target, nullptr);
-    SDL_SetAlpha(to, SDL_SRCALPHA, static_cast<Uint8>(alpha));
-    SDL_BlitSurface(to, nullptr, target, nullptr);
-    float step = seconds > 0 ? alpha_step(previous, duration) : 0.0f;
-    SDL_Flip(target);
-    alpha += step;
-  } while (alpha < 255.0f);
+  if (seconds > 0) {
+    float duration = seconds * 1000.0f;
+    uint32_t previous = ticks_ms();
+    for (float alpha = 0.0f; alpha < 255.0f;) {
+      crossfade_frame(target, from, to, alpha);
+      float step = alpha_step(previous, duration);
+      SDL_Flip(target);
+      alpha += step;
+    }
+  }
+  crossfade_frame(target, from, to, 255.0f);  // the new picture itself at the end
+  SDL_Flip(target);
 }
 
 void crossfade_to_picture(const char* file_name, float seconds) {

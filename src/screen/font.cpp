@@ -106,9 +106,12 @@ int text_width(const char* text) { return glyph_width * static_cast<int>(std::st
 
 int line_height() { return glyph_height; }
 
+// The grid lines are ceil(k * 11.75); a y is moved down to the first line at or below it on
+// the screen, so a y already on a line (12, 24, 47, ...) stays where it is.
 int snap_to_text_row(int y) {
   constexpr double row = 11.75;
   int k = static_cast<int>(std::ceil(y / row));
+  if (k > 0 && static_cast<int>(std::ceil((k - 1) * row)) >= y) --k;
   return static_cast<int>(std::ceil(k * row));
 }
 

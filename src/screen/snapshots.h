@@ -42,7 +42,7 @@ void Palauta_Ruutu(const char* name);
 void blit_map_view();
 void clear_map_view_flags();
 
-// Fades are paced by ticks_ms and wait_ms between frames; 0 seconds draws the end state at once.
+// Fades are paced by ticks_ms and wait_ms between frames and end on their end state; 0 seconds shows it at once.
 void fade(SDL_Surface* surface, SDL_Surface* source, float seconds, int direction);
 void fade_in(float seconds);
 void fade_out(float seconds);

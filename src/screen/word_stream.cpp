@@ -86,9 +86,10 @@ const char* current_word() {
   return slot ? slot : "";
 }
 
+// Stays on the end of the stream, so words added after reading join it.
 const char* next_word() {
   const char* word = current_word();
-  advance();
+  if (word[0]) advance();
   return word;
 }
 
