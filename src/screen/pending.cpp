@@ -5,3 +5,9 @@
 
 // No mixer is opened until the audio is built, so there is nothing to close.
 void close_audio() {}
+
+#include "screen/sky_and_date.h"
+
+// Nothing is drawn above the map view yet.
+void draw_date_time() {}
+void draw_sky() {}
