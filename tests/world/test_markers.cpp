@@ -161,5 +161,6 @@ TEST_F(AreaEffects, WildValuesFromAFileDoNotOverflow) {
   area_effect_table[0] = wild;
   EXPECT_EQ(area_kill_count(INT32_MAX, INT32_MIN, 610), 0);
   add_area_effect(effect(area_kills, INT32_MIN + 1, INT32_MAX, 610, 1, 30, INT32_MAX));
+  EXPECT_EQ(rows_in_use(), 1);
   EXPECT_EQ(area_effect_table[0].count, INT32_MAX);
 }
