@@ -111,7 +111,7 @@ int cook_dish(int method, int recipe_action, const char* recipe_name, int minute
 // Action 122: cooking a recipe by name.
 void cook_recipe(const char* recipe_name);
 // Trade value per lb of a food from its nutrient bytes.
-float food_value(const ObjectRecord& record);
+float food_value(const ObjectRecord* record);
 // Puts contents into a container: the object id of the filled contents.
 int Sailioi(int contents_id, int container_id, int type_code, int count);
 // advance 1 first steps the outdoor temperature by one hour.

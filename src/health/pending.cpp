@@ -60,7 +60,7 @@ void drink_command() {}
 int Kokkaa(int, const char*, int, int) { return -1; }
 int cook_dish(int, int, const char*, int) { return -1; }
 void cook_recipe(const char*) {}
-float food_value(const ObjectRecord&) { return 0.0f; }
+float food_value(const ObjectRecord*) { return 0.0f; }
 // Nothing is put in: the container stays as it was.
 int Sailioi(int, int container_id, int, int) { return container_id; }
 void update_felt_temperature(int) {}

@@ -65,9 +65,9 @@ const char* item_name(int object_id, int count, int flags);
 // Display name with vessel, measure and (flags bit 0) count.
 const char* item_name_count(int object_id, int count, int flags);
 // The plant name as the player knows it; "" for a non-plant item.
-const char* plant_item_name(const ObjectRecord& record);
+const char* plant_item_name(const ObjectRecord* record);
 // Trade value of an object.
-float object_trade_value(const ObjectRecord& record);
+float object_trade_value(const ObjectRecord* record);
 // Non-zero when an item that falls into water floats.
 int item_floats(int object_id);
 // Strips quality words and measure phrases from every unique object's name.

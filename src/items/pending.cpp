@@ -72,8 +72,8 @@ int can_carry(int, int, int) { return 0; }
 
 const char* item_name(int, int, int) { return ""; }
 const char* item_name_count(int, int, int) { return ""; }
-const char* plant_item_name(const ObjectRecord&) { return ""; }
-float object_trade_value(const ObjectRecord&) { return 0.0f; }
+const char* plant_item_name(const ObjectRecord*) { return ""; }
+float object_trade_value(const ObjectRecord*) { return 0.0f; }
 // A floating item stays where it fell; nothing is lost.
 int item_floats(int) { return 1; }
 void strip_object_name_qualifiers() {}
