@@ -1,2 +1,14 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
+
+#include "core/map_entry.h"
+
+// No map table is filled yet, so no timed entry can fall due.
+void areal_itemizer() {}
+#include "core/game_state.h"
+
+// The outer loop's run state, until the outer loop is built.
+int game_state = 0;
+int in_menus = 0;
+int quit_requested = 0;
+char character_dir[character_dir_max + 1] = {};

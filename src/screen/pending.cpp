@@ -6,6 +6,11 @@
 // No mixer is opened until the audio is built, so there is nothing to close.
 void close_audio() {}
 
+#include "screen/sky_and_date.h"
+
+// Nothing is drawn above the map view yet.
+void draw_date_time() {}
+void draw_sky() {}
 #include "screen/window.h"
 
 // Without the pictures the texture surface stays as made; windows draw no texture.
