@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/text_utils.h"
 #include "screen/draw.h"
 
 SDL_Surface* screen_snapshots[snapshot_slot_count + 1] = {};
@@ -105,8 +106,7 @@ void restore_rect_from_slot_4(int x, int y, int w, int h) {
 void push_named_screen(const char* name) {
   for (auto& entry : named_snapshots) {
     if (entry.name[0]) continue;
-    std::strncpy(entry.name, name, snapshot_name_max);
-    entry.name[snapshot_name_max] = 0;
+    copy_text(entry.name, sizeof entry.name, name);
     copy_whole(screen_surface, entry.surface);
     return;
   }
