@@ -145,6 +145,11 @@ TEST_F(DrawTest, BarsFillTheirShareAndClearTheirPresets) {
   draw_ratio_bar(10, 70, 100, 5, 4);  // held at 100 %
   EXPECT_EQ(count_pixels(green, 0, 70, 799, 85), 100 * 9);
 
+  draw_ratio_bar(200, 50, 100, 5, 0);  // no maximum: an empty bar, no division
+  EXPECT_EQ(count_pixels(green, 200, 50, 799, 65), 0);
+  draw_ratio_bar(200, 70, 100, 2000000000, 1);
+  EXPECT_EQ(count_pixels(green, 200, 70, 799, 85), 100 * 9);
+
   bar_colour_preset = -2;
   draw_bar(10, 90, 100, 100);
   EXPECT_EQ(get_pixel(50, 95), bar_colour(0)) << "the inverted ramp shows a full bar in green";
