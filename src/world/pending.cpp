@@ -1,2 +1,20 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
+
+// --- local-map store, weather and markers used by the map loader ---
+#include "core/player_record.h"
+#include "world/markers.h"
+#include "world/weather.h"
+#include "world/zoom_store.h"
+
+// No local maps are stored yet: the block stays as the loader cleared it.
+void assemble_local_area() {}
+void split_local_area() {}
+// The picture of a cell follows the season.
+int is_winter() {
+  int month = player_record.month;
+  return month == 12 || month <= 3 ? 1 : 0;
+}
+void update_precipitation() {}
+// No markers yet, so no player settlement.
+int is_player_settlement_cell(int, int) { return 0; }
