@@ -27,6 +27,14 @@ extern ArrivalRequest arrival_request;
 extern int last_step_direction;  // 0..7, -1 = entered without a step
 extern uint8_t arrival_on_side;  // the arrival text described the land ahead
 
+// Map names are at most 12 bytes, as in the save file, and may lack their end.
+constexpr int MAP_NAME_MAX = 12;
+// A terminated copy of a map name.
+struct MapName {
+  char text[MAP_NAME_MAX + 1];
+};
+MapName bounded_map_name(const char* map_name);
+
 // "<character directory>/<name>" into out; false when it does not fit.
 bool character_file_path(char* out, std::size_t size, const char* name);
 // Replaces a file of the character directory whole (temporary file renamed

@@ -113,15 +113,19 @@ void store_creature_references() {
 // The map name comes from the save file: it must end and be a plain file name
 // before it becomes a path.
 bool map_file_name(char* out, std::size_t size, const char* map_name) {
-  char name[sizeof player_record.map_name + 1];
-  std::strncpy(name, map_name, sizeof name - 1);
-  name[sizeof name - 1] = 0;
-  if (name[0] == 0 || !is_safe_file_name(name)) return false;
-  int n = std::snprintf(out, size, "%s.DAT", name);
+  MapName name = bounded_map_name(map_name);
+  if (name.text[0] == 0 || !is_safe_file_name(name.text)) return false;
+  int n = std::snprintf(out, size, "%s.DAT", name.text);
   return n > 0 && static_cast<std::size_t>(n) < size;
 }
 
 }  // namespace
+
+MapName bounded_map_name(const char* map_name) {
+  MapName name{};
+  if (map_name != nullptr) std::strncpy(name.text, map_name, MAP_NAME_MAX);
+  return name;
+}
 
 void clear_view_layers() {
   std::memset(world_layers.memory_layer, TERRAIN_UNEXPLORED, LAYER_CELLS);
@@ -131,10 +135,11 @@ void clear_view_layers() {
 }
 
 void reload_map_memory(const char* map_name) {
+  MapName name = bounded_map_name(map_name);
   std::memset(world_layers.display_layer, 32, LAYER_CELLS);
-  if (std::strstr(map_name, "ZOOMMAP") != nullptr) return;  // local maps bring their own
+  if (std::strstr(name.text, "ZOOMMAP") != nullptr) return;  // local maps bring their own
   clear_view_layers();
-  if (std::strstr(map_name, "BIGMAP") == nullptr) return;
+  if (std::strstr(name.text, "BIGMAP") == nullptr) return;
   char path[512];
   if (!character_file_path(path, sizeof path, "WORLD.PLM")) return;
   std::FILE* file = std::fopen(path, "rb");
@@ -153,7 +158,7 @@ void load_map(const char* map_name) {
     update_precipitation();
     return;
   }
-  if (std::strcmp(map_name, "ZOOMMAP") != 0) {
+  if (std::strcmp(bounded_map_name(map_name).text, "ZOOMMAP") != 0) {
     reload_map_memory(map_name);  // an unknown map stays empty ground
     return;
   }

@@ -92,7 +92,7 @@ void load_world() {
 }
 
 bool save_world_files(const char* map_name) {
-  if (std::strstr(map_name, "BIGMAP") == nullptr) {
+  if (std::strstr(bounded_map_name(map_name).text, "BIGMAP") == nullptr) {
     split_local_area();
     return true;
   }
