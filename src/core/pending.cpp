@@ -17,3 +17,7 @@ void delete_crdata_entry(int row) {
   e.Activity_Tick = 0;
   e.Activity = 0;
 }
+#include "core/map_entry.h"
+
+// No map table is filled yet, so no timed entry can fall due.
+void areal_itemizer() {}

@@ -13,3 +13,8 @@ void close_audio() {}
 
 uint8_t messages_muted = 0;
 void show_message(const char*) {}
+#include "screen/sky_and_date.h"
+
+// Nothing is drawn above the map view yet.
+void draw_date_time() {}
+void draw_sky() {}

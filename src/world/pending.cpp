@@ -18,3 +18,7 @@ int is_winter() {
 void update_precipitation() {}
 // No markers yet, so no player settlement.
 int is_player_settlement_cell(int, int) { return 0; }
+#include "world/weather.h"
+
+// The weather stands still until it is built.
+void update_cloud_cover() {}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/player_record.h"
+#include "support/fixture_character.h"
 #include "support/harness.h"
 
 namespace {
@@ -356,4 +357,23 @@ TEST(PlayerRecord, OldRecordsAreConvertedOnce) {
   player_record.energy = 100;
   apply_hunger_conversion();
   EXPECT_EQ(player_record.energy, 100) << "converted records stay as they are";
+}
+
+TEST(FixtureCharacter, WritesALoadableCharacterDirectory) {
+  harness::TempWorkDir dir;
+  ASSERT_TRUE(harness::write_fixture_character("Kalevainen"));
+  EXPECT_STREQ(character_stem, "KALEVAIN");
+  PlayerRecord written = player_record;
+  std::vector<unsigned char> bytes = file_bytes("KALEVAIN/KALEVAIN.ZAS");
+  ASSERT_EQ(bytes.size(), 5716u);
+
+  std::memset(&player_record, 0, sizeof player_record);
+  ASSERT_EQ(read_player_record("KALEVAIN/KALEVAIN.ZAS"), 5716);
+  EXPECT_EQ(std::memcmp(&player_record, &written, sizeof written), 0);
+  EXPECT_STREQ(player_record.name, "Kalevainen");
+  EXPECT_STREQ(player_record.map_name, "BIGMAP");
+  EXPECT_EQ(player_record.save_version, 316);
+  take_live_position();
+  EXPECT_EQ(player_x, 1500);
+  EXPECT_EQ(player_y, 1000);
 }
