@@ -21,3 +21,10 @@ void delete_crdata_entry(int row) {
 
 // No map table is filled yet, so no timed entry can fall due.
 void areal_itemizer() {}
+#include "core/game_state.h"
+
+// The outer loop's run state, until the outer loop is built.
+int game_state = 0;
+int in_menus = 0;
+int quit_requested = 0;
+char character_dir[character_dir_max + 1] = {};

@@ -1,9 +1,13 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
-// --- local-map store, weather and markers used by the map loader ---
+#include "world/weather.h"
+
+// The weather stands still until it is built.
+void update_cloud_cover() {}
+
+// --- local-map store and weather used by the map loader ---
 #include "core/player_record.h"
-#include "world/markers.h"
 #include "world/weather.h"
 #include "world/zoom_store.h"
 
@@ -16,9 +20,3 @@ int is_winter() {
   return month == 12 || month <= 3 ? 1 : 0;
 }
 void update_precipitation() {}
-// No markers yet, so no player settlement.
-int is_player_settlement_cell(int, int) { return 0; }
-#include "world/weather.h"
-
-// The weather stands still until it is built.
-void update_cloud_cover() {}

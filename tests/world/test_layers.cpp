@@ -266,9 +266,10 @@ TEST_F(FixtureLayers, SettlementsAndTerrainHabitats) {
   world_layers.world_terrain[688 * 3073 + 988] = 247;
   world_layers.world_terrain[690 * 3073 + 992] = 183;  // four with itself
   EXPECT_EQ(is_lone_lake(990, 690), 0);
-  EXPECT_EQ(world_cell_suits_habitat(1002, 700, 1), 1);
   EXPECT_EQ(world_cell_suits_habitat(1000, 700, 1), 0);
   EXPECT_EQ(world_cell_suits_habitat(1000, 700, 0), 1);
+  on_local_map(1000, 700, 232, 232);
+  EXPECT_EQ(world_cell_suits_habitat(1002, 700, 1), 0);  // never on a local map
 }
 
 }  // namespace
