@@ -6,6 +6,13 @@
 // No mixer is opened until the audio is built, so there is nothing to close.
 void close_audio() {}
 
+// --- message window ---
+#include <cstdint>
+
+#include "screen/messages.h"
+
+uint8_t messages_muted = 0;
+void show_message(const char*) {}
 #include "screen/sky_and_date.h"
 
 // Nothing is drawn above the map view yet.

@@ -5,3 +5,18 @@
 
 // The weather stands still until it is built.
 void update_cloud_cover() {}
+
+// --- local-map store and weather used by the map loader ---
+#include "core/player_record.h"
+#include "world/weather.h"
+#include "world/zoom_store.h"
+
+// No local maps are stored yet: the block stays as the loader cleared it.
+void assemble_local_area() {}
+void split_local_area() {}
+// The picture of a cell follows the season.
+int is_winter() {
+  int month = player_record.month;
+  return month == 12 || month <= 3 ? 1 : 0;
+}
+void update_precipitation() {}
