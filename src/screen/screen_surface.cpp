@@ -73,15 +73,22 @@ void reset_video_mode(int, int) {
   screen_surface = surface;
 }
 
+SDL_Surface* live_screen_surface() {
+  screen_surface = SDL_GetVideoSurface();
+  return screen_surface;
+}
+
 void flip_screen() {
-  if (flips_suppressed || !screen_surface) return;
-  SDL_Flip(screen_surface);
+  SDL_Surface* screen = live_screen_surface();
+  if (flips_suppressed || !screen) return;
+  SDL_Flip(screen);
 }
 
 void update_display() {
-  if (flips_suppressed || !screen_surface) return;
-  if (SDL_MUSTLOCK(screen_surface) && screen_surface->locked) SDL_UnlockSurface(screen_surface);
-  SDL_UpdateRect(screen_surface, 0, 0, 0, 0);
+  SDL_Surface* screen = live_screen_surface();
+  if (flips_suppressed || !screen) return;
+  if (SDL_MUSTLOCK(screen) && screen->locked) SDL_UnlockSurface(screen);
+  SDL_UpdateRect(screen, 0, 0, 0, 0);
 }
 
 void save_and_enable_flips() {

@@ -225,3 +225,17 @@ TEST(InitGraphics, WithoutVideoEndsWithTheMessage) {
   graphics_initialised = 0;
   EXPECT_EXIT((setenv("SDL_VIDEODRIVER", "no-such-driver", 1), init_graphics(0)), testing::ExitedWithCode(1), "Unable to init video. SDL_GetError\\(\\) returned");
 }
+
+TEST(LiveScreen, DrawingFollowsTheOpenScreenAndStopsWhenItCloses) {
+  { harness::HeadlessScreen first; }
+  EXPECT_EQ(live_screen_surface(), nullptr);
+  EXPECT_EQ(map_rgb(255, 255, 255), 0u);
+  put_pixel(1, 1, 0xFFFFFF);  // nothing to draw on: ignored
+  fill_rect(0, 0, 10, 10, 0xFFFFFF);
+  EXPECT_EQ(get_pixel(1, 1), 0u);
+
+  harness::HeadlessScreen second;
+  fill_rect(0, 0, 9, 9, map_rgb(255, 0, 0));
+  EXPECT_EQ(harness::pixel_rgb(5, 5), 0xFF0000u);
+  EXPECT_EQ(screen_surface, second.surface());
+}
