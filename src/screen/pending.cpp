@@ -18,3 +18,9 @@ void show_message(const char*) {}
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
+#include "screen/window.h"
+
+// Without the pictures the texture surface stays as made; windows draw no texture.
+void load_interface_textures() {}
+// Nothing reads the scheme until the windows are built.
+void build_colour_scheme() {}
