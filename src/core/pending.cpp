@@ -28,3 +28,11 @@ int game_state = 0;
 int in_menus = 0;
 int quit_requested = 0;
 char character_dir[character_dir_max + 1] = {};
+#include "core/keys.h"
+#include "gameflow/fatal_exit.h"
+
+// Until the outer loop exists every close happens in the menus: the program ends.
+void on_window_close() {
+  flush_events();
+  fatal_exit("");
+}

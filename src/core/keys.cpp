@@ -1,0 +1,231 @@
+#include "core/keys.h"
+
+#include <SDL.h>
+
+#include "screen/draw.h"
+
+namespace {
+
+// What the last key or motion event left behind; replaced by the next one.
+struct StoredInput {
+  int modifiers = 0;
+  int scan_code = 0;
+  int character = 0;
+  int click_flag = 0;
+  int mouse_x = 0;
+  int mouse_y = 0;
+  int last_rel_x = 0;
+  int last_rel_y = 0;
+  int polled_symbol = 0;
+};
+StoredInput stored;
+
+constexpr int mod_numlock = KMOD_NUM;                                             // 0x1000
+constexpr int mod_alt_meta = KMOD_LALT | KMOD_RALT | KMOD_LMETA | KMOD_RMETA;  // 0x0F00
+
+void store_key(const SDL_keysym& key) {
+  stored.modifiers = key.mod;
+  stored.scan_code = key.scancode;
+  stored.character = key.unicode;
+}
+
+void clear_stored_key() {
+  stored.modifiers = 0;
+  stored.scan_code = 0;
+  stored.character = 0;
+}
+
+// Characters that decide the key whatever the symbol, so that these commands
+// work on layouts where they sit on shifted keys.
+struct CharRow {
+  int character;
+  int code;
+};
+constexpr CharRow character_keys[] = {
+    {'\'', '\''}, {'*', '*'}, {'+', '+'}, {'=', '+'}, {',', ','},
+    {'.', '.'},   {':', ':'}, {';', ';'}, {'?', '?'}, {'\\', '\\'},
+};
+
+// SDL key symbol -> game key code; the keypad types its digit instead while
+// NumLock is on.
+struct KeyRow {
+  int symbol;
+  int code;
+  int numlock_code;
+};
+constexpr KeyRow symbol_keys[] = {
+    {SDLK_BACKSPACE, 8, 8},
+    {SDLK_RETURN, 13, 13},
+    {SDLK_KP_ENTER, 13, 13},
+    {SDLK_ESCAPE, 27, 27},
+    {SDLK_SPACE, 32, 32},
+    {SDLK_HASH, 35, 35},
+    {SDLK_ASTERISK, 42, 42},
+    {SDLK_KP_MULTIPLY, 42, 42},
+    {SDLK_PLUS, 43, 43},
+    {SDLK_EQUALS, 43, 43},
+    {SDLK_KP_PLUS, 43, 43},
+    {SDLK_COMMA, 44, 44},
+    {SDLK_MINUS, 45, 45},
+    {SDLK_KP_MINUS, 45, 45},
+    {SDLK_PERIOD, 46, 46},
+    {SDLK_COLON, 58, 58},
+    {SDLK_QUESTION, 63, 63},
+    {SDLK_BACKSLASH, 92, 92},
+    {SDLK_KP_DIVIDE, '/', '/'},
+    {SDLK_UP, key_up, key_up},
+    {SDLK_DOWN, key_down, key_down},
+    {SDLK_RIGHT, key_right, key_right},
+    {SDLK_LEFT, key_left, key_left},
+    {SDLK_HOME, key_home, key_home},
+    {SDLK_END, key_end, key_end},
+    {SDLK_PAGEUP, key_page_up, key_page_up},
+    {SDLK_PAGEDOWN, key_page_down, key_page_down},
+    {SDLK_F1, key_f1, key_f1},
+    {SDLK_F2, key_f2, key_f2},
+    {SDLK_F3, key_f3, key_f3},
+    {SDLK_F4, key_f4, key_f4},
+    {SDLK_F5, key_f5, key_f5},
+    {SDLK_F6, key_f6, key_f6},
+    {SDLK_INSERT, 0, 0},
+    {SDLK_NUMLOCK, 0, 0},
+    {SDLK_CAPSLOCK, 0, 0},
+    {SDLK_KP0, 0, '0'},
+    {SDLK_KP1, key_end, '1'},
+    {SDLK_KP2, key_down, '2'},
+    {SDLK_KP3, key_page_down, '3'},
+    {SDLK_KP4, key_left, '4'},
+    {SDLK_KP6, key_right, '6'},
+    {SDLK_KP7, key_home, '7'},
+    {SDLK_KP8, key_up, '8'},
+    {SDLK_KP9, key_page_up, '9'},
+    {SDLK_KP_PERIOD, SDLK_KP_PERIOD, '.'},
+};
+
+const CharRow* find_character_key(int character) {
+  for (const CharRow& row : character_keys)
+    if (row.character == character) return &row;
+  return nullptr;
+}
+
+const KeyRow* find_symbol_key(int symbol) {
+  for (const KeyRow& row : symbol_keys)
+    if (row.symbol == symbol) return &row;
+  return nullptr;
+}
+
+int upper_ascii(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// A key without its own row: the typed character, Alt + letter as 2000 + index.
+int translate_character(int character, int modifiers) {
+  if (character <= 0 || character > 127) return 0;
+  if (!(modifiers & mod_alt_meta)) return character;
+  int upper = upper_ascii(character);
+  if (upper >= 'A' && upper <= 'Z') return key_alt_a + (upper - 'A');
+  return upper;
+}
+
+// A mouse motion that only repeats the previous relative motion is noise.
+int take_motion(const SDL_MouseMotionEvent& motion) {
+  if (motion.xrel == stored.last_rel_x && motion.yrel == stored.last_rel_y) return 0;
+  stored.mouse_x = motion.x;
+  stored.mouse_y = motion.y;
+  stored.last_rel_x = motion.xrel;
+  stored.last_rel_y = motion.yrel;
+  clear_stored_key();
+  return 1;
+}
+
+}  // namespace
+
+int wait_event() {
+  stored.click_flag = 0;
+  SDL_Event event;
+  while (SDL_WaitEvent(&event)) {
+    switch (event.type) {
+      case SDL_KEYDOWN:
+        store_key(event.key.keysym);
+        return event.key.keysym.sym;
+      case SDL_MOUSEMOTION:
+        if (take_motion(event.motion)) return key_mouse_moved;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        stored.click_flag = 1;
+        clear_stored_key();
+        return key_enter;
+      case SDL_ACTIVEEVENT:
+        // Alt held while switching windows must not stay held.
+        if (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) SDL_SetModState(KMOD_NONE);
+        break;
+      case SDL_VIDEORESIZE:
+        reset_video_mode(event.resize.w, event.resize.h);
+        break;
+      case SDL_QUIT:
+        on_window_close();
+        return key_mouse_moved;
+      case SDL_USEREVENT:
+        return key_timer_tick;
+      default:
+        break;
+    }
+  }
+  return key_mouse_moved;  // the event queue failed: report nothing typed
+}
+
+int translate_key(int symbol) {
+  if (stored.character >= 1 && stored.character <= 127) {
+    if (const CharRow* row = find_character_key(stored.character)) return row->code;
+  }
+  if (const KeyRow* row = find_symbol_key(symbol)) {
+    return (stored.modifiers & mod_numlock) ? row->numlock_code : row->code;
+  }
+  return translate_character(stored.character, stored.modifiers);
+}
+
+int get_key() {
+  flip_screen();
+  SDL_EnableUNICODE(1);
+  int symbol = wait_event();
+  if (symbol == key_timer_tick) return key_timer_tick;
+  if (symbol == key_mouse_moved) {
+    flush_events();
+    return key_mouse_moved;
+  }
+  return translate_key(symbol);
+}
+
+void wait_any_key() {
+  flip_screen();
+  while (get_key() <= 0) {
+  }
+}
+
+int poll_key() {
+  stored.click_flag = 0;
+  if (!SDL_GetKeyState(nullptr)) return 0;
+  SDL_Event event;
+  if (!SDL_PollEvent(&event)) return 0;
+  if (event.type == SDL_KEYDOWN) {
+    store_key(event.key.keysym);
+    stored.polled_symbol = event.key.keysym.sym;
+    return 1;
+  }
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    stored.click_flag = 1;
+    stored.polled_symbol = 0;  // a click carries no key symbol
+    return 1;
+  }
+  return 0;
+}
+
+int polled_key_sym() { return stored.polled_symbol; }
+int mouse_clicked() { return stored.click_flag; }
+int mouse_x() { return stored.mouse_x; }
+int mouse_y() { return stored.mouse_y; }
+
+void flush_events() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+  }
+}
