@@ -24,20 +24,12 @@ void draw_sky() {}
 void load_interface_textures() {}
 // Nothing reads the scheme until the windows are built.
 void build_colour_scheme() {}
-#include <SDL.h>
+// --- tile sheet services used when the terrain table is rebuilt ---
+#include <cstdint>
 
-#include "screen/draw.h"
+#include "screen/sprites.h"
 
-// Until the drawing code lands: show whatever the screen holds.
-void flip_screen() {
-  if (SDL_Surface* screen = SDL_GetVideoSurface()) SDL_Flip(screen);
-}
-// The window is not opened resizable yet, so there is no new size to follow.
-void reset_video_mode(int, int) {}
-// Until the drawing code lands: the colour in the screen's format, black without a screen.
-uint32_t map_rgb(int r, int g, int b) {
-  SDL_Surface* screen = SDL_GetVideoSurface();
-  if (!screen) return 0;
-  auto component = [](int c) { return static_cast<Uint8>(c > 255 ? 255 : c); };
-  return SDL_MapRGB(screen->format, component(r), component(g), component(b));
-}
+// No sheet is loaded yet, so there is nothing to reload, tint or derive.
+void load_tiles() {}
+void derive_tile_variants() {}
+void tint_tile_cell(int, int, uint32_t, int, uint32_t, int) {}
