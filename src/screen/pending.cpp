@@ -24,3 +24,11 @@ void draw_sky() {}
 void load_interface_textures() {}
 // Nothing reads the scheme until the windows are built.
 void build_colour_scheme() {}
+
+#include "screen/logs.h"
+#include "screen/messages.h"
+
+// No prompt can be answered before the message window exists; the game goes on.
+void more_pause() {}
+// Debug logging is off until the logs are built.
+void debug_log(const char*, const char*) {}
