@@ -45,3 +45,11 @@ int picture_outline = 0;
 void show_picture(const char*, int, int) {}
 // Windows draw no boxes until they are built.
 void draw_bevel_box(int, int, int, int, uint32_t) {}
+
+#include "screen/logs.h"
+#include "screen/messages.h"
+
+// No prompt can be answered before the message window exists; the game goes on.
+void more_pause() {}
+// Debug logging is off until the logs are built.
+void debug_log(const char*, const char*) {}
