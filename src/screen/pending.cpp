@@ -24,25 +24,11 @@ void draw_sky() {}
 void load_interface_textures() {}
 // Nothing reads the scheme until the windows are built.
 void build_colour_scheme() {}
-// --- tile sheet services used when the terrain table is rebuilt ---
+// --- bevelled boxes of the map header ---
 #include <cstdint>
 
-#include "screen/sprites.h"
-
-// No sheet is loaded yet, so there is nothing to reload, tint or derive.
-void load_tiles() {}
-void derive_tile_variants() {}
-void tint_tile_cell(int, int, uint32_t, int, uint32_t, int) {}
-
-// --- pictures and bevelled boxes of the map header ---
-#include <cstdint>
-
-#include "screen/sprites.h"
 #include "screen/window.h"
 
-int picture_outline = 0;
-// No pictures are drawn until the sheets and pictures are built.
-void show_picture(const char*, int, int) {}
 // Windows draw no boxes until they are built.
 void draw_bevel_box(int, int, int, int, uint32_t) {}
 
