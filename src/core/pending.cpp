@@ -9,3 +9,31 @@ void on_window_close() {
   flush_events();
   fatal_exit("");
 }
+
+// --- map table (stop-gap until the crdata table lands) ---
+#include "core/crdata.h"
+
+CrdataEntry crdata[10000];
+
+void delete_crdata_entry(int row) {
+  if (row < 0 || row >= 10000) return;
+  CrdataEntry& e = crdata[row];
+  e.TYPE = 33;
+  e.x = e.y = 0;
+  e.COUNT = 0;
+  e.DATA = 0;
+  e.Set_Day = e.Ready_Day = 0;
+  e.Activity_Tick = 0;
+  e.Activity = 0;
+}
+#include "core/map_entry.h"
+
+// No map table is filled yet, so no timed entry can fall due.
+void areal_itemizer() {}
+#include "core/game_state.h"
+
+// The outer loop's run state, until the outer loop is built.
+int game_state = 0;
+int in_menus = 0;
+int quit_requested = 0;
+char character_dir[character_dir_max + 1] = {};

@@ -7,15 +7,39 @@
 #include <cstring>
 
 #include "screen/audio.h"
+#include "screen/draw.h"
+#include "screen/font.h"
 
 namespace {
 constexpr std::size_t fatal_message_max = 100;
+
+bool screen_is_open() { return graphics_initialised && screen_surface && SDL_GetVideoSurface() == screen_surface; }
+
+// Any key goes on; so does closing the window, or the player could not leave.
+void wait_for_any_key() {
+  SDL_Event event;
+  while (SDL_WaitEvent(&event))
+    if (event.type == SDL_KEYDOWN || event.type == SDL_QUIT) return;
 }
+
+void show_on_screen(const char* text) {
+  flips_suppressed = 0;  // a screen half-composed when the failure came must not hide the message
+  clear_screen();
+  uint32_t white = colour_white();
+  draw_text(10, 10, text, white, 0);
+  draw_text(10, 30, "Thank you for playing The Tarnveld.", white, 0);
+  draw_text(10, 80, "Press a key ... ", white, 0);
+  flip_screen();
+  wait_for_any_key();
+  clear_screen();
+}
+}  // namespace
 
 void fatal_exit(const char* message) {
   char text[fatal_message_max + 1] = {};
   if (message) std::strncpy(text, message, fatal_message_max);
   if (text[0]) std::fprintf(stderr, "Tarnveld: %s\n", text);
+  if (text[0] && screen_is_open()) show_on_screen(text);
   close_audio();
   std::fflush(nullptr);
   std::exit(text[0] ? EXIT_FAILURE : EXIT_SUCCESS);

@@ -1,2 +1,98 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/game_state.h"
+#include "gameflow/fatal_exit.h"
+#include "gameflow/gameflow.h"
+
+void load_topic_index() {}
+// The defaults stand (window mode, sounds as their owners start them).
+void read_setup(int) {}
+void render_profile_backgrounds() {}
+void intro() {}
+
+namespace {
+
+bool is_safe_character_name(const std::string& name) {
+  if (name.empty() || name.size() > static_cast<std::size_t>(character_dir_max)) return false;
+  if (name == "." || name.find("..") != std::string::npos) return false;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7F || c == '/') return false;
+  }
+  return true;
+}
+
+bool has_save_file(const std::string& name) {
+  std::string save = name + "/" + name + ".ZAS";
+  std::FILE* file = std::fopen(save.c_str(), "rb");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
+
+// The first directory of the working directory, in name order, that holds its
+// own save file.
+bool find_first_character_dir(char* out, std::size_t out_size) {
+  std::error_code error;
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
+    if (it->is_directory(error)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    if (!is_safe_character_name(name) || !has_save_file(name)) continue;
+    std::snprintf(out, out_size, "%s", name.c_str());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Until the title and main menu exist: the first saved character of the
+// working directory is the one chosen (game_state 0 and character_dir set),
+// and with none the player leaves (game_state 1). Bringing the character into
+// the world is the outer loop's job once it exists.
+void main_menu() {
+  game_state = game_running;
+  in_menus = 1;
+  character_dir[0] = '\0';
+  if (!find_first_character_dir(character_dir, sizeof character_dir)) game_state = game_leave;
+}
+// No character can be made yet: nothing is created and the name stays empty.
+void create_character(int) {}
+void show_outro() { fatal_exit(""); }
+
+// Nothing can be saved yet, so leaving is never refused: the window-close
+// request must still end the game.
+int quit_game() {
+  quit_requested = 0;
+  in_menus = 0;
+  return 1;
+}
+void character_death(const char*) { game_state = game_character_died; }
+
+void run_startup_scenario() {}
+void run_course_event() {}
+void course_task_list_screen() {}
+void course_task_event(int) {}
+void course_completed_reward() {}
+
+void character_profile_loop() {}
+void command_list_screen() {}
+void armour_screen(int) {}
+void known_areas_map() {}
+void show_first_timer_info() {}
+void skill_hotkey(int) {}
+int skills_screen(int) { return 1000; }
+int info_topic_exists(const char*) { return 0; }
+void info_hint_bar(const char*, const char*, int) {}
+void open_info_browser(const char*) {}

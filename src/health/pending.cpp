@@ -1,2 +1,66 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
+
+#include "health/health.h"
+
+int TACTICAL_ADVANTAGE = no_tactical_advantage;
+int fight_attacker = 0;
+int fight_defender = 0;
+unsigned char wake_cause = 0;
+
+int skill_value(int, const char*) { return 0; }
+// Every check and roll fails plainly: nothing critical, nothing learnt.
+int skill_check(int, int, const char*, int) { return 1; }
+int skill_roll(int, int) { return 1; }
+int use_skill_command() { return 0; }
+void add_skill(int, const char*) {}
+
+void attack_menu(int) {}
+void set_tactical_advantage(int side) { TACTICAL_ADVANTAGE = side; }
+int count_attackers(int, int) { return 0; }
+int npc_pick_up(int, int) { return 0; }
+void npc_combat_turn(int, int) {}
+void npc_attacks(int, int, int) {}
+int npc_escape(int, int) { return 0; }
+void npc_stop_fighting(int) {}
+int melee_result(int, int, int, int) { return 0; }
+
+void apply_wound(int, int, int, int, int, int) {}
+int random_hit_location(int, int) { return 0; }
+const char* body_part_name(int, int) { return ""; }
+int shock_turn(int) { return 0; }
+int bleeding_turn(int, int, int) { return 0; }
+int injury_percent(int) { return 0; }
+void hourly_vitals() {}
+void injury_death_check() {}
+void debug_hurt_player() {}
+void lie_unconscious() {}
+int injuries_screen() { return -1; }
+int stand_up_check(int) { return 0; }
+
+void set_pace(int, int) {}
+void update_fatigue(int, int) {}
+void spend_energy(int, int) {}
+void Sleep(int) {}
+float player_load_factor() { return 0.0f; }
+float carried_weight(int) { return 0.0f; }
+int total_burden() { return 0; }
+int encumbrance_percent(int) { return 0; }
+int fatigue_penalty(int) { return 0; }
+// Unhindered and equal, so the mobility display shows no impairment and never
+// divides by zero.
+constexpr int pending_speed = 50;
+int movement_speed(int) { return pending_speed; }
+int base_speed(int) { return pending_speed; }
+int hunger_level(int) { return 0; }
+const char* fatigue_word(int, int) { return ""; }
+
+void eat_command() {}
+void drink_command() {}
+int Kokkaa(int, const char*, int, int) { return -1; }
+int cook_dish(int, int, const char*, int) { return -1; }
+void cook_recipe(const char*) {}
+float food_value(const ObjectRecord*) { return 0.0f; }
+// Nothing is put in: the container stays as it was.
+int Sailioi(int, int container_id, int, int) { return container_id; }
+void update_felt_temperature(int) {}

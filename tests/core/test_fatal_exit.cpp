@@ -3,6 +3,8 @@
 #include <string>
 
 #include "gameflow/fatal_exit.h"
+#include "screen/draw.h"
+#include "support/harness.h"
 
 TEST(FatalExit, EmptyMessageIsTheWindowCloseAndEndsCleanly) {
   EXPECT_EXIT(fatal_exit(""), testing::ExitedWithCode(0), "^$");
@@ -13,4 +15,20 @@ TEST(FatalExit, RealFailureEndsWithErrorStatusAndCutMessage) {
   std::string long_text(150, 'x');
   std::string cut(100, 'x');
   EXPECT_EXIT(fatal_exit((long_text + "TAIL").c_str()), testing::ExitedWithCode(1), "^Tarnveld: " + cut + "\n$");
+}
+
+// With the screen open the message waits on the screen for a key (or the window
+// closing) before the program ends.
+TEST(FatalExit, OnAnOpenScreenWaitsForAKeyThenEnds) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  harness::TempWorkDir dir;
+  harness::HeadlessScreen screen;
+  harness::copy_game_file("ZAV.FNT");
+  graphics_initialised = 0;
+  init_graphics(0);
+  harness::push_key(SDLK_SPACE, KMOD_NONE, ' ');
+  EXPECT_EXIT(fatal_exit("Failed to save character!"), testing::ExitedWithCode(1), "Failed to save character!");
+  harness::clear_events();
+  harness::push_window_close();
+  EXPECT_EXIT(fatal_exit("ini_skills.txt missing"), testing::ExitedWithCode(1), "ini_skills.txt missing");
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screen/list_widget.h"
+#include "graphics_screen.h"
 #include "support/harness.h"
 
 namespace {
@@ -185,7 +186,7 @@ TEST(MenuListBuilding, HoldsAtMostAHundredEntries) {
 }
 
 TEST(MenuListBuilding, BeginResetsEverythingAndSetsFrameColours) {
-  harness::HeadlessScreen screen;
+  GraphicsScreen screen;
   list_begin(-1, "", 0, 0, 100, 100, 2);
   list_set_options(-2, "a", "b", 1, 1);
   list_keep_case();

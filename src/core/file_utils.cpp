@@ -1,0 +1,153 @@
+#include "core/file_utils.h"
+
+#include <fcntl.h>
+#include <glob.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/text_utils.h"
+
+bool write_whole_file(const char* path, const void* data, std::size_t size) {
+  WholeFile out;
+  if (!begin_whole_file(out, path)) return false;
+  if (size > 0 && std::fwrite(data, 1, size, out.file) != size) {
+    abandon_whole_file(out);
+    return false;
+  }
+  return finish_whole_file(out);
+}
+
+bool begin_whole_file(WholeFile& out, const char* path) {
+  out.file = nullptr;
+  int made = std::snprintf(out.temp_path, sizeof out.temp_path, "%s.XXXXXX", path);
+  if (made < 0 || static_cast<std::size_t>(made) >= sizeof out.temp_path) return false;
+  copy_text(out.path, sizeof out.path, path);
+  int fd = mkstemp(out.temp_path);
+  if (fd < 0) return false;
+  // mkstemp makes the file private; the game's files are ordinary ones.
+  fchmod(fd, 0644);
+  out.file = fdopen(fd, "wb");
+  if (!out.file) {
+    close(fd);
+    unlink(out.temp_path);
+    return false;
+  }
+  return true;
+}
+
+bool finish_whole_file(WholeFile& out) {
+  if (!out.file) return false;
+  bool ok = std::fflush(out.file) == 0 && !std::ferror(out.file) && fsync(fileno(out.file)) == 0;
+  ok = (std::fclose(out.file) == 0) && ok;
+  out.file = nullptr;
+  if (ok) ok = std::rename(out.temp_path, out.path) == 0;
+  if (!ok) unlink(out.temp_path);
+  return ok;
+}
+
+void abandon_whole_file(WholeFile& out) {
+  if (!out.file) return;
+  std::fclose(out.file);
+  out.file = nullptr;
+  unlink(out.temp_path);
+}
+
+char* read_line(char* buffer, int size, std::FILE* file) {
+  if (!std::fgets(buffer, size, file)) return nullptr;
+  if (char* cr = std::strrchr(buffer, '\r')) *cr = '\0';
+  if (char* lf = std::strrchr(buffer, '\n')) *lf = '\0';
+  return buffer;
+}
+
+int file_exists(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 ? 1 : 0;
+}
+
+const char* get_current_dir() {
+  static char directory[200];
+  if (!getcwd(directory, sizeof directory)) directory[0] = '\0';
+  return directory;
+}
+
+void remove_matching_files(const char* pattern) {
+  glob_t found;
+  if (glob(pattern, 0, nullptr, &found) == 0) {
+    for (std::size_t i = 0; i < found.gl_pathc; ++i) std::remove(found.gl_pathv[i]);
+  }
+  globfree(&found);
+}
+
+bool copy_file(const char* from, const char* to) {
+  std::FILE* source = std::fopen(from, "rb");
+  if (!source) return false;
+  WholeFile out;
+  if (!begin_whole_file(out, to)) {
+    std::fclose(source);
+    return false;
+  }
+  char block[1000];
+  bool ok = true;
+  std::size_t got;
+  while (ok && (got = std::fread(block, 1, sizeof block, source)) > 0) {
+    ok = std::fwrite(block, 1, got, out.file) == got;
+  }
+  ok = ok && !std::ferror(source);
+  std::fclose(source);
+  if (!ok) {
+    abandon_whole_file(out);
+    return false;
+  }
+  return finish_whole_file(out);
+}
+
+bool is_safe_file_name(const char* name) {
+  if (!name || !name[0]) return false;
+  if (std::strchr(name, '/') || std::strstr(name, "..")) return false;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
+    if (*p < 0x20 || *p == 0x7F) return false;
+  }
+  return true;
+}
+
+namespace {
+// The shared file list of the last wildcard search.
+glob_t file_list;
+bool file_list_held = false;
+int file_list_position = 0;
+
+void release_file_list() {
+  if (file_list_held) globfree(&file_list);
+  file_list_held = false;
+  file_list_position = 0;
+}
+}  // namespace
+
+int own_firstfile(const char* pattern) {
+  release_file_list();
+  if (glob(pattern, 0, nullptr, &file_list) != 0 || file_list.gl_pathc == 0) {
+    globfree(&file_list);
+    return -1;
+  }
+  file_list_held = true;
+  return 0;
+}
+
+const char* glob_name() {
+  if (!file_list_held || file_list_position >= static_cast<int>(file_list.gl_pathc)) return nullptr;
+  const char* path = file_list.gl_pathv[file_list_position];
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+int own_nextfile() {
+  if (!file_list_held || file_list_position + 1 >= static_cast<int>(file_list.gl_pathc)) return -1;
+  ++file_list_position;
+  return 0;
+}
+
+void trace_log(const char*, const char*, int) {}

@@ -1,0 +1,56 @@
+// File operations shared by every subsystem: safe whole-file writes, line
+// reading, existence, copying, and the walk over files matching a wildcard.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+
+// Writes size bytes as the whole new content of path: to a temporary file in the
+// same directory, flushed to the disk, then renamed over the old file, so a crash
+// or a full disk never leaves half a file. False when any step failed; the old
+// file is then untouched.
+bool write_whole_file(const char* path, const void* data, std::size_t size);
+
+// The same for writers that build a file piece by piece:
+//   WholeFile out; if (!begin_whole_file(out, path)) ...; fwrite(..., out.file); ...
+//   if (!finish_whole_file(out)) report the failure;
+// abandon_whole_file drops the temporary file and keeps the old one.
+struct WholeFile {
+  std::FILE* file = nullptr;
+  char path[1024] = "";
+  char temp_path[1024] = "";
+};
+bool begin_whole_file(WholeFile& out, const char* path);
+bool finish_whole_file(WholeFile& out);
+void abandon_whole_file(WholeFile& out);
+
+// One line as fgets reads it (a line longer than size - 1 comes in pieces), cut
+// at its last carriage return and then at its last line feed. Null at the end
+// of the file or on a read error.
+char* read_line(char* buffer, int size, std::FILE* file);
+
+// 1 when the file's status can be read.
+int file_exists(const char* path);
+// The working directory in a 200-byte buffer; empty when it does not fit.
+const char* get_current_dir();
+// Removes every file matching the wildcard pattern.
+void remove_matching_files(const char* pattern);
+// Makes `to` a copy of `from` (mode 0644, replaced whole). Nothing happens when
+// `from` cannot be opened; false then and when the copy could not be written.
+bool copy_file(const char* from, const char* to);
+
+// A name from a file or the keyboard that is to become part of a path: not empty,
+// no "/", no "..", no control bytes (below 0x20 or 0x7F). Latin-1 and
+// code-page-437 letters are fine.
+bool is_safe_file_name(const char* name);
+
+// The one file-list walk, in name order:
+//   for (int r = own_firstfile("diy_*.*"); r == 0; r = own_nextfile()) open(glob_name());
+// own_firstfile: 0 when something matched, else -1. glob_name: base name of the
+// current file, null when there is none. own_nextfile: 0 after moving on, -1 at
+// the last file or when no list is held.
+int own_firstfile(const char* pattern);
+const char* glob_name();
+int own_nextfile();
+
+// A debug trace hook that writes nothing.
+void trace_log(const char* file_name, const char* text, int number);

@@ -1,0 +1,30 @@
+// Game time: seconds gather into minutes, minutes are added with what the body
+// spends, and the clock is carried into hours, days (30 a month), months (12 a
+// year) and years. Each new hour runs the hourly upkeep once. The clock's bytes
+// live in the player record and are saved with it.
+#pragma once
+#include <cstdint>
+
+// What the body spends while time passes.
+constexpr int spend_energy_and_fatigue = 0;
+constexpr int spend_nothing = 1;
+constexpr int spend_energy_only = 2;
+
+// Seconds not yet turned into a minute; not saved.
+extern int32_t seconds_accumulator;
+// The hour of the last hourly upkeep; -1 at the start of a run, so the first
+// normalisation runs one upkeep.
+extern int32_t last_hour_seen;
+
+// Gathers seconds; past 59 one minute is added and the rest is dropped.
+void add_seconds(int seconds, int mode);
+// Adds minutes to the clock and the running total, spending energy and fatigue
+// by mode. It does not normalise.
+void add_minutes(int minutes, int mode);
+// Carries minutes into hours, days, months and years, then runs the hourly
+// upkeep when the hour differs from the last one seen (once, however many
+// hours passed).
+void normalize_clock();
+// Weather, date and sky, view distance, felt temperature, night spirits, herb
+// effects, timed map entries, starvation and recovery, in that order.
+void hourly_maintenance();

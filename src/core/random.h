@@ -1,0 +1,19 @@
+// The game's one source of chance. Every rule draws through random_below, which
+// draws from the C library's rand() unless a test scripts the draws.
+#pragma once
+#include <initializer_list>
+
+// A whole number 0 .. n - 1 (0 when n is 0). The first draw is never returned:
+// it draws again until a draw differs from it, at most ten redraws, so a result
+// equal to the first draw is strongly disfavoured. The game's odds rest on this.
+int random_below(int n);
+// Seeds the generator; 0 seeds from the local time's minute and second.
+void seed_random(int seed);
+// One of the texts before the first empty one (at most 100), in a 1,024-byte
+// buffer overwritten by the next call.
+const char* pick_random_text(std::initializer_list<const char*> texts);
+
+// Test seam: the raw draws come from this source instead of rand(); nullptr
+// restores rand().
+using RandomSource = int (*)();
+void set_random_source(RandomSource source);

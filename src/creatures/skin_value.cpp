@@ -1,0 +1,62 @@
+// What an animal's skin is worth, by the animal's name.
+#include <cstddef>
+#include <cstring>
+
+#include "creatures/creatures.h"
+
+namespace {
+
+struct SkinValueRow {
+  const char* name_parts[3];
+  float factor;
+};
+
+// Tried in order; the last row with a part occurring in the name wins.
+constexpr SkinValueRow skin_values[] = {
+    {{"LYNX"}, 400},
+    {{"BEAR"}, 360},
+    {{"GLUTTON"}, 360},
+    {{"WOLF"}, 240},
+    {{"REINDEER", "STAG", "ELK"}, 160},
+    {{"FOX"}, 80},
+    {{"ARCTIC FOX"}, 160},
+    {{"BEAVER"}, 160},
+    {{"PINE-MARTEN"}, 120},
+    {{"POLECAT"}, 80},
+    {{"HORSE"}, 48},
+    {{"COW", "BULL"}, 32},
+    {{"SHEEP", "RAM"}, 32},
+    {{"BADGER"}, 32},
+    {{"PIG", "BOAR", "SOW"}, 24},
+    {{"HARE"}, 16},
+    {{"ERMINE", "WEASEL"}, 9.6f},
+    {{"SQUIRREL"}, 8},
+};
+
+constexpr float skin_value_default = 4;
+constexpr std::size_t animal_name_max = 127;
+
+// Names are plain ASCII words; only a-z need folding here.
+void upper_ascii(const char* from, char* to, std::size_t size) {
+  std::size_t i = 0;
+  for (; from[i] && i + 1 < size; ++i) {
+    char c = from[i];
+    to[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  to[i] = '\0';
+}
+
+}  // namespace
+
+float skin_value_factor(const char* animal_name) {
+  if (!animal_name) return skin_value_default;
+  char name[animal_name_max + 1];
+  upper_ascii(animal_name, name, sizeof name);
+  float factor = skin_value_default;
+  for (const SkinValueRow& row : skin_values) {
+    for (const char* part : row.name_parts) {
+      if (part && std::strstr(name, part)) factor = row.factor;
+    }
+  }
+  return factor;
+}

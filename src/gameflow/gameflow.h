@@ -1,0 +1,54 @@
+// What the rest of the game asks of game flow and the information screens:
+// start-up and the outer loop, the setup file, leaving and death, the game
+// course, and the information screens and browser.
+#pragma once
+
+// --- Start-up and the outer loop -----------------------------------------------------
+
+void load_topic_index();
+// Reads or creates "SETUP.ZAV" (mode 0 always reads it) and hands the values on.
+void read_setup(int mode);
+void render_profile_backgrounds();
+void intro();
+// Title and main menu: sets in_menus and game_state 0, then either a character
+// directory (loaded or created) or game_state 1 to leave.
+void main_menu();
+// creation mode: quick or one of the custom modes.
+void create_character(int mode);
+// The farewell screen; ends the program.
+[[noreturn]] void show_outro();
+
+// --- Leaving and death -------------------------------------------------------------------
+
+// Non-zero when the game is left (saved, or died); clears quit_requested and in_menus.
+int quit_game();
+// The death of the player's character; sets game_state -1.
+void character_death(const char* cause);
+
+// --- Scenario and game course --------------------------------------------------------------
+
+void run_startup_scenario();
+void run_course_event();
+void course_task_list_screen();
+// Counts one gameplay action towards the running course task.
+void course_task_event(int action_code);
+void course_completed_reward();
+
+// --- Information screens --------------------------------------------------------------------
+
+void character_profile_loop();
+void command_list_screen();
+// mode 0 the worn clothing, 1 the current object.
+void armour_screen(int mode);
+void known_areas_map();
+void show_first_timer_info();
+// Uses the skill bound to the hotkey letter 'a' + index, if any.
+void skill_hotkey(int letter_index);
+// mode 0 chooses a skill: its slot, 1000 on ESC.
+int skills_screen(int mode);
+// 1 when the topic names an entry of the game-information index.
+int info_topic_exists(const char* topic);
+// The F1 hint bar of a screen for a topic.
+void info_hint_bar(const char* topic, const char* text, int mode);
+// The game-information browser at a topic ("FILE": the topic in "GFX.NFO").
+void open_info_browser(const char* topic);

@@ -1,0 +1,118 @@
+// What the rest of the game asks of skills, combat and health: skill values and
+// rolls, fighting, wounds and death, fatigue, sleep, load and speed, food and
+// drink, and the felt temperature.
+//
+// who: -1 the player, else a live creature row.
+#pragma once
+
+struct ObjectRecord;
+
+// --- Shared state ------------------------------------------------------------
+
+constexpr int no_tactical_advantage = -1000;
+
+// The side that won an immediate extra action: -1000 none, -1 the player, or a
+// creature row.
+extern int TACTICAL_ADVANTAGE;
+// The live rows (-1 the player) of the attacker and defender of the exchange
+// being resolved; the message templates read them.
+extern int fight_attacker;
+extern int fight_defender;
+// Why sleep ended; 0 while it goes on (6: rain or snow on a sleeper outdoors).
+extern unsigned char wake_cause;
+
+// --- Skills ------------------------------------------------------------------
+
+// The skill percentage; 1000 for a skill the player lacks.
+int skill_value(int who, const char* skill_name);
+// The player's check, 0..3 (critical failure .. critical success); may
+// improve the skill.
+int skill_check(int penalty, int bonus, const char* skill_name, int mode);
+// A roll against a value less a penalty, 0..3.
+int skill_roll(int penalty, int value);
+// 0 when cancelled.
+int use_skill_command();
+// Adds a skill to the first free slot unless the player has it.
+void add_skill(int ignored, const char* skill_name);
+
+// --- Fighting ------------------------------------------------------------------
+
+// One attack command for an attack key.
+void attack_menu(int key);
+// side: a creature row, -1 the player; -1000 clears.
+void set_tactical_advantage(int side);
+// The creatures fighting the player next to him (0 for anyone else).
+int count_attackers(int who, int mode);
+// 1 when the creature took the item of that `crdata` row.
+int npc_pick_up(int creature, int crdata_row);
+void npc_combat_turn(int creature, int crdata_row);
+// The creature turns aggressive against the target (-1 the player).
+void npc_attacks(int creature, int target, int value);
+// The creature flees from `from` (-1 the player): 1 fleeing, 0 a companion.
+int npc_escape(int creature, int from);
+void npc_stop_fighting(int creature);
+// Narrates and applies one melee exchange between fight_attacker and fight_defender.
+int melee_result(int attack, int attack_result, int defence, int defence_result);
+
+// --- Wounds, shock and death -----------------------------------------------------
+
+// attacker: a creature row, -1 the player, -1000 none.
+void apply_wound(int victim, int aspect, int impact, int location, int side, int attacker);
+// A body location 0..18 of the zone.
+int random_hit_location(int zone, int who);
+const char* body_part_name(int location, int who);
+// 1 when the shock test failed.
+int shock_turn(int who);
+// 1 when who bled to death.
+int bleeding_turn(int who, int x, int y);
+int injury_percent(int who);
+// Both may end the character (game state -1).
+void hourly_vitals();
+void injury_death_check();
+void debug_hurt_player();
+// The player lies unconscious while shock keeps him down, then lies awake.
+void lie_unconscious();
+// The slot of the picked entry, -1 when left with ESC.
+int injuries_screen();
+// 1 when who was lying and rose this turn.
+int stand_up_check(int who);
+
+// --- Fatigue, sleep, load and speed ----------------------------------------------------
+
+void set_pace(int who, int pace);
+void update_fatigue(int who, int divisor);
+// The player's energy never falls below 0.
+void spend_energy(int who, int minutes);
+// mode 1 sleep by choice, 0 forced by exhaustion.
+void Sleep(int mode);
+float player_load_factor();
+// Recomputes and stores the carried load in lb.
+float carried_weight(int who);
+// The player's standard penalty.
+int total_burden();
+int encumbrance_percent(int who);
+int fatigue_penalty(int who);
+// Speed after penalties; negative: cannot move.
+int movement_speed(int who);
+// Unhindered speed; never 0, as callers divide by it.
+int base_speed(int who);
+// 0..255.
+int hunger_level(int who);
+// phrase 0 the state word, 1 the lead-in phrase of the message.
+const char* fatigue_word(int exhaustion, int phrase);
+
+// --- Food, drink and warmth ---------------------------------------------------------------
+
+void eat_command();
+void drink_command();
+// Cooking by method: the dish's object id, or -1.
+int Kokkaa(int method, const char* text, int mode, int food_id);
+int cook_dish(int method, int recipe_action, const char* recipe_name, int minutes);
+// Action 122: cooking a recipe by name.
+void cook_recipe(const char* recipe_name);
+// Trade value per lb of a food from its nutrient bytes.
+float food_value(const ObjectRecord* record);
+// Puts contents into a container: the object id of the filled contents.
+int Sailioi(int contents_id, int container_id, int type_code, int count);
+// advance 1 first steps the outdoor temperature by one hour.
+void update_felt_temperature(int advance);

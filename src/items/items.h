@@ -1,0 +1,76 @@
+// What the rest of the game asks of items, inventory and crafting: command and
+// action handlers, item names for messages, and small item services.
+#pragma once
+
+struct ObjectRecord;
+
+// --- Crafting and building ---------------------------------------------------
+
+// 1 when it closed a definition file left open, else 0.
+int close_tekodata();
+// The generic handcraft action: the entry is named by its requirement code or
+// by the item name.
+void Tee(int requirement_code, const char* item_name);
+void make_clothing(const char* kind_name);
+void repair_clothing();
+void deconstruct_command();
+// 1 built, 0 not. With the flag 1 it only loads the structure's requirements
+// and returns its work minutes.
+int build_structure(int terrain_code, int deconstruct_flag);
+// The same as a pausable task (reached from the debug console): 1 finished.
+int build_structure_pausable(int terrain_code, int deconstruct_flag);
+void handcraft_menu();
+// Walks the requirement rows of an activity: 1 every row met, 0 refused (the
+// inventory and the unique objects then restored).
+int Kay_Tarvikelista(const char* activity_name);
+// The name of a requirement code ("A specific item" when it has none).
+const char* requirement_name(int code);
+// "%s %s (under construction)" for a building-site entry; "" outside the table.
+const char* construction_site_name(int crdata_row);
+
+// --- Inventory commands --------------------------------------------------------
+
+void inventory_command();
+void pick_up_command(int x, int y);
+void pick_up_from_where();
+// 1 taken, 0 refused.
+int pick_up_item(int crdata_row, int count);
+void fill_container_command();
+void empty_container_command();
+void Kaada_Astiaan();
+void drop_command();
+void haul_command();
+void wear_command();
+void wield_command();
+void take_off_command();
+void apply_command();
+void pack_or_move_command();
+// 1 done, 0 cancelled or nothing to take, -1 no pack animal or companion of the
+// player (or no creature given).
+int unpack_command(int creature);
+
+// The selection dialog over a square's things, the inventory or a creature's
+// items; the chosen entry or a negative value.
+int InvSel(int source, int owner, int x, int y, const char* title, const char* verb, int flags,
+           int type_filter, int action);
+// InvSel over the player's inventory: the chosen slot, negative when cancelled.
+int select_inventory_item(const char* title, const char* verb, int flags, int type_filter, int action);
+// 0/1: whether who (-1 the player or a creature row) may take the items.
+int can_carry(int who, int object_id, int count);
+
+// --- Names and values --------------------------------------------------------------
+
+// Lower-case name of the object for that count (flags 2 or 4: no quality word).
+const char* item_name(int object_id, int count, int flags);
+// Display name with vessel, measure and (flags bit 0) count.
+const char* item_name_count(int object_id, int count, int flags);
+// The plant name as the player knows it; "" for a non-plant item.
+const char* plant_item_name(const ObjectRecord* record);
+// Trade value of an object.
+float object_trade_value(const ObjectRecord* record);
+// Non-zero when an item that falls into water floats.
+int item_floats(int object_id);
+// Strips quality words and measure phrases from every unique object's name.
+void strip_object_name_qualifiers();
+// Appends the text and a line feed to "itemuse.deb".
+void log_item_use(const char* text);

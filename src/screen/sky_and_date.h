@@ -1,0 +1,7 @@
+// The small pictures above the map view: date and time, and the sky.
+#pragma once
+
+// The date and time box.
+void draw_date_time();
+// The sky box; skipped when nothing in it changed.
+void draw_sky();

@@ -1,0 +1,137 @@
+// The off-screen surfaces, made once, and the numbered and named snapshot slots.
+#include "screen/snapshots.h"
+
+#include <cstring>
+
+#include "screen/draw.h"
+
+SDL_Surface* screen_snapshots[snapshot_slot_count + 1] = {};
+SDL_Surface* alpha_scratch = nullptr;
+SDL_Surface* map_view_surface = nullptr;
+SDL_Surface* texture_surface = nullptr;
+NamedSnapshot named_snapshots[named_snapshot_count] = {};
+int slot_3_saved = 0;
+
+namespace {
+// An 800 x 600 surface in the screen's pixel format.
+SDL_Surface* make_screen_sized_surface() {
+  SDL_Surface* made = SDL_CreateRGBSurface(SDL_SWSURFACE, screen_width, screen_height, 32, 0x000000FF, 0x0000FF00,
+                                           0x00FF0000, 0xFF000000);
+  if (!made) return nullptr;
+  SDL_Surface* converted = SDL_DisplayFormat(made);
+  SDL_FreeSurface(made);
+  return converted;
+}
+
+// Made again when the screen is opened anew (tests do), never twice alive.
+void remake(SDL_Surface*& surface) {
+  if (surface) SDL_FreeSurface(surface);
+  surface = make_screen_sized_surface();
+}
+
+void copy_whole(SDL_Surface* from, SDL_Surface* to) {
+  if (from && to) SDL_BlitSurface(from, nullptr, to, nullptr);
+}
+
+bool valid_slot(int n) { return n >= 1 && n <= snapshot_slot_count; }
+}  // namespace
+
+void create_offscreen_surfaces() {
+  for (auto& entry : named_snapshots) entry.name[0] = 0;
+  remake(alpha_scratch);
+  remake(screen_snapshots[1]);
+  remake(screen_snapshots[2]);
+  remake(screen_snapshots[3]);
+  for (auto& entry : named_snapshots) remake(entry.surface);
+  remake(map_view_surface);
+  remake(texture_surface);
+  remake(screen_snapshots[4]);
+  slot_3_saved = 0;
+}
+
+void save_screen_to_slot(int n) {
+  if (valid_slot(n)) copy_whole(screen_surface, screen_snapshots[n]);
+}
+
+void show_slot(int n) {
+  if (valid_slot(n)) copy_whole(screen_snapshots[n], screen_surface);
+  flip_screen();
+}
+
+void save_screen_1() { save_screen_to_slot(1); }
+void restore_screen_1() { show_slot(1); }
+void save_screen_2() { save_screen_to_slot(2); }
+void restore_screen_2() { show_slot(2); }
+void save_screen_4() { save_screen_to_slot(4); }
+
+void save_screen_3_once() {
+  if (slot_3_saved) return;
+  save_screen_to_slot(3);
+  slot_3_saved = 1;
+}
+
+void restore_screen_3() {
+  show_slot(3);
+  slot_3_saved = 0;
+}
+
+void redraw_from_slot_2(int mode) {
+  if (mode == 0) {
+    before_screen_clear();
+    clear_screen();
+    show_slot(2);
+    after_screen_restore();
+  } else if (mode == 2) {
+    clear_screen();
+    show_slot(2);
+  } else {
+    show_slot(2);
+  }
+}
+
+void redraw_from_snapshot_1(int mode) {
+  copy_whole(screen_snapshots[1], screen_snapshots[2]);
+  redraw_from_slot_2(mode);
+}
+
+void restore_rect_from_slot_4(int x, int y, int w, int h) {
+  if (!screen_snapshots[4] || !screen_surface || w <= 0 || h <= 0) return;
+  SDL_Rect from = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  SDL_Rect to = from;
+  SDL_BlitSurface(screen_snapshots[4], &from, screen_surface, &to);
+  update_display();
+}
+
+void push_named_screen(const char* name) {
+  for (auto& entry : named_snapshots) {
+    if (entry.name[0]) continue;
+    std::strncpy(entry.name, name, snapshot_name_max);
+    entry.name[snapshot_name_max] = 0;
+    copy_whole(screen_surface, entry.surface);
+    return;
+  }
+}
+
+void Palauta_Ruutu(const char* name) {
+  for (auto& entry : named_snapshots) {
+    if (!entry.name[0] || std::strncmp(entry.name, name, snapshot_name_max) != 0) continue;
+    entry.name[0] = 0;
+    copy_whole(entry.surface, screen_surface);
+    update_display();
+    return;
+  }
+}
+
+void blit_map_view() {
+  if (!map_view_surface || !screen_surface) return;
+  SDL_Rect from = {0, 0, 450, 460};
+  SDL_Rect to = {15, 90, 0, 0};
+  SDL_BlitSurface(map_view_surface, &from, screen_surface, &to);
+}
+
+// Through SDL's own calls, so its cached blitter follows the flags.
+void clear_map_view_flags() {
+  if (!map_view_surface) return;
+  SDL_SetColorKey(map_view_surface, 0, 0);
+  SDL_SetAlpha(map_view_surface, 0, SDL_ALPHA_OPAQUE);
+}

@@ -1,0 +1,69 @@
+// Small questions about single cells of the current map and of the world.
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/player_record.h"
+#include "creatures/creatures.h"
+#include "world/layers.h"
+#include "world/map_files.h"
+#include "world/terrain.h"
+
+int water_depth_class(int x, int y) {
+  int code = terrain_at(x, y);
+  if (code == 180 || code == 182) return 2;
+  if (code == 183) return 0;
+  return 1;
+}
+
+int is_indoors_at(int x, int y) {
+  int code = terrain_at(x, y);
+  return terrain_has_flag(code, T_BUILT) && code != 31 ? 1 : 0;
+}
+
+int water_beside(int x, int y) {
+  return water_at(x, y - 1) || water_at(x, y + 1) || water_at(x - 1, y) || water_at(x + 1, y) ? 1 : 0;
+}
+
+int near_terrain_codes(const char* codes) {
+  if (codes == nullptr) return 0;
+  auto listed = [codes](int code) {
+    return code != 0 && std::strchr(codes, static_cast<char>(code)) != nullptr;
+  };
+  for (int d = 0; d < 8; ++d) {
+    if (listed(terrain_at(player_x + dir_dx(d), player_y + dir_dy(d)))) return 1;
+  }
+  return listed(terrain_at(player_x, player_y)) ? 1 : 0;
+}
+
+int rect_has_code(int x1, int y1, int x2, int y2, int code) {
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      if (terrain_at(x, y) == code) return 1;
+    }
+  }
+  return 0;
+}
+
+void clear_items_at(int x, int y) {
+  for (int row = 0; row < WORLD_CRDATA_ROWS; ++row) {
+    const CrdataEntry& e = crdata[row];
+    if (e.x == x && e.y == y && e.TYPE != 0 && e.TYPE != 33 && e.TYPE != 4) delete_crdata_entry(row);
+  }
+}
+
+int is_settlement_cell(int world_x, int world_y, int strict) {
+  int code = world_terrain_at(world_x, world_y);
+  if (code == 30 || code == 210 || code == 211 || code == 239) return 1;
+  return strict == 0 && code == 251 ? 1 : 0;
+}
+
+int settlement_within(int world_x, int world_y, int radius) {
+  for (int y = world_y - radius; y <= world_y + radius; ++y) {
+    for (int x = world_x - radius; x <= world_x + radius; ++x) {
+      if (is_settlement_cell(x, y, 1)) return 1;
+    }
+  }
+  return 0;
+}
+
+int player_in_settlement_area() { return is_settlement_cell(player_world_x(), player_world_y(), 0); }

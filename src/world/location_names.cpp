@@ -1,0 +1,100 @@
+// What a place is called and which landscape picture shows it.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/player_record.h"
+#include "world/layers.h"
+#include "world/markers.h"
+#include "world/terrain.h"
+#include "world/weather.h"
+#include "worldgen/worldgen.h"
+
+namespace {
+
+enum WinterClass { WINTER_NONE, WINTER_FOREST, WINTER_PLAIN, WINTER_OPEN };
+
+struct Landscape {
+  int code;
+  const char* stem;
+  WinterClass winter;
+};
+
+constexpr Landscape LANDSCAPES[] = {
+    {3, "jakalakangas", WINTER_FOREST}, {15, "kuusimetsa", WINTER_PLAIN}, {16, "lehto", WINTER_FOREST},
+    {60, "luola", WINTER_NONE},         {91, "maki", WINTER_PLAIN},       {94, "vuori", WINTER_PLAIN},
+    {177, "koski", WINTER_PLAIN},       {233, "neva", WINTER_OPEN},       {235, "korpi", WINTER_FOREST},
+    {236, "rame", WINTER_OPEN},         {238, "kangasmetsa", WINTER_FOREST}, {246, "jarvi", WINTER_PLAIN},
+    {251, "pelto", WINTER_OPEN},
+};
+
+// Northern tribes and wanderers live in kotas, the others in villages.
+const char* village_stem() {
+  int culture = culture_at(player_x, player_y);
+  return culture >= 7 && culture <= 10 ? "kota" : "kyla";
+}
+
+void copy_text(char* out, std::size_t size, const char* text) { std::snprintf(out, size, "%s", text); }
+
+}  // namespace
+
+const char* region_name(int x, int y, int form) {
+  static char name[128];
+  name[0] = 0;
+  region_name_of_block(x, y, form, name, sizeof name);
+  return name;
+}
+
+const char* location_name(int x, int y) {
+  static char text[256];
+  if (is_world_map()) {
+    copy_text(text, sizeof text, region_name(x, y, 0));
+    return text;
+  }
+  int world_x = player_world_x();
+  int world_y = player_world_y();
+  text[0] = 0;
+  if (world_terrain_at(world_x, world_y) == 239) {
+    copy_text(text, sizeof text, culture_adjective(culture_at(player_x, player_y)));
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    std::strncat(text, " ", sizeof text - std::strlen(text) - 1);
+  }
+  std::strncat(text, place_name(world_x, world_y), sizeof text - std::strlen(text) - 1);
+  if (text[0] != 0) std::strncat(text, " at ", sizeof text - std::strlen(text) - 1);
+  std::strncat(text, region_name(world_x, world_y, 0), sizeof text - std::strlen(text) - 1);
+  return text;
+}
+
+const char* landscape_stem(int world_x, int world_y) {
+  static char stem[64];
+  const char* chosen = "";
+  WinterClass winter = WINTER_NONE;
+  int code = world_terrain_at(world_x, world_y);
+  if (is_player_settlement_cell(world_x, world_y)) {
+    chosen = "talo";
+  } else {
+    if (code == 210 || code == 239) chosen = village_stem();
+    for (const Landscape& l : LANDSCAPES) {
+      if (l.code == code) {
+        chosen = l.stem;
+        winter = l.winter;
+      }
+    }
+  }
+  if (terrain_has_flag(code, T_WATER)) {
+    chosen = "jarvi";
+    winter = WINTER_PLAIN;
+  }
+  if (terrain_has_flag(code, T_FLOWING)) {
+    chosen = "joki";
+    winter = WINTER_PLAIN;
+  }
+  copy_text(stem, sizeof stem, chosen);
+  if (is_winter()) {
+    if (winter == WINTER_OPEN) copy_text(stem, sizeof stem, "yleis_talvi");
+    if (winter == WINTER_PLAIN) std::strncat(stem, "_talvi", sizeof stem - std::strlen(stem) - 1);
+    if (winter == WINTER_FOREST) copy_text(stem, sizeof stem, "metsa_talvi");
+  }
+  if (stem[0] == 0) copy_text(stem, sizeof stem, "ground");
+  return stem;
+}

@@ -1,0 +1,115 @@
+// The world files of the character directory: "WORLD.DAT", "WORLD.PLM",
+// "DATA.DAT" and the culture map "kulttuuri.dat".
+#include <cstdio>
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/file_utils.h"
+#include "core/player_record.h"
+#include "gameflow/fatal_exit.h"
+#include "screen/messages.h"
+#include "world/layers.h"
+#include "world/map_files.h"
+#include "world/terrain.h"
+#include "world/zoom_store.h"
+
+CrdataEntry world_crdata[WORLD_CRDATA_ROWS];
+
+namespace {
+
+// Reads as much of the file as there is into the buffer; the rest keeps what
+// it held. False when the file does not open.
+bool read_file_into(const char* name, void* buffer, std::size_t size) {
+  char path[512];
+  if (!character_file_path(path, sizeof path, name)) return false;
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return false;
+  std::size_t got = std::fread(buffer, 1, size, file);
+  (void)got;
+  std::fclose(file);
+  return true;
+}
+
+}  // namespace
+
+bool character_file_path(char* out, std::size_t size, const char* name) {
+  int n = std::snprintf(out, size, "%s/%s", character_stem, name);
+  return n > 0 && static_cast<std::size_t>(n) < size;
+}
+
+// A world file is replaced whole or not at all; the player hears of a failure.
+bool write_character_file(const char* name, const void* data, std::size_t size) {
+  char path[512];
+  if (character_file_path(path, sizeof path, name) && write_whole_file(path, data, size)) return true;
+  char text[600];
+  std::snprintf(text, sizeof text, "!Couldn't save %s.", name);
+  show_message(text);
+  return false;
+}
+
+bool read_world_crdata_file(CrdataEntry* out) {
+  std::memset(out, 0, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
+  return read_file_into("DATA.DAT", out, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
+}
+
+void read_culture_map() {
+  char path[512];
+  if (!character_file_path(path, sizeof path, "kulttuuri.dat")) return;
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return;
+  // Bytes past the end of a short file read as 255: no culture of the table.
+  for (auto& row : culture_map) {
+    for (uint8_t& culture : row) culture = static_cast<uint8_t>(std::fgetc(file));
+  }
+  std::fclose(file);
+}
+
+bool write_culture_map() { return write_character_file("kulttuuri.dat", culture_map, sizeof culture_map); }
+
+void backup_world_crdata() { std::memcpy(world_crdata, crdata, sizeof world_crdata); }
+
+bool save_world_crdata() {
+  bool written = write_character_file("DATA.DAT", crdata, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
+  backup_world_crdata();
+  return written;
+}
+
+void load_world() {
+  read_culture_map();
+  if (!read_file_into("WORLD.DAT", world_layers.terrain_layer, LAYER_CELLS) &&
+      !read_file_into("world.dat", world_layers.terrain_layer, LAYER_CELLS)) {
+    fatal_exit("ZaV couldn't open characterpath/WORLD.DAT");
+  }
+  std::memcpy(world_layers.world_terrain, world_layers.terrain_layer, LAYER_CELLS);
+  std::memset(crdata, 0, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
+  if (read_file_into("DATA.DAT", crdata, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS)) {
+    backup_world_crdata();
+  } else {
+    save_world_crdata();
+  }
+  std::memset(world_layers.world_memory, TERRAIN_UNEXPLORED, LAYER_CELLS);
+  read_file_into("WORLD.PLM", world_layers.world_memory, LAYER_CELLS);
+}
+
+bool save_world_files(const char* map_name) {
+  if (std::strstr(bounded_map_name(map_name).text, "BIGMAP") == nullptr) {
+    split_local_area();
+    return true;
+  }
+  bool written = write_character_file("WORLD.DAT", world_layers.terrain_layer, LAYER_CELLS);
+  written = write_character_file("WORLD.PLM", world_layers.memory_layer, LAYER_CELLS) && written;
+  written = save_world_crdata() && written;
+  std::memcpy(world_layers.world_memory, world_layers.memory_layer, LAYER_CELLS);
+  std::memcpy(world_layers.world_terrain, world_layers.terrain_layer, LAYER_CELLS);
+  player_record.world_saved_day = player_record.day_counter;
+  return written;
+}
+
+bool set_world_cell(int world_x, int world_y, int code) {
+  int i = layer_index(world_x, world_y);
+  if (i < 0) return false;
+  world_layers.world_terrain[i] = static_cast<uint8_t>(code);
+  bool written = write_character_file("WORLD.DAT", world_layers.world_terrain, LAYER_CELLS);
+  if (is_world_map()) world_layers.terrain_layer[i] = static_cast<uint8_t>(code);
+  return written;
+}

@@ -1,0 +1,37 @@
+// What the rest of the game asks of world and local-map generation: the
+// local-map builder, the elevation field of the local maps and place names.
+#pragma once
+
+#include <cstddef>
+
+// Debug console switch: while on, the local-map builder plants every plant
+// kind as fully common.
+extern int DEBUG_kasveja_aina;
+
+// Builds the word tables place names are made of; run before the world loads.
+void init_place_name_words();
+
+// Reads "<dir>/names.dat" (64 x 96 two-byte block names) into the place-name
+// grid; a missing file leaves the grid as it was.
+void load_place_names(const char* character_dir);
+
+// The local-map builder's entry: builds the local map of world cell (x, y)
+// from "RNDHOUSE.DAT" into the local-map buffer and stores it in the local-map
+// store. `extra` is the encounter's creature kind or 0. Returns 0.
+int rndhouse_main(int world_x, int world_y, int extra);
+
+// Prepares the elevation field of the 7 x 7 world cells whose north-west cell
+// is (world_x, world_y). Note the order: y first.
+void build_elevation_field(int world_y, int world_x);
+
+// Height 0..255 of local cell (x, y) of the local map at block position
+// (bx, by), bx and by in -2..2, around the cell the field was prepared for.
+int local_height_at(int bx, int by, int x, int y);
+
+// Height 0..255 of a world cell from its terrain code. Note the order: y first.
+int world_height_of_code(int world_y, int world_x);
+
+// Writes the place name of the 32 x 32 block holding world cell (x, y) into
+// `out` (at most out_size - 1 characters, always terminated): form 0 the first
+// wording, 1 the second. Nothing is written for a cell outside the world.
+void region_name_of_block(int x, int y, int form, char* out, std::size_t out_size);

@@ -1,0 +1,61 @@
+// The outer loop's menu, leaving and death behave as the loop relies on, even
+// before the menus exist.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/game_state.h"
+#include "gameflow/gameflow.h"
+#include "support/harness.h"
+
+namespace {
+
+void make_character(const std::string& name, bool with_save) {
+  std::filesystem::create_directory(name);
+  if (!with_save) return;
+  std::FILE* file = std::fopen((name + "/" + name + ".ZAS").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+}
+
+}  // namespace
+
+TEST(MainMenu, LeavesWhenNoCharacterIsSaved) {
+  harness::TempWorkDir dir;
+  make_character("EMPTY", false);
+  game_state = game_running;
+  main_menu();
+  EXPECT_EQ(game_state, game_leave);
+  EXPECT_EQ(in_menus, 1);
+  EXPECT_STREQ(character_dir, "");
+}
+
+TEST(MainMenu, ChoosesTheFirstSavedCharacterInNameOrder) {
+  harness::TempWorkDir dir;
+  make_character("ZETA", true);
+  make_character("BETA", true);
+  make_character("ALPHA", false);           // no save file
+  make_character("AAAAAAAAAA", true);       // longer than a character name may be
+  game_state = game_leave;
+  main_menu();
+  EXPECT_EQ(game_state, game_running);
+  EXPECT_STREQ(character_dir, "BETA");
+}
+
+TEST(LeavingAndDeath, QuitAlwaysLeavesAndDeathEndsTheGame) {
+  quit_requested = 1;
+  in_menus = 1;
+  EXPECT_NE(quit_game(), 0);
+  EXPECT_EQ(quit_requested, 0);
+  EXPECT_EQ(in_menus, 0);
+
+  game_state = game_running;
+  character_death("You drowned.");
+  EXPECT_EQ(game_state, game_character_died);
+}
+
+TEST(LeavingAndDeath, OutroEndsTheProgramCleanly) {
+  EXPECT_EXIT(show_outro(), testing::ExitedWithCode(0), "^$");
+}

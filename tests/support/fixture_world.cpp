@@ -1,0 +1,76 @@
+#include "fixture_world.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace fixture {
+
+namespace {
+
+void put(std::vector<uint8_t>& layer, int x, int y, uint8_t code) { layer[y * 3073 + x] = code; }
+
+void put_entry(std::vector<uint8_t>& entries, int row, uint16_t x, uint16_t y, uint8_t type, int32_t data) {
+  uint8_t* e = &entries[row * 36];
+  std::memcpy(e + 0, &x, 2);
+  std::memcpy(e + 2, &y, 2);
+  e[4] = type;
+  uint16_t count = 1;
+  std::memcpy(e + 8, &count, 2);
+  std::memcpy(e + 12, &data, 4);
+}
+
+FixtureWorld build() {
+  FixtureWorld w;
+  w.terrain.assign(WORLD_CELLS, 15);  // conifer forest everywhere
+  w.memory.assign(WORLD_CELLS, 32);
+  w.entries.assign(10000 * 36, 0);
+  w.cultures.assign(64 * 96, 10);
+  for (int y = 698; y <= 701; ++y)
+    for (int x = 1003; x <= 1006; ++x) put(w.terrain, x, y, 182);  // a lake east of the centre
+  put(w.terrain, 990, 690, 183);                                    // a lone pond
+  put(w.terrain, 1020, 700, 91);                                    // a hill island in the sea
+  for (int d : {-1, 1}) {
+    put(w.terrain, 1020 + d, 700, 180);
+    put(w.terrain, 1020, 700 + d, 180);
+  }
+  put(w.terrain, 999, 702, 16);    // grove
+  put(w.terrain, 1000, 705, 239);  // village
+  put(w.terrain, 1001, 700, 233);  // open mire
+  for (int y = 695; y <= 705; ++y)
+    for (int x = 995; x <= 1005; ++x) put(w.memory, x, y, w.terrain[y * 3073 + x]);
+  w.cultures[(700 >> 5) * 96 + (1000 >> 5)] = 6;  // the koivulais live here
+  w.cultures[(705 >> 5) * 96 + (1000 >> 5)] = 6;
+  put_entry(w.entries, 0, 1010, 710, 11, 605);     // a world event
+  put_entry(w.entries, 1, 1002, 699, 11, 605);
+  put_entry(w.entries, 2, 1001, 690, 11, 612);
+  return w;
+}
+
+}  // namespace
+
+const FixtureWorld& fixture_world() {
+  static const FixtureWorld world = build();
+  return world;
+}
+
+void write_bytes(const char* path, const void* data, std::size_t size) {
+  std::FILE* f = std::fopen(path, "wb");
+  if (f == nullptr) return;
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+}
+
+void write_world_files(const char* character_dir) {
+  mkdir(character_dir, 0755);
+  const FixtureWorld& w = fixture_world();
+  std::string dir = character_dir;
+  write_bytes((dir + "/WORLD.DAT").c_str(), w.terrain.data(), w.terrain.size());
+  write_bytes((dir + "/WORLD.PLM").c_str(), w.memory.data(), w.memory.size());
+  write_bytes((dir + "/DATA.DAT").c_str(), w.entries.data(), w.entries.size());
+  write_bytes((dir + "/kulttuuri.dat").c_str(), w.cultures.data(), w.cultures.size());
+}
+
+}  // namespace fixture
