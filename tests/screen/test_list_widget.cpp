@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -132,6 +133,16 @@ TEST_F(MenuListFile, ShortLongOrMissingFilesLeaveTheListUnchanged) {
   write_bytes("MENULIST.SAV", long_file);
   EXPECT_EQ(list_load_file(), 0);
   EXPECT_EQ(std::memcmp(&MenuList, &kept, sizeof kept), 0);
+}
+
+TEST_F(MenuListFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
+  build_fruit_list();
+  ASSERT_EQ(list_save_file(), 1);
+  std::vector<unsigned char> before = read_bytes("MENULIST.SAV");
+  std::filesystem::create_directory("MENULIST.SAV.tmp");  // the temporary name cannot be written
+  list_begin(-1, "Other", 0, 0, 10, 10, 2);
+  EXPECT_EQ(list_save_file(), 0);
+  EXPECT_EQ(read_bytes("MENULIST.SAV"), before);
 }
 
 TEST_F(MenuListFile, ClampsTheCountAndTerminatesEveryText) {
