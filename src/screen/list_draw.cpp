@@ -1,6 +1,7 @@
 // Drawing the list: its frame and title, its rows and buttons, the highlight bar.
 #include <cstring>
 
+#include "core/text_utils.h"
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/list_widget.h"
@@ -164,7 +165,7 @@ void list_add_textspot(int key, int x, int y, const char* label) {
   MenuListEntry& e = MenuList.entries[MenuList.header.count++];
   e = MenuListEntry{};
   const char* dot = std::strchr(label, '.');
-  std::strcpy(e.label, dot ? "TEXTSPOT" : plain_button_label);
+  copy_text(e.label, sizeof e.label, dot ? "TEXTSPOT" : plain_button_label);
   e.key = key;
   e.x = x + 2;
   e.y = y + 1;

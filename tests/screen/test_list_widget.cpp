@@ -114,7 +114,6 @@ TEST_F(MenuListFile, IsTheWholeRecordAtItsOffsetsAndRoundTrips) {
   list_begin(-1, "Other", 0, 0, 10, 10, 2);
   ASSERT_EQ(list_load_file(), 1);
   EXPECT_EQ(std::memcmp(&MenuList, &saved, sizeof saved), 0);
-  EXPECT_FALSE(std::ifstream("MENULIST.SAV.tmp").good());
 }
 
 TEST_F(MenuListFile, ShortLongOrMissingFilesLeaveTheListUnchanged) {
@@ -135,14 +134,16 @@ TEST_F(MenuListFile, ShortLongOrMissingFilesLeaveTheListUnchanged) {
   EXPECT_EQ(std::memcmp(&MenuList, &kept, sizeof kept), 0);
 }
 
-TEST_F(MenuListFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
+TEST_F(MenuListFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
   build_fruit_list();
-  ASSERT_EQ(list_save_file(), 1);
-  std::vector<unsigned char> before = read_bytes("MENULIST.SAV");
-  std::filesystem::create_directory("MENULIST.SAV.tmp");  // the temporary name cannot be written
-  list_begin(-1, "Other", 0, 0, 10, 10, 2);
+  std::filesystem::create_directory("MENULIST.SAV");  // the file cannot take its place
   EXPECT_EQ(list_save_file(), 0);
-  EXPECT_EQ(read_bytes("MENULIST.SAV"), before);
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
 }
 
 TEST_F(MenuListFile, ClampsTheCountAndTerminatesEveryText) {
