@@ -1,15 +1,6 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
-#include "core/keys.h"
-#include "gameflow/fatal_exit.h"
-
-// Until the outer loop exists every close happens in the menus: the program ends.
-void on_window_close() {
-  flush_events();
-  fatal_exit("");
-}
-
 // --- map table (stop-gap until the crdata table lands) ---
 #include "core/crdata.h"
 
@@ -37,3 +28,11 @@ int game_state = 0;
 int in_menus = 0;
 int quit_requested = 0;
 char character_dir[character_dir_max + 1] = {};
+#include "core/keys.h"
+#include "gameflow/fatal_exit.h"
+
+// Until the outer loop exists every close happens in the menus: the program ends.
+void on_window_close() {
+  flush_events();
+  fatal_exit("");
+}

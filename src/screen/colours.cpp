@@ -38,8 +38,17 @@ void load_palette() {
   capture_palette_format();
 }
 
+// Colours are asked for before the screen opens (tables built at start-up, tests
+// without a window): they are black until there is a pixel format to map into.
+static SDL_PixelFormat* screen_format() {
+  SDL_Surface* screen = screen_surface ? screen_surface : SDL_GetVideoSurface();
+  return screen ? screen->format : nullptr;
+}
+
 uint32_t map_rgb(int r, int g, int b) {
-  return SDL_MapRGB(screen_surface->format, clamp_component(r), clamp_component(g), clamp_component(b));
+  SDL_PixelFormat* format = screen_format();
+  if (!format) return 0;
+  return SDL_MapRGB(format, clamp_component(r), clamp_component(g), clamp_component(b));
 }
 
 uint32_t map_rgb_vga(int r, int g, int b) { return map_rgb(low_byte(r * 4), low_byte(g * 4), low_byte(b * 4)); }
@@ -51,7 +60,8 @@ uint32_t map_rgb_on(int r, int g, int b, SDL_Surface* surface) {
 uint32_t palette_colour(int n) {
   if (n < 0 || n >= palette_size) return 0;
   const PaletteEntry& e = palette_table[n];
-  SDL_PixelFormat* format = palette_format_set ? &palette_format : screen_surface->format;
+  SDL_PixelFormat* format = palette_format_set ? &palette_format : screen_format();
+  if (!format) return 0;
   return SDL_MapRGB(format, low_byte(e.r), low_byte(e.g), low_byte(e.b));
 }
 
