@@ -18,19 +18,6 @@ void show_message(const char*) {}
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
-
-// Without the pictures the texture surface stays as made; windows draw no texture.
-void load_interface_textures() {}
-// Nothing reads the scheme until the windows are built.
-void build_colour_scheme() {}
-// --- bevelled boxes of the map header ---
-#include <cstdint>
-
-#include "screen/window.h"
-
-// Windows draw no boxes until they are built.
-void draw_bevel_box(int, int, int, int, uint32_t) {}
-
 #include "screen/logs.h"
 #include "screen/messages.h"
 
