@@ -1,10 +1,6 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
-#include "screen/audio.h"
-
-// No mixer is opened until the audio is built, so there is nothing to close.
-void close_audio() {}
 
 // --- message window ---
 #include <cstdint>
@@ -25,7 +21,3 @@ void draw_sky() {}
 void more_pause() {}
 // Debug logging is off until the logs are built.
 void debug_log(const char*, const char*) {}
-#include "screen/audio.h"
-
-// Silence until the mixer is built: no caller waits on a sound.
-void play_sound(const char*, int) {}
