@@ -18,7 +18,6 @@ void show_message(const char*) {}
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
-#include "screen/window.h"
 
 // Without the pictures the texture surface stays as made; windows draw no texture.
 void load_interface_textures() {}
@@ -53,3 +52,7 @@ void draw_bevel_box(int, int, int, int, uint32_t) {}
 void more_pause() {}
 // Debug logging is off until the logs are built.
 void debug_log(const char*, const char*) {}
+#include "screen/audio.h"
+
+// Silence until the mixer is built: no caller waits on a sound.
+void play_sound(const char*, int) {}
