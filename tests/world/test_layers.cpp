@@ -8,6 +8,7 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "support/fixture_world.h"
+#include "support/harness.h"
 #include "world/layers.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
@@ -270,6 +271,35 @@ TEST_F(FixtureLayers, SettlementsAndTerrainHabitats) {
   EXPECT_EQ(world_cell_suits_habitat(1000, 700, 0), 1);
   on_local_map(1000, 700, 232, 232);
   EXPECT_EQ(world_cell_suits_habitat(1002, 700, 1), 0);  // never on a local map
+}
+
+}  // namespace
+
+namespace {
+
+bool scale_bar_drawn(int bar_y) { return harness::pixel_rgb(293, bar_y) == 0x000000; }
+
+void fill_white() {
+  SDL_Surface* s = SDL_GetVideoSurface();
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
+}
+
+TEST_F(FixtureLayers, MapHeaderIsDrawnOnceForTheSamePlace) {
+  harness::HeadlessScreen screen;
+  on_local_map(999, 702, 232, 232);
+  fill_white();
+  draw_map_header();
+  EXPECT_TRUE(scale_bar_drawn(578));
+  fill_white();
+  draw_map_header();  // same place: nothing drawn again
+  EXPECT_FALSE(scale_bar_drawn(578));
+  on_local_map(1000, 705, 232, 232);  // the village has another name
+  draw_map_header();
+  EXPECT_TRUE(scale_bar_drawn(578));
+  fill_white();
+  on_world_map(1000, 700);  // the world map shows the region, here unnamed
+  draw_map_header();
+  EXPECT_TRUE(scale_bar_drawn(568));
 }
 
 }  // namespace
