@@ -8,6 +8,7 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "support/fixture_world.h"
+#include "screen/draw.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/map_files.h"
@@ -279,13 +280,13 @@ namespace {
 
 bool scale_bar_drawn(int bar_y) { return harness::pixel_rgb(293, bar_y) == 0x000000; }
 
-void fill_white() {
-  SDL_Surface* s = SDL_GetVideoSurface();
-  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
-}
+void fill_white() { fill_rect(0, 0, 799, 599, colour_white()); }
 
 TEST_F(FixtureLayers, MapHeaderIsDrawnOnceForTheSamePlace) {
+  harness::TempWorkDir dir;
   harness::HeadlessScreen screen;
+  graphics_initialised = 0;
+  init_graphics(0);
   on_local_map(999, 702, 232, 232);
   fill_white();
   draw_map_header();
