@@ -7,6 +7,7 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "creatures/creature_record.h"
 #include "support/fixture_world.h"
 #include "screen/draw.h"
 #include "support/harness.h"
@@ -230,6 +231,25 @@ TEST_F(FixtureLayers, LandscapeStems) {
   world_layers.world_terrain[100 * 3073 + 100] = 239;
   on_world_map(100, 100);
   EXPECT_STREQ(landscape_stem(100, 100), "kota");
+}
+
+TEST_F(FixtureLayers, CellInFrontOfThePlayerAndOfACreature) {
+  on_local_map(1000, 700, 230, 240);
+  facing = 3;  // north-west
+  int x = 0, y = 0;
+  cell_in_front(-1, &x, &y);
+  EXPECT_EQ(x, 229);
+  EXPECT_EQ(y, 239);
+  crdata[40] = CrdataEntry{};
+  crdata[40].TYPE = 4;
+  crdata[40].DATA = 1007;
+  crdata[40].x = 250;
+  crdata[40].y = 260;
+  creature_table[7].facing = 6;  // south
+  cell_in_front(7, &x, &y);
+  EXPECT_EQ(x, 250);
+  EXPECT_EQ(y, 261);
+  crdata[40] = CrdataEntry{};
 }
 
 TEST_F(FixtureLayers, GroundBytesAndShading) {
