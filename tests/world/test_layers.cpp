@@ -196,6 +196,9 @@ TEST_F(FixtureLayers, LandExtent) {
   EXPECT_EQ(land_extent(1004, 699), 0);  // in the lake
   EXPECT_EQ(land_extent(1500, 1500), 100);
   EXPECT_EQ(land_extent(1000, 699), 3 + 25 + 25 + 25);  // the lake begins 3 cells east
+  // At the edges: west stops at x 1, north at y 1, east and south at the edge.
+  EXPECT_EQ(land_extent(3, 0), 3 + 1 + 25 + 25);
+  EXPECT_EQ(land_extent(3070, 2046), 25 + 25 + 2 + 2);
 }
 
 TEST_F(FixtureLayers, LocationNames) {
