@@ -18,30 +18,14 @@ void show_message(const char*) {}
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
-#include "screen/window.h"
+#include "screen/logs.h"
+#include "screen/messages.h"
 
-// Without the pictures the texture surface stays as made; windows draw no texture.
-void load_interface_textures() {}
-// Nothing reads the scheme until the windows are built.
-void build_colour_scheme() {}
-// --- tile sheet services used when the terrain table is rebuilt ---
-#include <cstdint>
+// No prompt can be answered before the message window exists; the game goes on.
+void more_pause() {}
+// Debug logging is off until the logs are built.
+void debug_log(const char*, const char*) {}
+#include "screen/audio.h"
 
-#include "screen/sprites.h"
-
-// No sheet is loaded yet, so there is nothing to reload, tint or derive.
-void load_tiles() {}
-void derive_tile_variants() {}
-void tint_tile_cell(int, int, uint32_t, int, uint32_t, int) {}
-
-// --- pictures and bevelled boxes of the map header ---
-#include <cstdint>
-
-#include "screen/sprites.h"
-#include "screen/window.h"
-
-int picture_outline = 0;
-// No pictures are drawn until the sheets and pictures are built.
-void show_picture(const char*, int, int) {}
-// Windows draw no boxes until they are built.
-void draw_bevel_box(int, int, int, int, uint32_t) {}
+// Silence until the mixer is built: no caller waits on a sound.
+void play_sound(const char*, int) {}
