@@ -54,7 +54,6 @@ int ice_state(int, int) { return 0; }
 int distance_to_player(int, int) { return 50; }
 
 const char* creature_name(int, int) { return ""; }
-int is_woman(int) { return 0; }
 const char* creature_look_line(int, int) { return ""; }
 const char* dead_creature_name(int) { return ""; }
 void describe_creature(int) {}

@@ -18,6 +18,8 @@ void show_message(const char*) {}
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
+
+
 #include "screen/logs.h"
 #include "screen/messages.h"
 
@@ -29,3 +31,35 @@ void debug_log(const char*, const char*) {}
 
 // Silence until the mixer is built: no caller waits on a sound.
 void play_sound(const char*, int) {}
+
+// --- message window, templates, words and debug lines used by the object code ---
+#include <cstddef>
+
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "screen/templates.h"
+#include "screen/words.h"
+
+int more_prompt_off = 0;
+void show_message3(const char*, const char*, const char*) {}
+int debug_messages_on = 0;
+void debug_message(const char*) {}
+MessageContext message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
+// No templates are read yet: every key has an empty text.
+const char* msg(const char*) { return ""; }
+void time_of_day_word(int, char* buffer, size_t size) {
+  if (size > 0) buffer[0] = 0;
+}
+
+// --- prompts and the side panel ---
+#include "screen/prompts.h"
+#include "screen/side_panel.h"
+
+MapSquare target_square = {0, 0};
+// No prompt can be answered yet: nothing is chosen, and every question is answered no.
+int choose_location(const char*) {
+  target_square = {0, 0};
+  return 0;
+}
+int ask_yes_no(const char*) { return 0; }
+void refresh_side_panel() {}

@@ -25,3 +25,14 @@ void update_precipitation() {}
 
 // The sight radius stays as it is until the field of vision is built.
 void update_view_distance(int) {}
+
+// --- field of vision, the map view and its figures, used by the object code ---
+#include "world/map_objects.h"
+#include "world/view.h"
+#include "world/vision.h"
+
+// Nothing has been seen until the field of vision is built.
+int is_visible(int, int) { return 0; }
+int line_of_sight(int, int, int, int, int) { return 0; }
+void update_view() {}
+int event_figure_visible(int) { return 0; }

@@ -1,0 +1,5 @@
+// The side panel and status displays.
+#pragma once
+
+// Redraws the side panel from the player's current state.
+void refresh_side_panel();
