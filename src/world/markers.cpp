@@ -1,11 +1,12 @@
+// The keep rules of the marker and area-effect tables.
 #include "world/markers.h"
-
-#include "core/player_record.h"
-#include "world/layers.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "core/player_record.h"
+#include "world/layers.h"
 
 MarkerRecord marker_table[marker_rows];
 AreaEffect area_effect_table[area_effect_rows];
