@@ -7,3 +7,5 @@ extern uint8_t messages_muted;     // 1: show_message and the more-prompt do not
 
 // Shows one message (first character: its kind and colour).
 void show_message(const char* text);
+// Stops with the more-prompt until the player presses Space (nothing while muted).
+void more_pause();

@@ -18,9 +18,14 @@ void show_message(const char*) {}
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
-#include "screen/window.h"
+#include "screen/logs.h"
+#include "screen/messages.h"
 
-// Without the pictures the texture surface stays as made; windows draw no texture.
-void load_interface_textures() {}
-// Nothing reads the scheme until the windows are built.
-void build_colour_scheme() {}
+// No prompt can be answered before the message window exists; the game goes on.
+void more_pause() {}
+// Debug logging is off until the logs are built.
+void debug_log(const char*, const char*) {}
+#include "screen/audio.h"
+
+// Silence until the mixer is built: no caller waits on a sound.
+void play_sound(const char*, int) {}

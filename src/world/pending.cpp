@@ -20,3 +20,8 @@ int is_winter() {
   return month == 12 || month <= 3 ? 1 : 0;
 }
 void update_precipitation() {}
+
+#include "world/vision.h"
+
+// The sight radius stays as it is until the field of vision is built.
+void update_view_distance(int) {}

@@ -1,0 +1,5 @@
+// The character log, heard messages and the debug logs.
+#pragma once
+
+// Appends a time-stamped line to "debug_<name>.txt" while debug logging is on.
+void debug_log(const char* name, const char* text);

@@ -1,0 +1,5 @@
+// Field of vision and lights.
+#pragma once
+
+// The sight radius for the hour of the day and the season.
+void update_view_distance(int hour);
