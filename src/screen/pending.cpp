@@ -19,25 +19,6 @@ void show_message(const char*) {}
 void draw_date_time() {}
 void draw_sky() {}
 
-// --- tile sheet services used when the terrain table is rebuilt ---
-#include <cstdint>
-
-#include "screen/sprites.h"
-
-// No sheet is loaded yet, so there is nothing to reload, tint or derive.
-void load_tiles() {}
-void derive_tile_variants() {}
-void tint_tile_cell(int, int, uint32_t, int, uint32_t, int) {}
-
-// --- pictures and bevelled boxes of the map header ---
-#include <cstdint>
-
-#include "screen/sprites.h"
-#include "screen/window.h"
-
-int picture_outline = 0;
-// No pictures are drawn until the sheets and pictures are built.
-void show_picture(const char*, int, int) {}
 
 #include "screen/logs.h"
 #include "screen/messages.h"

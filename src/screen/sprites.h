@@ -2,14 +2,79 @@
 // tinted, grey and silhouette variants, drawing sheet cells into the map view
 // or onto the screen, and the loose pictures of "truegfx/".
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 
-// Non-zero: show_picture outlines each picture in black.
+// Sheet geometry: 54 x 60 cells on a 55 x 61 pitch; a cell is 3 x 3 map cells of 18 x 20.
+constexpr int SHEET_CELL_W = 54;
+constexpr int SHEET_CELL_H = 60;
+constexpr int SHEET_PITCH_W = 55;
+constexpr int SHEET_PITCH_H = 61;
+constexpr int MAP_CELL_W = 18;
+constexpr int MAP_CELL_H = 20;
+
+// draw_sprite flag bits.
+constexpr int SPR_SCREEN = 0x02;
+constexpr int SPR_TILE = 0x04;
+constexpr int SPR_ABSOLUTE = 0x08;
+constexpr int SPR_AVATAR = 0x10;
+constexpr int SPR_BIGSPRITE = 0x20;
+constexpr int SPR_MIDDLE = 0x40;
+constexpr int SPR_UPPER = 0x80;
+constexpr int SPR_LOWER = 0x100;
+
+// Variant that draws tiles from the grey sheet (cells remembered, not seen now).
+constexpr int SPRITE_VARIANT_GREY = 8;
+
+extern SDL_Surface* tile_sheet;
+extern SDL_Surface* tile_sheet_plain;
+extern SDL_Surface* tile_sheet_grey;
+extern SDL_Surface* tile_sheet_white;
+extern SDL_Surface* bigavatar_sheet;
+extern SDL_Surface* bigsprite_sheet;
+extern SDL_Surface* bigsprite_red;
+extern SDL_Surface* bigsprite_green;
+extern SDL_Surface* bigsprite_white;
+extern SDL_Surface* bigsprite_black;
+
+// Drawing state set by the map view and the side panel before draw_sprite.
+extern int tile_alpha;
+extern int white_overlay_alpha;
+extern int red_overlay_alpha;
+extern int green_overlay_alpha;
+extern int black_overlay_alpha;
+extern int silhouette_alpha;
+extern int sprite_jitter;
+extern int sprite_offset_x;
+extern int sprite_offset_y;
+extern int sprite_half_height;
 extern int picture_outline;
 
+// Where one draw_sprite call takes its pixels from and puts them; a pure
+// function of the call and the offset and half-height state, without jitter.
+struct SpriteGeometry {
+  bool draws;  // false when no sheet flag is given
+  SDL_Rect source;
+  int target_x, target_y;
+};
+SpriteGeometry sprite_geometry(int row, int column, int x, int y, int flags);
+// True for the big-sprite rows drawn as a whole 3 x 3 cell.
+bool is_whole_cell_bigsprite(int row);
+
+// Loading: the sheets must be there; a missing one ends the program naming the file.
+void load_sprites();
 void load_tiles();
 void derive_tile_variants();
 void tint_tile_cell(int column, int row, uint32_t colour1, int alpha1, uint32_t colour2, int alpha2);
-// A picture of "truegfx/" by file name, optionally followed by a blank and a
-// size such as 120x140.
+
+void draw_sprite(int row, int column, int x, int y, int variant, int flags);
+void draw_sprite_at(int row, int column, int x, int y, int flags);
+void draw_sprite_in_text_cell(int column, int row, int sheet_row);
+void scatter_dots_in_cell(int column, int row, int mode);
+
+// Pictures under "truegfx/", loaded on every call.
+void draw_picture(const char* name, int x, int y, int width, int height, int outline);
 void show_picture(const char* text, int x, int y);
+// A picture name from a data file may name a file of "truegfx/" only.
+bool picture_name_allowed(const char* name);

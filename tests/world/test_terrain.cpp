@@ -239,6 +239,8 @@ TEST(TerrainSeasons, FreezingWatersLieStillFromNovemberToApril) {
 }
 
 TEST(TerrainSeasons, InitBuildsTheTableForTheClocksMonth) {
+  harness::TempWorkDir dir;
+  harness::copy_game_file("truegfx");
   harness::HeadlessScreen screen;
   player_record.month = 11;
   player_record.day = 1;

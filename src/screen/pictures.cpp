@@ -1,0 +1,83 @@
+// Loose pictures of "truegfx/" (portraits, backgrounds, activity and landscape
+// pictures), loaded on every call and drawn in their own size or scaled.
+#include <SDL_image.h>
+#include <SDL_rotozoom.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "screen/draw.h"
+#include "screen/sprites.h"
+
+namespace {
+
+constexpr int show_picture_text_max = 111;
+constexpr int picture_path_max = 160;
+
+}  // namespace
+
+// Picture names come from data files; they must stay inside "truegfx/".
+bool picture_name_allowed(const char* name) {
+  if (name == nullptr || name[0] == 0) return false;
+  if (std::strstr(name, "..") != nullptr) return false;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
+    if (*p == '/' || *p == '\\' || *p < 0x20 || *p == 0x7F) return false;
+  }
+  return true;
+}
+
+void draw_picture(const char* name, int x, int y, int width, int height, int outline) {
+  char clean[picture_path_max];
+  std::snprintf(clean, sizeof clean, "%s", name != nullptr ? name : "");
+  size_t n = std::strlen(clean);
+  // Names read from files keep their line end; one is dropped.
+  if (n > 0 && (clean[n - 1] == '\r' || clean[n - 1] == '\n')) clean[n - 1] = 0;
+  if (!picture_name_allowed(clean)) {
+    std::printf("IMG_Load: refused picture name \"%s\"\n", clean);
+    return;
+  }
+  char path[picture_path_max + 16];
+  std::snprintf(path, sizeof path, "truegfx/%s", clean);
+  SDL_Surface* picture = IMG_Load(path);
+  if (picture == nullptr) {
+    std::printf("IMG_Load: %s\n", IMG_GetError());
+    return;
+  }
+  int drawn_w = picture->w, drawn_h = picture->h;
+  SDL_Rect to{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+  if (width > 0 && height > 0 && picture->w > 0 && picture->h > 0) {
+    double zoom_x = static_cast<double>(width) / picture->w;
+    double zoom_y = static_cast<double>(height) / picture->h;
+    SDL_Surface* scaled = rotozoomSurfaceXY(picture, 0.0, zoom_x, zoom_y, SMOOTHING_ON);
+    if (scaled != nullptr) {
+      SDL_BlitSurface(scaled, nullptr, screen_surface, &to);
+      SDL_FreeSurface(scaled);
+    }
+    drawn_w = width, drawn_h = height;
+  } else {
+    SDL_BlitSurface(picture, nullptr, screen_surface, &to);
+  }
+  SDL_FreeSurface(picture);
+  if (outline != 0) {
+    set_draw_colour(0);
+    draw_rect_outline(x, y, x + drawn_w - 1, y + drawn_h - 1);
+  }
+}
+
+void show_picture(const char* text, int x, int y) {
+  char copy[show_picture_text_max + 1];
+  std::snprintf(copy, sizeof copy, "%s", text != nullptr ? text : "");
+  int width = 0, height = 0;
+  char* blank = std::strchr(copy, ' ');
+  if (blank != nullptr) {
+    *blank = 0;
+    const char* size = blank + 1;
+    if (std::strchr(size, 'x') != nullptr) {
+      char* end = nullptr;
+      width = static_cast<int>(std::strtol(size, &end, 10));
+      if (end != nullptr && *end == 'x') height = static_cast<int>(std::strtol(end + 1, nullptr, 10));
+    }
+  }
+  draw_picture(copy, x, y, width, height, picture_outline);
+}
