@@ -45,14 +45,17 @@ bool row_is_free(int row) {
     return name[0] == 0 || std::strstr(name, "*unmatchable") != nullptr;
 }
 
-// The row a kind stored by name goes to: its namesake, else the first free row.
-// A row the build defined itself is never given away.
-int row_for_named_kind(const char* name) {
-    if (name[0] != 0)
-        for (int row = 1; row < kObjectKindCount; ++row)
-            if (!kind_row_built_in[row] &&
-                names_equal_nocase(object_kind_table[row].ocdescr, name, sizeof current_object.ocdescr))
-                return row;
+// The row a kind stored by name goes to: its namesake (with the same category and
+// type code too when strict), else the first free row. A row the build defined
+// itself is never given away.
+int row_for_named_kind(const ObjectRecord& kind, bool strict) {
+    const char* name = kind.ocdescr;
+    for (int row = 1; row < kObjectKindCount && name[0] != 0; ++row) {
+        const ObjectRecord& r = object_kind_table[row];
+        if (kind_row_built_in[row] || !names_equal_nocase(r.ocdescr, name, sizeof r.ocdescr)) continue;
+        if (strict && (r.TYPE != kind.TYPE || r.ESINE != kind.ESINE)) continue;
+        return row;
+    }
     for (int row = 1; row < kObjectKindCount; ++row)
         if (!kind_row_built_in[row] && row_is_free(row)) return row;
     return -1;
@@ -142,8 +145,8 @@ void save_object(int index) {
         kind_row_built_in[index] = 1;
         return;
     }
-    if (index != -1) return;
-    int row = row_for_named_kind(current_object.ocdescr);
+    if (index != -1 && index != -2) return;
+    int row = row_for_named_kind(current_object, index == -2);
     if (row < 0) return;
     char line[160];
     std::snprintf(line, sizeof line, "esinekorvaus match #%d-%s <--- %s\n", row,

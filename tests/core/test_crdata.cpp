@@ -198,6 +198,9 @@ TEST_F(Crdata, Lookups) {
     fill(40, 40, kEntryCreature, 250, 250);
     crdata[40].DATA = 1007;
     EXPECT_EQ(creature_at(250, 250), 7);
+    fill(39, 39, kEntryCreature, 251, 251);
+    crdata[39].DATA = 1500;  // names no live row
+    EXPECT_EQ(creature_at(251, 251), -1);
     EXPECT_EQ(creature_crdata_row(7), 40);
     EXPECT_EQ(creature_crdata_row(1007), 40);
     EXPECT_EQ(creature_x(7), 250);

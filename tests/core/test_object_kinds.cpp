@@ -262,6 +262,11 @@ TEST_F(KindBuild, PlantsStoredByNameNeverTakeBuiltInRows) {
     std::snprintf(current_object.ocdescr, sizeof current_object.ocdescr, "CLOUDBERRY");
     save_object(-1);
     EXPECT_FLOAT_EQ(object_kind_table[row].WT, 3) << "stored over its namesake";
+
+    current_object.ESINE = 433;  // the root of the plant, of the same name
+    save_object(-2);
+    EXPECT_EQ(object_kind_table[row].ESINE, 0) << "a namesake of another type code is kept";
+    EXPECT_EQ(kind_index_by_code(433) > row, true);
 }
 
 TEST(WaterObject, IsAScratchRecordOfWater) {
