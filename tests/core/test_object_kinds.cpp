@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/object_kinds.h"
+#include "gameflow/gameflow.h"
 #include "support/harness.h"
 
 namespace {
@@ -277,6 +278,38 @@ TEST(WaterObject, IsAScratchRecordOfWater) {
     EXPECT_EQ(water.Neste, 100);
     EXPECT_EQ(water.TYPE, 0);
     EXPECT_FLOAT_EQ(water.full_weight, 2.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InitObj, BuildsListsAndWritesTheKinds) {
+    harness::TempWorkDir dir;
+    mkdir("HERO", 0755);
+    InitObj("HERO");
+    EXPECT_EQ(file_size("HERO/CONSTANT.OBJ"), 68800);
+    EXPECT_EQ(file_size("CONSTANT.OBJ"), 68800);
+    FILE* f = std::fopen("create_objects.txt", "r");
+    ASSERT_NE(f, nullptr);
+    char line[128];
+    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "create_objects\n");
+    int listed = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strchr(line, '#') && std::strstr(line, " = ")) ++listed;  // lines end "\n\r"
+    std::fclose(f);
+    EXPECT_EQ(listed, kObjectKindCount);
+    EXPECT_STREQ(kind_directory(), "HERO");
+}
+
+TEST(InitObjDeathTest, AnUnwritableKindFileEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            harness::TempWorkDir dir;
+            InitObj("NOWHERE");  // no such directory
+        },
+        ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace
