@@ -251,6 +251,21 @@ TEST_F(Crdata, ReadyTimeText) {
     EXPECT_EQ(entry_is_ready(0), 0);
 }
 
+TEST_F(Crdata, APreparedThingBecomesAnItem) {
+    unique_object_table[0].quality_bits = 3;  // the arrows
+    unique_object_table[2].quality_bits = 3;  // the stones, as food
+    unique_object_table[2].TYPE = 7;
+    fill(0, 1, kEntryPreparing);
+    crdata[0].DATA = arrows;
+    crdata[1].DATA = stones;
+    make_entry_item(0);
+    make_entry_item(1);
+    EXPECT_EQ(crdata[0].TYPE, kEntryItem);
+    EXPECT_EQ(crdata[1].TYPE, kEntryItem);
+    EXPECT_EQ(unique_object_table[0].quality_bits, 0x83);
+    EXPECT_EQ(unique_object_table[2].quality_bits, 3) << "food keeps its grade unknown";
+}
+
 TEST_F(Crdata, CarcassReady) {
     fill(0, 0, kEntryCarcass, 150, 150);
     EXPECT_EQ(carcass_ready(0), 0);

@@ -111,6 +111,30 @@ TEST_F(Fakes, AStoneBouncesOffAWall) {
     EXPECT_EQ(crdata[0].y, fakes::target.y);
 }
 
+TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
+    std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
+    for (int row = 0; row <= kLocalMapEntryLimit; ++row) {
+        crdata[row].TYPE = kEntryFire;  // nothing there is worth purging
+        crdata[row].x = crdata[row].y = 220;
+    }
+    auto warnings = [] {
+        int n = 0;
+        for (const std::string& m : fakes::messages) n += m == "msg:WARNING_MAP_ITEM_LIMIT";
+        return n;
+    };
+    int checks = 0;
+    while (warnings() == 0 && checks < 12) {
+        check_map_item_limit(220, 220);
+        ++checks;
+    }
+    ASSERT_EQ(warnings(), 1);
+    for (int i = 0; i < 10; ++i) check_map_item_limit(220, 220);
+    EXPECT_EQ(warnings(), 1);
+    check_map_item_limit(220, 220);
+    EXPECT_EQ(warnings(), 2);
+    EXPECT_EQ(count_occupying_entries(220, 220), kLocalMapEntryLimit + 1) << "fires are never purged";
+}
+
 TEST_F(Fakes, LeashingAPet) {
     int rope = thing(0, 6, "Rope");
     player_record.inventory_ids[0] = rope;
