@@ -5,6 +5,7 @@
 
 #include "core/file_utils.h"
 #include "core/random.h"
+#include "core/text_utils.h"
 #include "health/health.h"
 
 uint8_t kind_pick_random = 0;
@@ -112,7 +113,7 @@ void read_previous_kinds() {
 }  // namespace
 
 void set_kind_directory(const char* directory) {
-    std::snprintf(character_directory, sizeof character_directory, "%s", directory);
+    copy_text(character_directory, sizeof character_directory, directory);
 }
 
 const char* kind_directory() { return character_directory; }
@@ -163,7 +164,7 @@ void define_food_kind(const char* name, int type_code, int glyph, int freshness_
     current_object.SYMBOL = static_cast<uint8_t>(glyph == 0 ? 145 : glyph);
     current_object.light_radius = 5;
     current_object.Price = value;
-    std::snprintf(current_object.ocdescr, sizeof current_object.ocdescr, "%s", name);
+    copy_text(current_object.ocdescr, sizeof current_object.ocdescr, name);
     current_object.WT = weight;
     current_object.full_weight = weight;
     current_object.octype = static_cast<uint8_t>(freshness_days);
