@@ -44,7 +44,7 @@ bool occupies_square(const CrdataEntry& e) {
     case kEntryField:
         return e.Set_Day == 0 || player_record.day_counter >= e.Set_Day;
     case kEntryGroup:
-        return e.DATA != 0 && event_figure_visible(static_cast<int>(&e - crdata));
+        return e.DATA != 0 && event_figure_visible(e.x, e.y, static_cast<int>(&e - crdata));
     case kEntryHeldMaterials:
         return debug_messages_on != 0;
     default:

@@ -35,4 +35,4 @@ void update_view_distance(int) {}
 int is_visible(int, int) { return 0; }
 int line_of_sight(int, int, int, int, int) { return 0; }
 void update_view() {}
-int event_figure_visible(int) { return 0; }
+int event_figure_visible(int, int, int) { return 0; }

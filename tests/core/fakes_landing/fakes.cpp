@@ -83,7 +83,7 @@ void refresh_side_panel() {}
 void update_view() {}
 int is_visible(int, int) { return 1; }
 int line_of_sight(int, int, int, int, int) { return 1; }
-int event_figure_visible(int) { return 0; }
+int event_figure_visible(int, int, int) { return 0; }
 const char* action_name(int) { return ""; }
 
 // Creatures, items, health and the game course.
