@@ -181,6 +181,24 @@ TEST_F(KindBuild, GarmentsCarryTheirCoverageAndMaterial) {
     EXPECT_EQ(object_kind_table[119].Prot1 | object_kind_table[119].Prot2, 0) << "a bandage covers nothing";
 }
 
+TEST_F(KindBuild, TheArmourListingHoldsBothDumpsOfTheLastBuild) {
+    define_object_kinds();
+    define_object_kinds();
+    FILE* f = std::fopen("debug_armour.txt", "r");
+    ASSERT_NE(f, nullptr);
+    char line[128];
+    int headers = 0, shirt = 0, coverage = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        headers += std::strncmp(line, "armourdump (", 12) == 0;
+        shirt += std::strcmp(line, "#120 Linen undershirt\n") == 0;
+        coverage += std::strcmp(line, "prot1:240 bits:00001111\n") == 0;
+    }
+    std::fclose(f);
+    EXPECT_EQ(headers, 2) << "the first build's listing is gone";
+    EXPECT_EQ(shirt, 2) << "the kind file of the first build lists it as well";
+    EXPECT_GE(coverage, 1);
+}
+
 TEST_F(KindBuild, FishWeightsAreDrawnWithinTheirRanges) {
     for (int build = 0; build < 20; ++build) {
         define_object_kinds();
