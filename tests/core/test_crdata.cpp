@@ -64,6 +64,10 @@ TEST_F(Crdata, EqualItemsStackUnlessHauled) {
     int hauled_apart = add_crdata_entry(kEntryItem, 100, 100, arrows, 1);
     EXPECT_NE(hauled_apart, row);
     EXPECT_EQ(crdata[row].COUNT, 5);
+
+    int big = add_crdata_entry(kEntryItem, 120, 120, stones, 65000);
+    EXPECT_NE(add_crdata_entry(kEntryItem, 120, 120, stones, 600), big) << "no count runs over";
+    EXPECT_EQ(crdata[big].COUNT, 65000);
 }
 
 TEST_F(Crdata, AnItemWithoutAnObjectIsRefused) {
