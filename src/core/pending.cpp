@@ -26,3 +26,9 @@ void on_window_close() {
 
 // No action has a name until the action table is built.
 const char* action_name(int) { return ""; }
+
+// --- developer console switch read by the per-turn update ---
+#include "core/creature_move.h"
+
+// Creatures do not perceive the player while on; the console is not built yet.
+int cloaking = 0;
