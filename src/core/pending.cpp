@@ -11,7 +11,7 @@ void areal_itemizer() {}
 int game_state = 0;
 int in_menus = 0;
 int quit_requested = 0;
-char character_dir[character_dir_max + 1] = {};
+uint8_t last_daily_day = 0;
 #include "core/keys.h"
 #include "gameflow/fatal_exit.h"
 
