@@ -32,3 +32,24 @@ const char* action_name(int) { return ""; }
 
 // Creatures do not perceive the player while on; the console is not built yet.
 int cloaking = 0;
+
+// --- game loop flags, entering the world, saving and map entry used by map changes ---
+#include "core/character_files.h"
+#include "core/game_loop.h"
+#include "core/map_entry.h"
+#include "core/player_record.h"
+#include "core/startup.h"
+#include "world/map_files.h"
+
+uint8_t redraw_needed = 0;
+uint8_t map_change_pending = 0;
+int32_t recentre_pending = 0;
+int32_t entering_world = 0;
+// Until the character files are built the save is the current map's save,
+// which map changes rely on.
+void save_character(int) { save_map(player_record.map_name); }
+// Until map entry is built: the map is loaded and the change is complete.
+void GetMap(int) {
+  load_map(player_record.map_name);
+  map_change_pending = 0;
+}

@@ -53,7 +53,7 @@ class CreatureMoveTest : public ::testing::Test {
     encounter_body_class = 0;
     TACTICAL_ADVANTAGE = no_tactical_advantage;
     injury_cause[0] = 0;
-    std::snprintf(character_dir, sizeof character_dir, "T");
+    std::snprintf(character_stem, sizeof character_stem, "T");
     mkdir("T", 0755);
   }
   void TearDown() override {
