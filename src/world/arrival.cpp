@@ -36,6 +36,7 @@ struct Arrival {
   char stem[64];
   bool complete;
   bool picture;
+  bool on_side;
 };
 
 // Descriptions of the place itself, for a description not yet complete.
@@ -126,7 +127,7 @@ void describe_ahead(Arrival& a, int x, int y) {
   copy_text(a.stem, sizeof a.stem, stem);
   copy_text(a.description, sizeof a.description, text);
   a.picture = true;
-  if (!(terrain_has_flag(c2, T_WATER) && terrain_has_flag(cp, T_WATER))) arrival_on_side = 1;
+  if (!(terrain_has_flag(c2, T_WATER) && terrain_has_flag(cp, T_WATER))) a.on_side = true;
 }
 
 void show_landscape_picture(const char* stem) {
@@ -142,12 +143,8 @@ void show_landscape_picture(const char* stem) {
 
 }  // namespace
 
-void arrival_text(int mode) {
-  if (recentre_pending) return;
-  arrival_on_side = 0;
-  if (!is_world_map()) return;
-  show_arrival_picture = 0;
-  redraw_needed = 0;
+int compose_arrival(int mode, ArrivalDescription* out) {
+  *out = ArrivalDescription{};
   int x = player_x;
   int y = player_y;
   int c = world_terrain_at(x, y);
@@ -156,13 +153,30 @@ void arrival_text(int mode) {
   describe_settlements(a, c, x, y);
   if (!a.complete) describe_place(a, c);
   if (!a.complete) describe_ahead(a, x, y);
-  if (a.stem[0] == 0) return;
+  out->on_side = a.on_side ? 1 : 0;
+  if (a.stem[0] == 0) return 0;
   if (a.description[0] == 0) {
     std::snprintf(a.description, sizeof a.description, "There is %s here and ", lower_copy(terrain_name(c)));
     a.picture = true;
   }
   if (mode >= 0 && mode <= 2) append_text(a.description, sizeof a.description, ENDINGS[mode]);
-  show_message(a.description);
+  copy_text(out->text, sizeof out->text, a.description);
+  copy_text(out->stem, sizeof out->stem, a.stem);
+  out->picture = a.picture ? 1 : 0;
+  return 1;
+}
+
+void arrival_text(int mode) {
+  if (recentre_pending) return;
+  arrival_on_side = 0;
+  if (!is_world_map()) return;
+  show_arrival_picture = 0;
+  redraw_needed = 0;
+  ArrivalDescription a;
+  int printed = compose_arrival(mode, &a);
+  arrival_on_side = static_cast<uint8_t>(a.on_side);
+  if (!printed) return;
+  show_message(a.text);
   if (a.picture) show_landscape_picture(a.stem);
 }
 

@@ -11,6 +11,16 @@ extern uint8_t show_arrival_picture;
 extern int32_t previous_x;
 extern int32_t previous_y;
 
+// What arriving on the player's world cell says and shows.
+struct ArrivalDescription {
+  char text[512];
+  char stem[64];  // the landscape picture's name stem
+  int picture;    // 1: the picture is shown
+  int on_side;    // 1: the text is about the land ahead; arrive towards it
+};
+// The description for a mode (as arrival_text); 0 when nothing is printed.
+int compose_arrival(int mode, ArrivalDescription* out);
+
 // Prints the arrival description of the player's world cell and shows its
 // picture: mode 0 zoomed in, 1 an encounter, 2 a site entered.
 void arrival_text(int mode);
