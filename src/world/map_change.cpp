@@ -59,12 +59,12 @@ bool strangers_near() {
     if (e.TYPE != kEntryCreature) continue;
     int c = e.DATA - kCreatureReferenceBase;
     if (c < 0 || c >= kLiveCreatureRows || is_companion(c) || is_pet(c)) continue;
-    if (distance_to_player(e.x, e.y) <= STRANGER_DISTANCE) return true;
+    // |dx| + |dy|, as the creatures reckon the distance to the player.
+    if (absolute(e.x - player_x) + absolute(e.y - player_y) <= STRANGER_DISTANCE) return true;
   }
   return false;
 }
 
-// 1 when zooming out went ahead.
 void zoom_out() {
   if (get_terrain(player_x, player_y) == CAVE_FLOOR) {
     show_message("_You must get out of the cave before you can zoom out..");
