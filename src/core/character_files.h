@@ -3,4 +3,4 @@
 
 // Saves the character; mode 0 quietly, mode 1 with the save messages and the
 // marker files.
-void save_character(int mode);
+bool save_character(int mode);

@@ -1,10 +1,9 @@
-// The game loop's flags that other parts of the game set.
+// The game loop's flags that other parts set.
 #pragma once
-#include <cstdint>
 
-// The loop redraws the view before the next command.
-extern uint8_t redraw_needed;
-// A map change waits for the loop to complete it.
-extern uint8_t map_change_pending;
 // The player walked off the middle local map: the loop re-centres the block.
-extern int32_t recentre_pending;
+extern int recentre_pending;
+// A map change waits for the loop to load the new map.
+extern unsigned char map_change_pending;
+// The loop redraws the view before the next command.
+extern unsigned char redraw_needed;

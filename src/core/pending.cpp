@@ -41,13 +41,13 @@ int cloaking = 0;
 #include "core/startup.h"
 #include "world/map_files.h"
 
-uint8_t redraw_needed = 0;
-uint8_t map_change_pending = 0;
-int32_t recentre_pending = 0;
-int32_t entering_world = 0;
+unsigned char redraw_needed = 1;
+unsigned char map_change_pending = 0;
+int recentre_pending = 0;
+int entering_world = 0;
 // Until the character files are built the save is the current map's save,
 // which map changes rely on.
-void save_character(int) { save_map(player_record.map_name); }
+bool save_character(int) { return save_map(player_record.map_name); }
 // Until map entry is built: the map is loaded and the change is complete.
 void GetMap(int) {
   load_map(player_record.map_name);

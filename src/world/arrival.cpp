@@ -17,7 +17,7 @@
 #include "world/markers.h"
 #include "world/terrain.h"
 
-uint8_t show_arrival_picture = 0;
+int show_arrival_picture = 0;
 int32_t previous_x = 0;
 int32_t previous_y = 0;
 

@@ -6,7 +6,7 @@
 
 // 1 while the arrival picture is shown; the next map load waits for a key
 // before it clears the picture.
-extern uint8_t show_arrival_picture;
+extern int show_arrival_picture;
 // The player's position before his last step, kept by the player's step.
 extern int32_t previous_x;
 extern int32_t previous_y;

@@ -26,7 +26,7 @@
 #include "world/zoom_store.h"
 
 int local_encounter = 0;
-uint8_t drawing_suspended = 0;
+int drawing_suspended = 0;
 
 namespace {
 

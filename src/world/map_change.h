@@ -11,7 +11,7 @@ extern int followers_prepared;
 // quietly.
 extern int local_encounter;
 // The view is not drawn while a change runs.
-extern uint8_t drawing_suspended;
+extern int drawing_suspended;
 
 // Mode 0 zooms in (world map) or out (local map); mode 1 an encounter with
 // creatures of the kind given by number; mode 1000 the scene of that number.
