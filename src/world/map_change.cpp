@@ -168,6 +168,7 @@ void terrain_map(int mode, int number) {
   if (local_encounter) {
     GetMap(1);
     local_encounter = 0;
+    encounter_body_class = 0;
     return;
   }
   player_record.block_world_x = player_x;
@@ -178,6 +179,8 @@ void terrain_map(int mode, int number) {
   player_y = 500;
   map_change_pending = 1;
   local_encounter = 0;
+  // The set-up is over: the encounter's creatures act from the next turn on.
+  encounter_body_class = 0;
 }
 
 void build_neighbour_maps(int only_events) {

@@ -8,6 +8,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
+#include "items/items.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
@@ -82,6 +83,11 @@ void move_to_transport(CrdataEntry& e, int slot) {
     carry(slot, kEntryCreature, creature_source_ids[c], 1);
   } else if (e.TYPE == kEntryItem) {
     carry(slot, kEntryItem, e.DATA, e.COUNT);
+    if (debug_messages_on) {
+      char line[160];
+      std::snprintf(line, sizeof line, "Transporting %s.", item_name(e.DATA, e.COUNT, 0));
+      debug_message(line);
+    }
   } else if (e.TYPE == HIDDEN_CREATURE) {
     carry(slot, kEntryCreature, e.DATA, e.COUNT);
   } else {
