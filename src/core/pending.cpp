@@ -36,3 +36,9 @@ void on_window_close() {
   flush_events();
   fatal_exit("");
 }
+
+// --- timed activities, read by the map view ---
+#include "core/timed_activities.h"
+
+// No timed activity runs until they are built.
+int32_t activity_running = 0;

@@ -7,3 +7,5 @@ extern uint8_t messages_muted;     // 1: show_message and the more-prompt do not
 
 // Shows one message (first character: its kind and colour).
 void show_message(const char* text);
+// The more-prompt at once: "Press [SPACE] to continue" until a key.
+void more_pause();

@@ -24,3 +24,22 @@ void draw_sky() {}
 void load_interface_textures() {}
 // Nothing reads the scheme until the windows are built.
 void build_colour_scheme() {}
+
+// --- side panel, sky box, more-prompt and showing the map view, used by the map view ---
+#include "screen/messages.h"
+#include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+#include "screen/snapshots.h"
+#include "screen/draw.h"
+#include "screen/window.h"
+
+int screen_value = 0;
+// The sky box is not drawn yet, so there is nothing to forget.
+void force_sky_redraw() {}
+// Without the message window there is no prompt to wait on.
+void more_pause() {}
+// The composed view goes to its place on the screen and is shown.
+void show_map_view() {
+  blit_map_view();
+  flip_screen();
+}

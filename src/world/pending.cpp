@@ -20,3 +20,18 @@ int is_winter() {
   return month == 12 || month <= 3 ? 1 : 0;
 }
 void update_precipitation() {}
+
+// --- map changes, weather and the map header, used by the map view ---
+#include <cstdint>
+
+#include "world/layers.h"
+#include "world/view.h"
+#include "world/weather.h"
+
+// No map change runs until they are built.
+uint8_t drawing_suspended = 0;
+uint8_t recentre_pending = 0;
+// The weather stands still: it never rains.
+uint8_t precipitating = 0;
+// The header above the map is left as the frame drew it.
+void draw_map_header() {}

@@ -1,0 +1,178 @@
+// Headless renders of the map view on fixture layers: the expected tile at
+// each view cell, read back from the view's pixels, and screenshots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/crdata.h"
+#include "core/player_record.h"
+#include "screen/draw.h"
+#include "screen/snapshots.h"
+#include "screen/sprites.h"
+#include "support/harness.h"
+#include "world/layers.h"
+#include "world/terrain.h"
+#include "world/view.h"
+#include "world/vision.h"
+
+namespace {
+
+constexpr int PX = 200, PY = 200;
+
+void set_map_name(const char* name) {
+  std::memset(player_record.map_name, 0, sizeof player_record.map_name);
+  std::strncpy(player_record.map_name, name, sizeof player_record.map_name);
+}
+int idx(int x, int y) { return layer_index(x, y); }
+void put(int x, int y, int code, int height = 0) {
+  world_layers.terrain_layer[idx(x, y)] = static_cast<uint8_t>(code);
+  world_layers.height_layer[idx(x, y)] = static_cast<uint8_t>(height);
+}
+
+uint32_t rgb(SDL_Surface* s, int x, int y) {
+  SDL_LockSurface(s);
+  Uint8 r, g, b;
+  SDL_GetRGB(get_surface_pixel(x, y, s), s->format, &r, &g, &b);
+  SDL_UnlockSurface(s);
+  return (r << 16) | (g << 8) | b;
+}
+
+// How many drawn pixels of a sheet cell's middle part differ in view cell (col, row).
+int middle_mismatches(SDL_Surface* sheet, int tile, int column, int col, int row) {
+  const uint32_t key = 0xFF00FF;
+  int sx = 55 * column - 36, sy = 61 * tile - 40, bad = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 18; ++x) {
+      uint32_t want = rgb(sheet, sx + x, sy + y);
+      if (want == key) continue;
+      bad += rgb(map_view_surface, 18 * (col - 1) + x, 20 * (row - 1) + y) != want;
+    }
+  return bad;
+}
+
+class ViewRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness::copy_game_file("truegfx");
+    harness::copy_game_file("linedist.arr");
+    harness::copy_game_file("ZAV.FNT");
+    harness::copy_game_file("palette.nfo");
+    graphics_initialised = 0;
+    init_graphics(0);
+    load_sprites();
+    build_terrain_table(7);
+    derive_tile_variants();
+    build_ray_patterns();
+    player_record.month = 7;
+    player_record.hour = 12;
+    player_record.sex = 1;
+    player_record.posture = 0;
+    player_record.movement_mode = 0;
+    player_record.dream_world = 0;
+    std::memset(world_layers.terrain_layer, 250, LAYER_CELLS);
+    std::memset(world_layers.height_layer, 0, LAYER_CELLS);
+    std::memset(world_layers.ground_layer, 0, LAYER_CELLS);
+    std::memset(world_layers.memory_layer, 32, LAYER_CELLS);
+    std::memset(world_layers.seen_layer, 0, LAYER_CELLS);
+    std::memset(crdata, 0, sizeof crdata);
+    set_map_name("ZOOMMAP");
+    player_x = PX, player_y = PY, facing = 2;
+    read_ray_lengths(20);
+  }
+  void TearDown() override {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string path = std::string(TARNVELD_BINARY_DIR) + "/view_" + name + ".bmp";
+    if (map_view_surface) SDL_SaveBMP(map_view_surface, path.c_str());
+  }
+  int col(int x) { return view_column(x); }
+  int row(int y) { return view_row(y); }
+
+  harness::TempWorkDir dir_;
+  harness::HeadlessScreen screen_;
+};
+
+TEST_F(ViewRender, LocalCellsShowTheirTiles) {
+  for (int y = PY - 8; y <= PY - 4; ++y)
+    for (int x = PX - 10; x <= PX - 5; ++x) put(x, y, 182);  // a lake to the north-west
+  put(PX + 4, PY - 5, 86);                                   // a settlement on open ground
+  for (int y = PY + 10; y <= PY + 12; ++y)                   // a river remembered behind the player
+    for (int x = PX + 11; x <= PX + 13; ++x) {
+      put(x, y, 178);
+      world_layers.memory_layer[idx(x, y)] = 178;
+    }
+  update_view();
+  const int lake_x = PX - 8, lake_y = PY - 6;
+  const int ripple = std::min(middle_mismatches(tile_sheet, 94, 1, col(lake_x), row(lake_y)),
+                              middle_mismatches(tile_sheet, 94, 2, col(lake_x), row(lake_y)));
+  EXPECT_EQ(ripple, 0) << "lake water, either ripple";
+  EXPECT_EQ(middle_mismatches(tile_sheet, 61, 1, col(PX + 2), row(PY - 3)), 0) << "open ground";
+  EXPECT_EQ(middle_mismatches(tile_sheet, 91, 1, col(PX + 4), row(PY - 5)), 0) << "settlement";
+  EXPECT_EQ(middle_mismatches(tile_sheet, 61, 3, col(PX - 10), row(PY - 6)), 0) << "the lake's western shore";
+  EXPECT_EQ(middle_mismatches(tile_sheet, 61, 9, col(PX - 8), row(PY - 8)), 0) << "the lake's northern shore";
+  EXPECT_EQ(middle_mismatches(tile_sheet_grey, 54, 1, 25, 23), 0) << "a remembered river is grey, column 1";
+  EXPECT_EQ(middle_mismatches(tile_sheet_grey, 74, 1, col(PX), row(PY + 5)), 0) << "never seen";
+  EXPECT_EQ(view_column(PX + 13), 0);
+  EXPECT_EQ(view_row(PY + 12), 0);
+}
+
+TEST_F(ViewRender, RiverFlickersWhileSeen) {
+  for (int y = PY - 5; y <= PY - 3; ++y)
+    for (int x = PX - 3; x <= PX + 3; ++x) put(x, y, 178);
+  int columns_seen = 0;
+  for (int i = 0; i < 12 && columns_seen != 3; ++i) {
+    update_view();
+    if (middle_mismatches(tile_sheet, 54, 1, col(PX), row(PY - 4)) == 0) columns_seen |= 1;
+    if (middle_mismatches(tile_sheet, 54, 2, col(PX), row(PY - 4)) == 0) columns_seen |= 2;
+  }
+  EXPECT_EQ(columns_seen, 3);
+}
+
+TEST_F(ViewRender, DoorTakesItsEdgeVariant) {
+  put(PX, PY - 4, 254);
+  put(PX, PY - 3, 188);  // eastern wall south of it
+  put(PX, PY - 5, 191);  // north-east corner north of it
+  see_through_mode = 1;  // the wall in front would hide the door
+  update_view();
+  see_through_mode = 0;
+  EXPECT_EQ(middle_mismatches(tile_sheet, 71, 2, col(PX), row(PY - 4)), 0);
+}
+
+TEST_F(ViewRender, SlopesStepDownToLowerNeighbours) {
+  put(PX + 3, PY - 6, 250, 30);
+  put(PX + 3, PY - 7, 250, 28);
+  put(PX - 3, PY - 6, 250, 0);
+  update_view();
+  SDL_Surface* v = map_view_surface;
+  const int x0 = 18 * (col(PX + 3) - 1), y0 = 20 * (row(PY - 6) - 1);
+  const uint32_t edge = rgb(tile_sheet, 55 * 5 - 36 + 8, 61 * 108 - 40);
+  EXPECT_EQ(rgb(v, x0 + 8, y0), edge) << "a step of 2 to the north";
+  EXPECT_EQ(rgb(v, x0 + 8, y0 + 1), rgb(tile_sheet, 55 * 5 - 36 + 8, 61 * 108 - 39));
+  EXPECT_NE(rgb(v, x0 + 8, y0 + 2), rgb(tile_sheet, 55 * 5 - 36 + 8, 61 * 109 - 38)) << "not the wider step";
+  EXPECT_EQ(middle_mismatches(tile_sheet, 61, 1, col(PX - 3), row(PY - 6)), 0) << "flat ground has no edges";
+}
+
+TEST_F(ViewRender, TreesComeForwardInFrontOfThingsNorthOfThem) {
+  put(PX, PY - 3, 13);  // a spruce
+  update_view();
+  const int x0 = 18 * (col(PX) - 1), y0 = 20 * (row(PY - 4) - 1);
+  int tree_pixels = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 18; ++x) tree_pixels += rgb(map_view_surface, x0 + x, y0 + y) != rgb(tile_sheet, 19 + x, 61 * 60 + 21 + y);
+  EXPECT_GT(tree_pixels, 0) << "the spruce rises into the cell north of it";
+}
+
+TEST_F(ViewRender, WorldMapHasNoReliefAndShowsThePlayer) {
+  set_map_name("BIGMAP");
+  player_x = 1000, player_y = 700;
+  for (int y = 690; y <= 696; ++y)
+    for (int x = 995; x <= 1005; ++x) put(x, y, 15);
+  update_view();
+  EXPECT_EQ(middle_mismatches(tile_sheet, 61, 1, col(1003), row(698)), 0);
+  EXPECT_EQ(middle_mismatches(bigavatar_sheet, 1, 1, 13, 12), 0) << "the player at the view's centre";
+  EXPECT_EQ(rgb(screen_surface, 15 + 18 * 12 + 9, 90 + 20 * 11 + 10), rgb(map_view_surface, 18 * 12 + 9, 20 * 11 + 10))
+      << "the view is shown at (15, 90)";
+}
+
+}  // namespace
