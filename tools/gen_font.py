@@ -17,6 +17,9 @@ CP437_LOW = (
     "\u25BA\u25C4\u2195\u203C\u00B6\u00A7\u25AC\u21A8\u2191\u2193\u2192\u2190\u221F\u2194\u25B2\u25BC"
 )
 CP437_DEL = "\u2302"
+# Codes the 8 x 8 fonts have no picture for (peseta, reversed not, infinity,
+# intersection, identical to); the game never draws them, they stay blank.
+KNOWN_BLANK = (0, 32, 158, 169, 236, 239, 240, 255)
 # The VGA fonts draw these two triangles under their other code points.
 ALTERNATES = {"\u25BA": "\u25B6", "\u25C4": "\u25C0"}
 
@@ -94,7 +97,7 @@ def make_font():
                 break
         else:
             out += bytes(CELL_W * CELL_H)
-            if code not in (0, 32, 255):
+            if code not in KNOWN_BLANK:
                 missing.append(code)
     if missing:
         print("gen_font: no glyph for codes", missing, file=sys.stderr)

@@ -32,8 +32,9 @@ void clear_player_record() {
 
 void set_save_version() { player_record.save_version = current_save_version; }
 
-void player_save_path(char* text, std::size_t size, const char* directory, const char* stem) {
-  std::snprintf(text, size, "%s/%s.ZAS", directory, stem);
+bool player_save_path(char* text, std::size_t size, const char* directory, const char* stem) {
+  int n = std::snprintf(text, size, "%s/%s.ZAS", directory, stem);
+  return n >= 0 && static_cast<std::size_t>(n) < size;
 }
 
 bool write_player_record(const char* path) {

@@ -163,8 +163,8 @@ void clear_player_record();
 // The version word that this game writes.
 void set_save_version();
 
-// "%s/%s.ZAS" for a character directory and stem, bounded into text.
-void player_save_path(char* text, std::size_t size, const char* directory, const char* stem);
+// "%s/%s.ZAS" for a character directory and stem; false when it does not fit text.
+bool player_save_path(char* text, std::size_t size, const char* directory, const char* stem);
 // Writes the record whole through a temporary file; false when anything failed.
 bool write_player_record(const char* path);
 // Reads the record back; a short file fills only what it holds. Returns the

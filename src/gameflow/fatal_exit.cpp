@@ -13,7 +13,7 @@
 namespace {
 constexpr std::size_t fatal_message_max = 100;
 
-bool screen_is_open() { return graphics_initialised && screen_surface && SDL_GetVideoSurface() == screen_surface; }
+bool screen_is_open() { return graphics_initialised && live_screen_surface(); }
 
 // Any key goes on; so does closing the window, or the player could not leave.
 void wait_for_any_key() {

@@ -50,7 +50,10 @@ void draw_bar(int x, int y, int w, int p) {
 void draw_ratio_bar(int x, int y, int w, int value, int maximum) {
   // Callers pass a positive maximum; a zero one shows an empty bar rather than dividing by it.
   int p = 0;
-  if (maximum != 0) p = static_cast<int>(std::ceil(static_cast<float>(value) / static_cast<float>(maximum) * 100.0f));
-  if (p > 100) p = 100;
+  if (maximum != 0) {
+    float share = std::ceil(static_cast<float>(value) / static_cast<float>(maximum) * 100.0f);
+    // Held at 100 before it becomes an int, so a huge ratio cannot overflow the conversion.
+    p = share >= 100.0f ? 100 : share <= -1.0e9f ? -1000000000 : static_cast<int>(share);
+  }
   draw_bar(x, y, w, p);
 }

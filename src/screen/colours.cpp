@@ -20,8 +20,9 @@ Uint8 low_byte(int c) { return static_cast<Uint8>(c & 0xFF); }
 }  // namespace
 
 void capture_palette_format() {
-  if (!screen_surface) return;
-  palette_format = *screen_surface->format;
+  SDL_Surface* screen = live_screen_surface();
+  if (!screen) return;
+  palette_format = *screen->format;
   palette_format.palette = nullptr;  // 32-bit screens have none
   palette_format_set = true;
 }
@@ -41,7 +42,7 @@ void load_palette() {
 // Colours are asked for before the screen opens (tables built at start-up, tests
 // without a window): they are black until there is a pixel format to map into.
 static SDL_PixelFormat* screen_format() {
-  SDL_Surface* screen = screen_surface ? screen_surface : SDL_GetVideoSurface();
+  SDL_Surface* screen = live_screen_surface();
   return screen ? screen->format : nullptr;
 }
 

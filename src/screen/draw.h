@@ -11,6 +11,9 @@ constexpr int screen_width = 800;
 constexpr int screen_height = 600;
 
 extern SDL_Surface* screen_surface;
+// The screen while SDL's video is open, else null; keeps screen_surface in step,
+// so nothing draws on a surface SDL has already let go.
+SDL_Surface* live_screen_surface();
 // While non-zero, flip_screen and update_display do nothing (screens composed in steps).
 extern int flips_suppressed;
 extern int saved_flips_suppressed;

@@ -88,11 +88,14 @@ void fade(SDL_Surface* surface, SDL_Surface* source, float seconds, int directio
   if (copy) SDL_FreeSurface(copy);
 }
 
-void fade_in(float seconds) { fade(screen_surface, screen_surface, seconds, 0); }
+void fade_in(float seconds) {
+  SDL_Surface* screen = live_screen_surface();
+  fade(screen, screen, seconds, 0);
+}
 
 void fade_out(float seconds) {
   flip_screen();
-  fade(screen_surface, nullptr, seconds, 1);
+  fade(live_screen_surface(), nullptr, seconds, 1);
   clear_screen();
 }
 
@@ -123,9 +126,12 @@ void crossfade_to_picture(const char* file_name, float seconds) {
   const SDL_PixelFormat* f = picture->format;
   SDL_Surface* before = SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, f->BitsPerPixel, f->Rmask,
                                              f->Gmask, f->Bmask, f->Amask);
+  SDL_Surface* screen = live_screen_surface();
+  if (before && screen) {
+    SDL_BlitSurface(screen, nullptr, before, nullptr);
+    crossfade_surfaces(screen, before, picture, seconds);
+  }
   if (before) {
-    SDL_BlitSurface(screen_surface, nullptr, before, nullptr);
-    crossfade_surfaces(screen_surface, before, picture, seconds);
     SDL_FreeSurface(before);
   }
   SDL_FreeSurface(picture);

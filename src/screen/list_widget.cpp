@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/file_utils.h"
+#include "core/text_utils.h"
 #include "screen/draw.h"
 
 MenuListRecord MenuList;
@@ -12,7 +14,6 @@ int list_allow_duplicate_keys = 0;
 namespace {
 
 constexpr const char* menulist_file = "MENULIST.SAV";
-constexpr const char* menulist_temp_file = "MENULIST.SAV.tmp";
 // Hot spots carry a label so that the arrow keys do not skip them as empty rows.
 constexpr const char* hotspot_filler = "THIS IS TO DISABLE EMPTYTEXT SKIPPING IN LIST_GO";
 
@@ -24,9 +25,8 @@ SavedColours saved_colours = {0, 0};
 
 // Every text of the list is cut to 99 characters and always terminated.
 template <std::size_t N>
-void copy_text(char (&to)[N], const char* from, std::size_t length = N - 1) {
-  if (!from) from = "";
-  std::snprintf(to, N, "%.*s", static_cast<int>(length < N - 1 ? length : N - 1), from);
+void copy_list_text(char (&to)[N], const char* from) {
+  copy_text(to, N, from);
 }
 
 struct FrameColours {
@@ -59,7 +59,7 @@ void list_begin(int64_t text_colour, const char* title, int x, int y, int w, int
   head.w = w;
   head.h = h;
   head.text_colour = text_colour == -1 ? 0 : static_cast<uint32_t>(text_colour);
-  copy_text(head.title, title);
+  copy_list_text(head.title, title);
   head.frame_type = frame_type;
   head.selectable_limit = list_max_entries;
   list_allow_duplicate_keys = 0;
@@ -70,8 +70,8 @@ void list_set_options(int64_t highlight, const char* move_sound, const char* cho
                       int return_on_move) {
   if (highlight >= 0) MenuList.header.highlight_colour = static_cast<uint32_t>(highlight);
   if (highlight == -2) MenuList.header.outlined = 1;
-  copy_text(MenuList.header.move_sound, move_sound);
-  copy_text(MenuList.header.choose_sound, choose_sound);
+  copy_list_text(MenuList.header.move_sound, move_sound);
+  copy_list_text(MenuList.header.choose_sound, choose_sound);
   MenuList.header.no_dim = no_dim;
   MenuList.header.return_on_move = return_on_move;
 }
@@ -99,9 +99,11 @@ void list_add(int key, const char* text) {
   if (!text) text = "";
   MenuListEntry& entry = MenuList.entries[index];
   entry = MenuListEntry{};
+  // "label|note": the label ends at the first bar.
+  copy_list_text(entry.label, text);
   const char* bar = std::strchr(text, '|');
-  copy_text(entry.label, text, bar ? static_cast<std::size_t>(bar - text) : std::strlen(text));
-  if (bar) copy_text(entry.note, bar + 1);
+  if (bar && bar - text < list_text_size) entry.label[bar - text] = '\0';
+  if (bar) copy_list_text(entry.note, bar + 1);
   entry.key = key == -1 ? 0 : key;
   entry.disabled = key == -1 ? 1 : 0;
   MenuList.header.count = index + 1;
@@ -112,7 +114,7 @@ void list_add_hotspot(int key, int x, int y, int w, int h) {
   if (index >= list_max_entries) return;
   MenuListEntry& entry = MenuList.entries[index];
   entry = MenuListEntry{};
-  copy_text(entry.label, hotspot_filler);
+  copy_list_text(entry.label, hotspot_filler);
   entry.key = key;
   entry.x = x;
   entry.y = y;
@@ -158,18 +160,7 @@ int list_entry_right(int index) { return list_entry(index).x + list_entry(index)
 
 // Written whole under a temporary name and renamed over, so a failed write
 // never leaves half a list behind.
-int list_save_file() {
-  std::FILE* file = std::fopen(menulist_temp_file, "wb");
-  if (!file) return 0;
-  bool written = std::fwrite(&MenuList, sizeof MenuList, 1, file) == 1;
-  written = std::fflush(file) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  if (!written || std::rename(menulist_temp_file, menulist_file) != 0) {
-    std::remove(menulist_temp_file);
-    return 0;
-  }
-  return 1;
-}
+int list_save_file() { return write_whole_file(menulist_file, &MenuList, sizeof MenuList) ? 1 : 0; }
 
 namespace {
 

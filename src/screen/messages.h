@@ -7,5 +7,9 @@ extern uint8_t messages_muted;     // 1: show_message and the more-prompt do not
 
 // Shows one message (first character: its kind and colour).
 void show_message(const char* text);
-// The more-prompt at once: "Press [SPACE] to continue" until a key.
+// Stops with the more-prompt until the player presses Space (nothing while muted).
 void more_pause();
+
+extern int more_prompt_off;  // 1: no more-prompt; the line counter stays 0
+// Shows the three texts joined as one message.
+void show_message3(const char* a, const char* b, const char* c);

@@ -18,28 +18,55 @@ void show_message(const char*) {}
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
-#include "screen/window.h"
 
-// Without the pictures the texture surface stays as made; windows draw no texture.
-void load_interface_textures() {}
-// Nothing reads the scheme until the windows are built.
-void build_colour_scheme() {}
-
-// --- side panel, sky box, more-prompt and showing the map view, used by the map view ---
-#include "screen/messages.h"
+// --- side panel and sky box, used by the map view ---
 #include "screen/side_panel.h"
 #include "screen/sky_and_date.h"
-#include "screen/snapshots.h"
-#include "screen/draw.h"
-#include "screen/window.h"
 
 int screen_value = 0;
 // The sky box is not drawn yet, so there is nothing to forget.
 void force_sky_redraw() {}
-// Without the message window there is no prompt to wait on.
+
+#include "screen/logs.h"
+#include "screen/messages.h"
+
+// No prompt can be answered before the message window exists; the game goes on.
 void more_pause() {}
-// The composed view goes to its place on the screen and is shown.
-void show_map_view() {
-  blit_map_view();
-  flip_screen();
+// Debug logging is off until the logs are built.
+void debug_log(const char*, const char*) {}
+#include "screen/audio.h"
+
+// Silence until the mixer is built: no caller waits on a sound.
+void play_sound(const char*, int) {}
+
+// --- message window, templates, words and debug lines used by the object code ---
+#include <cstddef>
+
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "screen/templates.h"
+#include "screen/words.h"
+
+int more_prompt_off = 0;
+void show_message3(const char*, const char*, const char*) {}
+int debug_messages_on = 0;
+void debug_message(const char*) {}
+MessageContext message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
+// No templates are read yet: every key has an empty text.
+const char* msg(const char*) { return ""; }
+void time_of_day_word(int, char* buffer, size_t size) {
+  if (size > 0) buffer[0] = 0;
 }
+
+// --- prompts and the side panel ---
+#include "screen/prompts.h"
+#include "screen/side_panel.h"
+
+MapSquare target_square = {0, 0};
+// No prompt can be answered yet: nothing is chosen, and every question is answered no.
+int choose_location(const char*) {
+  target_square = {0, 0};
+  return 0;
+}
+int ask_yes_no(const char*) { return 0; }
+void refresh_side_panel() {}

@@ -26,15 +26,17 @@ Uint8* pixel_address(SDL_Surface* s, int x, int y) {
 }  // namespace
 
 void put_pixel(int x, int y, uint32_t colour) {
-  if (!on_screen(x, y) || !screen_surface) return;
-  SurfaceLock lock(screen_surface);
-  reinterpret_cast<Uint32*>(pixel_address(screen_surface, x, y))[0] = colour;
+  SDL_Surface* screen = live_screen_surface();
+  if (!on_screen(x, y) || !screen) return;
+  SurfaceLock lock(screen);
+  reinterpret_cast<Uint32*>(pixel_address(screen, x, y))[0] = colour;
 }
 
 uint32_t get_pixel(int x, int y) {
-  if (!on_screen(x, y) || !screen_surface) return 0;
-  SurfaceLock lock(screen_surface);
-  return reinterpret_cast<const Uint32*>(pixel_address(screen_surface, x, y))[0];
+  SDL_Surface* screen = live_screen_surface();
+  if (!on_screen(x, y) || !screen) return 0;
+  SurfaceLock lock(screen);
+  return reinterpret_cast<const Uint32*>(pixel_address(screen, x, y))[0];
 }
 
 void put_surface_pixel(int x, int y, uint32_t value, SDL_Surface* surface) {

@@ -1,6 +1,7 @@
 // Screens stored on disk as BMP files: "SCR.SAV", "GFX%d.SAV" and named backgrounds.
 #include <cstdio>
 
+#include "core/file_utils.h"
 #include "screen/draw.h"
 #include "screen/snapshots.h"
 
@@ -8,20 +9,15 @@ namespace {
 // Written whole under a temporary name and renamed over, so a failed write never
 // leaves half a picture where the old one was.
 int write_bmp(SDL_Surface* surface, const char* file_name) {
-  if (!surface) return 0;
-  char temporary[300];
-  std::snprintf(temporary, sizeof temporary, "%s.tmp", file_name);
-  if (SDL_SaveBMP(surface, temporary) != 0) {
-    std::fprintf(stderr, "Couldn't write %s: %s\n", file_name, SDL_GetError());
-    std::remove(temporary);
-    return 0;
+  WholeFile out;
+  bool ok = surface && begin_whole_file(out, file_name);
+  if (ok) {
+    SDL_RWops* stream = SDL_RWFromFP(out.file, 0);
+    ok = stream && SDL_SaveBMP_RW(surface, stream, 1) == 0;
+    ok = ok ? finish_whole_file(out) : (abandon_whole_file(out), false);
   }
-  if (std::rename(temporary, file_name) != 0) {
-    std::perror(file_name);
-    std::remove(temporary);
-    return 0;
-  }
-  return 1;
+  if (!ok) std::fprintf(stderr, "Couldn't write %s\n", file_name);
+  return ok ? 1 : 0;
 }
 
 void copy_rect(SDL_Surface* from, SDL_Surface* to, int x, int y, int w, int h) {

@@ -2,18 +2,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/file_utils.h"
 #include "screen/markup.h"
 
 namespace {
 constexpr const char* screen_info_path = "gameinfo/zav_scrinfo.txt";
 constexpr int screen_info_line_max = 299;
 
-// One line as fgets reads it, cut at its last carriage return and then its last line feed.
 bool read_info_line(char (&line)[screen_info_line_max + 1], std::FILE* file) {
-  if (!std::fgets(line, sizeof line, file)) return false;
-  if (char* cr = std::strrchr(line, '\r')) *cr = 0;
-  if (char* lf = std::strrchr(line, '\n')) *lf = 0;
-  return true;
+  return read_line(line, sizeof line, file) != nullptr;
 }
 }  // namespace
 

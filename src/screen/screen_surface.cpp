@@ -49,6 +49,8 @@ Uint32 choose_video_flags(Uint32 base) {
 void init_graphics(int full_screen_mode) {
   if (graphics_initialised == 1) return;
   flips_suppressed = 0;
+  // SDL 1.2 crashes asking about modes before its video is started.
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) video_failed();
   Uint32 flags = choose_video_flags(base_video_flags(full_screen_mode));
   screen_surface = SDL_SetVideoMode(screen_width, screen_height, mode_bits, flags);
   if (!screen_surface) video_failed();
@@ -64,19 +66,29 @@ void init_graphics(int full_screen_mode) {
 void reset_video_mode(int, int) {
   SDL_Surface* surface =
       SDL_SetVideoMode(screen_width, screen_height, mode_bits, SDL_FULLSCREEN | SDL_RESIZABLE | SDL_HWSURFACE);
-  // Keep drawing on the old surface rather than on nothing when the mode is refused.
-  if (surface) screen_surface = surface;
+  // SDL may already have let the old surface go, so fall back to a plain window, and
+  // end as at start-up when even that is refused rather than draw on nothing.
+  if (!surface) surface = SDL_SetVideoMode(screen_width, screen_height, mode_bits, SDL_SWSURFACE);
+  if (!surface) video_failed();
+  screen_surface = surface;
+}
+
+SDL_Surface* live_screen_surface() {
+  screen_surface = SDL_GetVideoSurface();
+  return screen_surface;
 }
 
 void flip_screen() {
-  if (flips_suppressed || !screen_surface) return;
-  SDL_Flip(screen_surface);
+  SDL_Surface* screen = live_screen_surface();
+  if (flips_suppressed || !screen) return;
+  SDL_Flip(screen);
 }
 
 void update_display() {
-  if (flips_suppressed || !screen_surface) return;
-  if (SDL_MUSTLOCK(screen_surface) && screen_surface->locked) SDL_UnlockSurface(screen_surface);
-  SDL_UpdateRect(screen_surface, 0, 0, 0, 0);
+  SDL_Surface* screen = live_screen_surface();
+  if (flips_suppressed || !screen) return;
+  if (SDL_MUSTLOCK(screen) && screen->locked) SDL_UnlockSurface(screen);
+  SDL_UpdateRect(screen, 0, 0, 0, 0);
 }
 
 void save_and_enable_flips() {

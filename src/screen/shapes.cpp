@@ -9,7 +9,8 @@ bool on_screen(int x, int y) { return x >= 0 && x < screen_width && y >= 0 && y 
 }  // namespace
 
 void fill_rect(int x1, int y1, int x2, int y2, uint32_t colour) {
-  if (!screen_surface) return;
+  SDL_Surface* screen = live_screen_surface();
+  if (!screen) return;
   int w = x2 - x1 + 1;
   int h = y2 - y1 + 1;
   if (w <= 0 || h <= 0) return;
@@ -26,7 +27,7 @@ void fill_rect(int x1, int y1, int x2, int y2, uint32_t colour) {
   if (w > 2 * screen_width) w = 2 * screen_width;
   if (h > 2 * screen_height) h = 2 * screen_height;
   SDL_Rect r = {static_cast<Sint16>(x1), static_cast<Sint16>(y1), static_cast<Uint16>(w), static_cast<Uint16>(h)};
-  SDL_FillRect(screen_surface, &r, colour);
+  SDL_FillRect(screen, &r, colour);
 }
 
 void draw_line(int x1, int y1, int x2, int y2, uint32_t colour) {
@@ -71,21 +72,23 @@ void draw_outlined_rect(int x1, int y1, int x2, int y2, uint32_t colour) {
 }
 
 void fill_rect_alpha(int x, int y, int w, int h, uint32_t colour, int alpha) {
-  if (!alpha_scratch || !screen_surface || w <= 0 || h <= 0) return;
+  SDL_Surface* screen = live_screen_surface();
+  if (!alpha_scratch || !screen || w <= 0 || h <= 0) return;
   SDL_FillRect(alpha_scratch, nullptr, colour);
   SDL_SetAlpha(alpha_scratch, SDL_SRCALPHA, static_cast<Uint8>(alpha));
   SDL_Rect from = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
   SDL_Rect to = from;
-  SDL_BlitSurface(alpha_scratch, &from, screen_surface, &to);
+  SDL_BlitSurface(alpha_scratch, &from, screen, &to);
 }
 
 void scroll_region_up(int x1, int y1, int x2, int y2) {
-  if (!screen_surface) return;
+  SDL_Surface* screen = live_screen_surface();
+  if (!screen) return;
   constexpr int text_line = 11;
   int w = x2 - x1, h = (y2 - y1) - text_line;
   if (w <= 0 || h <= 0) return;
   SDL_Rect from = {static_cast<Sint16>(x1), static_cast<Sint16>(y1 + text_line), static_cast<Uint16>(w),
                    static_cast<Uint16>(h)};
   SDL_Rect to = {static_cast<Sint16>(x1), static_cast<Sint16>(y1), 0, 0};
-  SDL_BlitSurface(screen_surface, &from, screen_surface, &to);
+  SDL_BlitSurface(screen, &from, screen, &to);
 }

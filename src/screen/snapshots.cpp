@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/text_utils.h"
 #include "screen/draw.h"
 
 SDL_Surface* screen_snapshots[snapshot_slot_count + 1] = {};
@@ -50,11 +51,11 @@ void create_offscreen_surfaces() {
 }
 
 void save_screen_to_slot(int n) {
-  if (valid_slot(n)) copy_whole(screen_surface, screen_snapshots[n]);
+  if (valid_slot(n)) copy_whole(live_screen_surface(), screen_snapshots[n]);
 }
 
 void show_slot(int n) {
-  if (valid_slot(n)) copy_whole(screen_snapshots[n], screen_surface);
+  if (valid_slot(n)) copy_whole(screen_snapshots[n], live_screen_surface());
   flip_screen();
 }
 
@@ -95,19 +96,19 @@ void redraw_from_snapshot_1(int mode) {
 }
 
 void restore_rect_from_slot_4(int x, int y, int w, int h) {
-  if (!screen_snapshots[4] || !screen_surface || w <= 0 || h <= 0) return;
+  SDL_Surface* screen = live_screen_surface();
+  if (!screen_snapshots[4] || !screen || w <= 0 || h <= 0) return;
   SDL_Rect from = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
   SDL_Rect to = from;
-  SDL_BlitSurface(screen_snapshots[4], &from, screen_surface, &to);
+  SDL_BlitSurface(screen_snapshots[4], &from, screen, &to);
   update_display();
 }
 
 void push_named_screen(const char* name) {
   for (auto& entry : named_snapshots) {
     if (entry.name[0]) continue;
-    std::strncpy(entry.name, name, snapshot_name_max);
-    entry.name[snapshot_name_max] = 0;
-    copy_whole(screen_surface, entry.surface);
+    copy_text(entry.name, sizeof entry.name, name);
+    copy_whole(live_screen_surface(), entry.surface);
     return;
   }
 }
@@ -116,17 +117,18 @@ void Palauta_Ruutu(const char* name) {
   for (auto& entry : named_snapshots) {
     if (!entry.name[0] || std::strncmp(entry.name, name, snapshot_name_max) != 0) continue;
     entry.name[0] = 0;
-    copy_whole(entry.surface, screen_surface);
+    copy_whole(entry.surface, live_screen_surface());
     update_display();
     return;
   }
 }
 
 void blit_map_view() {
-  if (!map_view_surface || !screen_surface) return;
+  SDL_Surface* screen = live_screen_surface();
+  if (!map_view_surface || !screen) return;
   SDL_Rect from = {0, 0, 450, 460};
   SDL_Rect to = {15, 90, 0, 0};
-  SDL_BlitSurface(map_view_surface, &from, screen_surface, &to);
+  SDL_BlitSurface(map_view_surface, &from, screen, &to);
 }
 
 // Through SDL's own calls, so its cached blitter follows the flags.

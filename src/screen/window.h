@@ -65,3 +65,6 @@ void show_map_view();
 // A key hint "KEY.Text": the key on a key cap, then the text ("ESC.Exit");
 // "<Y>es" draws "Yes" on the cap with the Y picked out.
 void draw_keycap_label(int x, int y, const char* label);
+// Length of the key part of a key-cap label: up to the first '.' that is not
+// its first character, or the whole label.
+int keycap_key_end(const char* label);

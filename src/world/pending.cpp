@@ -33,5 +33,3 @@ uint8_t drawing_suspended = 0;
 uint8_t recentre_pending = 0;
 // The weather stands still: it never rains.
 uint8_t precipitating = 0;
-// The header above the map is left as the frame drew it.
-void draw_map_header() {}

@@ -249,8 +249,10 @@ TEST(PlayerRecord, SaveFileRoundTripsByteForByte) {
   fill_with_pattern();
   PlayerRecord written = player_record;
   char path[64];
-  player_save_path(path, sizeof path, ".", "HERO");
+  ASSERT_TRUE(player_save_path(path, sizeof path, ".", "HERO"));
   EXPECT_STREQ(path, "./HERO.ZAS");
+  char short_path[8];
+  EXPECT_FALSE(player_save_path(short_path, sizeof short_path, ".", "HERO"));
 
   ASSERT_TRUE(write_player_record(path));
   std::vector<unsigned char> bytes = file_bytes(path);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -144,6 +145,11 @@ TEST_F(DrawTest, BarsFillTheirShareAndClearTheirPresets) {
   draw_ratio_bar(10, 70, 100, 5, 4);  // held at 100 %
   EXPECT_EQ(count_pixels(green, 0, 70, 799, 85), 100 * 9);
 
+  draw_ratio_bar(200, 50, 100, 5, 0);  // no maximum: an empty bar, no division
+  EXPECT_EQ(count_pixels(green, 200, 50, 799, 65), 0);
+  draw_ratio_bar(200, 70, 100, 2000000000, 1);
+  EXPECT_EQ(count_pixels(green, 200, 70, 799, 85), 100 * 9);
+
   bar_colour_preset = -2;
   draw_bar(10, 90, 100, 100);
   EXPECT_EQ(get_pixel(50, 95), bar_colour(0)) << "the inverted ramp shows a full bar in green";
@@ -183,4 +189,53 @@ TEST_F(DrawTest, PlotTextStopsAtANewlineAndCutsLongTexts) {
   plot_text(8 - 8 * plot_text_max, 200, long_text.c_str());
   EXPECT_TRUE(glyph_at(0, 200, 0xDB, colour_white()));
   EXPECT_EQ(count_pixels(colour_white(), 8, 200, 799, 209), 0);
+}
+
+TEST_F(DrawTest, SurfacePixelsOfEveryDepthRoundTrip) {
+  struct Case {
+    int bits;
+    uint32_t value;
+  } cases[] = {{8, 0xAB}, {16, 0xBEEF}, {24, 0x123456}, {32, 0x89ABCDEF}};
+  for (const Case& c : cases) {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 3, c.bits, 0, 0, 0, 0);
+    ASSERT_NE(s, nullptr) << c.bits;
+    SDL_FillRect(s, nullptr, 0);
+    put_surface_pixel(2, 1, c.value, s);
+    EXPECT_EQ(get_surface_pixel(2, 1, s), c.value) << c.bits;
+    EXPECT_EQ(get_surface_pixel(1, 1, s), 0u) << c.bits;
+    EXPECT_EQ(get_surface_pixel(3, 1, s), 0u) << c.bits;
+    if (c.bits == 24) {
+      const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + s->pitch + 6;
+      EXPECT_EQ(p[0], 0x56) << "a 3-byte pixel is stored low byte first";
+    }
+    SDL_FreeSurface(s);
+  }
+}
+
+TEST_F(DrawTest, ResettingTheVideoModeKeepsAScreenToDrawOn) {
+  reset_video_mode(1024, 768);
+  ASSERT_EQ(screen_surface, SDL_GetVideoSurface());
+  EXPECT_EQ(screen_surface->w, 800);
+  EXPECT_EQ(screen_surface->h, 600);
+  put_pixel(3, 3, colour_white());
+  EXPECT_EQ(harness::pixel_rgb(3, 3), 0xFFFFFFu);
+}
+
+TEST(InitGraphics, WithoutVideoEndsWithTheMessage) {
+  graphics_initialised = 0;
+  EXPECT_EXIT((setenv("SDL_VIDEODRIVER", "no-such-driver", 1), init_graphics(0)), testing::ExitedWithCode(1), "Unable to init video. SDL_GetError\\(\\) returned");
+}
+
+TEST(LiveScreen, DrawingFollowsTheOpenScreenAndStopsWhenItCloses) {
+  { harness::HeadlessScreen first; }
+  EXPECT_EQ(live_screen_surface(), nullptr);
+  EXPECT_EQ(map_rgb(255, 255, 255), 0u);
+  put_pixel(1, 1, 0xFFFFFF);  // nothing to draw on: ignored
+  fill_rect(0, 0, 10, 10, 0xFFFFFF);
+  EXPECT_EQ(get_pixel(1, 1), 0u);
+
+  harness::HeadlessScreen second;
+  fill_rect(0, 0, 9, 9, map_rgb(255, 0, 0));
+  EXPECT_EQ(harness::pixel_rgb(5, 5), 0xFF0000u);
+  EXPECT_EQ(screen_surface, second.surface());
 }

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "screen/list_widget.h"
+#include "graphics_screen.h"
 #include "support/harness.h"
 
 namespace {
@@ -112,7 +114,6 @@ TEST_F(MenuListFile, IsTheWholeRecordAtItsOffsetsAndRoundTrips) {
   list_begin(-1, "Other", 0, 0, 10, 10, 2);
   ASSERT_EQ(list_load_file(), 1);
   EXPECT_EQ(std::memcmp(&MenuList, &saved, sizeof saved), 0);
-  EXPECT_FALSE(std::ifstream("MENULIST.SAV.tmp").good());
 }
 
 TEST_F(MenuListFile, ShortLongOrMissingFilesLeaveTheListUnchanged) {
@@ -131,6 +132,18 @@ TEST_F(MenuListFile, ShortLongOrMissingFilesLeaveTheListUnchanged) {
   write_bytes("MENULIST.SAV", long_file);
   EXPECT_EQ(list_load_file(), 0);
   EXPECT_EQ(std::memcmp(&MenuList, &kept, sizeof kept), 0);
+}
+
+TEST_F(MenuListFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
+  build_fruit_list();
+  std::filesystem::create_directory("MENULIST.SAV");  // the file cannot take its place
+  EXPECT_EQ(list_save_file(), 0);
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
 }
 
 TEST_F(MenuListFile, ClampsTheCountAndTerminatesEveryText) {
@@ -185,7 +198,7 @@ TEST(MenuListBuilding, HoldsAtMostAHundredEntries) {
 }
 
 TEST(MenuListBuilding, BeginResetsEverythingAndSetsFrameColours) {
-  harness::HeadlessScreen screen;
+  GraphicsScreen screen;
   list_begin(-1, "", 0, 0, 100, 100, 2);
   list_set_options(-2, "a", "b", 1, 1);
   list_keep_case();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "screen/draw.h"
@@ -97,7 +98,9 @@ TEST_F(SnapshotTest, ScreenFilesRoundTripThroughBmp) {
   std::vector<uint32_t> saved = screen_pixels();
   ASSERT_EQ(save_screen_file(), 1);
   EXPECT_TRUE(file_exists("SCR.SAV"));
-  EXPECT_FALSE(file_exists("SCR.SAV.tmp"));
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) files += entry.is_regular_file();
+  EXPECT_EQ(files, 3) << "the font, the palette and SCR.SAV; no temporary file left";
   draw_test_pattern(2);
   load_screen_file("SCR.SAV");
   EXPECT_EQ(screen_pixels(), saved);

@@ -66,8 +66,7 @@ void make_fixture_character(const char* name) {
 bool write_fixture_record() {
   mkdir(character_stem, 0755);
   char path[64];
-  player_save_path(path, sizeof path, character_stem, character_stem);
-  return write_player_record(path);
+  return player_save_path(path, sizeof path, character_stem, character_stem) && write_player_record(path);
 }
 
 bool write_fixture_character(const char* name) {

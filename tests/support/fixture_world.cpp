@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/player_record.h"
+#include "support/fixture_character.h"
+
 namespace fixture {
 
 namespace {
@@ -56,21 +59,25 @@ const FixtureWorld& fixture_world() {
   return world;
 }
 
-void write_bytes(const char* path, const void* data, std::size_t size) {
+bool write_bytes(const char* path, const void* data, std::size_t size) {
   std::FILE* f = std::fopen(path, "wb");
-  if (f == nullptr) return;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  if (f == nullptr) return false;
+  bool written = std::fwrite(data, 1, size, f) == size;
+  return std::fclose(f) == 0 && written;
 }
 
-void write_world_files(const char* character_dir) {
+bool write_world_files(const char* character_dir) {
   mkdir(character_dir, 0755);
   const FixtureWorld& w = fixture_world();
   std::string dir = character_dir;
-  write_bytes((dir + "/WORLD.DAT").c_str(), w.terrain.data(), w.terrain.size());
-  write_bytes((dir + "/WORLD.PLM").c_str(), w.memory.data(), w.memory.size());
-  write_bytes((dir + "/DATA.DAT").c_str(), w.entries.data(), w.entries.size());
-  write_bytes((dir + "/kulttuuri.dat").c_str(), w.cultures.data(), w.cultures.size());
+  return write_bytes((dir + "/WORLD.DAT").c_str(), w.terrain.data(), w.terrain.size()) &&
+         write_bytes((dir + "/WORLD.PLM").c_str(), w.memory.data(), w.memory.size()) &&
+         write_bytes((dir + "/DATA.DAT").c_str(), w.entries.data(), w.entries.size()) &&
+         write_bytes((dir + "/kulttuuri.dat").c_str(), w.cultures.data(), w.cultures.size());
+}
+
+bool write_fixture_character_with_world(const char* name) {
+  return harness::write_fixture_character(name) && write_world_files(character_stem);
 }
 
 }  // namespace fixture

@@ -23,9 +23,17 @@ const FixtureWorld& fixture_world();
 
 // Writes "WORLD.DAT", "WORLD.PLM", "DATA.DAT" and "kulttuuri.dat" of the
 // fixture world into the directory, made if missing.
-void write_world_files(const char* character_dir);
+bool write_world_files(const char* character_dir);
 
 // Writes raw bytes as a whole file (for damaged and short files in tests).
-void write_bytes(const char* path, const void* data, std::size_t size);
+bool write_bytes(const char* path, const void* data, std::size_t size);
+
+}  // namespace fixture
+
+namespace fixture {
+
+// The fixture character of the harness with the world files of the fixture
+// world in its directory. False when a file could not be written.
+bool write_fixture_character_with_world(const char* name = "Tester");
 
 }  // namespace fixture

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/platform.h"
+#include "screen/draw.h"
 
 namespace fs = std::filesystem;
 
@@ -62,11 +63,16 @@ HeadlessScreen::HeadlessScreen() {
   (void)headless_env;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) throw std::runtime_error(SDL_GetError());
   if (!SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE)) throw std::runtime_error(SDL_GetError());
+  // The drawing code draws on the game's own screen pointer.
+  screen_surface = SDL_GetVideoSurface();
   SDL_EnableUNICODE(1);
   clear_events();
 }
 
-HeadlessScreen::~HeadlessScreen() { SDL_Quit(); }
+HeadlessScreen::~HeadlessScreen() {
+  screen_surface = nullptr;
+  SDL_Quit();
+}
 
 SDL_Surface* HeadlessScreen::surface() const { return SDL_GetVideoSurface(); }
 

@@ -242,6 +242,17 @@ TEST_F(WorldFiles, ArrivalPlacesOnTheLocalBlock) {
   }
 }
 
+TEST(FixtureCharacterWorld, TheFixtureCharacterEntersItsWorld) {
+  harness::TempWorkDir dir;
+  build_terrain_table(6);
+  ASSERT_TRUE(fixture::write_fixture_character_with_world("Tester"));
+  EXPECT_EQ(file_size(std::string(character_stem) + "/WORLD.DAT"), 6296577);
+  load_map(player_record.map_name);
+  EXPECT_EQ(map_mode, MAP_MODE_WORLD);
+  EXPECT_EQ(terrain_at(player_x, player_y), 15);
+  EXPECT_STREQ(terrain_name(terrain_at(999, 702)), "Grove");
+}
+
 TEST_F(WorldFiles, PurgeRemovesMovedAndEmptyItems) {
   crdata[0] = CrdataEntry{};
   crdata[0].TYPE = 88;

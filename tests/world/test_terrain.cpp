@@ -4,6 +4,8 @@
 #include <cstring>
 #include <set>
 
+#include "core/player_record.h"
+#include "support/harness.h"
 #include "world/terrain.h"
 
 namespace {
@@ -234,6 +236,20 @@ TEST(TerrainSeasons, FreezingWatersLieStillFromNovemberToApril) {
     EXPECT_EQ(terrain_table[177].surface_style, 1);  // rapids never freeze
     EXPECT_EQ(terrain_table[180].surface_style, 1);  // nor the open sea
   }
+}
+
+TEST(TerrainSeasons, InitBuildsTheTableForTheClocksMonth) {
+  harness::TempWorkDir dir;
+  harness::copy_game_file("truegfx");
+  harness::HeadlessScreen screen;
+  player_record.month = 11;
+  player_record.day = 1;
+  init_terrain_types();
+  EXPECT_EQ(terrain_table[178].surface_style, 0);
+  EXPECT_STREQ(terrain_table[178].name, "River");
+  player_record.month = 5;
+  init_terrain_types();
+  EXPECT_EQ(terrain_table[178].surface_style, 1);
 }
 
 TEST(TerrainSeasons, TintOpacitiesFollowTheDay) {

@@ -1,0 +1,175 @@
+#include "core/game_clock.h"
+
+#include <cstdio>
+
+#include "core/map_entry.h"
+#include "core/player_record.h"
+#include "core/random.h"
+#include "creatures/creatures.h"
+#include "gameflow/gameflow.h"
+#include "health/health.h"
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "screen/sky_and_date.h"
+#include "wilderness/wilderness.h"
+#include "world/vision.h"
+#include "world/weather.h"
+
+int32_t seconds_accumulator = 0;
+int32_t last_hour_seen = -1;
+
+namespace {
+constexpr int the_player = -1;
+constexpr int days_per_month = 30;
+constexpr int months_per_year = 12;
+constexpr int month_passed_event = 48;
+constexpr int minute_byte_max = 255;
+// A herb or condition that halts starvation and speeds the recovery.
+constexpr int32_t starvation_halted_bit = 0x4000;
+
+void end_or_count_down_boosts() {
+  PlayerRecord& r = player_record;
+  for (int i = 0; i < skill_slot_count; ++i) {
+    if (r.skill_boost_minutes[i] == 0) continue;
+    if (r.skill_boost_minutes[i] > 60) {
+      r.skill_boost_minutes[i] -= 60;
+      continue;
+    }
+    r.skill_boost_minutes[i] = 0;
+    // A skill lowered while boosted must not wrap round to a huge value.
+    int value = r.skill_values[i] - r.skill_boosts[i];
+    r.skill_values[i] = static_cast<uint8_t>(value > 0 ? value : 0);
+    r.skill_boosts[i] = 0;
+  }
+}
+
+void next_month() {
+  PlayerRecord& r = player_record;
+  ++r.month;
+  course_task_event(month_passed_event);
+}
+
+void next_year_if_due() {
+  PlayerRecord& r = player_record;
+  if (r.month != months_per_year + 1) return;
+  r.month = 1;
+  ++r.year;
+}
+
+// Everything of the normalisation but the hourly upkeep.
+void carry_clock() {
+  PlayerRecord& r = player_record;
+  while (r.minute > 59) {
+    end_or_count_down_boosts();
+    r.minute -= 60;
+    ++r.hour;
+  }
+  if (r.day > days_per_month) {
+    r.day = 1;
+    next_month();
+  }
+  next_year_if_due();
+  if (r.hour > 23) {
+    r.hour -= 24;
+    if (r.day == days_per_month) {
+      r.day = 0;
+      next_month();
+      next_year_if_due();
+    }
+    ++r.day;
+  }
+}
+
+// The minute is one byte: rather than let it wrap, whole hours are carried
+// before it would pass 255. The upkeep still waits for the next normalisation.
+void advance_minute(int minutes) {
+  PlayerRecord& r = player_record;
+  while (minutes > 0) {
+    int room = minute_byte_max - r.minute;
+    if (room == 0) {
+      carry_clock();
+      continue;
+    }
+    int step = minutes < room ? minutes : room;
+    r.minute = static_cast<uint8_t>(r.minute + step);
+    minutes -= step;
+  }
+}
+
+void eat_log(const char* text) { debug_log("eat", text); }
+
+void starvation_step() {
+  PlayerRecord& r = player_record;
+  if (r.energy > 199) return;
+  eat_log("** maintenance : starvation tarkistus! Energia < 50");
+  if (random_below(10) == 0 && !(r.pending_effects & starvation_halted_bit)) {
+    show_message("!Your starvation grows lowering your physical performance!");
+    // Held at the byte's top rather than wrapping round to no starvation.
+    if (r.starvation < 255) ++r.starvation;
+    eat_log("** maintenance : starvation tarkistus! Energia < 50");
+    more_pause();
+  }
+  char line[80];
+  std::snprintf(line, sizeof line, "STARVATION: %d (Energiavaranto: %d)", r.starvation, r.energy);
+  eat_log(line);
+}
+
+void recovery_step() {
+  PlayerRecord& r = player_record;
+  if (r.starvation == 0 || r.energy <= 1199 || random_below(5) != 0) return;
+  int step = (r.pending_effects & starvation_halted_bit) ? 2 : 1;
+  if (r.starvation - step > 0) {
+    r.starvation = static_cast<uint8_t>(r.starvation - step);
+    show_message("&You recover from starvation a bit.");
+  } else {
+    r.starvation = 0;
+    show_message("&You have fully recovered from starvation.");
+  }
+  more_pause();
+}
+}  // namespace
+
+void add_seconds(int seconds, int mode) {
+  seconds_accumulator += seconds;
+  if (seconds_accumulator > 59) {
+    bool body_spends = mode == spend_energy_and_fatigue || mode == spend_energy_only;
+    add_minutes(1, body_spends ? spend_energy_only : spend_nothing);
+    seconds_accumulator = 0;
+  } else if (mode == spend_energy_and_fatigue) {
+    update_fatigue(the_player, 6);
+  }
+}
+
+void add_minutes(int minutes, int mode) {
+  if (minutes <= 0) return;
+  advance_minute(minutes);
+  player_record.total_minutes += minutes;
+  if (mode == spend_energy_and_fatigue) {
+    spend_energy(the_player, minutes);
+    update_fatigue(the_player, 1);
+  } else if (mode == spend_energy_only) {
+    spend_energy(the_player, minutes);
+  }
+}
+
+void normalize_clock() {
+  carry_clock();
+  if (player_record.hour != last_hour_seen) {
+    last_hour_seen = player_record.hour;
+    hourly_maintenance();
+  }
+}
+
+void hourly_maintenance() {
+  int hour = player_record.hour;
+  update_cloud_cover();
+  draw_date_time();
+  draw_sky();
+  update_view_distance(hour);
+  update_felt_temperature(1);
+  if (hour > 22 || hour <= 4) night_spirit_check();
+  hourly_herb_effects();
+  areal_itemizer();
+  starvation_step();
+  recovery_step();
+}

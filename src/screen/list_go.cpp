@@ -1,0 +1,116 @@
+// Running the list: the player moves the highlight and chooses an entry.
+#include <SDL.h>
+
+#include "core/keys.h"
+#include "screen/audio.h"
+#include "screen/draw.h"
+#include "screen/list_widget.h"
+#include "screen/snapshots.h"
+#include "screen/window.h"
+
+namespace {
+
+int list_mouse_x = 0;
+int list_mouse_y = 0;
+
+bool hotspot_screen() { return MenuList.header.frame_type == list_frame_hotspots; }
+bool has_label(int index) { return MenuList.entries[index].label[0] != '\0'; }
+
+// The mouse over another entry with a label selects it.
+void follow_mouse() {
+  int hit = list_hit_test();
+  if (hit >= 0 && hit != MenuList.header.selection && has_label(hit)) MenuList.header.selection = hit;
+}
+
+// ENTER from the keyboard chooses the highlight; a click chooses what is under
+// the mouse, and nothing when it hit no entry.
+bool enter_chooses(bool clicked) {
+  if (!clicked) return true;
+  if (list_hit_test() < 0) return false;
+  follow_mouse();
+  return true;
+}
+
+// One key of the player; true when it chose an entry.
+bool handle_key(int key, bool clicked, int start) {
+  MenuListHeader& head = MenuList.header;
+  // On a hot-spot screen an entry bound to ENTER or an arrow takes that key over.
+  bool entry_key_only = hotspot_screen() && !clicked && key != key_mouse_moved && list_match_key(key) >= 0;
+  if (!entry_key_only) {
+    switch (key) {
+      case key_enter: return enter_chooses(clicked);
+      case key_up:
+        head.selection = head.scrolling ? list_nearest_entry(list_dir_up) : list_step_back(start);
+        return false;
+      case key_left:
+        head.selection = head.scrolling ? list_nearest_entry(list_dir_left) : list_step_back(start);
+        return false;
+      case key_down:
+        head.selection = head.scrolling ? list_nearest_entry(list_dir_down) : list_step_forward(start);
+        return false;
+      case key_right:
+        head.selection = head.scrolling ? list_nearest_entry(list_dir_right) : list_step_forward(start);
+        return false;
+      case key_mouse_moved: follow_mouse(); return false;
+      default: break;
+    }
+  }
+  int index = list_match_key(key);
+  if (index < 0) return false;
+  head.selection = index;
+  return true;
+}
+
+void show_highlight() {
+  const MenuListHeader& head = MenuList.header;
+  play_sound(head.move_sound, 0);
+  restore_rect_from_slot_4(head.x, head.y, head.w, head.h);
+  list_draw_highlight(head.selection, 0);
+  flip_screen();
+}
+
+void show_choice() {
+  const MenuListHeader& head = MenuList.header;
+  play_sound(head.choose_sound, 0);
+  restore_rect_from_slot_4(head.x, head.y, head.w, head.h);
+  if (!hotspot_screen() && head.no_dim != 1) {
+    dim_rect(head.x, head.y, head.w - 1, head.h - 1);
+    list_draw_highlight(head.selection, 1);
+  }
+}
+
+}  // namespace
+
+void read_mouse_position() { SDL_GetMouseState(&list_mouse_x, &list_mouse_y); }
+
+int list_hit_test() { return list_hit_test_at(list_mouse_x, list_mouse_y); }
+
+int LIST_GO() {
+  MenuListHeader& head = MenuList.header;
+  const int start = head.selection;
+  // The list as the caller drew it; the highlight is redrawn over it.
+  if (head.return_on_move != 2) save_screen_4();
+  bool redraw = true;
+  bool chosen = false;
+  while (!chosen) {
+    if (redraw) show_highlight();
+    // Bring SDL's mouse state up to date; waiting keys stay queued (type-ahead).
+    SDL_PumpEvents();
+    read_mouse_position();
+    int key = list_fold_key(get_key());
+    bool clicked = mouse_clicked() != 0;
+    int before = head.selection;
+    chosen = handle_key(key, clicked, start);
+    redraw = head.selection != before;
+    if (hotspot_screen() && !chosen && MenuList.entries[head.selection].w == 0) head.selection = start;
+    if (head.return_on_move && !chosen && head.selection != start) {
+      head.return_on_move = 2;
+      return -1;
+    }
+  }
+  show_choice();
+  const int choice = head.selection;
+  // A button chosen by its key leaves the highlight where it was.
+  if (hotspot_screen() && MenuList.entries[choice].w == 0) head.selection = start;
+  return choice;
+}

@@ -1,0 +1,9 @@
+// The character log, heard messages and the debug logs.
+#pragma once
+
+// Appends a time-stamped line to "debug_<name>.txt" while debug logging is on.
+void debug_log(const char* name, const char* text);
+
+extern int debug_messages_on;  // the developer console switches it
+// Shows "? text" in the message window while debug messages are on.
+void debug_message(const char* text);

@@ -1,0 +1,334 @@
+// The game clock: seconds into minutes, what the body spends, carrying into
+// hours, days, months and years, boosts that run out, and the hourly upkeep in
+// its order, once per normalisation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+#include "clock_fakes.h"
+#include "core/game_clock.h"
+#include "core/player_record.h"
+#include "support/scripted_random.h"
+
+using clock_fakes::calls;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+class GameClock : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clear_player_record();
+    player_record.month = 6;
+    seconds_accumulator = 0;
+    last_hour_seen = player_record.hour;
+    calls.clear();
+  }
+  void set_time(int day, int month, int year, int hour, int minute) {
+    PlayerRecord& r = player_record;
+    r.day = static_cast<uint8_t>(day);
+    r.month = static_cast<uint8_t>(month);
+    r.year = static_cast<uint8_t>(year);
+    r.hour = static_cast<uint8_t>(hour);
+    r.minute = static_cast<uint8_t>(minute);
+    last_hour_seen = hour;
+  }
+  void expect_time(int day, int month, int year, int hour, int minute) {
+    const PlayerRecord& r = player_record;
+    EXPECT_EQ(r.day, day);
+    EXPECT_EQ(r.month, month);
+    EXPECT_EQ(r.year, year);
+    EXPECT_EQ(r.hour, hour);
+    EXPECT_EQ(r.minute, minute);
+  }
+  static int upkeeps() { return static_cast<int>(clock_fakes::calls_starting("update_cloud_cover").size()); }
+};
+
+}  // namespace
+
+TEST_F(GameClock, YearRollsOverAtTheEndOfMonthTwelve) {
+  set_time(30, 12, 16, 23, 59);
+  add_minutes(1, spend_nothing);
+  normalize_clock();
+  expect_time(1, 1, 17, 0, 0);
+  EXPECT_EQ(clock_fakes::calls_starting("course_task_event"), (Calls{"course_task_event 48"}));
+  EXPECT_EQ(upkeeps(), 1);
+}
+
+TEST_F(GameClock, DaysAndMonthsCarry) {
+  struct Case {
+    int day, month, hour, minute, add;
+    int to_day, to_month, to_hour, to_minute, month_events;
+  };
+  const Case cases[] = {
+      {29, 4, 23, 30, 30, 30, 4, 0, 0, 0},  // day 30 is a day of its own
+      {30, 4, 23, 30, 30, 1, 5, 0, 0, 1},   // the 30th ends the month
+      {12, 4, 10, 0, 59, 12, 4, 10, 59, 0},
+      {12, 4, 10, 0, 125, 12, 4, 12, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    set_time(c.day, c.month, 16, c.hour, c.minute);
+    add_minutes(c.add, spend_nothing);
+    normalize_clock();
+    expect_time(c.to_day, c.to_month, 16, c.to_hour, c.to_minute);
+    EXPECT_EQ(static_cast<int>(clock_fakes::calls_starting("course_task_event").size()), c.month_events);
+  }
+}
+
+TEST_F(GameClock, SecondsGatherIntoWholeMinutesAndTheRestIsDropped) {
+  set_time(5, 6, 16, 10, 0);
+  for (int i = 0; i < 10; ++i) add_seconds(6, spend_nothing);
+  EXPECT_EQ(player_record.minute, 1);
+  EXPECT_EQ(seconds_accumulator, 0);
+
+  for (int i = 0; i < 6; ++i) add_seconds(10, spend_nothing);
+  EXPECT_EQ(player_record.minute, 2);
+  EXPECT_EQ(seconds_accumulator, 0);
+
+  add_seconds(55, spend_nothing);
+  add_seconds(10, spend_nothing);
+  EXPECT_EQ(player_record.minute, 3);
+  EXPECT_EQ(seconds_accumulator, 0) << "the five seconds over the minute are dropped";
+
+  add_seconds(150, spend_nothing);
+  EXPECT_EQ(player_record.minute, 4) << "a long step still adds one minute only";
+  EXPECT_EQ(player_record.total_minutes, 4);
+}
+
+TEST_F(GameClock, TheBodySpendsByMode) {
+  add_seconds(6, spend_energy_and_fatigue);
+  add_seconds(6, spend_energy_only);
+  add_seconds(6, spend_nothing);
+  EXPECT_EQ(calls, (Calls{"update_fatigue -1 6"}));
+
+  calls.clear();
+  seconds_accumulator = 54;
+  add_seconds(6, spend_energy_and_fatigue);
+  EXPECT_EQ(calls, (Calls{"spend_energy -1 1"})) << "the minute spends energy only";
+
+  struct Case {
+    int mode;
+    Calls spent;
+  };
+  const Case cases[] = {
+      {spend_energy_and_fatigue, {"spend_energy -1 7", "update_fatigue -1 1"}},
+      {spend_energy_only, {"spend_energy -1 7"}},
+      {spend_nothing, {}},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    int before = player_record.total_minutes;
+    add_minutes(7, c.mode);
+    EXPECT_EQ(calls, c.spent) << "mode " << c.mode;
+    EXPECT_EQ(player_record.total_minutes, before + 7);
+  }
+}
+
+TEST_F(GameClock, AddingMinutesDoesNotNormalise) {
+  set_time(5, 6, 16, 10, 50);
+  add_minutes(20, spend_nothing);
+  EXPECT_EQ(player_record.minute, 70);
+  EXPECT_EQ(player_record.hour, 10);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(GameClock, BoostsRunOutAtTheEdgeMinutes) {
+  struct Case {
+    int minutes_left;
+    int hours_lasting;
+  };
+  const Case cases[] = {{1, 1}, {60, 1}, {61, 2}, {120, 2}, {121, 3}};
+  for (const Case& c : cases) {
+    SetUp();
+    set_time(5, 6, 16, 10, 0);
+    player_record.skill_values[3] = 55;
+    player_record.skill_boosts[3] = 15;
+    player_record.skill_boost_minutes[3] = static_cast<uint8_t>(c.minutes_left);
+    for (int hour = 1; hour <= c.hours_lasting; ++hour) {
+      EXPECT_EQ(player_record.skill_values[3], 55) << c.minutes_left << " minutes, hour " << hour;
+      add_minutes(60, spend_nothing);
+      normalize_clock();
+    }
+    EXPECT_EQ(player_record.skill_values[3], 40) << c.minutes_left << " minutes";
+    EXPECT_EQ(player_record.skill_boosts[3], 0);
+    EXPECT_EQ(player_record.skill_boost_minutes[3], 0);
+  }
+}
+
+TEST_F(GameClock, BoostEndingBelowZeroStopsAtZero) {
+  player_record.skill_values[0] = 5;
+  player_record.skill_boosts[0] = 20;
+  player_record.skill_boost_minutes[0] = 30;
+  add_minutes(60, spend_nothing);
+  normalize_clock();
+  EXPECT_EQ(player_record.skill_values[0], 0);
+}
+
+TEST_F(GameClock, HourlyUpkeepRunsInItsOrder) {
+  set_time(5, 6, 16, 11, 30);
+  player_record.energy = 1500;
+  add_minutes(30, spend_nothing);
+  normalize_clock();
+  EXPECT_EQ(calls, (Calls{"update_cloud_cover", "draw_date_time", "draw_sky", "update_view_distance 12",
+                          "update_felt_temperature 1", "hourly_herb_effects", "areal_itemizer"}));
+}
+
+TEST_F(GameClock, NightSpiritsAreCheckedFrom23To4) {
+  for (int hour = 0; hour < 24; ++hour) {
+    SetUp();
+    set_time(5, 6, 16, hour, 0);
+    last_hour_seen = -1;
+    normalize_clock();
+    bool night = hour > 22 || hour <= 4;
+    Calls expected = night ? Calls{"night_spirit_check"} : Calls{};
+    EXPECT_EQ(clock_fakes::calls_starting("night_spirit_check"), expected) << "hour " << hour;
+    if (night) {
+      // Between the felt temperature and the herb effects.
+      auto at = [](const char* name) { return std::find(calls.begin(), calls.end(), name) - calls.begin(); };
+      EXPECT_EQ(at("night_spirit_check"), at("hourly_herb_effects") - 1);
+    }
+  }
+}
+
+TEST_F(GameClock, OneUpkeepPerNormalisation) {
+  set_time(5, 6, 16, 10, 0);
+  normalize_clock();
+  EXPECT_EQ(upkeeps(), 0) << "the hour has not changed";
+
+  add_minutes(180, spend_nothing);
+  normalize_clock();
+  EXPECT_EQ(upkeeps(), 1) << "three hours at once: one upkeep";
+  normalize_clock();
+  EXPECT_EQ(upkeeps(), 1);
+
+  calls.clear();
+  for (int minute = 0; minute < 120; ++minute) {
+    add_minutes(1, spend_nothing);
+    normalize_clock();
+  }
+  EXPECT_EQ(upkeeps(), 2) << "normalised each minute: one upkeep per hour";
+
+  calls.clear();
+  last_hour_seen = -1;
+  normalize_clock();
+  EXPECT_EQ(upkeeps(), 1) << "the first normalisation of a run";
+}
+
+TEST_F(GameClock, TheMinuteByteNeverWraps) {
+  struct Case {
+    int day, hour, minute, add;
+    int to_day, to_hour, to_minute;
+  };
+  const Case cases[] = {
+      {5, 10, 0, 195, 5, 13, 15},    // fits the byte: carried by the normalisation
+      {5, 10, 30, 600, 5, 20, 30},   // ten hours
+      {5, 10, 0, 3000, 7, 12, 0},    // two days and two hours
+      {5, 10, 59, 197, 5, 14, 16},   // the byte would pass 255
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    set_time(c.day, 6, 16, c.hour, c.minute);
+    add_minutes(c.add, spend_nothing);
+    EXPECT_EQ(player_record.total_minutes, c.add);
+    EXPECT_TRUE(clock_fakes::calls_starting("update_cloud_cover").empty()) << "no upkeep before the normalisation";
+    normalize_clock();
+    expect_time(c.to_day, 6, 16, c.to_hour, c.to_minute);
+    EXPECT_EQ(upkeeps(), 1) << c.add << " minutes";
+  }
+}
+
+TEST_F(GameClock, BoostsCountDownThroughLongAdditions) {
+  player_record.skill_values[1] = 70;
+  player_record.skill_boosts[1] = 20;
+  player_record.skill_boost_minutes[1] = 200;
+  add_minutes(600, spend_nothing);
+  normalize_clock();
+  EXPECT_EQ(player_record.skill_values[1], 50) << "ten hours passed, the boost lasted four";
+  EXPECT_EQ(player_record.skill_boost_minutes[1], 0);
+}
+
+namespace {
+// Upkeep at 12:00 with the given energy, starvation and condition bits.
+class Starvation : public GameClock {
+ protected:
+  void run_upkeep(int energy, int starvation, int effects) {
+    player_record.energy = energy;
+    player_record.starvation = static_cast<uint8_t>(starvation);
+    player_record.pending_effects = effects;
+    set_time(5, 6, 16, 12, 0);
+    last_hour_seen = -1;
+    calls.clear();
+    normalize_clock();
+  }
+  static Calls messages() {
+    Calls shown = clock_fakes::calls_starting("show_message");
+    for (const std::string& pause : clock_fakes::calls_starting("more_pause")) shown.push_back(pause);
+    return shown;
+  }
+};
+}  // namespace
+
+TEST_F(Starvation, GrowsOnOneChanceInTen) {
+  {
+    harness::ScriptedRandom draws({3, 0});
+    run_upkeep(150, 2, 0);
+    EXPECT_EQ(player_record.starvation, 3);
+    EXPECT_EQ(messages(), (Calls{"show_message !Your starvation grows lowering your physical performance!",
+                                 "more_pause"}));
+    EXPECT_EQ(calls.back(), "debug_log eat: STARVATION: 3 (Energiavaranto: 150)");
+    EXPECT_EQ(calls.front(), "update_cloud_cover") << "after the rest of the upkeep";
+  }
+  {
+    harness::ScriptedRandom draws({0, 4});
+    run_upkeep(150, 2, 0);
+    EXPECT_EQ(player_record.starvation, 2);
+    EXPECT_TRUE(messages().empty());
+  }
+  {
+    harness::ScriptedRandom draws({3, 0});
+    run_upkeep(150, 2, 0x4000);
+    EXPECT_EQ(player_record.starvation, 2) << "a halting condition stops it";
+  }
+  {
+    harness::ScriptedRandom draws({3, 0});
+    run_upkeep(150, 255, 0);
+    EXPECT_EQ(player_record.starvation, 255) << "held at the top of its byte";
+  }
+  {
+    harness::ScriptedRandom draws({});
+    run_upkeep(200, 0, 0);
+    EXPECT_EQ(draws.used(), 0) << "enough energy: no chance drawn";
+    EXPECT_TRUE(clock_fakes::calls_starting("debug_log").empty());
+  }
+}
+
+TEST_F(Starvation, RecoveryOnOneChanceInFive) {
+  struct Case {
+    int starvation, effects;
+    std::initializer_list<int> draws;
+    int after;
+    const char* message;
+  };
+  const Case cases[] = {
+      {3, 0, {1, 0}, 2, "show_message &You recover from starvation a bit."},
+      {3, 0x4000, {1, 0}, 1, "show_message &You recover from starvation a bit."},
+      {1, 0, {1, 0}, 0, "show_message &You have fully recovered from starvation."},
+      {2, 0x4000, {1, 0}, 0, "show_message &You have fully recovered from starvation."},
+      {3, 0, {0, 1}, 3, nullptr},
+  };
+  for (const Case& c : cases) {
+    harness::ScriptedRandom draws(c.draws);
+    run_upkeep(1200, c.starvation, c.effects);
+    EXPECT_EQ(player_record.starvation, c.after) << c.starvation << " " << c.effects;
+    Calls expected = c.message ? Calls{c.message, "more_pause"} : Calls{};
+    EXPECT_EQ(messages(), expected);
+  }
+  harness::ScriptedRandom none({});
+  run_upkeep(1199, 3, 0);
+  EXPECT_EQ(player_record.starvation, 3);
+  EXPECT_EQ(none.used(), 0);
+}

@@ -1,0 +1,237 @@
+// LIST_GO driven by scripted keys and clicks, as the player would run a list.
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "graphics_screen.h"
+#include "screen/draw.h"
+#include "screen/list_widget.h"
+#include "support/harness.h"
+
+namespace {
+
+class ListGo : public ::testing::Test {
+ protected:
+  GraphicsScreen screen;
+
+  // An ordinary list of rows at (100, 100), 300 x 200, in the light-textured window.
+  static void begin_rows() { list_begin(-1, "Choose", 100, 100, 300, 200, 7); }
+
+  // Where list_draw puts row i.
+  static int row_y(int i) { return 100 + 29 + 12 * i; }
+};
+
+void push(SDLKey sym) { harness::push_key(sym); }
+
+TEST_F(ListGo, TypedKeysChooseTheirRowsInEitherCase) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_draw();
+  harness::push_text("b");
+  EXPECT_EQ(LIST_GO(), 1);
+  list_set_selection(0);
+  harness::push_text("B");
+  EXPECT_EQ(LIST_GO(), 1);
+}
+
+TEST_F(ListGo, DownThenEnterChoosesTheNextRow) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_draw();
+  push(SDLK_DOWN);
+  push(SDLK_RETURN);
+  EXPECT_EQ(LIST_GO(), 1);
+}
+
+TEST_F(ListGo, KeepCaseMakesLowerCaseLettersMissUpperCaseKeys) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_keep_case();
+  list_draw();
+  harness::push_text("bA");  // the b does nothing, the A chooses
+  EXPECT_EQ(LIST_GO(), 0);
+}
+
+TEST_F(ListGo, AListOfLowerCaseKeysComparesExactly) {
+  begin_rows();
+  list_add('a', "a.apple");
+  list_add('b', "b.bread");
+  list_draw();
+  harness::push_text("Bb");
+  EXPECT_EQ(LIST_GO(), 1);
+}
+
+TEST_F(ListGo, ArrowsSkipSeparatorsAndDisabledRowsAndWrapBackToStart) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add(-1, "---------");
+  list_add('B', "B.Bread");
+  list_add('C', "C.Cheese");
+  list_disable_key('C');
+  list_draw();
+  push(SDLK_DOWN);  // over the separator to Bread
+  push(SDLK_RETURN);
+  EXPECT_EQ(LIST_GO(), 2);
+
+  list_set_selection(2);
+  push(SDLK_DOWN);  // past the disabled last row: back to where this run began
+  push(SDLK_RETURN);
+  EXPECT_EQ(LIST_GO(), 2);
+
+  push(SDLK_UP);  // over the separator to Apple
+  push(SDLK_RETURN);
+  EXPECT_EQ(LIST_GO(), 0);
+}
+
+TEST_F(ListGo, DisabledRowsAreStillChosenByTheirKeys) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_disable_key('B');
+  list_draw();
+  harness::push_text("b");
+  EXPECT_EQ(LIST_GO(), 1);
+}
+
+TEST_F(ListGo, MeaninglessKeysAndTicksChooseNothing) {
+  begin_rows();
+  list_add(0, "A plain row");
+  list_add('B', "B.Bread");
+  list_draw();
+  push(SDLK_INSERT);  // key code 0
+  SDL_Event tick = {};
+  tick.type = tick.user.type = SDL_USEREVENT;
+  SDL_PushEvent(&tick);
+  push(SDLK_ESCAPE);  // no ESC entry: nothing
+  harness::push_text("b");
+  EXPECT_EQ(LIST_GO(), 1);
+}
+
+TEST_F(ListGo, EnterOnAnEmptyListReturnsZero) {
+  begin_rows();
+  list_draw();
+  push(SDLK_RETURN);
+  EXPECT_EQ(LIST_GO(), 0);
+}
+
+TEST_F(ListGo, EndSelectableStopsTheArrowsButNotTheButtonKeys) {
+  list_begin(-1, "", 100, 100, 300, 200, 7);
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_add('C', "C.Cheese");
+  list_end_selectable();
+  list_add_textspot(13, 110, 250, "ENTER.All");
+  list_add_textspot(27, 250, 250, "ESC");
+  list_draw();
+  push(SDLK_DOWN);
+  push(SDLK_DOWN);
+  push(SDLK_DOWN);
+  push(SDLK_RETURN);
+  EXPECT_EQ(LIST_GO(), 2);
+  push(SDLK_ESCAPE);
+  EXPECT_EQ(LIST_GO(), 4);
+}
+
+TEST_F(ListGo, ClicksChooseTheRowUnderTheMouseAndMissesAreIgnored) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_add('C', "C.Cheese");
+  list_draw();
+  GraphicsScreen::place_mouse(200, row_y(2));
+  harness::push_click(200, row_y(2));
+  EXPECT_EQ(LIST_GO(), 2);
+
+  GraphicsScreen::place_mouse(30, 30);  // nowhere near the list
+  harness::push_click(30, 30);
+  harness::push_text("a");
+  EXPECT_EQ(LIST_GO(), 0);
+}
+
+TEST_F(ListGo, ReturnOnMoveHandsBackEachMoveAndKeepsTheBackground) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_set_options(-1, "", "", 1, 1);
+  list_draw();
+  const uint32_t behind = harness::pixel_rgb(120, 290);
+  push(SDLK_DOWN);
+  EXPECT_EQ(LIST_GO(), -1);
+  EXPECT_EQ(list_selection(), 1);
+  EXPECT_EQ(MenuList.header.return_on_move, 2);
+
+  // The caller draws over the list; the next run puts back the first background.
+  fill_rect(100, 100, 399, 299, map_rgb(200, 0, 0));
+  push(SDLK_RETURN);
+  EXPECT_EQ(LIST_GO(), 1);
+  EXPECT_EQ(harness::pixel_rgb(120, 290), behind);
+}
+
+TEST_F(ListGo, MouseOverARowSelectsIt) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_set_options(-1, "", "", 0, 1);
+  list_draw();
+  SDL_WarpMouse(200, static_cast<Uint16>(row_y(1)));  // its motion event stays queued
+  EXPECT_EQ(LIST_GO(), -1);
+  EXPECT_EQ(list_selection(), 1);
+}
+
+TEST_F(ListGo, HotSpotScreenGivesEnterToTheButtonBoundToIt) {
+  list_begin(-1, "", 0, 0, 800, 600, 100);
+  list_add_hotspot('X', 100, 100, 50, 30);
+  list_add_hotspot(13, 200, 100, 50, 30);
+  push(SDLK_RETURN);
+  EXPECT_EQ(LIST_GO(), 1);
+
+  GraphicsScreen::place_mouse(120, 110);
+  harness::push_click(120, 110);
+  EXPECT_EQ(LIST_GO(), 0);
+}
+
+TEST_F(ListGo, HotSpotButtonChosenByKeyLeavesTheSelectionAtStart) {
+  list_begin(-1, "", 0, 0, 800, 600, 100);
+  list_add_hotspot('X', 100, 100, 50, 30);
+  list_add('Q', "Q.Quit");  // keyed but no rectangle
+  harness::push_text("q");
+  EXPECT_EQ(LIST_GO(), 1);
+  EXPECT_EQ(list_selection(), 0);
+}
+
+TEST_F(ListGo, ScrollingMovesThroughAGrid) {
+  list_begin(-1, "", 0, 0, 800, 600, 100);
+  list_enable_scrolling();
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 3; ++col) list_add_hotspot('a' + row * 3 + col, 100 + 60 * col, 100 + 40 * row, 50, 30);
+  push(SDLK_RIGHT);
+  push(SDLK_RIGHT);
+  push(SDLK_DOWN);
+  push(SDLK_LEFT);
+  push(SDLK_RETURN);
+  EXPECT_EQ(LIST_GO(), 4);
+}
+
+TEST_F(ListGo, ChoiceDimsTheListUnlessNoDim) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_draw();
+  const uint32_t before = harness::pixel_rgb(380, 280);
+  harness::push_text("a");
+  EXPECT_EQ(LIST_GO(), 0);
+  EXPECT_NE(harness::pixel_rgb(380, 280), before);
+
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_set_options(-1, "", "", 1, 0);
+  list_draw();
+  const uint32_t undimmed = harness::pixel_rgb(380, 280);
+  harness::push_text("a");
+  EXPECT_EQ(LIST_GO(), 0);
+  EXPECT_EQ(harness::pixel_rgb(380, 280), undimmed);
+}
+
+}  // namespace
