@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/objects.h"
 #include "core/player_record.h"
 #include "support/harness.h"
 #include "world/layers.h"
@@ -199,6 +200,46 @@ TEST_F(Vision, IsVisibleWithinTheViewOnly) {
   world_layers.visibility_layer[idx(PX + 1, PY)] = ':';
   EXPECT_EQ(is_visible(PX + 1, PY), 0);
   EXPECT_EQ(chebyshev_distance(1, 1, 4, -2), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Vision, CarriedAndDroppedLightsLightTheirSquareAndBurnOut) {
+  ObjectRecord torch{};
+  torch.SPECIAL = 14;
+  torch.use_state = 1;
+  torch.light_radius = 3;
+  torch.octype = 2;
+  std::snprintf(torch.ocdescr, sizeof torch.ocdescr, "%s", "Torch");
+  unique_object_table[5] = torch;
+  std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
+  std::memset(player_record.inventory_counts, 0, sizeof player_record.inventory_counts);
+  player_record.inventory_ids[0] = kUniqueIdBase + 5;
+  player_record.inventory_counts[0] = 1;
+  unique_object_table[6] = torch;
+  unique_object_table[6].light_radius = 1;
+  crdata[0].x = PX + 8, crdata[0].y = PY - 8, crdata[0].TYPE = 1, crdata[0].COUNT = 1;
+  crdata[0].DATA = kUniqueIdBase + 6;
+  std::memset(world_layers.lit_cells, 0, sizeof world_layers.lit_cells);
+  update_lights();
+  EXPECT_EQ(is_lit_cell(PX + 3, PY - 3), 1);
+  EXPECT_EQ(is_lit_cell(PX + 4, PY), 0);
+  EXPECT_EQ(is_lit_cell(PX + 9, PY - 9), 1);
+  EXPECT_EQ(is_lit_cell(PX + 10, PY - 8), 0);
+  for (int i = 0; i < 60 && (player_record.inventory_ids[0] != 0 || crdata[0].TYPE == 1); ++i) update_lights();
+  EXPECT_EQ(player_record.inventory_ids[0], 0) << "the burnt-out torch is gone from the inventory";
+  EXPECT_EQ(crdata[0].TYPE, 33) << "the burnt-out light on the ground is gone";
+}
+
+TEST_F(Vision, NoLightsOnTheWorldMap) {
+  set_map_name("BIGMAP");
+  put(PX, PY, 4);
+  std::memset(world_layers.lit_cells, 0, sizeof world_layers.lit_cells);
+  lights_active = 0;
+  update_lights();
+  EXPECT_EQ(lights_active, 0);
 }
 
 }  // namespace
