@@ -87,3 +87,26 @@ TEST_F(ViewRender, WorldMapHasNoReliefAndShowsThePlayer) {
 }
 
 }  // namespace
+
+#include "screen/side_panel.h"
+
+namespace {
+
+TEST_F(ViewRender, SetupDrawsTheFrameUnlessAMapIsBeingEntered) {
+  fill_rect(0, 0, 799, 599, map_rgb(1, 2, 3));
+  screen_value = 33;
+  setup_map_view();
+  EXPECT_EQ(get_pixel(5, 5), map_rgb(1, 2, 3)) << "the frame is left alone";
+  EXPECT_EQ(get_pixel(14, 89), 0u) << "the view is outlined";
+  EXPECT_EQ(base_sight_radius, 20);
+  screen_value = 0;
+  setup_map_view();
+  EXPECT_NE(get_pixel(5, 5), map_rgb(1, 2, 3)) << "the frame picture";
+  EXPECT_EQ(get_pixel(200, 300), 0u) << "the view area is black";
+  set_map_name("BIGMAP");
+  setup_map_view();
+  EXPECT_EQ(base_sight_radius, 13);
+  EXPECT_EQ(current_sight_radius, 13) << "noon in summer";
+}
+
+}  // namespace
