@@ -110,3 +110,61 @@ TEST_F(ViewRender, SetupDrawsTheFrameUnlessAMapIsBeingEntered) {
 }
 
 }  // namespace
+
+#include "world/weather.h"
+
+namespace {
+
+int count_colour(int col, int row, uint32_t colour) {
+  int n = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 18; ++x) n += rgb(map_view_surface, 18 * (col - 1) + x, 20 * (row - 1) + y) == colour;
+  return n;
+}
+
+TEST_F(ViewRender, TallTerrainComesForwardUnlessSomethingLiesOnIt) {
+  const int x = PX - 2, y = PY - 4;
+  put(x, y, 18);  // a pine: drawn again in front, translucent over a thing north of it
+  compute_field_of_vision();
+  const int c = col(x), r = row(y);
+  const int column = (PX + PY + c + r) % 3 == 0 ? 2 : 1;
+  int sx = -1, sy = -1;  // a pixel of the crown, in the upper two thirds of the picture
+  for (int yy = 0; yy < 40 && sx < 0; ++yy)
+    for (int xx = 0; xx < 54 && sx < 0; ++xx)
+      if (rgb(tile_sheet, 55 * column - 54 + xx, 61 * 18 - 60 + yy) != 0xFF00FFu) sx = xx, sy = yy;
+  ASSERT_GE(sx, 0);
+  const uint32_t crown = rgb(tile_sheet, 55 * column - 54 + sx, 61 * 18 - 60 + sy);
+  const int vx = 18 * c - 36 + sx, vy = 20 * r - 40 + sy;
+  const uint32_t flat = 0x102030;
+  auto front_over_flat = [&]() {
+    SDL_FillRect(map_view_surface, nullptr, SDL_MapRGB(map_view_surface->format, 0x10, 0x20, 0x30));
+    draw_front_pass();
+    std::memset(world_layers.marks_layer, 0, LAYER_CELLS);
+    return rgb(map_view_surface, vx, vy);
+  };
+  std::memset(world_layers.marks_layer, 0, LAYER_CELLS);
+  EXPECT_EQ(front_over_flat(), crown) << "nothing around: opaque";
+  set_mark_cell(x, y - 1, 1);
+  const uint32_t half = front_over_flat();
+  EXPECT_NE(half, crown) << "a thing north of it: translucent";
+  EXPECT_NE(half, flat);
+  set_mark_cell(x, y, 1);
+  EXPECT_EQ(front_over_flat(), flat) << "a thing on its own cell: not drawn in front";
+}
+
+TEST_F(ViewRender, RainFallsOnOpenCellsInSight) {
+  house(PX + 3, PY - 8, PX + 7, PY - 5);
+  precipitating = 1;
+  see_through_mode = 1;
+  update_view();
+  see_through_mode = 0;
+  precipitating = 0;
+  const uint32_t rain = 0x000080;
+  int open_dots = 0;
+  for (int x = PX - 6; x <= PX - 2; ++x) open_dots += count_colour(col(x), row(PY - 3), rain);
+  EXPECT_GT(open_dots, 20);
+  EXPECT_EQ(count_colour(col(PX + 5), row(PY - 6), rain), 0) << "no rain indoors";
+  EXPECT_EQ(count_colour(col(PX), row(PY + 4), rain), 0) << "no rain on cells not in sight";
+}
+
+}  // namespace

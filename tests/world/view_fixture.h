@@ -9,6 +9,7 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "screen/draw.h"
 #include "screen/snapshots.h"
 #include "screen/sprites.h"
@@ -51,6 +52,22 @@ inline int middle_mismatches(SDL_Surface* sheet, int tile, int column, int col, 
       bad += rgb(map_view_surface, 18 * (col - 1) + x, 20 * (row - 1) + y) != want;
     }
   return bad;
+}
+
+inline void fill(int x1, int y1, int x2, int y2, int code, int percent = 100) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (percent >= 100 || random_below(100) < percent) put(x, y, code);
+}
+
+inline void house(int x1, int y1, int x2, int y2) {
+  fill(x1, y1, x2, y2, 95);
+  for (int x = x1; x <= x2; ++x) put(x, y1, 196), put(x, y2, 208);
+  for (int y = y1; y <= y2; ++y) put(x1, y, 200), put(x2, y, 188);
+  put(x1, y1, 218), put(x2, y1, 191), put(x1, y2, 192), put(x2, y2, 217);
+  put((x1 + x2) / 2, y2, 254);
+  put(x1 + 1, y1 + 1, 4);
+  put(x2 - 1, y1 + 1, 19);
 }
 
 }  // namespace view_fixture
