@@ -63,6 +63,7 @@ TEST_F(Showcase, LocalMap) {
   facing = 2;
   update_view();
   see_through_mode = 0;
+  save_view_screenshot();
 }
 
 TEST_F(Showcase, WorldMap) {
@@ -86,6 +87,7 @@ TEST_F(Showcase, WorldMap) {
   facing = 6;
   update_view();
   see_through_mode = 0;
+  save_view_screenshot();
 }
 
 }  // namespace

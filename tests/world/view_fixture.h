@@ -103,7 +103,8 @@ class ViewRender : public ::testing::Test {
     player_x = PX, player_y = PY, facing = 2;
     read_ray_lengths(20);
   }
-  void TearDown() override {
+  // Keeps the composed view as "view_<test>.bmp" in the build directory, to be looked at.
+  void save_view_screenshot() {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::string path = std::string(TARNVELD_BINARY_DIR) + "/view_" + name + ".bmp";
     if (map_view_surface) SDL_SaveBMP(map_view_surface, path.c_str());
