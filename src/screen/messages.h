@@ -9,3 +9,7 @@ extern uint8_t messages_muted;     // 1: show_message and the more-prompt do not
 void show_message(const char* text);
 // Stops with the more-prompt until the player presses Space (nothing while muted).
 void more_pause();
+
+extern int more_prompt_off;  // 1: no more-prompt; the line counter stays 0
+// Shows the three texts joined as one message.
+void show_message3(const char* a, const char* b, const char* c);

@@ -14,6 +14,15 @@ void show_message(const char*) {}
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
+
+// --- side panel and sky box, used by the map view ---
+#include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+
+int screen_value = 0;
+// The sky box is not drawn yet, so there is nothing to forget.
+void force_sky_redraw() {}
+
 #include "screen/logs.h"
 #include "screen/messages.h"
 
@@ -21,3 +30,59 @@ void draw_sky() {}
 void more_pause() {}
 // Debug logging is off until the logs are built.
 void debug_log(const char*, const char*) {}
+
+// --- message window, templates, words and debug lines used by the object code ---
+#include <cstddef>
+
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "screen/templates.h"
+#include "screen/words.h"
+
+int more_prompt_off = 0;
+void show_message3(const char*, const char*, const char*) {}
+int debug_messages_on = 0;
+void debug_message(const char*) {}
+MessageContext message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
+// No templates are read yet: every key has an empty text.
+const char* msg(const char*) { return ""; }
+void time_of_day_word(int, char* buffer, size_t size) {
+  if (size > 0) buffer[0] = 0;
+}
+
+// --- prompts and the side panel ---
+#include "screen/prompts.h"
+#include "screen/side_panel.h"
+
+MapSquare target_square = {0, 0};
+// No prompt can be answered yet: nothing is chosen, and every question is answered no.
+int choose_location(const char*) {
+  target_square = {0, 0};
+  return 0;
+}
+int ask_yes_no(const char*) { return 0; }
+void refresh_side_panel() {}
+
+// --- words, entering messages and the frame flash used by map changes ---
+#include <cstdio>
+#include <cstring>
+
+#include "screen/logs.h"
+#include "screen/words.h"
+
+// The article is part of what the player reads, so it is given in full.
+const char* with_article(const char* text) {
+  static char buffer[1024];
+  if (text[0] == 0 || std::strncmp(text, "a ", 2) == 0 || std::strncmp(text, "an ", 3) == 0 ||
+      (text[0] >= '0' && text[0] <= '9')) {
+    return text;
+  }
+  bool vowel = std::strchr("aeiouAEIOU", text[0]) != nullptr;
+  std::snprintf(buffer, sizeof buffer, vowel ? "an %s" : "a %s", text);
+  return buffer;
+}
+void name_list_clear() {}
+void name_list_add(const char*) {}
+const char* name_list_text() { return ""; }
+void show_entering(const char*) {}
+void flash_map_frame() {}

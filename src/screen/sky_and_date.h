@@ -16,7 +16,7 @@ void draw_date_time();
 void draw_thermometer();
 // The sky box; skipped when nothing in it changed.
 void draw_sky();
-// Forgets the sky last drawn, so the next draw_sky draws whatever it finds.
-void forget_sky();
+// Forgets the sky box last drawn, so the next draw_sky draws it again.
+void force_sky_redraw();
 // The progress box while a map loads.
 void show_loading_map(int percent);
