@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "core/player_record.h"
+#include "screen/draw.h"
+#include "screen/messages.h"
 #include "screen/sky_and_date.h"
+#include "screen/sprites.h"
+#include "screen/window.h"
 
 namespace {
 
@@ -21,4 +25,50 @@ int relative_bearing(int x, int y) {
   if (facing >= 0 && facing < 8) bearing -= facing_bearing[facing];
   if (bearing < 0) bearing += 360;
   return bearing;
+}
+
+namespace {
+
+struct CompassMarker {
+  const char* word;
+  int column, row;  // on the 9 x 10 text grid
+  int sprite;
+};
+
+constexpr CompassMarker compass_markers[8] = {
+    {"  EAST", 63, 24, 11},  {" N-EAST", 63, 22, 10}, {"  NORTH", 61, 22, 9}, {" N-WEST", 59, 22, 8},
+    {"  WEST", 59, 24, 7},   {" S-WEST", 59, 26, 14}, {"  SOUTH", 61, 26, 13}, {" S-EAST", 63, 26, 12},
+};
+
+constexpr int compass_centre_column = 61;
+constexpr int compass_centre_row = 24;
+constexpr int no_single_facing = 100;
+constexpr int sound_marker_sprite = 19;
+
+// -2, 0 or +2 grid steps towards the sound.
+int towards(int value, int own) { return value < own ? -2 : (value > own ? 2 : 0); }
+
+}  // namespace
+
+void draw_heading() {
+  bool every_way = facing == no_single_facing;
+  uint32_t box = every_way ? map_rgb_vga(255, 255, 87) : map_rgb_vga(2, 171, 0);
+  draw_bevel_box(505, 190, 590, 299, box);
+  draw_label_field_palette(508, 193, 80, " Heading:", 7);
+  draw_sprite_in_text_cell(compass_centre_column, compass_centre_row, player_record.sex == 2 ? 2 : 1);
+  for (int direction = 0; direction < 8; ++direction) {
+    if (!every_way && direction != facing) continue;
+    const CompassMarker& marker = compass_markers[direction];
+    draw_sprite_in_text_cell(marker.column, marker.row, marker.sprite);
+  }
+  const char* word = every_way ? "Direction" : (facing >= 0 && facing < 8 ? compass_markers[facing].word : "");
+  draw_label_field_palette(508, 275, 80, word, 14);
+  flip_screen();
+}
+
+void sound_direction_indicator(int x, int y) {
+  if (messages_muted) return;
+  draw_sprite_in_text_cell(compass_centre_column + towards(x, player_x), compass_centre_row + towards(y, player_y),
+                           sound_marker_sprite);
+  draw_label_field_palette(508, 275, 80, " SOUNDS ", 4);
 }

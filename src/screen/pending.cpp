@@ -11,17 +11,14 @@ uint8_t messages_muted = 0;
 void show_message(const char*) {}
 #include "screen/sky_and_date.h"
 
-// Nothing is drawn above the map view yet.
+// The date box waits for the month names of the logs.
 void draw_date_time() {}
-void draw_sky() {}
 
 // --- side panel and sky box, used by the map view ---
 #include "screen/side_panel.h"
 #include "screen/sky_and_date.h"
 
 int screen_value = 0;
-// The sky box is not drawn yet, so there is nothing to forget.
-void force_sky_redraw() {}
 
 #include "screen/logs.h"
 #include "screen/messages.h"

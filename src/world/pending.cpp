@@ -1,10 +1,6 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
-#include "world/weather.h"
-
-// The weather stands still until it is built.
-void update_cloud_cover() {}
 
 // --- local-map store and weather used by the map loader ---
 #include "core/player_record.h"
@@ -14,12 +10,6 @@ void update_cloud_cover() {}
 // No local maps are stored yet: the block stays as the loader cleared it.
 void assemble_local_area() {}
 void split_local_area() {}
-// The picture of a cell follows the season.
-int is_winter() {
-  int month = player_record.month;
-  return month == 12 || month <= 3 ? 1 : 0;
-}
-void update_precipitation() {}
 
 // --- map changes, weather and the map header, used by the map view ---
 #include <cstdint>
@@ -36,5 +26,3 @@ void update_precipitation() {}
 int zoom_index_find(int, int) { return 0; }
 void zoom_index_delete(int, int) {}
 void compute_height_plane(int, int) {}
-// The weather stands still: it never rains.
-uint8_t precipitating = 0;

@@ -1,0 +1,158 @@
+// The heading compass, the thermometer, the sky box and the loading box.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/player_record.h"
+#include "panel_fixture.h"
+#include "screen/draw.h"
+#include "screen/messages.h"
+#include "screen/sky_and_date.h"
+#include "world/layers.h"
+#include "world/map_change.h"
+#include "world/vision.h"
+#include "world/weather.h"
+
+namespace {
+
+using harness::pixel_rgb;
+
+class SkyAndDate : public PanelScreenTest {
+ protected:
+  void SetUp() override {
+    PanelScreenTest::SetUp();
+    map_mode = MAP_MODE_LOCAL;
+    daylight_factor = 1.0f;
+    cloud_cover = 50;
+    player_record.month = 4;
+    player_record.hour = 12;
+    force_sky_redraw();
+  }
+};
+
+TEST_F(SkyAndDate, ThermometerShowsOneDegreeAPixel) {
+  const uint32_t red = rgb(168, 0, 0), blue = rgb(0, 0, 168), tube = rgb(87, 87, 87), zero = rgb(171, 171, 171);
+  struct Case {
+    float t;
+    int red_top, blue_top;  // first coloured row of each column; 0 = none
+  } cases[] = {{20.4f, 26, 49}, {37, 10, 49}, {0, 47, 49}, {-0.5f, 0, 47}, {-10, 0, 57}, {-32, 0, 79}, {-41, 0, 0}};
+  for (const Case& c : cases) {
+    player_record.outdoor_temperature = c.t;
+    draw_thermometer();
+    EXPECT_EQ(pixel_rgb(90, 9), 0u);
+    EXPECT_EQ(pixel_rgb(97, 80), 0u);
+    for (int y = 10; y <= 79; ++y) {
+      uint32_t want = tube;
+      if (c.red_top && y >= c.red_top && y <= 47) want = red;
+      if (c.blue_top && y >= c.blue_top) want = blue;
+      if (y == 48 && c.t >= -40) want = zero;
+      ASSERT_EQ(pixel_rgb(93, y), want) << c.t << " at y " << y;
+    }
+  }
+}
+
+TEST_F(SkyAndDate, SkyIsRedrawnOnlyWhenItChanges) {
+  cloud_cover = 100;
+  draw_sky();
+  uint32_t sky = pixel_rgb(16, 11);
+  EXPECT_EQ(sky, palette_colour(115) & 0xFFFFFF);
+  put_pixel(16, 11, map_rgb(1, 2, 3));
+  draw_sky();  // nothing changed: the box stays as it is
+  EXPECT_EQ(pixel_rgb(16, 11), rgb(1, 2, 3));
+  cloud_cover = 101;  // cloud level 0 to 1
+  draw_sky();
+  EXPECT_EQ(pixel_rgb(16, 11), sky);
+  put_pixel(16, 11, map_rgb(1, 2, 3));
+  cloud_cover = 110;  // same level, same sky
+  draw_sky();
+  EXPECT_EQ(pixel_rgb(16, 11), rgb(1, 2, 3));
+  daylight_factor = 0.0f;  // darkness: colour 127
+  draw_sky();
+  EXPECT_EQ(pixel_rgb(16, 11), palette_colour(127) & 0xFFFFFF);
+  force_sky_redraw();  // a map entry wants it drawn again
+  put_pixel(16, 11, map_rgb(1, 2, 3));
+  draw_sky();
+  EXPECT_EQ(pixel_rgb(16, 11), palette_colour(127) & 0xFFFFFF);
+}
+
+TEST_F(SkyAndDate, SkyStaysInsideItsBox) {
+  fill_rect(0, 0, 120, 100, map_rgb(9, 9, 9));
+  cloud_cover = 140;
+  draw_sky();
+  for (int x = 0; x <= 120; ++x)
+    for (int y = 0; y <= 100; ++y) {
+      bool inside = x >= 14 && x <= 87 && y >= 9 && y <= 80;
+      if (!inside) {
+        ASSERT_EQ(pixel_rgb(x, y), rgb(9, 9, 9)) << x << "," << y;
+      }
+    }
+  save_screenshot("sky");
+}
+
+// In April at noon under a cover of 140: the sun, three clouds, three rows of rain.
+TEST_F(SkyAndDate, HeavySkyShowsSunCloudsAndThreeRowsOfRain) {
+  cloud_cover = 140;
+  draw_sky();
+  std::vector<uint32_t> heavy;
+  for (int y = 10; y <= 80; ++y)
+    for (int x = 15; x <= 86; ++x) heavy.push_back(pixel_rgb(x, y));
+  cloud_cover = 40;  // clear sky: no clouds, no rain
+  draw_sky();
+  int differing_rows_15 = 0, differing_rows_25 = 0, differing_rows_35 = 0;
+  for (int y = 10; y <= 80; ++y)
+    for (int x = 15; x <= 86; ++x) {
+      bool differs = heavy[(y - 10) * 72 + (x - 15)] != pixel_rgb(x, y);
+      if (y >= 15 && y < 25) differing_rows_15 += differs;
+      if (y >= 25 && y < 35) differing_rows_25 += differs;
+      if (y >= 35 && y < 45) differing_rows_35 += differs;
+    }
+  EXPECT_GT(differing_rows_15, 50);
+  EXPECT_GT(differing_rows_25, 50);
+  EXPECT_GT(differing_rows_35, 50);
+}
+
+TEST_F(SkyAndDate, CompassColourFollowsTheFacing) {
+  facing = 2;
+  draw_heading();
+  EXPECT_EQ(pixel_rgb(511, 266), rgb(8, 172, 0));
+  save_screenshot("compass");
+  facing = 100;
+  draw_heading();
+  EXPECT_EQ(pixel_rgb(511, 266), rgb(252, 252, 92));
+}
+
+TEST_F(SkyAndDate, HeardSoundIsMarkedTowardsItsSquare) {
+  player_x = player_y = 230;
+  // The marker of the player's own square sits on the compass centre.
+  draw_sprite_in_text_cell(61, 24, 19);
+  std::vector<uint32_t> marker;
+  for (int y = 230; y < 250; ++y)
+    for (int x = 540; x < 558; ++x) marker.push_back(pixel_rgb(x, y));
+  struct Case {
+    int x, y, left, top;
+  } cases[] = {{230, 230, 540, 230}, {231, 220, 558, 210}, {200, 240, 522, 250}};
+  for (const Case& c : cases) {
+    fill_rect(0, 0, screen_width - 1, screen_height - 1, 0);
+    sound_direction_indicator(c.x, c.y);
+    std::vector<uint32_t> drawn;
+    for (int y = c.top; y < c.top + 20; ++y)
+      for (int x = c.left; x < c.left + 18; ++x) drawn.push_back(pixel_rgb(x, y));
+    EXPECT_EQ(drawn, marker) << c.x << "," << c.y;
+  }
+  fill_rect(0, 0, screen_width - 1, screen_height - 1, 0);
+  messages_muted = 1;
+  sound_direction_indicator(231, 220);
+  messages_muted = 0;
+  EXPECT_EQ(pixel_rgb(510, 280), 0u);
+}
+
+TEST_F(SkyAndDate, LoadingBoxIsQuietDuringAnEncounter) {
+  local_encounter = 1;
+  show_loading_map(50);
+  EXPECT_EQ(pixel_rgb(182, 402), 0u);
+  local_encounter = 0;
+  show_loading_map(50);
+  EXPECT_EQ(pixel_rgb(182, 402), rgb(168, 0, 0));
+}
+
+}  // namespace
