@@ -1,0 +1,141 @@
+// The shelter test and the warmth of cells, on a small hut.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/player_record.h"
+#include "world/layers.h"
+#include "world/shelter.h"
+
+namespace {
+
+constexpr int X0 = 220, Y0 = 220;  // north-west corner of the hut's walls
+
+class Shelter : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::strcpy(player_record.map_name, "ZOOMMAP");
+    player_record.outdoor_temperature = -20;
+    std::memset(crdata, 0, sizeof crdata);
+    for (int y = Y0 - 15; y <= Y0 + 20; ++y)
+      for (int x = X0 - 15; x <= X0 + 20; ++x) set_terrain(x, y, 250);
+  }
+  void TearDown() override {
+    for (int y = Y0 - 15; y <= Y0 + 20; ++y)
+      for (int x = X0 - 15; x <= X0 + 20; ++x) set_terrain(x, y, 0);
+    std::memset(crdata, 0, sizeof crdata);
+  }
+  // Walls round an inside of w x h cells of floor; the fireplace with a fire
+  // in its north-west inside corner.
+  void hut(int w = 3, int h = 3, bool fireplace = true) {
+    int x2 = X0 + w + 1, y2 = Y0 + h + 1;
+    for (int x = X0; x <= x2; ++x) set_terrain(x, Y0, 196), set_terrain(x, y2, 208);
+    for (int y = Y0; y <= y2; ++y) set_terrain(X0, y, 200), set_terrain(x2, y, 188);
+    set_terrain(X0, Y0, 218), set_terrain(x2, Y0, 191), set_terrain(X0, y2, 192), set_terrain(x2, y2, 217);
+    for (int y = Y0 + 1; y < y2; ++y)
+      for (int x = X0 + 1; x < x2; ++x) set_terrain(x, y, 95);
+    if (fireplace) {
+      set_terrain(X0 + 1, Y0 + 1, 4);
+      add_entry(0, 8, X0 + 1, Y0 + 1);
+    }
+  }
+  static void add_entry(int row, int type, int x, int y) {
+    crdata[row].TYPE = static_cast<uint8_t>(type);
+    crdata[row].x = static_cast<uint16_t>(x);
+    crdata[row].y = static_cast<uint16_t>(y);
+    crdata[row].COUNT = 1;
+  }
+};
+
+TEST_F(Shelter, HutWithABurningFireplace) {
+  hut();
+  EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 3);
+  EXPECT_EQ(Koko, 9u);
+  EXPECT_EQ(Lampo, 80u);
+  EXPECT_EQ(open_door_count, 0);
+  EXPECT_EQ(indoor_temperature, 23);  // 80 / 3 - 3, truncated from 23.67
+}
+
+TEST_F(Shelter, OpenDoorLetsTheColdIn) {
+  hut();
+  set_terrain(X0 + 2, Y0 + 4, 22);
+  EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 3);
+  EXPECT_EQ(open_door_count, 1);
+  EXPECT_EQ(indoor_temperature, 13);  // base -3 - 10
+}
+
+TEST_F(Shelter, RoomTemperatureByOutdoorBands) {
+  hut(3, 3, false);
+  struct Case {
+    float t;
+    int indoor;
+  } cases[] = {{25, 20}, {20, 15}, {19.5f, 21}, {5, 7}, {-0.5f, 0}, {-10, 0}, {-10.5f, -3}, {-25, -3}, {-26, -5}};
+  for (const Case& c : cases) {
+    player_record.outdoor_temperature = c.t;
+    EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 1);
+    EXPECT_EQ(indoor_temperature, c.indoor) << c.t;
+  }
+  // An open door takes ten off, but never below the outdoor temperature.
+  set_terrain(X0 + 2, Y0 + 4, 22);
+  player_record.outdoor_temperature = 5;
+  shelter_indoor_temperature(X0 + 2, Y0 + 2);
+  EXPECT_EQ(indoor_temperature, 5);
+}
+
+TEST_F(Shelter, AGapLeavesTheRoomOpen) {
+  hut();
+  set_terrain(X0 + 4, Y0 + 2, 250);
+  EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 0);
+  EXPECT_EQ(indoor_temperature, 0);
+}
+
+TEST_F(Shelter, StandingInTheDoorwayStopsTheFillAtOnce) {
+  hut();
+  set_terrain(X0 + 2, Y0 + 4, 22);
+  EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 4), 1);
+  EXPECT_EQ(Koko, 0u);
+  EXPECT_EQ(indoor_temperature, 0);
+}
+
+TEST_F(Shelter, KotaWallsNeverEnclose) {
+  for (int x = X0; x <= X0 + 4; ++x) set_terrain(x, Y0, 136), set_terrain(x, Y0 + 4, 140);
+  for (int y = Y0; y <= Y0 + 4; ++y) set_terrain(X0, y, 138), set_terrain(X0 + 4, y, 142);
+  EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 0);
+}
+
+TEST_F(Shelter, ARoomOfOneCellDividesItsHeatByOne) {
+  hut(1, 1);  // the fireplace fills the whole inside
+  EXPECT_EQ(shelter_indoor_temperature(X0 + 1, Y0 + 1), 3);
+  EXPECT_EQ(Koko, 1u);
+  EXPECT_EQ(indoor_temperature, 77);
+}
+
+TEST_F(Shelter, HeatOfFiresAndEmbers) {
+  struct Case {
+    int code, type;
+    int heat;
+  } cases[] = {{250, 8, 100}, {4, 8, 80}, {250, 98, 20}, {4, 98, 70}, {250, 1, 0}};
+  for (const Case& c : cases) {
+    std::memset(crdata, 0, sizeof crdata);
+    set_terrain(X0, Y0, c.code);
+    add_entry(5, c.type, X0, Y0);
+    EXPECT_EQ(heat_source_at(X0, Y0), c.heat) << c.code << " " << c.type;
+  }
+}
+
+TEST_F(Shelter, WarmthCountsTheFiresAround) {
+  player_record.outdoor_temperature = 0;
+  add_entry(0, 8, X0 + 2, Y0);  // a fire two cells east, outdoors
+  EXPECT_FLOAT_EQ(warmth_at(X0, Y0), 50);
+  EXPECT_FLOAT_EQ(warmth_at(X0 + 1, Y0), 100);
+  EXPECT_FLOAT_EQ(warmth_at(X0 + 2, Y0), 100);
+  EXPECT_FLOAT_EQ(warmth_at(X0 + 5, Y0), 0);
+  std::memset(crdata, 0, sizeof crdata);
+  // Inside the hut the fire shares the room's warmth: (80 + 23) / 2 one cell away.
+  player_record.outdoor_temperature = -20;
+  hut();
+  EXPECT_FLOAT_EQ(warmth_at(X0 + 2, Y0 + 2), 23 + 51);
+}
+
+}  // namespace
