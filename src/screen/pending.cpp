@@ -70,3 +70,27 @@ int choose_location(const char*) {
 }
 int ask_yes_no(const char*) { return 0; }
 void refresh_side_panel() {}
+
+// --- words, entering messages and the frame flash used by map changes ---
+#include <cstdio>
+#include <cstring>
+
+#include "screen/logs.h"
+#include "screen/words.h"
+
+// The article is part of what the player reads, so it is given in full.
+const char* with_article(const char* text) {
+  static char buffer[1024];
+  if (text[0] == 0 || std::strncmp(text, "a ", 2) == 0 || std::strncmp(text, "an ", 3) == 0 ||
+      (text[0] >= '0' && text[0] <= '9')) {
+    return text;
+  }
+  bool vowel = std::strchr("aeiouAEIOU", text[0]) != nullptr;
+  std::snprintf(buffer, sizeof buffer, vowel ? "an %s" : "a %s", text);
+  return buffer;
+}
+void name_list_clear() {}
+void name_list_add(const char*) {}
+const char* name_list_text() { return ""; }
+void show_entering(const char*) {}
+void flash_map_frame() {}

@@ -33,3 +33,17 @@ uint8_t drawing_suspended = 0;
 uint8_t recentre_pending = 0;
 // The weather stands still: it never rains.
 uint8_t precipitating = 0;
+// Nothing has been seen until the field of vision is built.
+int is_visible(int, int) { return 0; }
+int line_of_sight(int, int, int, int, int) { return 0; }
+void update_view() {}
+int event_figure_visible(int, int, int) { return 0; }
+int event_figure_visible(int) { return 0; }
+
+// --- local-map store index, used by fires and map changes ---
+#include "world/zoom_store.h"
+
+// No local map is stored yet: every cell has none, and there is none to drop.
+int zoom_index_find(int, int) { return 0; }
+void zoom_index_delete(int, int) {}
+void compute_height_plane(int, int) {}
