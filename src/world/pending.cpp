@@ -21,24 +21,13 @@ int is_winter() {
 }
 void update_precipitation() {}
 
-// --- map changes, weather and the map header, used by the map view ---
+// --- weather, used by the map view ---
 #include <cstdint>
 
-#include "world/layers.h"
-#include "world/view.h"
 #include "world/weather.h"
 
-// No map change runs until they are built.
-uint8_t drawing_suspended = 0;
-uint8_t recentre_pending = 0;
 // The weather stands still: it never rains.
 uint8_t precipitating = 0;
-// Nothing has been seen until the field of vision is built.
-int is_visible(int, int) { return 0; }
-int line_of_sight(int, int, int, int, int) { return 0; }
-void update_view() {}
-int event_figure_visible(int, int, int) { return 0; }
-int event_figure_visible(int) { return 0; }
 
 // --- local-map store index, used by fires and map changes ---
 #include "world/zoom_store.h"

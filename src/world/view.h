@@ -15,10 +15,6 @@ constexpr int PASS_GROUND = 1;
 constexpr int PASS_COVER = 2;
 constexpr int PASS_SLOPE = 3;
 
-// Set by the map changes: while either is set the view is computed, not drawn.
-extern uint8_t drawing_suspended;
-extern uint8_t recentre_pending;
-
 void update_view();
 void update_view_all_directions();
 void setup_map_view();
