@@ -14,4 +14,5 @@ constexpr int MARKER_COLLECT_MAX = 450;
 constexpr int MARKER_DRAW_MAX = 250;
 
 void draw_map_objects();
+// 1 when the figure of a world-map group or event entry (a crdata row) shows.
 int event_figure_visible(int x, int y, int row);

@@ -15,6 +15,11 @@ constexpr int PASS_GROUND = 1;
 constexpr int PASS_COVER = 2;
 constexpr int PASS_SLOPE = 3;
 
+// While the map change suspends drawing or the loop waits to re-centre the
+// block, the view is computed, not drawn.
+#include "core/game_loop.h"
+#include "world/map_change.h"
+
 void update_view();
 void update_view_all_directions();
 void setup_map_view();
