@@ -36,5 +36,3 @@ uint8_t precipitating = 0;
 int zoom_index_find(int, int) { return 0; }
 void zoom_index_delete(int, int) {}
 void compute_height_plane(int, int) {}
-// The weather stands still: it never rains.
-uint8_t precipitating = 0;
