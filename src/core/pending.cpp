@@ -21,6 +21,11 @@ void on_window_close() {
   fatal_exit("");
 }
 
+// --- timed activities, read by the map view ---
+#include "core/timed_activities.h"
+
+// No timed activity runs until they are built.
+int32_t activity_running = 0;
 // --- action names ---
 #include "core/actions.h"
 

@@ -19,6 +19,13 @@ void show_message(const char*) {}
 void draw_date_time() {}
 void draw_sky() {}
 
+// --- side panel and sky box, used by the map view ---
+#include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+
+int screen_value = 0;
+// The sky box is not drawn yet, so there is nothing to forget.
+void force_sky_redraw() {}
 
 #include "screen/logs.h"
 #include "screen/messages.h"
