@@ -4,3 +4,8 @@
 // Timed entries of the map: cooking that is done becomes an item, ice holes that
 // froze over go. Runs on every map entry and every hour.
 void areal_itemizer();
+
+// Rebuilds the local-map store without the maps not worth keeping.
+void map_maintenance();
+// One day of spoilage for the items lying on the map.
+void spoil_map_items();

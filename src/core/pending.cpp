@@ -26,3 +26,15 @@ void on_window_close() {
 
 // No action has a name until the action table is built.
 const char* action_name(int) { return ""; }
+
+// --- the game loop's turn flag and the map entry's maintenance, used by the developer console ---
+#include <cstdint>
+
+#include "core/game_loop.h"
+#include "core/map_entry.h"
+
+uint8_t turn_spent = 0;
+// No local map is stored yet, so there is nothing to rebuild.
+void map_maintenance() {}
+// Nothing spoils on the ground until the map entry is built.
+void spoil_map_items() {}

@@ -52,3 +52,6 @@ int info_topic_exists(const char* topic);
 void info_hint_bar(const char* topic, const char* text, int mode);
 // The game-information browser at a topic ("FILE": the topic in "GFX.NFO").
 void open_info_browser(const char* topic);
+
+// Set when the running game-course task counts as done; the course stops counting.
+extern int course_task_complete;

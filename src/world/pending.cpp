@@ -36,3 +36,24 @@ int is_visible(int, int) { return 0; }
 int line_of_sight(int, int, int, int, int) { return 0; }
 void update_view() {}
 int event_figure_visible(int) { return 0; }
+
+// --- local-map store, followers and shelter, used by the developer console ---
+#include <cstdint>
+
+#include "core/player_record.h"
+#include "world/map_change.h"
+#include "world/shelter.h"
+#include "world/zoom_store.h"
+
+// No local map is stored yet.
+int zoom_index_find(int, int) { return 0; }
+void zoom_index_delete(int, int) {}
+void save_zoommap(int, int, int) {}
+// Nobody follows yet, so nothing holds a map change back.
+int prepare_followers(int) { return 1; }
+uint32_t Koko = 0;
+uint32_t Lampo = 0;
+int32_t indoor_temperature = 0;
+// No shelter is recognised yet: the outdoor temperature everywhere.
+uint8_t shelter_indoor_temperature(int, int) { return 0; }
+float warmth_at(int, int) { return player_record.outdoor_temperature; }

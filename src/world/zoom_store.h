@@ -6,3 +6,10 @@
 void assemble_local_area();
 // Stores the local maps of the block back.
 void split_local_area();
+
+// The entry number of the cell's stored local map; 0 when none.
+int zoom_index_find(int world_x, int world_y);
+// Drops the cell's stored local map from the index and clears its markers.
+void zoom_index_delete(int world_x, int world_y);
+// Stores the local-map buffer as the cell's record.
+void save_zoommap(int world_x, int world_y, int overwrite);
