@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/creature_move.h"
 #include "core/debug_console_parts.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
@@ -273,8 +274,7 @@ void three_terrain_marks() {
 }
 
 void camp_here() {
-  set_culture_at(player_x, player_y, 11);
-  set_terrain(player_x, player_y, 30);
+  set_cell_culture_and_terrain(player_x, player_y, 30, 11);
 }
 
 void wandering_group_here() {

@@ -21,39 +21,35 @@ int is_winter() {
 }
 void update_precipitation() {}
 
-#include "world/vision.h"
+// --- map changes, weather and the map header, used by the map view ---
+#include <cstdint>
 
-// The sight radius stays as it is until the field of vision is built.
-void update_view_distance(int) {}
-
-// --- field of vision, the map view and its figures, used by the object code ---
-#include "world/map_objects.h"
+#include "world/layers.h"
 #include "world/view.h"
-#include "world/vision.h"
-
-// Nothing has been seen until the field of vision is built.
-int is_visible(int, int) { return 0; }
-int line_of_sight(int, int, int, int, int) { return 0; }
-void update_view() {}
-int event_figure_visible(int) { return 0; }
+#include "world/weather.h"
 
 // --- local-map store, followers and shelter, used by the developer console ---
 #include <cstdint>
 
 #include "core/player_record.h"
-#include "world/map_change.h"
 #include "world/shelter.h"
 #include "world/zoom_store.h"
 
-// No local map is stored yet.
-int zoom_index_find(int, int) { return 0; }
-void zoom_index_delete(int, int) {}
+// No local map is stored yet: there is nothing to store it in.
 void save_zoommap(int, int, int) {}
-// Nobody follows yet, so nothing holds a map change back.
-int prepare_followers(int) { return 1; }
 uint32_t Koko = 0;
 uint32_t Lampo = 0;
 int32_t indoor_temperature = 0;
 // No shelter is recognised yet: the outdoor temperature everywhere.
 uint8_t shelter_indoor_temperature(int, int) { return 0; }
 float warmth_at(int, int) { return player_record.outdoor_temperature; }
+
+// --- local-map store index, used by fires and map changes ---
+#include "world/zoom_store.h"
+
+// No local map is stored yet: every cell has none, and there is none to drop.
+int zoom_index_find(int, int) { return 0; }
+void zoom_index_delete(int, int) {}
+void compute_height_plane(int, int) {}
+// The weather stands still: it never rains.
+uint8_t precipitating = 0;

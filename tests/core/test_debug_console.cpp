@@ -175,6 +175,7 @@ TEST_F(DebugConsole, MaintenanceAndCourseFlagsAreSet) {
 // --- The clock -------------------------------------------------------------------------------
 
 TEST_F(DebugConsole, PeriodMovesToEightOfTheNextMorningAndSpendsTheTurn) {
+  harness::copy_game_file("linedist.arr");  // the hourly upkeep sets the sight radius
   player_record.day = 5;
   player_record.hour = 14;
   player_record.minute = 30;
