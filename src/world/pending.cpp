@@ -28,6 +28,21 @@ void update_precipitation() {}
 
 // The weather stands still: it never rains.
 uint8_t precipitating = 0;
+// --- local-map store, followers and shelter, used by the developer console ---
+#include <cstdint>
+
+#include "core/player_record.h"
+#include "world/shelter.h"
+#include "world/zoom_store.h"
+
+// No local map is stored yet: there is nothing to store it in.
+void save_zoommap(int, int, int) {}
+uint32_t Koko = 0;
+uint32_t Lampo = 0;
+int32_t indoor_temperature = 0;
+// No shelter is recognised yet: the outdoor temperature everywhere.
+uint8_t shelter_indoor_temperature(int, int) { return 0; }
+float warmth_at(int, int) { return player_record.outdoor_temperature; }
 
 // --- local-map store index, used by fires and map changes ---
 #include "world/zoom_store.h"
