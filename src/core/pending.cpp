@@ -32,11 +32,17 @@ int32_t activity_running = 0;
 // No action has a name until the action table is built.
 const char* action_name(int) { return ""; }
 
-// --- developer console switch read by the per-turn update ---
-#include "core/creature_move.h"
+// --- the game loop's turn flag and the map entry's maintenance, used by the developer console ---
+#include <cstdint>
 
-// Creatures do not perceive the player while on; the console is not built yet.
-int cloaking = 0;
+#include "core/game_loop.h"
+#include "core/map_entry.h"
+
+uint8_t turn_spent = 0;
+// No local map is stored yet, so there is nothing to rebuild.
+void map_maintenance() {}
+// Nothing spoils on the ground until the map entry is built.
+void spoil_map_items() {}
 
 // --- game loop flags, entering the world, saving and map entry used by map changes ---
 #include "core/character_files.h"

@@ -11,13 +11,15 @@
 void assemble_local_area() {}
 void split_local_area() {}
 
-// --- map changes, weather and the map header, used by the map view ---
+// --- local-map store, followers and shelter, used by the developer console ---
 #include <cstdint>
 
-#include "world/layers.h"
-#include "world/view.h"
-#include "world/weather.h"
+#include "core/player_record.h"
+#include "world/shelter.h"
+#include "world/zoom_store.h"
 
+// No local map is stored yet: there is nothing to store it in.
+void save_zoommap(int, int, int) {}
 
 // --- local-map store index, used by fires and map changes ---
 #include "world/zoom_store.h"
