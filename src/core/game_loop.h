@@ -12,3 +12,5 @@ extern unsigned char redraw_needed;
 // 0 no game time passed; 1 a plain turn (the loop adds 6 seconds); 2 the step
 // charged its own time.
 extern uint8_t turn_spent;
+// The Running mode.
+extern unsigned char running;

@@ -64,3 +64,10 @@ void GetMap(int) {
   load_map(player_record.map_name);
   map_change_pending = 0;
 }
+
+// --- the Running mode and the repeat key's action, read by the side panel ---
+#include "core/actions.h"
+#include "core/game_loop.h"
+
+unsigned char running = 0;
+LastAction last_action = {0, 0, ""};

@@ -18,6 +18,8 @@ extern int TACTICAL_ADVANTAGE;
 // being resolved; the message templates read them.
 extern int fight_attacker;
 extern int fight_defender;
+// 1 while the player sleeps (set by Sleep); the side panel shows it.
+extern unsigned char player_asleep;
 // Why sleep ended; 0 while it goes on (6: rain or snow on a sleeper outdoors).
 extern unsigned char wake_cause;
 

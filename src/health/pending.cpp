@@ -73,3 +73,9 @@ void update_felt_temperature(int) {}
 
 int hit_location_side = 0;
 char injury_cause[64] = {};
+
+// --- the asleep flag, read by the side panel ---
+#include "health/health.h"
+
+// Nobody sleeps until sleeping is built.
+unsigned char player_asleep = 0;

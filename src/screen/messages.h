@@ -5,6 +5,9 @@
 
 extern uint8_t messages_muted;     // 1: show_message and the more-prompt do nothing
 
+extern int message_end[2];  // x, y of the pen after the last message
+// Draws the frame and empties the text area; the line counter goes to 0.
+void clear_message_window();
 // Shows one message (first character: its kind and colour).
 void show_message(const char* text);
 // Stops with the more-prompt until the player presses Space (nothing while muted).

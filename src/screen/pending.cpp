@@ -18,7 +18,6 @@ void draw_date_time() {}
 #include "screen/side_panel.h"
 #include "screen/sky_and_date.h"
 
-int screen_value = 0;
 
 #include "screen/logs.h"
 #include "screen/messages.h"
@@ -58,7 +57,6 @@ int choose_location(const char*) {
   return 0;
 }
 int ask_yes_no(const char*) { return 0; }
-void refresh_side_panel() {}
 
 // --- prompts and words used by the developer console ---
 #include <cstdint>
@@ -122,3 +120,16 @@ void name_list_add(const char*) {}
 const char* name_list_text() { return ""; }
 void show_entering(const char*) {}
 void flash_map_frame() {}
+
+// --- message window frame and the side panel's words ---
+#include "screen/messages.h"
+#include "screen/words.h"
+
+int message_end[2] = {0, 0};
+// The window has no frame of its own until the message window is built.
+void clear_message_window() {}
+// Names are shown whole until the word services exist.
+void shorten_with_dots(char*, int) {}
+WordColour temperature_word_colour = {171, 171, 171};
+const char* temperature_feeling_word(int, int) { return ""; }
+const char* nutrition_word(int) { return ""; }

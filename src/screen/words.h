@@ -1,6 +1,7 @@
 // Small English word services.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 // The word for the time of day of an hour 0..23, written into buffer.
 void time_of_day_word(int hour, char* buffer, size_t size);
@@ -15,3 +16,14 @@ const char* name_list_text();
 
 // The English plural of a word, in a scratch text.
 const char* plural_of(const char* word);
+
+// In place: a text of n or more characters is cut to n ending in "..".
+void shorten_with_dots(char* text, int n);
+struct WordColour {
+  uint8_t r, g, b;
+};
+// The colour of the last temperature word (not of a lead-in).
+extern WordColour temperature_word_colour;
+// How warm the character feels, or with lead_in set the words before it.
+const char* temperature_feeling_word(int temperature, int lead_in);
+const char* nutrition_word(int nutrition);

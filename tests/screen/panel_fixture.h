@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/game_clock.h"
 #include "core/player_record.h"
 #include "screen/draw.h"
 #include "screen/sprites.h"
@@ -19,6 +20,7 @@ class PanelScreenTest : public testing::Test {
     harness::copy_game_file("truegfx");
     harness::copy_game_file("ZAV.FNT");
     harness::copy_game_file("palette.nfo");
+    harness::copy_game_file("linedist.arr");
     graphics_initialised = 0;
     init_graphics(0);
     ASSERT_NE(screen_surface, nullptr);
@@ -26,6 +28,8 @@ class PanelScreenTest : public testing::Test {
     build_terrain_table(7);
     derive_tile_variants();
     harness::make_fixture_character();
+    // The panel's clock carrying runs no hourly upkeep in these tests.
+    last_hour_seen = player_record.hour;
     fill_rect(0, 0, screen_width - 1, screen_height - 1, 0);
   }
   // Keeps the screen as "<prefix>_<test>.bmp" in the build directory, to be looked at.

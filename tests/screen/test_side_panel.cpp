@@ -1,0 +1,160 @@
+// The side panel for the fixture character: cell texts and bars, the posture
+// word and activity picture, the command and repeat lines.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/actions.h"
+#include "core/game_loop.h"
+#include "core/player_record.h"
+#include "creatures/creatures.h"
+#include "health/health.h"
+#include "panel_fixture.h"
+#include "screen/draw.h"
+#include "screen/font.h"
+#include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+#include "screen_fixture.h"
+
+namespace {
+
+using harness::pixel_rgb;
+
+class SidePanel : public PanelScreenTest {
+ protected:
+  void SetUp() override {
+    PanelScreenTest::SetUp();
+    player_record.carried_weight = 23.5f;
+    player_record.total_pain = 25;
+    player_record.blood_loss = 24;
+    player_record.endurance = 12;
+    player_record.starvation = 0;
+    player_record.posture = 0;
+    player_record.movement_mode = 0;
+    running = 0, sneaking = 0, player_asleep = 0;
+    work_picture_shown = 0;
+    last_action = {0, 0, ""};
+    build_side_panel();
+    refresh_side_panel();
+  }
+  // Whether the text stands at (x, y) in the ink.
+  static bool text_at(int x, int y, const char* text, uint32_t ink) {
+    for (int i = 0; text[i]; ++i)
+      if (text[i] != ' ' && !glyph_at(x + 8 * i, y, static_cast<unsigned char>(text[i]), ink)) return false;
+    return true;
+  }
+  // The red run of a bar cell: the last red pixel's offset from the cell's x, 0 for none.
+  static int bar_end(int index) {
+    int x = cell_position[index][0], y = cell_position[index][1];
+    int end = 0;
+    for (int dx = 1; dx <= 48; ++dx)
+      if (pixel_rgb(x + dx, y + 4) == rgb(168, 0, 0)) end = dx;
+    return end;
+  }
+};
+
+TEST_F(SidePanel, CellsSitWhereThePanelPutsThem) {
+  const int expected[][3] = {{0, 513, 47}, {1, 594, 47}, {2, 513, 70},  {3, 594, 70},  {4, 513, 94},
+                             {5, 594, 94}, {11, 513, 117}, {12, 594, 117}, {7, 594, 141}, {6, 513, 164}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(cell_position[e[0]][0], e[1]) << "cell " << e[0];
+    EXPECT_EQ(cell_position[e[0]][1], e[2]) << "cell " << e[0];
+  }
+  save_screenshot("panel");
+}
+
+TEST_F(SidePanel, CellsShowTheCharactersValues) {
+  EXPECT_TRUE(text_at(522, 47, "23.5", text_code_colour(14)));
+  EXPECT_TRUE(text_at(611, 47, "0%", text_code_colour(14)));     // no carrying penalty
+  EXPECT_TRUE(text_at(603, 71, "None", text_code_colour(14)));   // no fatigue
+  EXPECT_TRUE(text_at(603, 94, "-25%", text_code_colour(4)));    // the pain
+  EXPECT_TRUE(text_at(603, 118, "None", text_code_colour(14)));  // no starvation
+  EXPECT_TRUE(text_at(603, 141, "None", text_code_colour(14)));  // a total of 0
+  EXPECT_TRUE(text_at(513, 36, "Carr", text_code_colour(1007)));  // the field and the icon cover the rest
+  EXPECT_TRUE(text_at(513, 153, "Bloodloss", text_code_colour(1007)));
+  EXPECT_TRUE(text_at(565, 47, "Lbs", text_code_colour(1014)));
+  EXPECT_EQ(bar_end(2), 0);   // fatigue 0: an empty field
+  EXPECT_EQ(bar_end(4), 12);  // 25 of 100: 12 of 48 pixels
+  EXPECT_EQ(bar_end(6), 24);  // 24 of 4 x 12
+}
+
+TEST_F(SidePanel, BarsFollowTheirShareAndNeverDivideByZero) {
+  struct Case {
+    int value, maximum, end;
+  } cases[] = {
+      {1, 1020, 0},    // over 1,000 and below a twentieth: no bar
+      {60, 1020, 3},   // a bar of 3 pixels
+      {100, 100, 46},  // the whole value ends one short of the field's edge
+      {47, 48, 47},
+      {5, 0, 0},       // endurance 0
+      {0, 100, 0},
+  };
+  for (const Case& c : cases) {
+    set_cell(6, "", c.value, c.maximum);
+    EXPECT_EQ(bar_end(6), c.end) << c.value << " of " << c.maximum;
+  }
+  player_record.endurance = 0;
+  player_record.blood_loss = 10;
+  fill_status_values();
+  EXPECT_EQ(bar_end(6), 0);
+}
+
+TEST_F(SidePanel, PostureWordAndActivityFollowTheCharacter) {
+  struct Case {
+    int posture, asleep, run, hide, mode;
+    const char* word;
+    int r, g, b, activity;
+  } cases[] = {
+      {0, 0, 0, 0, 0, "Walking", 171, 171, 171, 1},
+      {0, 0, 1, 0, 0, "Running", 100, 255, 255, 5},
+      {1, 0, 0, 0, 0, "Fallen", 255, 87, 87, 3},
+      {1, 1, 0, 0, 0, "Sleeping", 255, 87, 87, 6},
+      {3, 0, 0, 0, 0, "Shocked", 168, 0, 0, 6},
+      {4, 0, 0, 0, 0, "Fainted", 87, 87, 87, 6},
+      {0, 0, 0, 0, 9, "Hauling", 255, 255, 255, 1},
+      {0, 0, 1, 0, 7, "Skiing", 255, 255, 255, 5},
+      {0, 0, 1, 1, 0, "Hiding", 84, 252, 84, 2},
+      {0, 0, 0, 0, 3, "Watercraft", 100, 149, 237, 4},
+      {0, 0, 0, 0, 2, "Swimming", 171, 171, 171, 204},
+  };
+  for (const Case& c : cases) {
+    player_record.posture = static_cast<uint8_t>(c.posture);
+    player_record.movement_mode = static_cast<uint8_t>(c.mode);
+    player_asleep = static_cast<unsigned char>(c.asleep);
+    running = static_cast<unsigned char>(c.run);
+    sneaking = static_cast<unsigned char>(c.hide);
+    refresh_side_panel();
+    EXPECT_EQ(activity_code, c.activity) << c.word;
+    EXPECT_EQ(shown_activity, c.activity) << c.word;
+    EXPECT_TRUE(text_at(673 + 24, 158, c.word, map_rgb(c.r, c.g, c.b))) << c.word;
+  }
+  EXPECT_EQ(running, 0);  // hiding stopped the running
+  sneaking = 0;
+}
+
+TEST_F(SidePanel, WorkPictureStaysUntilTheNextCommand) {
+  show_activity_picture(102);  // felling
+  EXPECT_EQ(shown_activity, 102);
+  EXPECT_EQ(work_picture_shown, 1);
+  refresh_side_panel();
+  EXPECT_EQ(shown_activity, 102);
+  work_picture_shown = 0;  // the game loop, before the next command
+  refresh_side_panel();
+  EXPECT_EQ(shown_activity, 1);
+  EXPECT_STREQ(activity_picture(77), "act_standing.jpg");
+  EXPECT_STREQ(activity_picture(4), "watercraft.png");
+}
+
+TEST_F(SidePanel, CommandAndRepeatLinesAreCutToFit) {
+  uint32_t steel = map_rgb(176, 196, 222);
+  show_command_line("Fell the tall spruce!!!");  // 23 characters
+  EXPECT_TRUE(text_at(575, 530, "Fell the tall spruce..", steel));
+  show_command_line("Look");
+  EXPECT_TRUE(text_at(575, 530, "Look", steel));
+  EXPECT_EQ(pixel_rgb(575 + 8 * 5 + 2, 534), 0u);  // the longer text is gone
+  last_action = {240, 4, ""};  // building: named by its terrain
+  show_repeat(1);
+  EXPECT_TRUE(text_at(585, 549, "Fireplace", map_rgb(252, 252, 84)));
+}
+
+}  // namespace
