@@ -9,3 +9,18 @@ extern uint8_t messages_muted;     // 1: show_message and the more-prompt do not
 void show_message(const char* text);
 // Stops with the more-prompt until the player presses Space (nothing while muted).
 void more_pause();
+
+// Lines begun since the last reset (0..10; 100 a forced pause).
+extern uint8_t message_line_count;
+// Where the pen stopped after the last message.
+struct MessagePen {
+  int x;
+  int y;
+};
+extern MessagePen message_end;
+// 1: the next message first fades the old text.
+extern uint8_t fade_old_messages;
+// 1: the more-prompt never shows.
+extern int more_prompt_off;
+// The next message shows even when it repeats the last one.
+void forget_last_message();

@@ -25,3 +25,9 @@ void update_precipitation() {}
 
 // The sight radius stays as it is until the field of vision is built.
 void update_view_distance(int) {}
+
+// --- field of vision used by the prompts ---
+#include "world/vision.h"
+
+// Until the field of vision exists every cell counts as seen.
+int is_visible(int, int) { return 1; }

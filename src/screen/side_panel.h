@@ -1,0 +1,16 @@
+// The side panel beside the map view: status values, pictures and the command
+// and repeat lines.
+#pragma once
+
+// 1 while a work picture is on screen.
+extern int work_picture_shown;
+
+// Updates the panel's values and shows the screen; it also carries the clock's
+// minutes into hours, as every refresh does.
+void refresh_side_panel();
+// "INIT" draws the command line; any other text replaces its text.
+void show_command_line(const char* text);
+// 0 draws the repeat line and the name; 1 only the name.
+void show_repeat(int redraw);
+void fill_status_values();
+void draw_nutrition_box(int redraw);
