@@ -1,6 +1,8 @@
 // The run state the outer loop, the menus and death share.
 #pragma once
 
+#include <cstdint>
+
 constexpr int game_running = 0;
 constexpr int game_leave = 1;
 constexpr int game_character_died = -1;
@@ -12,6 +14,6 @@ extern int in_menus;
 // The window was closed during play: the next command is the quit command.
 extern int quit_requested;
 
-constexpr int character_dir_max = 8;
-// The character's directory (and file stem) under the working directory.
-extern char character_dir[character_dir_max + 1];
+// Day of month on which the daily routine last ran; 0 = not yet since the
+// character entered the world.
+extern uint8_t last_daily_day;

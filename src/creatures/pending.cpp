@@ -1,7 +1,10 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
+#include "core/game_state.h"
+#include "core/player_record.h"
 #include "creatures/creatures.h"
+#include "world/markers.h"
 
 int32_t creature_source_ids[live_creature_rows] = {};
 unsigned char sneaking = 0;
@@ -11,7 +14,14 @@ unsigned char vessel_mode = 0;
 void encounter_check() {}
 void run_pending_encounter() {}
 void night_spirit_check() {}
-void new_day() {}
+// The one place the day counter advances, and the game loop runs it again
+// only once the last daily day is this one's: those stay, and so does the end
+// of expired area effects.
+void new_day() {
+  ++player_record.day_counter;
+  last_daily_day = player_record.day;
+  expire_area_effects();
+}
 
 // The player stays where he is: no move, no time spent. His own cell is
 // always one he may stand on.
@@ -54,7 +64,6 @@ int ice_state(int, int) { return 0; }
 int distance_to_player(int, int) { return 50; }
 
 const char* creature_name(int, int) { return ""; }
-int is_woman(int) { return 0; }
 const char* creature_look_line(int, int) { return ""; }
 const char* dead_creature_name(int) { return ""; }
 void describe_creature(int) {}

@@ -9,7 +9,9 @@
 #include <system_error>
 #include <vector>
 
+#include "core/file_utils.h"
 #include "core/game_state.h"
+#include "core/player_record.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
 
@@ -21,13 +23,11 @@ void intro() {}
 
 namespace {
 
+// A stem is at most eight letters.
+constexpr std::size_t stem_max = 8;
+
 bool is_safe_character_name(const std::string& name) {
-  if (name.empty() || name.size() > static_cast<std::size_t>(character_dir_max)) return false;
-  if (name == "." || name.find("..") != std::string::npos) return false;
-  for (unsigned char c : name) {
-    if (c < 0x20 || c == 0x7F || c == '/') return false;
-  }
-  return true;
+  return name.size() <= stem_max && is_safe_file_name(name.c_str());
 }
 
 bool has_save_file(const std::string& name) {
@@ -58,14 +58,14 @@ bool find_first_character_dir(char* out, std::size_t out_size) {
 }  // namespace
 
 // Until the title and main menu exist: the first saved character of the
-// working directory is the one chosen (game_state 0 and character_dir set),
+// working directory is the one chosen (game_state 0 and character_stem set),
 // and with none the player leaves (game_state 1). Bringing the character into
 // the world is the outer loop's job once it exists.
 void main_menu() {
   game_state = game_running;
   in_menus = 1;
-  character_dir[0] = '\0';
-  if (!find_first_character_dir(character_dir, sizeof character_dir)) game_state = game_leave;
+  character_stem[0] = '\0';
+  if (!find_first_character_dir(character_stem, sizeof character_stem)) game_state = game_leave;
 }
 // No character can be made yet: nothing is created and the name stays empty.
 void create_character(int) {}

@@ -1,6 +1,7 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
+#include "core/player_record.h"
 #include "health/health.h"
 
 int TACTICAL_ADVANTAGE = no_tactical_advantage;
@@ -34,7 +35,9 @@ int injury_percent(int) { return 0; }
 void hourly_vitals() {}
 void injury_death_check() {}
 void debug_hurt_player() {}
-void lie_unconscious() {}
+// Without shock to keep him down the player comes to at once, lying.
+constexpr uint8_t posture_lying = 1;
+void lie_unconscious() { player_record.posture = posture_lying; }
 int injuries_screen() { return -1; }
 int stand_up_check(int) { return 0; }
 
@@ -64,3 +67,9 @@ float food_value(const ObjectRecord*) { return 0.0f; }
 // Nothing is put in: the container stays as it was.
 int Sailioi(int, int container_id, int, int) { return container_id; }
 void update_felt_temperature(int) {}
+
+// --- hit side and cause of injury, used by fires ---
+#include "health/health.h"
+
+int hit_location_side = 0;
+char injury_cause[64] = {};

@@ -20,7 +20,8 @@ struct MessagePen {
 extern MessagePen message_end;
 // 1: the next message first fades the old text.
 extern uint8_t fade_old_messages;
-// 1: the more-prompt never shows.
-extern int more_prompt_off;
 // The next message shows even when it repeats the last one.
 void forget_last_message();
+extern int more_prompt_off;  // 1: no more-prompt; the line counter stays 0
+// Shows the three texts joined as one message.
+void show_message3(const char* a, const char* b, const char* c);

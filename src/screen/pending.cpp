@@ -18,6 +18,15 @@ void show_message(const char*) {}
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
+
+// --- side panel and sky box, used by the map view ---
+#include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+
+int screen_value = 0;
+// The sky box is not drawn yet, so there is nothing to forget.
+void force_sky_redraw() {}
+
 #include "screen/logs.h"
 #include "screen/messages.h"
 
@@ -36,7 +45,6 @@ void play_sound(const char*, int) {}
 uint8_t message_line_count = 0;
 MessagePen message_end = {0, 0};
 uint8_t fade_old_messages = 0;
-int more_prompt_off = 0;
 // No message is remembered yet, so every message shows.
 void forget_last_message() {}
 
@@ -52,3 +60,46 @@ void show_command_line(const char*) {}
 void show_repeat(int) {}
 void fill_status_values() {}
 void draw_nutrition_box(int) {}
+// --- message window, templates, words and debug lines used by the object code ---
+#include <cstddef>
+
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "screen/templates.h"
+#include "screen/words.h"
+
+int more_prompt_off = 0;
+void show_message3(const char*, const char*, const char*) {}
+int debug_messages_on = 0;
+void debug_message(const char*) {}
+MessageContext message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
+// No templates are read yet: every key has an empty text.
+const char* msg(const char*) { return ""; }
+void time_of_day_word(int, char* buffer, size_t size) {
+  if (size > 0) buffer[0] = 0;
+}
+
+
+// --- words, entering messages and the frame flash used by map changes ---
+#include <cstdio>
+#include <cstring>
+
+#include "screen/logs.h"
+#include "screen/words.h"
+
+// The article is part of what the player reads, so it is given in full.
+const char* with_article(const char* text) {
+  static char buffer[1024];
+  if (text[0] == 0 || std::strncmp(text, "a ", 2) == 0 || std::strncmp(text, "an ", 3) == 0 ||
+      (text[0] >= '0' && text[0] <= '9')) {
+    return text;
+  }
+  bool vowel = std::strchr("aeiouAEIOU", text[0]) != nullptr;
+  std::snprintf(buffer, sizeof buffer, vowel ? "an %s" : "a %s", text);
+  return buffer;
+}
+void name_list_clear() {}
+void name_list_add(const char*) {}
+const char* name_list_text() { return ""; }
+void show_entering(const char*) {}
+void flash_map_frame() {}

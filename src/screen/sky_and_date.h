@@ -5,3 +5,5 @@
 void draw_date_time();
 // The sky box; skipped when nothing in it changed.
 void draw_sky();
+// Forgets the sky box last drawn, so the next draw_sky draws it again.
+void force_sky_redraw();

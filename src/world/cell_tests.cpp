@@ -3,6 +3,7 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "world/layers.h"
 #include "world/map_files.h"
@@ -49,6 +50,35 @@ void clear_items_at(int x, int y) {
     const CrdataEntry& e = crdata[row];
     if (e.x == x && e.y == y && e.TYPE != 0 && e.TYPE != 33 && e.TYPE != 4) delete_crdata_entry(row);
   }
+}
+
+namespace {
+
+// Where a live creature stands: its creature entry in crdata; (0, 0) without one.
+void creature_position(int creature, int* x, int* y) {
+  *x = *y = 0;
+  for (int row = 0; row < WORLD_CRDATA_ROWS; ++row) {
+    const CrdataEntry& e = crdata[row];
+    if (e.TYPE == 4 && e.DATA == creature + 1000) {
+      *x = e.x;
+      *y = e.y;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void cell_in_front(int creature, int* out_x, int* out_y) {
+  int x = player_x;
+  int y = player_y;
+  int heading = facing;
+  if (creature >= 0 && creature < kLiveCreatureRows) {
+    creature_position(creature, &x, &y);
+    heading = creature_table[creature].facing;
+  }
+  *out_x = x + dir_dx(heading);
+  *out_y = y + dir_dy(heading);
 }
 
 int is_settlement_cell(int world_x, int world_y, int strict) {

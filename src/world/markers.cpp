@@ -1,8 +1,12 @@
+// The keep rules of the marker and area-effect tables.
 #include "world/markers.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "core/player_record.h"
+#include "world/layers.h"
 
 MarkerRecord marker_table[marker_rows];
 AreaEffect area_effect_table[area_effect_rows];
@@ -55,6 +59,27 @@ int is_player_settlement_cell(int world_x, int world_y) {
   int row = find_marker(world_x, world_y);
   if (row < 0) return 0;
   return (marker_table[row].site_flags & site_player_settlement) ? 1 : 0;
+}
+
+int marker_day_at(int world_x, int world_y) {
+  int row = find_marker(world_x, world_y);
+  int day = row >= 0 ? marker_table[row].visit_day : 0;
+  return day != 0 ? day : player_record.day_counter;
+}
+
+int map_visit_day(int x, int y) {
+  if (is_world_map()) return player_record.world_saved_day;
+  return marker_day_at(world_x_of(x), world_y_of(y));
+}
+
+int marker_local_x(int x, int y) {
+  int row = find_marker(world_x_of(x), world_y_of(y));
+  return row >= 0 ? marker_table[row].last_local_x : 0;
+}
+
+int marker_local_y(int x, int y) {
+  int row = find_marker(world_x_of(x), world_y_of(y));
+  return row >= 0 ? marker_table[row].last_local_y : 0;
 }
 
 // --- Area effects -------------------------------------------------------------------------
@@ -148,4 +173,33 @@ void expire_area_effects_before(int today) {
   for (AreaEffect& row : area_effect_table) {
     if (row.type != area_free && row.last_day < today) row = AreaEffect{};
   }
+}
+
+void expire_area_effects() { expire_area_effects_before(player_record.day_counter); }
+
+namespace {
+
+constexpr int32_t area_effect_radius = 100;
+constexpr int32_t kill_effect_days = 30;
+constexpr int32_t arrival_effect_days = 10;
+
+void add_effect_here(int32_t type, int creature_kind, int32_t days) {
+  AreaEffect effect{};
+  effect.type = type;
+  effect.world_x = player_world_x();
+  effect.world_y = player_world_y();
+  effect.radius = area_effect_radius;
+  effect.first_day = player_record.day_counter;
+  effect.last_day = player_record.day_counter + days;
+  effect.creature_kind = creature_kind;
+  effect.count = 1;
+  add_area_effect(effect);
+}
+
+}  // namespace
+
+void note_kill_here(int creature_kind) { add_effect_here(area_kills, creature_kind, kill_effect_days); }
+
+void boost_encounters_here(int creature_kind) {
+  add_effect_here(area_arrivals, creature_kind, arrival_effect_days);
 }

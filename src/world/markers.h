@@ -54,6 +54,15 @@ void clear_markers_at(int world_x, int world_y);
 int count_markers();
 // 1 when the cell's marker has the player's-settlement flag.
 int is_player_settlement_cell(int world_x, int world_y);
+// The cell's visit day, or today's day counter when it was never saved from play.
+int marker_day_at(int world_x, int world_y);
+// The day things at (x, y) of the current map were last seen: on the world map
+// the day the world map was saved, on a local map the visit day of its cell.
+int map_visit_day(int x, int y);
+// Where the player last stood in the local map of the world cell under (x, y);
+// 0 = none.
+int marker_local_x(int x, int y);
+int marker_local_y(int x, int y);
 
 // --- Area effects -------------------------------------------------------------------------
 
@@ -90,3 +99,21 @@ int area_kill_count(int world_x, int world_y, int creature_kind);
 int area_boost_count(int world_x, int world_y, int creature_kind);
 // Zeroes every row in use whose last day is before today.
 void expire_area_effects_before(int today);
+// The same for today's day counter; run by the new-day routine.
+void expire_area_effects();
+// Kills of the kind at the player's world cell: fewer of them for 30 days.
+void note_kill_here(int creature_kind);
+// An arrival of the kind at the player's world cell: more of them for 10 days.
+void boost_encounters_here(int creature_kind);
+
+// --- Files --------------------------------------------------------------------------------
+
+// Reads both tables from the character directory. A character saved before
+// markers were kept starts with an empty marker table; a missing file gives
+// an empty table and is created. False when a file that had to be created
+// could not be written.
+bool load_markers();
+// Write the tables whole to the character directory; false when the write
+// failed (the old file is then kept).
+bool save_markers();
+bool save_area_effects();

@@ -21,13 +21,20 @@ int is_winter() {
 }
 void update_precipitation() {}
 
-#include "world/vision.h"
+// --- map changes, weather and the map header, used by the map view ---
+#include <cstdint>
 
-// The sight radius stays as it is until the field of vision is built.
-void update_view_distance(int) {}
+#include "world/layers.h"
+#include "world/view.h"
+#include "world/weather.h"
 
-// --- field of vision used by the prompts ---
-#include "world/vision.h"
 
-// Until the field of vision exists every cell counts as seen.
-int is_visible(int, int) { return 1; }
+// --- local-map store index, used by fires and map changes ---
+#include "world/zoom_store.h"
+
+// No local map is stored yet: every cell has none, and there is none to drop.
+int zoom_index_find(int, int) { return 0; }
+void zoom_index_delete(int, int) {}
+void compute_height_plane(int, int) {}
+// The weather stands still: it never rains.
+uint8_t precipitating = 0;

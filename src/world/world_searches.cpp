@@ -51,7 +51,9 @@ int land_run(int world_x, int world_y, int step_x, int step_y) {
     ++count;
     x += step_x;
     y += step_y;
-    if (x < 1 || y < 1 || x >= WORLD_WIDTH || y >= WORLD_HEIGHT) break;
+    // West and north stop at 1, east and south at the world's edge.
+    if ((step_x < 0 && x < 1) || (step_y < 0 && y < 1)) break;
+    if ((step_x > 0 && x >= WORLD_WIDTH) || (step_y > 0 && y >= WORLD_HEIGHT)) break;
   }
   return count;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/player_record.h"
 #include "gameflow/gameflow.h"
 #include "support/harness.h"
 
@@ -29,7 +30,7 @@ TEST(MainMenu, LeavesWhenNoCharacterIsSaved) {
   main_menu();
   EXPECT_EQ(game_state, game_leave);
   EXPECT_EQ(in_menus, 1);
-  EXPECT_STREQ(character_dir, "");
+  EXPECT_STREQ(character_stem, "");
 }
 
 TEST(MainMenu, ChoosesTheFirstSavedCharacterInNameOrder) {
@@ -37,11 +38,12 @@ TEST(MainMenu, ChoosesTheFirstSavedCharacterInNameOrder) {
   make_character("ZETA", true);
   make_character("BETA", true);
   make_character("ALPHA", false);           // no save file
-  make_character("AAAAAAAAAA", true);       // longer than a character name may be
+  make_character("AAAAAAAAA", true);        // longer than a stem may be
+  make_character("A..", true);              // not a safe name
   game_state = game_leave;
   main_menu();
   EXPECT_EQ(game_state, game_running);
-  EXPECT_STREQ(character_dir, "BETA");
+  EXPECT_STREQ(character_stem, "BETA");
 }
 
 TEST(LeavingAndDeath, QuitAlwaysLeavesAndDeathEndsTheGame) {

@@ -7,7 +7,9 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "creatures/creature_record.h"
 #include "support/fixture_world.h"
+#include "screen/draw.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/map_files.h"
@@ -194,6 +196,9 @@ TEST_F(FixtureLayers, LandExtent) {
   EXPECT_EQ(land_extent(1004, 699), 0);  // in the lake
   EXPECT_EQ(land_extent(1500, 1500), 100);
   EXPECT_EQ(land_extent(1000, 699), 3 + 25 + 25 + 25);  // the lake begins 3 cells east
+  // At the edges: west stops at x 1, north at y 1, east and south at the edge.
+  EXPECT_EQ(land_extent(3, 0), 3 + 1 + 25 + 25);
+  EXPECT_EQ(land_extent(3070, 2046), 25 + 25 + 2 + 2);
 }
 
 TEST_F(FixtureLayers, LocationNames) {
@@ -229,6 +234,25 @@ TEST_F(FixtureLayers, LandscapeStems) {
   world_layers.world_terrain[100 * 3073 + 100] = 239;
   on_world_map(100, 100);
   EXPECT_STREQ(landscape_stem(100, 100), "kota");
+}
+
+TEST_F(FixtureLayers, CellInFrontOfThePlayerAndOfACreature) {
+  on_local_map(1000, 700, 230, 240);
+  facing = 3;  // north-west
+  int x = 0, y = 0;
+  cell_in_front(-1, &x, &y);
+  EXPECT_EQ(x, 229);
+  EXPECT_EQ(y, 239);
+  crdata[40] = CrdataEntry{};
+  crdata[40].TYPE = 4;
+  crdata[40].DATA = 1007;
+  crdata[40].x = 250;
+  crdata[40].y = 260;
+  creature_table[7].facing = 6;  // south
+  cell_in_front(7, &x, &y);
+  EXPECT_EQ(x, 250);
+  EXPECT_EQ(y, 261);
+  crdata[40] = CrdataEntry{};
 }
 
 TEST_F(FixtureLayers, GroundBytesAndShading) {
@@ -279,13 +303,13 @@ namespace {
 
 bool scale_bar_drawn(int bar_y) { return harness::pixel_rgb(293, bar_y) == 0x000000; }
 
-void fill_white() {
-  SDL_Surface* s = SDL_GetVideoSurface();
-  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
-}
+void fill_white() { fill_rect(0, 0, 799, 599, colour_white()); }
 
 TEST_F(FixtureLayers, MapHeaderIsDrawnOnceForTheSamePlace) {
+  harness::TempWorkDir dir;
   harness::HeadlessScreen screen;
+  graphics_initialised = 0;
+  init_graphics(0);
   on_local_map(999, 702, 232, 232);
   fill_white();
   draw_map_header();

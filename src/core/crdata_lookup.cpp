@@ -1,0 +1,201 @@
+// Lookups in crdata. None of them changes the table.
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/crdata.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
+#include "screen/logs.h"
+#include "screen/prompts.h"
+#include "screen/templates.h"
+#include "screen/words.h"
+#include "world/layers.h"
+#include "world/map_objects.h"
+#include "world/vision.h"
+
+namespace {
+
+bool row_in_table(int row) { return row >= 0 && row < kCrdataRows; }
+
+bool within_one(int ax, int ay, int bx, int by) {
+    return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1;
+}
+
+// The scans that stop at the first empty row: used rows lie at the front.
+template <typename Match>
+int any_row_up_to_first_empty(Match match) {
+    for (const CrdataEntry& e : crdata) {
+        if (e.TYPE == kEntryEmpty) return 0;
+        if (match(e)) return 1;
+    }
+    return 0;
+}
+
+// Operations take a creature as its row or as its reference (row + 1000).
+int creature_row_of(int creature) {
+    return creature >= 1000 ? creature - 1000 : creature;
+}
+
+bool occupies_square(const CrdataEntry& e) {
+    switch (e.TYPE) {
+    case 1: case 99: case 52: case 6: case 4: case 27: case 28: case 8:
+    case 98: case 97: case 96: case 66: case 126:
+        return true;
+    case kEntryField:
+        return e.Set_Day == 0 || player_record.day_counter >= e.Set_Day;
+    case kEntryGroup:
+        return e.DATA != 0 && event_figure_visible(e.x, e.y, static_cast<int>(&e - crdata));
+    case kEntryHeldMaterials:
+        return debug_messages_on != 0;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+int find_crdata_entry(int type, int x, int y) {
+    for (int row = kCrdataRows - 1; row >= 0; --row) {
+        const CrdataEntry& e = crdata[row];
+        if (e.TYPE != type) continue;
+        if (x == 0 ? within_one(e.x, e.y, player_x, player_y) : (e.x == x && e.y == y)) return row;
+    }
+    return -1;
+}
+
+int crdata_entry_near_player(int type) { return crdata_entry_near(type, player_x, player_y); }
+
+int crdata_entry_near(int type, int x, int y) {
+    return any_row_up_to_first_empty(
+        [&](const CrdataEntry& e) { return e.TYPE == type && within_one(e.x, e.y, x, y); });
+}
+
+int crdata_entry_near_visible(int type, int x, int y) {
+    return any_row_up_to_first_empty([&](const CrdataEntry& e) {
+        return e.TYPE == type && within_one(e.x, e.y, x, y) && is_visible(e.x, e.y);
+    });
+}
+
+int count_occupying_entries(int x, int y) {
+    int count = 0;
+    for (const CrdataEntry& e : crdata)
+        if (e.x == x && e.y == y && occupies_square(e)) ++count;
+    return count;
+}
+
+int creature_crdata_row(int creature) {
+    int reference = creature_row_of(creature) + 1000;
+    for (int row = 0; row < kCrdataRows; ++row)
+        if (crdata[row].TYPE == kEntryCreature && crdata[row].DATA == reference) return row;
+    return -1;
+}
+
+int creature_at(int x, int y) {
+    // A reference that names no live row (a damaged map file) is passed over.
+    for (const CrdataEntry& e : crdata)
+        if (e.TYPE == kEntryCreature && e.x == x && e.y == y && live_row_of_reference(e.DATA) >= 0)
+            return e.DATA - 1000;
+    return -1;
+}
+
+int creature_x(int creature) {
+    if (creature == -1) return player_x;
+    int row = creature_crdata_row(creature);
+    return row < 0 ? 0 : crdata[row].x;
+}
+
+int creature_y(int creature) {
+    if (creature == -1) return player_y;
+    int row = creature_crdata_row(creature);
+    return row < 0 ? 0 : crdata[row].y;
+}
+
+void locate_creature(int creature) {
+    if (creature == -1) {
+        target_square.x = player_x;
+        target_square.y = player_y;
+        return;
+    }
+    int row = creature_crdata_row(creature);
+    target_square.x = row < 0 ? 0 : crdata[row].x;
+    target_square.y = row < 0 ? 0 : crdata[row].y;
+}
+
+int entry_creature_index(int row) {
+    if (!row_in_table(row)) return -1;
+    int data = crdata[row].DATA;
+    return data >= 1000 ? data - 1000 : data;
+}
+
+int entry_culture_here(int row) {
+    if (row_in_table(row) && crdata[row].TYPE == kEntryCultureless) return -1;
+    return culture_at(player_x, player_y);
+}
+
+int entry_is_ready(int row) {
+    if (!row_in_table(row)) return 0;
+    const CrdataEntry& e = crdata[row];
+    if (e.Ready_Day != 0 && player_record.day_counter >= e.Ready_Day) return 1;
+    if (e.Ready_Tick != 0 && player_record.total_minutes >= e.Ready_Tick) return 1;
+    return 0;
+}
+
+void days_until_ready(int row) {
+    message_context.prepdays = 0;
+    if (!row_in_table(row)) return;
+    const CrdataEntry& e = crdata[row];
+    if (e.Ready_Day != 0)
+        message_context.prepdays = e.Ready_Day - player_record.day_counter;
+    else if (e.TYPE == kEntryField)
+        message_context.prepdays = 65;
+}
+
+const char* ready_time_text(int row) {
+    static char text[96];
+    std::snprintf(text, sizeof text, "some day");
+    if (!row_in_table(row)) return text;
+    const CrdataEntry& e = crdata[row];
+    if (e.Ready_Day != 0) {
+        int d = e.Ready_Day - player_record.day_counter;
+        if (d == 1) return "tomorrow";
+        std::snprintf(text, sizeof text, "after %d days", d);
+    }
+    if (e.Ready_Tick != 0) {
+        int t = e.Ready_Tick - player_record.total_minutes;
+        if (t <= 14) {
+            std::snprintf(text, sizeof text, "shortly");
+        } else if (t <= 39) {
+            std::snprintf(text, sizeof text, "in half an hour");
+        } else if (t <= 69) {
+            std::snprintf(text, sizeof text, "in an hour");
+        } else if (t <= 120) {
+            std::snprintf(text, sizeof text, "in a few hours");
+        } else if (t <= 1300) {
+            int h = t / 60 + player_record.hour;
+            if (h > 24) h -= 24;
+            char word[64] = "";
+            time_of_day_word(h, word, sizeof word);
+            for (char* c = word; *c; ++c)
+                if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c + 32);
+            std::snprintf(text, sizeof text, "by %s", word);
+        } else {
+            int d = t / 1440;
+            if (d < 2)
+                std::snprintf(text, sizeof text, "tomorrow");
+            else
+                std::snprintf(text, sizeof text, "after %d days", d);
+        }
+    }
+    return text;
+}
+
+int carcass_ready(int row) {
+    if (!row_in_table(row) || crdata[row].TYPE != kEntryCarcass) return 0;
+    const CrdataEntry& carcass = crdata[row];
+    if (carcass.Extra == kEntrySkinningMark) return 1;
+    for (int mark = kCrdataRows - 1; mark >= 0; --mark) {
+        const CrdataEntry& e = crdata[mark];
+        if (e.TYPE == kEntrySkinningMark && e.x == carcass.x && e.y == carcass.y) return e.COUNT == 1;
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+#include "creatures/creature_record.h"
+
+CreatureRecord creature_table[kLiveCreatureRows];
+CreatureRecord current_creature;
+
+int live_row_of_reference(int reference) {
+    int row = reference - kCreatureReferenceBase;
+    return row >= 0 && row < kLiveCreatureRows ? row : -1;
+}
+
+CreatureRecord* creature_record_of(int creature) {
+    if (creature == kCreatureReferenceBase) return &current_creature;
+    if (creature >= 0 && creature < kLiveCreatureRows) return &creature_table[creature];
+    return nullptr;
+}

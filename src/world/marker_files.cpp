@@ -1,0 +1,62 @@
+// The marker and area-effect tables in the character directory.
+#include <cstdio>
+#include <cstring>
+
+#include "core/file_utils.h"
+#include "core/player_record.h"
+#include "world/markers.h"
+
+namespace {
+
+constexpr char marker_file[] = "MARKER.DAT";
+constexpr char area_effect_file[] = "EXTRAMARKER.DAT";
+// Characters saved before this version kept markers in another layout.
+constexpr int32_t first_version_with_markers = 312;
+
+void character_file(char* path, std::size_t size, const char* name) {
+  std::snprintf(path, size, "%s/%s", character_stem, name);
+}
+
+// Reads whole rows into the table; rows the file does not hold (a short or
+// cut-off file) stay zero, and a longer file gives no more than the table
+// holds. False when the file cannot be opened.
+bool read_table(const char* name, void* table, std::size_t row_size, std::size_t rows) {
+  char path[1024];
+  character_file(path, sizeof path, name);
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) return false;
+  std::size_t read = std::fread(table, row_size, rows, file);
+  std::fclose(file);
+  auto* bytes = static_cast<unsigned char*>(table);
+  std::memset(bytes + read * row_size, 0, (rows - read) * row_size);
+  return true;
+}
+
+bool write_table(const char* name, const void* table, std::size_t size) {
+  char path[1024];
+  character_file(path, sizeof path, name);
+  return write_whole_file(path, table, size);
+}
+
+}  // namespace
+
+bool save_markers() { return write_table(marker_file, marker_table, sizeof marker_table); }
+
+bool save_area_effects() { return write_table(area_effect_file, area_effect_table, sizeof area_effect_table); }
+
+bool load_markers() {
+  bool written = true;
+  clear_marker_table();
+  // An old character's marker file is not read at all: its rows would be
+  // taken in the wrong layout if the fresh file could not be written.
+  if (player_record.save_version < first_version_with_markers) {
+    written = save_markers();
+  } else if (!read_table(marker_file, marker_table, sizeof(MarkerRecord), marker_rows)) {
+    written = save_markers();
+  }
+  clear_area_effects();
+  if (!read_table(area_effect_file, area_effect_table, sizeof(AreaEffect), area_effect_rows)) {
+    written = save_area_effects() && written;
+  }
+  return written;
+}

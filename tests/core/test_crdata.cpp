@@ -1,0 +1,287 @@
+// The map table: stacking, the limits and purges, split, reduce, compact and lookups.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/objects.h"
+#include "core/player_record.h"
+
+namespace {
+
+class Crdata : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(crdata, 0, sizeof crdata);
+        for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
+        on_map("BIGMAP");
+        player_x = 230;
+        player_y = 230;
+        player_record.day_counter = 40;
+        player_record.total_minutes = 100000;
+        player_record.hour = 12;
+        arrows = unique(1, "Arrow", 0);
+        equal_arrows = unique(1, "arrow", 1);
+        stones = unique(1, "Stone", 2);
+    }
+    void TearDown() override { std::memset(crdata, 0, sizeof crdata); }
+
+    static void on_map(const char* name) {
+        std::snprintf(player_record.map_name, sizeof player_record.map_name, "%s", name);
+    }
+    static int unique(uint8_t type, const char* name, int row) {
+        clear_object_record(&unique_object_table[row]);
+        unique_object_table[row].TYPE = type;
+        std::snprintf(unique_object_table[row].ocdescr, 40, "%s", name);
+        return kUniqueIdBase + row;
+    }
+    static void fill(int first, int last, int type, int x = 100, int y = 100) {
+        for (int row = first; row <= last; ++row) {
+            crdata[row] = CrdataEntry{};
+            crdata[row].TYPE = static_cast<uint8_t>(type);
+            crdata[row].x = static_cast<uint16_t>(x);
+            crdata[row].y = static_cast<uint16_t>(y);
+            crdata[row].COUNT = 1;
+        }
+    }
+    static int count_type(int type) {
+        int n = 0;
+        for (const CrdataEntry& e : crdata) n += e.TYPE == type;
+        return n;
+    }
+
+    int arrows = 0, equal_arrows = 0, stones = 0;
+};
+
+TEST_F(Crdata, EqualItemsStackUnlessHauled) {
+    int row = add_crdata_entry(kEntryItem, 100, 100, arrows, 2);
+    EXPECT_EQ(add_crdata_entry(kEntryItem, 100, 100, equal_arrows, 3), row);
+    EXPECT_EQ(crdata[row].COUNT, 5);
+    EXPECT_NE(add_crdata_entry(kEntryItem, 100, 101, arrows, 1), row) << "another square";
+    EXPECT_NE(add_crdata_entry(kEntryItem, 100, 100, stones, 1), row) << "another thing";
+    crdata[row].Activity = kActivityHauled;
+    int hauled_apart = add_crdata_entry(kEntryItem, 100, 100, arrows, 1);
+    EXPECT_NE(hauled_apart, row);
+    EXPECT_EQ(crdata[row].COUNT, 5);
+
+    int big = add_crdata_entry(kEntryItem, 120, 120, stones, 65000);
+    EXPECT_NE(add_crdata_entry(kEntryItem, 120, 120, stones, 600), big) << "no count runs over";
+    EXPECT_EQ(crdata[big].COUNT, 65000);
+}
+
+TEST_F(Crdata, AnItemWithoutAnObjectIsRefused) {
+    EXPECT_EQ(add_crdata_entry(kEntryItem, 100, 100, 0, 3), -1);
+    EXPECT_EQ(crdata[0].TYPE, 0);
+}
+
+TEST_F(Crdata, BloodStacksPerSquareAndDay) {
+    int day40 = add_crdata_entry(kEntryBlood, 100, 100, 40, 2);
+    EXPECT_EQ(add_crdata_entry(kEntryBlood, 100, 100, 40, 3), day40);
+    EXPECT_EQ(crdata[day40].COUNT, 5);
+    EXPECT_NE(add_crdata_entry(kEntryBlood, 100, 100, 39, 1), day40);
+}
+
+TEST_F(Crdata, AFullTableMakesRoomFromLowWorthEntries) {
+    struct Case {
+        int blood;
+        int row;
+        int blood_left;
+    };
+    // Fires fill the table; blood lies in its first rows.
+    const Case cases[] = {{60, 0, 0}, {120, 0, 19}, {50, -1, 0}};
+    for (const Case& c : cases) {
+        std::memset(crdata, 0, sizeof crdata);
+        fill(0, c.blood - 1, kEntryBlood);
+        fill(c.blood, kCrdataAddLimit, kEntryFire);
+        EXPECT_EQ(add_crdata_entry(kEntryFire, 120, 120, 0, 9), c.row) << c.blood;
+        EXPECT_EQ(count_type(kEntryBlood), c.blood_left) << c.blood;
+    }
+}
+
+TEST_F(Crdata, PurgeTakesKindsInOrderOfWorth) {
+    const int kinds[] = {kEntryDeleted, kEntryBlood, kEntryTrack, kEntryBurntGround,
+                         kEntryPickedPatch, kEntryDormantPatch};
+    int row = 0;
+    for (int kind : kinds) {
+        fill(row, row + 29, kind);
+        row += 30;
+    }
+    EXPECT_EQ(purge_crdata(100), 101);
+    EXPECT_EQ(count_type(kEntryBlood), 0);
+    EXPECT_EQ(count_type(kEntryTrack), 0);
+    EXPECT_EQ(count_type(kEntryBurntGround), 19);
+    EXPECT_EQ(count_type(kEntryPickedPatch), 30);
+    EXPECT_EQ(count_type(kEntryDormantPatch), 30);
+}
+
+TEST_F(Crdata, ACrowdedLocalMapIsPurgedAlone) {
+    on_map("ZOOMMAP");
+    fill(0, 149, kEntryBlood, 210, 210);      // the crowded map
+    fill(150, 199, kEntryBlood, 100, 100);    // a map beside it
+    fill(200, 1949, kEntryFire, 220, 220);
+    EXPECT_GE(add_crdata_entry(kEntryFire, 230, 230, 0, 5), 0);
+    int blood_here = 0, blood_beside = 0;
+    for (const CrdataEntry& e : crdata) {
+        if (e.TYPE != kEntryBlood) continue;
+        (e.x == 210 ? blood_here : blood_beside)++;
+    }
+    EXPECT_EQ(blood_here, 150 - 101);
+    EXPECT_EQ(blood_beside, 50);
+    EXPECT_EQ(check_map_item_limit(230, 230), 1);
+    on_map("BIGMAP");
+    EXPECT_EQ(check_map_item_limit(230, 230), 0);
+}
+
+TEST_F(Crdata, SplitReduceDecrement) {
+    int row = add_crdata_entry(kEntryItem, 100, 100, arrows, 5);
+    EXPECT_EQ(split_crdata_entry(row, 5), -1000) << "not below the count";
+    EXPECT_EQ(split_crdata_entry(row, 0), -1000);
+    EXPECT_EQ(split_crdata_entry(10000, 1), -1000);
+    int part = split_crdata_entry(row, 3);
+    ASSERT_GE(part, 0);
+    EXPECT_EQ(crdata[row].COUNT, 2);
+    EXPECT_EQ(crdata[part].COUNT, 3);
+    EXPECT_EQ(crdata[part].DATA, arrows);
+    EXPECT_EQ(crdata[part].x, 100);
+
+    reduce_crdata_count(part, 2);
+    EXPECT_EQ(crdata[part].COUNT, 1);
+    reduce_crdata_count(part, 7);
+    EXPECT_EQ(crdata[part].TYPE, kEntryDeleted);
+    decrement_crdata_count(row);
+    EXPECT_EQ(crdata[row].COUNT, 1);
+    decrement_crdata_count(row);
+    EXPECT_EQ(crdata[row].TYPE, kEntryDeleted);
+    EXPECT_EQ(crdata[row].x, 0);
+}
+
+TEST_F(Crdata, CompactKeepsTheOrderOfUsedRows) {
+    fill(0, 0, kEntryItem);
+    fill(1, 1, kEntryDeleted);
+    fill(2, 2, kEntryFire);
+    fill(4, 4, kEntryItem, 101);
+    compact_crdata();
+    EXPECT_EQ(crdata[0].TYPE, kEntryItem);
+    EXPECT_EQ(crdata[1].TYPE, kEntryFire);
+    EXPECT_EQ(crdata[2].TYPE, kEntryItem);
+    EXPECT_EQ(crdata[2].x, 101);
+    EXPECT_EQ(crdata[3].TYPE, 0);
+    EXPECT_EQ(crdata[4].TYPE, 0);
+}
+
+TEST_F(Crdata, StagingMergesHeldMaterialsAndStopsWhenNothingCanGo) {
+    clear_crdata_staging();
+    crdata_staging.TYPE = kEntryHeldMaterials;
+    crdata_staging.x = crdata_staging.y = 100;
+    crdata_staging.DATA = stones;
+    crdata_staging.COUNT = 2;
+    int row = insert_crdata_staging(-1);
+    EXPECT_EQ(insert_crdata_staging(-1), row);
+    EXPECT_EQ(crdata[row].COUNT, 4);
+
+    fill(0, kCrdataRows - 1, kEntryFire);
+    crdata_staging.TYPE = kEntryFire;
+    EXPECT_EQ(insert_crdata_staging(-1), -1) << "a full table with nothing to purge";
+}
+
+TEST_F(Crdata, Lookups) {
+    fill(10, 10, kEntryFire, 231, 229);  // diagonal to the player
+    fill(20, 20, kEntryFire, 231, 229);
+    fill(30, 30, kEntryFire, 240, 240);
+    EXPECT_EQ(find_crdata_entry(kEntryFire, 0, 0), 20) << "near the player, the higher row";
+    EXPECT_EQ(find_crdata_entry(kEntryFire, 240, 240), 30);
+    EXPECT_EQ(find_crdata_entry(kEntryTrap, 240, 240), -1);
+    EXPECT_EQ(crdata_entry_near(kEntryFire, 239, 241), 0) << "the walk stops at the first empty row";
+    fill(0, 9, kEntryFire, 1, 1);
+    fill(11, 19, kEntryFire, 1, 1);
+    fill(21, 29, kEntryFire, 1, 1);
+    EXPECT_EQ(crdata_entry_near(kEntryFire, 239, 241), 1);
+    EXPECT_EQ(crdata_entry_near_player(kEntryFire), 1);
+
+    fill(40, 40, kEntryCreature, 250, 250);
+    crdata[40].DATA = 1007;
+    EXPECT_EQ(creature_at(250, 250), 7);
+    fill(39, 39, kEntryCreature, 251, 251);
+    crdata[39].DATA = 1500;  // names no live row
+    EXPECT_EQ(creature_at(251, 251), -1);
+    EXPECT_EQ(creature_crdata_row(7), 40);
+    EXPECT_EQ(creature_crdata_row(1007), 40);
+    EXPECT_EQ(creature_x(7), 250);
+    EXPECT_EQ(creature_x(-1), 230);
+    EXPECT_EQ(creature_y(8), 0);
+    EXPECT_EQ(entry_creature_index(40), 7);
+}
+
+TEST_F(Crdata, CountsWhatOccupiesASquare) {
+    fill(0, 0, kEntryItem, 150, 150);
+    fill(1, 1, kEntryTrack, 150, 150);
+    fill(2, 2, kEntryField, 150, 150);
+    crdata[2].Set_Day = 41;  // not yet showing
+    fill(3, 3, kEntryBlood, 150, 150);
+    fill(4, 4, kEntryHeldMaterials, 150, 150);
+    EXPECT_EQ(count_occupying_entries(150, 150), 2);
+    crdata[2].Set_Day = 40;
+    EXPECT_EQ(count_occupying_entries(150, 150), 3);
+}
+
+TEST_F(Crdata, ReadyTimeText) {
+    struct Case {
+        int ready_day;
+        int ready_tick;
+        const char* text;
+    };
+    const Case cases[] = {
+        {41, 0, "tomorrow"},
+        {44, 0, "after 4 days"},
+        {0, 100030, "in half an hour"},
+        {0, 100010, "shortly"},
+        {0, 99000, "shortly"},
+        {0, 100050, "in an hour"},
+        {0, 100100, "in a few hours"},
+        {0, 103000, "after 2 days"},
+        {0, 101400, "tomorrow"},
+        {0, 0, "some day"},
+    };
+    for (const Case& c : cases) {
+        fill(0, 0, kEntryPreparing);
+        crdata[0].Ready_Day = static_cast<uint16_t>(c.ready_day);
+        crdata[0].Ready_Tick = c.ready_tick;
+        EXPECT_STREQ(ready_time_text(0), c.text) << c.ready_day << " " << c.ready_tick;
+    }
+    crdata[0].Ready_Tick = 99999;
+    EXPECT_EQ(entry_is_ready(0), 1);
+    crdata[0].Ready_Tick = 100001;
+    EXPECT_EQ(entry_is_ready(0), 0);
+}
+
+TEST_F(Crdata, APreparedThingBecomesAnItem) {
+    unique_object_table[0].quality_bits = 3;  // the arrows
+    unique_object_table[2].quality_bits = 3;  // the stones, as food
+    unique_object_table[2].TYPE = 7;
+    fill(0, 1, kEntryPreparing);
+    crdata[0].DATA = arrows;
+    crdata[1].DATA = stones;
+    make_entry_item(0);
+    make_entry_item(1);
+    EXPECT_EQ(crdata[0].TYPE, kEntryItem);
+    EXPECT_EQ(crdata[1].TYPE, kEntryItem);
+    EXPECT_EQ(unique_object_table[0].quality_bits, 0x83);
+    EXPECT_EQ(unique_object_table[2].quality_bits, 3) << "food keeps its grade unknown";
+}
+
+TEST_F(Crdata, CarcassReady) {
+    fill(0, 0, kEntryCarcass, 150, 150);
+    EXPECT_EQ(carcass_ready(0), 0);
+    fill(1, 1, kEntrySkinningMark, 150, 150);
+    EXPECT_EQ(carcass_ready(0), 1);
+    crdata[1].COUNT = 2;
+    EXPECT_EQ(carcass_ready(0), 0);
+    crdata[0].Extra = kEntrySkinningMark;
+    EXPECT_EQ(carcass_ready(0), 1);
+    EXPECT_EQ(carcass_ready(1), 0);
+    EXPECT_EQ(carcass_ready(-1), 0);
+    EXPECT_EQ(carcass_ready(10000), 0);
+}
+
+}  // namespace

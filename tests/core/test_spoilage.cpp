@@ -1,0 +1,127 @@
+// One day of spoilage and the quality byte.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "core/player_record.h"
+#include "core/spoilage.h"
+#include "support/scripted_random.h"
+
+namespace {
+
+constexpr int kFish = 50000;
+
+void store_food(uint8_t type, uint8_t freshness) {
+    ObjectRecord r;
+    clear_object_record(&r);
+    r.TYPE = type;
+    std::snprintf(r.ocdescr, sizeof r.ocdescr, "Pike");
+    r.octype = freshness;
+    r.Price = 4;
+    r.PricePerLbs = 1;
+    r.blunt = 18;
+    unique_object_table[0] = r;
+}
+
+TEST(Spoilage, FreshFishAgesDayByDayThenSpoils) {
+    player_record.outdoor_temperature = 10;
+    store_food(7, 3);
+    const int expected_results[] = {1, 1, 2, 2, 0};
+    const int expected_freshness[] = {2, 1, 0, 255, 255};
+    for (int day = 0; day < 5; ++day) {
+        ObjectRecord aged;
+        int result = spoil_object(kFish, 0, 0, &aged);
+        EXPECT_EQ(result, expected_results[day]) << "day " << day;
+        if (result != 0) unique_object_table[0] = aged;
+        EXPECT_EQ(unique_object_table[0].octype, expected_freshness[day]) << "day " << day;
+    }
+    const ObjectRecord& spoiled = unique_object_table[0];
+    EXPECT_EQ(quality_grade(&spoiled), 1);
+    EXPECT_EQ(spoiled.Price, 0);
+    EXPECT_EQ(spoiled.PricePerLbs, 0);
+    EXPECT_EQ(spoiled.Yrttivaikutus & 2, 2);
+}
+
+TEST(Spoilage, TheStoredObjectIsNotChanged) {
+    player_record.outdoor_temperature = 10;
+    store_food(7, 3);
+    ObjectRecord aged;
+    spoil_object(kFish, 0, 0, &aged);
+    EXPECT_EQ(unique_object_table[0].octype, 3);
+    EXPECT_EQ(aged.octype, 2);
+}
+
+struct SpoilCase {
+    const char* what;
+    uint8_t type;
+    uint8_t freshness;
+    float temperature;
+    int force;
+    int terrain;
+    uint8_t special;
+    std::vector<int> draws;
+    int result;
+    int freshness_after;
+};
+
+TEST(Spoilage, ColdCellarAndForce) {
+    const SpoilCase cases[] = {
+        {"forced spoils at once", 7, 12, -20, 1, kCellarTerrain, 0, {}, 2, 255},
+        {"deep frost stops the day", 7, 5, -15, 0, 0, 0, {}, 0, 5},
+        {"frost lets it age on a 1", 7, 5, -5, 0, 0, 0, {0, 1}, 1, 4},
+        {"frost stops it on a 0", 7, 5, -5, 0, 0, 0, {1, 0}, 0, 5},
+        {"cellar stops it on 0 or 1", 7, 5, 10, 0, kCellarTerrain, 0, {0, 1}, 0, 5},
+        {"cellar lets it age on a 2", 7, 5, 10, 0, kCellarTerrain, 0, {0, 2}, 1, 4},
+        {"sub-kind 28 never ages in a cellar", 7, 5, 10, 0, kCellarTerrain, 28, {}, 0, 5},
+        {"sub-kind 28 ages outside", 7, 5, 10, 0, 0, 28, {}, 1, 4},
+        {"tools do not spoil", 6, 5, 10, 1, 0, 0, {}, 0, 5},
+    };
+    for (const SpoilCase& c : cases) {
+        player_record.outdoor_temperature = c.temperature;
+        store_food(c.type, c.freshness);
+        unique_object_table[0].SPECIAL = c.special;
+        harness::ScriptedRandom draws(c.draws);
+        ObjectRecord aged = unique_object_table[0];
+        EXPECT_EQ(spoil_object(kFish, c.force, c.terrain, &aged), c.result) << c.what;
+        EXPECT_EQ(aged.octype, c.freshness_after) << c.what;
+        EXPECT_EQ(draws.left(), 0) << c.what;
+    }
+}
+
+TEST(Spoilage, CarcassesSpoilToWorthlessHides) {
+    player_record.outdoor_temperature = 10;
+    store_food(5, 0);
+    ObjectRecord aged;
+    EXPECT_EQ(spoil_object(kFish, 0, 0, &aged), 2);
+    EXPECT_EQ(aged.blunt + aged.edge + aged.point + aged.tear + aged.squeeze + aged.warmth, 6);
+    EXPECT_EQ(aged.Yrttivaikutus & 2, 0);
+    store_food(5, 4);
+    unique_object_table[0].Prot1 = 1;
+    EXPECT_EQ(spoil_object(kFish, 1, 0, &aged), 0) << "a carcass kept from rotting";
+}
+
+TEST(Spoilage, TemplateFormAgesInTheTemplate) {
+    player_record.outdoor_temperature = 10;
+    store_food(7, 3);
+    EXPECT_EQ(spoil_object_to_template(kFish, 0, 0), 1);
+    EXPECT_EQ(template_object.octype, 2);
+    EXPECT_EQ(unique_object_table[0].octype, 3);
+}
+
+TEST(QualityGrade, StoresReadsAndMarksKnown) {
+    ObjectRecord r{};
+    EXPECT_EQ(quality_grade(&r), 3) << "no grade reads as 3";
+    set_quality_grade(7, &r);
+    EXPECT_EQ(quality_grade(&r), 5);
+    set_quality_grade(2, &r);
+    EXPECT_EQ(quality_known(&r), 0);
+    set_quality_known(1, &r);
+    EXPECT_EQ(quality_grade(&r), 2);
+    EXPECT_EQ(quality_known(&r), 1);
+    set_quality_known(0, &r);
+    EXPECT_EQ(quality_known(&r), 0);
+    EXPECT_EQ(quality_grade(&r), 2);
+}
+
+}  // namespace
