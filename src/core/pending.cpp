@@ -5,27 +5,7 @@
 
 // No map table is filled yet, so no timed entry can fall due.
 void areal_itemizer() {}
-#include "core/game_state.h"
 
-// The outer loop's run state, until the outer loop is built.
-int game_state = 0;
-int in_menus = 0;
-int quit_requested = 0;
-uint8_t last_daily_day = 0;
-#include "core/keys.h"
-#include "gameflow/fatal_exit.h"
-
-// Until the outer loop exists every close happens in the menus: the program ends.
-void on_window_close() {
-  flush_events();
-  fatal_exit("");
-}
-
-// --- timed activities, read by the map view ---
-#include "core/timed_activities.h"
-
-// No timed activity runs until they are built.
-int32_t activity_running = 0;
 
 // --- developer console switch read by the per-turn update ---
 #include "core/creature_move.h"
@@ -41,10 +21,6 @@ int cloaking = 0;
 #include "core/startup.h"
 #include "world/map_files.h"
 
-unsigned char redraw_needed = 1;
-unsigned char map_change_pending = 0;
-int recentre_pending = 0;
-int entering_world = 0;
 // Until the character files are built the save is the current map's save,
 // which map changes rely on.
 bool save_character(int) { return save_map(player_record.map_name); }
@@ -53,3 +29,10 @@ void GetMap(int) {
   load_map(player_record.map_name);
   map_change_pending = 0;
 }
+
+// --- developer console switches read by timed activities ---
+#include "core/debug_switches.h"
+
+// The console is not built yet, so the switches stay off as in normal play.
+int instant_tasks = 0;
+int instant_tasks_alt = 0;

@@ -103,3 +103,9 @@ void name_list_add(const char*) {}
 const char* name_list_text() { return ""; }
 void show_entering(const char*) {}
 void flash_map_frame() {}
+
+// --- effect channels stopped by timed activities ---
+#include "screen/audio.h"
+
+// Nothing plays until the mixer is built.
+void halt_effect_channels() {}
