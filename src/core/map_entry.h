@@ -7,3 +7,8 @@ void areal_itemizer();
 
 // Brings the current map into play: reload 1 when the same area is loaded again.
 void GetMap(int reload);
+
+// Rebuilds the local-map store without the maps not worth keeping.
+void map_maintenance();
+// One day of spoilage for the items lying on the map.
+void spoil_map_items();

@@ -7,11 +7,16 @@
 void areal_itemizer() {}
 
 
-// --- developer console switch read by the per-turn update ---
-#include "core/creature_move.h"
+// --- the game loop's turn flag and the map entry's maintenance, used by the developer console ---
+#include <cstdint>
 
-// Creatures do not perceive the player while on; the console is not built yet.
-int cloaking = 0;
+#include "core/game_loop.h"
+#include "core/map_entry.h"
+
+// No local map is stored yet, so there is nothing to rebuild.
+void map_maintenance() {}
+// Nothing spoils on the ground until the map entry is built.
+void spoil_map_items() {}
 
 // --- game loop flags, entering the world, saving and map entry used by map changes ---
 #include "core/character_files.h"
@@ -29,10 +34,3 @@ void GetMap(int) {
   load_map(player_record.map_name);
   map_change_pending = 0;
 }
-
-// --- developer console switches read by timed activities ---
-#include "core/debug_switches.h"
-
-// The console is not built yet, so the switches stay off as in normal play.
-int instant_tasks = 0;
-int instant_tasks_alt = 0;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/creature_move.h"
-#include "core/debug_switches.h"
+#include "core/debug_console.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"

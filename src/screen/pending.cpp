@@ -80,6 +80,17 @@ void time_of_day_word(int, char* buffer, size_t size) {
 }
 
 
+// --- prompts and words used by the developer console ---
+#include <cstdint>
+
+#include "core/keys.h"
+#include "screen/prompts.h"
+#include "screen/templates.h"
+#include "screen/words.h"
+
+// The word as it is until the grammar exists.
+const char* plural_of(const char* word) { return word; }
+CombatTexts combat_texts = {1, "none", "none", "none", "none", "none", "none", "none", "none", "none"};
 // --- words, entering messages and the frame flash used by map changes ---
 #include <cstdio>
 #include <cstring>

@@ -21,13 +21,28 @@ int is_winter() {
 }
 void update_precipitation() {}
 
-// --- map changes, weather and the map header, used by the map view ---
+// --- weather, used by the map view ---
 #include <cstdint>
 
-#include "world/layers.h"
-#include "world/view.h"
 #include "world/weather.h"
 
+// The weather stands still: it never rains.
+uint8_t precipitating = 0;
+// --- local-map store, followers and shelter, used by the developer console ---
+#include <cstdint>
+
+#include "core/player_record.h"
+#include "world/shelter.h"
+#include "world/zoom_store.h"
+
+// No local map is stored yet: there is nothing to store it in.
+void save_zoommap(int, int, int) {}
+uint32_t Koko = 0;
+uint32_t Lampo = 0;
+int32_t indoor_temperature = 0;
+// No shelter is recognised yet: the outdoor temperature everywhere.
+uint8_t shelter_indoor_temperature(int, int) { return 0; }
+float warmth_at(int, int) { return player_record.outdoor_temperature; }
 
 // --- local-map store index, used by fires and map changes ---
 #include "world/zoom_store.h"
@@ -36,5 +51,3 @@ void update_precipitation() {}
 int zoom_index_find(int, int) { return 0; }
 void zoom_index_delete(int, int) {}
 void compute_height_plane(int, int) {}
-// The weather stands still: it never rains.
-uint8_t precipitating = 0;

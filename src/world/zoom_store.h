@@ -14,3 +14,6 @@ void zoom_index_delete(int world_x, int world_y);
 // Fills the local-map buffer's height plane from the prepared elevation field,
 // for the local map at block position (bx, by).
 void compute_height_plane(int bx, int by);
+
+// Stores the local-map buffer as the cell's record.
+void save_zoommap(int world_x, int world_y, int overwrite);
