@@ -34,3 +34,30 @@ void GetMap(int) {
   load_map(player_record.map_name);
   map_change_pending = 0;
 }
+
+// --- loading a character and entering the world, used by the outer loop ---
+#include "core/character_files.h"
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "core/map_entry.h"
+#include "core/player_record.h"
+#include "core/startup.h"
+#include "gameflow/fatal_exit.h"
+#include "world/terrain.h"
+
+// Until the character files are built only the save itself is read.
+void load_character() {
+  char path[64];
+  if (!player_save_path(path, sizeof path, character_stem, character_stem) || read_player_record(path) <= 0)
+    fatal_exit("Wrong character file specified as a command-line parameter.");
+}
+// The least of entering: the live position, the terrain table and the map.
+int enter_world() {
+  entering_world = 1;
+  in_menus = 0;
+  take_live_position();
+  init_terrain_types();
+  screen_value = 22;
+  GetMap(0);
+  return game_state == game_character_died ? game_character_died : game_running;
+}

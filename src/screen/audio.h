@@ -8,3 +8,15 @@ void close_audio();
 void play_sound(const char* name, int loops);
 // Stops the effect channels 0-3 (the looping sound of a timed activity).
 void halt_effect_channels();
+// Opens the audio device; the game goes on silent when none opens.
+void open_audio();
+// The intro music, when sound is on.
+void play_intro_music();
+// Reads the setup again, opens audio if not yet open and loads the sounds.
+void sound_init();
+// Fades all channels and frees the music.
+void stop_music();
+// Follows the ambient loop chosen for the place and weather.
+void update_ambience();
+// Sets the ambient loop by name; empty stops it.
+void set_ambient_loop(const char* name);

@@ -13,3 +13,8 @@ void debug_message(const char* text);
 void show_entering(const char* place);
 // Darkens the map view around the player's square for a moment.
 void flash_map_frame();
+
+// 1 while debug logging is on.
+extern int debug_logs_on;
+// The character log screen.
+void log_view();

@@ -120,3 +120,25 @@ void flash_map_frame() {}
 
 // Nothing plays until the mixer is built.
 void halt_effect_channels() {}
+
+// --- heading, map fade and sound used by the game loop and start-up ---
+#include "screen/audio.h"
+#include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+
+// Nothing is drawn or heard until the panel and the mixer are built.
+void draw_heading() {}
+void fade_map_area() {}
+void open_audio() {}
+void play_intro_music() {}
+void sound_init() {}
+void stop_music() {}
+void update_ambience() {}
+void set_ambient_loop(const char*) {}
+
+// --- debug-log switch and log screen used by the command keys ---
+#include "screen/logs.h"
+
+int debug_logs_on = 0;
+// No log is kept yet, so there is nothing to show.
+void log_view() {}

@@ -18,3 +18,5 @@ void draw_nutrition_box(int redraw);
 // Which screen the game-screen redraw is drawing: 33 while a map is entered
 // (the frame stays), 22 right after entering the world (the map area stays black).
 extern int screen_value;
+// Greys the map area step by step (the player falls unconscious).
+void fade_map_area();

@@ -7,3 +7,5 @@ void draw_date_time();
 void draw_sky();
 // Forgets the sky box last drawn, so the next draw_sky draws it again.
 void force_sky_redraw();
+// The heading compass; drawn every time.
+void draw_heading();

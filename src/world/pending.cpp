@@ -51,3 +51,16 @@ float warmth_at(int, int) { return player_record.outdoor_temperature; }
 int zoom_index_find(int, int) { return 0; }
 void zoom_index_delete(int, int) {}
 void compute_height_plane(int, int) {}
+
+// --- ambient choice used by the game loop ---
+#include "world/weather.h"
+
+// Silence until the weather chooses its loops.
+void choose_ambient_sound() {}
+
+// --- look here, used by the command keys ---
+#include "world/look.h"
+
+// Nothing is described until the look listing is built.
+void look_at_cell(int, int) {}
+void look_command() {}

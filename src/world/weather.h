@@ -11,3 +11,5 @@ void update_cloud_cover();
 int is_winter();
 // Derives the precipitation level from the cloud cover.
 void update_precipitation();
+// Chooses the ambient loop for the place and the weather.
+void choose_ambient_sound();

@@ -18,6 +18,8 @@ void make_character(const std::string& name, bool with_save) {
   if (!with_save) return;
   std::FILE* file = std::fopen((name + "/" + name + ".ZAS").c_str(), "wb");
   ASSERT_NE(file, nullptr);
+  static const PlayerRecord blank{};
+  std::fwrite(&blank, sizeof blank, 1, file);
   std::fclose(file);
 }
 
@@ -44,6 +46,9 @@ TEST(MainMenu, ChoosesTheFirstSavedCharacterInNameOrder) {
   main_menu();
   EXPECT_EQ(game_state, game_running);
   EXPECT_STREQ(character_stem, "BETA");
+  // Once the character has left the game, the player leaves the program.
+  main_menu();
+  EXPECT_EQ(game_state, game_leave);
 }
 
 TEST(LeavingAndDeath, QuitAlwaysLeavesAndDeathEndsTheGame) {
