@@ -43,6 +43,7 @@ void GetMap(int) {
 #include "core/player_record.h"
 #include "core/startup.h"
 #include "gameflow/fatal_exit.h"
+#include "screen/draw.h"
 #include "world/terrain.h"
 
 // Until the character files are built only the save itself is read.
@@ -58,6 +59,7 @@ int enter_world() {
   take_live_position();
   init_terrain_types();
   screen_value = 22;
+  clear_screen();
   GetMap(0);
   return game_state == game_character_died ? game_character_died : game_running;
 }
