@@ -6,50 +6,19 @@
 // No mixer is opened until the audio is built, so there is nothing to close.
 void close_audio() {}
 
-// --- message window ---
-#include <cstdint>
-
-#include "screen/messages.h"
-
-uint8_t messages_muted = 0;
-void show_message(const char*) {}
 #include "screen/sky_and_date.h"
 
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
+// The compass shows no sound marks until it is built.
+void sound_direction_indicator(int, int) {}
 
 
-#include "screen/logs.h"
-#include "screen/messages.h"
-
-// No prompt can be answered before the message window exists; the game goes on.
-void more_pause() {}
-// Debug logging is off until the logs are built.
-void debug_log(const char*, const char*) {}
 #include "screen/audio.h"
 
 // Silence until the mixer is built: no caller waits on a sound.
 void play_sound(const char*, int) {}
-
-// --- message window, templates, words and debug lines used by the object code ---
-#include <cstddef>
-
-#include "screen/logs.h"
-#include "screen/messages.h"
-#include "screen/templates.h"
-#include "screen/words.h"
-
-int more_prompt_off = 0;
-void show_message3(const char*, const char*, const char*) {}
-int debug_messages_on = 0;
-void debug_message(const char*) {}
-MessageContext message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
-// No templates are read yet: every key has an empty text.
-const char* msg(const char*) { return ""; }
-void time_of_day_word(int, char* buffer, size_t size) {
-  if (size > 0) buffer[0] = 0;
-}
 
 // --- prompts and the side panel ---
 #include "screen/prompts.h"
@@ -63,3 +32,9 @@ int choose_location(const char*) {
 }
 int ask_yes_no(const char*) { return 0; }
 void refresh_side_panel() {}
+
+// The sound switch and the position of the next sound, until the audio is built.
+#include "screen/audio.h"
+
+int sound_on = 1;
+void set_sound_position(int, int) {}

@@ -5,3 +5,5 @@
 void draw_date_time();
 // The sky box; skipped when nothing in it changed.
 void draw_sky();
+// Marks on the compass the direction of a sound heard from map square (x, y).
+void sound_direction_indicator(int x, int y);
