@@ -1,6 +1,9 @@
 // The message window on the headless screen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -9,7 +12,10 @@
 #include "support/harness.h"
 #include "screen/draw.h"
 #include "screen/font.h"
+#include "core/player_record.h"
+#include "screen/logs.h"
 #include "screen/messages.h"
+#include "screen/templates.h"
 
 namespace {
 
@@ -150,6 +156,88 @@ TEST_F(MessageWindow, MorePauseWhileMutedShowsNothing) {
   messages_muted = 0;
   for (int i = 0; i < 15; ++i) show_message(("burst " + std::to_string(i)).c_str());
   EXPECT_EQ(message_line_count, 0);
+}
+
+}  // namespace
+
+namespace {
+
+void write_file(const char* path, const char* content) {
+  FILE* file = fopen(path, "wb");
+  ASSERT_NE(file, nullptr);
+  fputs(content, file);
+  fclose(file);
+}
+
+// Without a view no square is seen, and the creatures' distance is far.
+TEST_F(MessageWindow, SeenOrHeardFollowsTheTemplatesHeardText) {
+  mkdir("messages", 0755);
+  write_file("messages/zav_t.txt", ".HOWLS.\n:<npc_desc> howls.\n[HEAR:_You hear a howl.]\n\n.QUIET.\n:It sits.\n\n");
+  show_seen_or_heard(-1, "=you did it", ":heard");
+  EXPECT_STREQ(message_buffer, "=You did it");
+  message_line_count = 0;
+  show_seen_or_heard(7, ":seen", ":heard far away");
+  EXPECT_EQ(message_line_count, 0);
+  msg("HOWLS");
+  show_seen_or_heard(7, ":seen", "FORCE_HEAR");
+  EXPECT_STREQ(message_buffer, "_You hear a howl.");
+  EXPECT_EQ(message_context.creature, 7);
+  msg("QUIET");
+  message_line_count = 0;
+  show_seen_or_heard(7, ":seen", "FORCE_HEAR");
+  EXPECT_EQ(message_line_count, 0);
+  messages_muted = 1;
+  show_seen_or_heard(-1, "=muted", "");
+  messages_muted = 0;
+  EXPECT_EQ(message_line_count, 0);
+}
+
+TEST_F(MessageWindow, DebugMessagesShowEvenWhileMuted) {
+  debug_messages_on = 0;
+  debug_message("hidden");
+  EXPECT_EQ(message_line_count, 0);
+  debug_messages_on = 1;
+  messages_muted = 1;
+  debug_message("visible");
+  EXPECT_EQ(messages_muted, 1);
+  EXPECT_STREQ(message_buffer, "? Visible");
+  debug_messages_on = 0;
+  messages_muted = 0;
+}
+
+TEST_F(MessageWindow, EnteringAPlaceIsShownAndLogged) {
+  snprintf(character_stem, sizeof character_stem, "ENTERER");
+  mkdir("ENTERER", 0755);
+  show_entering("a cave");
+  EXPECT_STREQ(message_buffer, "#Entering a cave ...");
+  FILE* file = fopen("ENTERER/LOG", "rb");
+  ASSERT_NE(file, nullptr);
+  LogRecord record;
+  ASSERT_EQ(fread(&record, sizeof record, 1, file), 1u);
+  fclose(file);
+  EXPECT_STREQ(record.text, "You enter a cave.");
+  show_message("!@You encounter a wolf...");
+  file = fopen("ENTERER/LOG", "rb");
+  ASSERT_EQ(fread(&record, sizeof record, 1, file), 1u);
+  fclose(file);
+  EXPECT_STREQ(record.text, "You encounter a wolf...");
+  character_stem[0] = '\0';
+}
+
+TEST_F(MessageWindow, LogScreenPagesUntilEscapeAndRestoresTheScreen) {
+  snprintf(character_stem, sizeof character_stem, "VIEWER");
+  mkdir("VIEWER", 0755);
+  log_view();  // no log yet: a warning
+  EXPECT_STREQ(message_buffer, "!There isn't any entries in your log yet!");
+  for (int i = 0; i < 30; ++i) log_write(("Entry number " + std::to_string(i) + " of a long day.").c_str());
+  draw_test_pattern(3);
+  const auto before = screen_pixels();
+  harness::push_key(SDLK_SPACE);
+  harness::push_key(SDLK_ESCAPE);
+  log_view();
+  EXPECT_EQ(waiting_key_presses(), 0);
+  EXPECT_EQ(screen_pixels(), before);
+  character_stem[0] = '\0';
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "support/harness.h"
+#include "creatures/creature_record.h"
+#include "health/health.h"
 #include "screen/templates.h"
 
 namespace {
@@ -174,6 +176,37 @@ TEST_F(Templates, LongEntriesAndTokenChainsAreCut) {
   std::string expanded = msg("MANY");
   EXPECT_EQ(expanded.rfind("7777", 0), 0u);
   EXPECT_LT(expanded.size(), static_cast<size_t>(TEMPLATE_TEXT_SIZE));
+}
+
+TEST_F(Templates, VariantsByTheKindOfCreature) {
+  const struct {
+    int row;
+    uint8_t body_class, role_code;
+    const char* greeting;
+  } cases[] = {
+      {-1, 0, 0, "You greet yourself."},
+      {3, 1, 14, "She greets you."},
+      {4, 1, 0, "He greets you."},
+      {5, 5, 0, "It sniffs at you."},
+  };
+  for (const auto& c : cases) {
+    if (c.row >= 0) {
+      creature_table[c.row] = {};
+      creature_table[c.row].body_class = c.body_class;
+      creature_table[c.row].role_code = c.role_code;
+    }
+    message_context.creature = c.row;
+    EXPECT_STREQ(msg("GREET"), c.greeting) << c.row;
+  }
+  message_context.creature = 4;
+  EXPECT_STREQ(msg("SUBJ:<who>"), "he is");
+  fight_attacker = 5;
+  fight_defender = -1;
+  EXPECT_STREQ(token_value("attacker"), "ANIMAL");
+  EXPECT_STREQ(token_value("defender"), "PC");
+  memcpy(creature_table[5].aggression_sound, "growlgrowl", 10);  // fills its field
+  EXPECT_STREQ(token_value("attacker_aggsound"), "growlgrowl");
+  for (int row : {3, 4, 5}) creature_table[row] = {};
 }
 
 TEST(TokenValue, DirectionWordsAndUnknownTokens) {
