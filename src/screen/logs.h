@@ -46,3 +46,9 @@ extern char seen_or_heard_text[1024];
 void debug_log(const char* name, const char* text);
 // "? <text>" in the message window while debug messages are on, muted or not.
 void debug_message(const char* text);
+
+// "#Entering <place> ..." in the message window, "You enter <place>." in the
+// character log, and the map-frame flash.
+void show_entering(const char* place);
+// Darkens the map view around the player's square for a moment.
+void flash_map_frame();

@@ -14,6 +14,13 @@ void draw_sky() {}
 // The compass shows no sound marks until it is built.
 void sound_direction_indicator(int, int) {}
 
+// --- side panel and sky box, used by the map view ---
+#include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+
+int screen_value = 0;
+// The sky box is not drawn yet, so there is nothing to forget.
+void force_sky_redraw() {}
 
 #include "screen/audio.h"
 

@@ -7,3 +7,5 @@ void draw_date_time();
 void draw_sky();
 // Marks on the compass the direction of a sound heard from map square (x, y).
 void sound_direction_indicator(int x, int y);
+// Forgets the sky box last drawn, so the next draw_sky draws it again.
+void force_sky_redraw();

@@ -21,18 +21,20 @@ int is_winter() {
 }
 void update_precipitation() {}
 
-#include "world/vision.h"
+// --- map changes, weather and the map header, used by the map view ---
+#include <cstdint>
 
-// The sight radius stays as it is until the field of vision is built.
-void update_view_distance(int) {}
-
-// --- field of vision, the map view and its figures, used by the object code ---
-#include "world/map_objects.h"
+#include "world/layers.h"
 #include "world/view.h"
-#include "world/vision.h"
+#include "world/weather.h"
 
-// Nothing has been seen until the field of vision is built.
-int is_visible(int, int) { return 0; }
-int line_of_sight(int, int, int, int, int) { return 0; }
-void update_view() {}
-int event_figure_visible(int, int, int) { return 0; }
+
+// --- local-map store index, used by fires and map changes ---
+#include "world/zoom_store.h"
+
+// No local map is stored yet: every cell has none, and there is none to drop.
+int zoom_index_find(int, int) { return 0; }
+void zoom_index_delete(int, int) {}
+void compute_height_plane(int, int) {}
+// The weather stands still: it never rains.
+uint8_t precipitating = 0;
