@@ -200,8 +200,11 @@ const char* random_pick(const char* const (&names)[N]) {
   return names[random_below(static_cast<int>(N))];
 }
 
-// The sound that the keywords of an upper-cased text call for, or null.
-const char* cue_for(const char* upper) {
+}  // namespace
+
+const char* sound_cue_for(const char* text) {
+  char upper[512];
+  copy_text(upper, sizeof upper, upper_copy(text));
   const char* name = nullptr;
   for (const auto& cue : sound_cues) {
     if (contains_any_of(cue.keywords, upper)) {
@@ -209,7 +212,7 @@ const char* cue_for(const char* upper) {
       break;
     }
   }
-  auto has = [upper](const char* word) { return strstr(upper, word) != nullptr; };
+  auto has = [&upper](const char* word) { return strstr(upper, word) != nullptr; };
   if (has("CRAVING FOR WATER!")) name = "HITPLR5";
   if (has("MANAUS") || has("MAGIC")) name = "MANAUS";
   if (has("CRY")) name = "HITPLR4";
@@ -221,8 +224,6 @@ const char* cue_for(const char* upper) {
   if (has("NIGHT LIVING")) name = random_pick(night_sounds);
   return name;
 }
-
-}  // namespace
 
 uint32_t message_background() { return get_pixel(AREA_LEFT - 1, AREA_TOP); }
 
@@ -310,10 +311,9 @@ void forget_last_message() { last_message[0] = '\0'; }
 
 void message_sound_cues(const char* text) {
   if (!sound_on) return;
-  char upper[512];
-  copy_text(upper, sizeof upper, upper_copy(text));
-  const char* name = cue_for(upper);
+  const char* name = sound_cue_for(text);
   if (!name) return;
+  char upper[512];
   copy_text(upper, sizeof upper, upper_copy(name));
   if (strcmp(upper, "HITCR") == 0) {
     play_sound("smash", 0);

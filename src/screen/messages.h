@@ -28,6 +28,8 @@ void show_message_nocaps(const char* text);
 void forget_last_message();
 // Plays the sound that the keywords of a text call for.
 void message_sound_cues(const char* text);
+// The name of that sound, or null when the text calls for none.
+const char* sound_cue_for(const char* text);
 
 // Forces the more-prompt now (the screen is saved first).
 void more_pause();

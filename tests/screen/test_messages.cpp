@@ -241,3 +241,36 @@ TEST_F(MessageWindow, LogScreenPagesUntilEscapeAndRestoresTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundCues, KeywordsChooseTheSound) {
+  const struct {
+    const char* text;
+    const char* sound;  // null: no sound
+  } cases[] = {
+      {"You hear a bark nearby.", "dog bark"},
+      {"The cat meows.", "meow"},
+      {"It blocks your blow with a clang.", "block"},  // the first matching row wins
+      {"The bear roars.", "ROAR"},                   // the fixed words come after the table
+      {"The wolf howls and you cry out.", "howl"},    // and the last of them wins
+      {"You feel a craving for water!", "HITPLR5"},
+      {"Old magic lingers here.", "MANAUS"},
+      {"cheer", "harr"},
+      {"Cheer up.", nullptr},
+      {"Nothing to hear.", nullptr},
+  };
+  for (const auto& c : cases) {
+    const char* sound = sound_cue_for(c.text);
+    if (c.sound) {
+      ASSERT_NE(sound, nullptr) << c.text;
+      EXPECT_STREQ(sound, c.sound) << c.text;
+    } else {
+      EXPECT_EQ(sound, nullptr) << c.text;
+    }
+  }
+  const std::set<std::string> night = {"howl", "owl"};
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(night.count(sound_cue_for("The night living sounds")));
+}
+
+}  // namespace
