@@ -148,6 +148,22 @@ TEST_F(MessageWindow, EleventhLineWaitsForSpace) {
   EXPECT_EQ(message_line_count, 1);
 }
 
+TEST_F(MessageWindow, PromptWithATopicEndsOnF1AndForcedPausesOnSpace) {
+  attach_info_topic("FISHING");
+  harness::push_key(SDLK_F1);
+  message_line_count = 10;
+  show_message("one line too many");
+  EXPECT_EQ(waiting_key_presses(), 0);
+  EXPECT_EQ(message_line_count, 0);
+  harness::push_key(SDLK_F1);  // no topic now: F1 still ends the prompt
+  more_pause();
+  EXPECT_EQ(waiting_key_presses(), 0);
+  harness::push_key(SDLK_SPACE);
+  more_pause_at(300, 300);
+  EXPECT_EQ(waiting_key_presses(), 0);
+  EXPECT_EQ(message_line_count, 0);
+}
+
 TEST_F(MessageWindow, MorePauseWhileMutedShowsNothing) {
   messages_muted = 1;
   more_pause();
