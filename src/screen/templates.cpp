@@ -9,13 +9,13 @@
 
 #include "core/file_utils.h"
 #include "core/text_utils.h"
-#include "screen/logs.h"
-#include "screen/notes.h"
-#include "screen/words.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "items/items.h"
+#include "screen/logs.h"
+#include "screen/notes.h"
+#include "screen/words.h"
 
 MessageContext message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
 CombatTexts combat_texts = {1, "none", "none", "none", "none", "none", "none", "none", "none", "none"};
@@ -40,14 +40,15 @@ bool is_entry_end(const char* line) { return line[0] == '/' || strlen(line) < 2;
 
 void set_text(char* out, size_t size, const char* text) { snprintf(out, size, "%s", text); }
 
-// The text after a line's first ":" without its closing "]".
-void text_after_colon(const char* line, char* out, size_t size) {
+// The text after a line's first ":" without its closing "]"; a heard line may
+// carry one stray character after its "]".
+void text_after_colon(const char* line, char* out, size_t size, bool heard_line) {
   const char* colon = strchr(line, ':');
   set_text(out, size, colon ? colon + 1 : "");
   size_t n = strlen(out);
   if (n >= 1 && out[n - 1] == ']') {
     out[n - 1] = '\0';
-  } else if (n >= 2 && out[n - 2] == ']') {
+  } else if (heard_line && n >= 2 && out[n - 2] == ']') {
     out[n - 2] = '\0';
   }
 }
@@ -58,7 +59,7 @@ void read_heard_line(FILE* file, char* line) {
     if (!read_line(line, LINE_SIZE, file)) return;
     if (is_entry_end(line)) return;
     if (strstr(line, "[HEAR:")) {
-      text_after_colon(line, heard_text, sizeof heard_text);
+      text_after_colon(line, heard_text, sizeof heard_text, true);
       return;
     }
   }
@@ -73,7 +74,7 @@ bool read_variant(FILE* file, const char* sought, char* line) {
     char tag[LINE_SIZE];
     snprintf(tag, sizeof tag, "%.*s", static_cast<int>(colon - line + 1), line);
     if (!wildcard_match(tag, sought)) continue;
-    text_after_colon(line, lookup_result, sizeof lookup_result);
+    text_after_colon(line, lookup_result, sizeof lookup_result, false);
     // "debug" in a variant's text shows which variant was chosen.
     if (strstr(lookup_result, "debug")) set_text(lookup_result, sizeof lookup_result, sought);
     return true;
