@@ -9,11 +9,7 @@ void update_cloud_cover() {}
 // --- local-map store and weather used by the map loader ---
 #include "core/player_record.h"
 #include "world/weather.h"
-#include "world/zoom_store.h"
 
-// No local maps are stored yet: the block stays as the loader cleared it.
-void assemble_local_area() {}
-void split_local_area() {}
 // The picture of a cell follows the season.
 int is_winter() {
   int month = player_record.month;
