@@ -26,3 +26,17 @@ void on_window_close() {
 
 // No action has a name until the action table is built.
 const char* action_name(int) { return ""; }
+
+// --- flags of the game loop, the start-up and the per-turn update read by map entry ---
+#include "core/creature_move.h"
+#include "core/game_loop.h"
+#include "core/startup.h"
+
+int recentre_pending = 0;
+unsigned char map_change_pending = 0;
+unsigned char redraw_needed = 1;
+int entering_world = 0;
+int screen_value = 0;
+int burnt_this_turn = 0;
+int dwelling_flag = 0;
+int encounter_body_class = 0;

@@ -5,3 +5,5 @@
 void draw_date_time();
 // The sky box; skipped when nothing in it changed.
 void draw_sky();
+// The "LOADING MAP" progress box; nothing during a quiet reload.
+void show_loading_map(int percent);

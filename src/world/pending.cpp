@@ -32,3 +32,16 @@ int is_visible(int, int) { return 0; }
 int line_of_sight(int, int, int, int, int) { return 0; }
 void update_view() {}
 int event_figure_visible(int) { return 0; }
+
+// --- map-change and arrival flags read by map entry ---
+#include "world/arrival.h"
+#include "world/map_change.h"
+
+int followers_prepared = 0;
+int local_encounter = 0;
+int drawing_suspended = 0;
+int show_arrival_picture = 0;
+#include "world/vision.h"
+
+// The rays are built with the field of vision.
+void build_ray_patterns() {}
