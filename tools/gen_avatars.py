@@ -92,6 +92,31 @@ def person(tunic, hair, role, female=False):
     return outline(img)
 
 
+def canine(body, head, kind):
+    """Wolves, dogs and foxes: a long low body, the head held forward with a
+    long snout and upright ears, the tail hanging (a dog's curls up)."""
+    img, d = small_canvas()
+    leg = shade(body, 0.75)
+    for x in (4, 6, 11, 13):
+        d.rectangle((x, 12, x, 17), fill=leg)
+    d.ellipse((3, 7, 14, 13), fill=body)
+    d.ellipse((4, 7, 12, 9), fill=shade(body, 1.15))
+    d.ellipse((12, 4, 16, 9), fill=head)
+    d.rectangle((15, 6, 17, 8), fill=head)
+    d.point((17, 6), fill=OUTLINE)
+    d.point((14, 5), fill=OUTLINE)
+    d.polygon([(12, 5), (13, 1), (14, 4)], fill=head)
+    d.polygon([(14, 4), (15, 1), (16, 5)], fill=head)
+    if kind == "dog":
+        d.polygon([(3, 8), (1, 4), (2, 3), (4, 7)], fill=body)
+    else:
+        d.polygon([(3, 8), (0, 13), (1, 14), (4, 10)], fill=shade(body, 0.9))
+        if kind == "fox":
+            d.point((0, 13), fill=(240, 240, 240))
+            d.point((1, 14), fill=(240, 240, 240))
+    return outline(img)
+
+
 def quad(size, body, head, kind):
     """A beast seen from the side, facing east. size: 'small' in an 18 x 20 canvas,
     'big' in the whole 54 x 60 cell."""
@@ -136,6 +161,7 @@ def quad(size, body, head, kind):
     d.ellipse(box(3, by0, 14, by0 + 2), fill=shade(body, 1.2))
     hx = 14
     hy = by0 - 3 if kind not in ("boar", "badger", "mustelid", "beaver") else by0
+
     neck = kind in ("elk", "stag", "reindeer", "horse", "cow", "bull")
     if neck:
         d.polygon([P(13, by0 + 1), P(15, hy), P(17, hy + 1), P(15, by0 + 4)], fill=body)
@@ -292,7 +318,10 @@ def paint_sheet():
     for row, img in people().items():
         paint_row(sheet, row, img, False, False, True)
     for row, (kind, body, head, big) in ANIMALS.items():
-        img = quad("big" if big else "small", body, head, kind)
+        if kind in ("wolf", "fox", "dog", "arcticfox"):
+            img = canine(body, head, kind)
+        else:
+            img = quad("big" if big else "small", body, head, kind)
         paint_row(sheet, row, img, big, kind in PAW, False)
     return sheet
 

@@ -118,18 +118,21 @@ def paint(motif, winter, seed):
     if motif == "spruces" or motif == "spruce_mire":
         if motif == "spruce_mire":
             p.water(HORIZON + 90, HORIZON + 100, (60, 80, 90))
-        for i in range(26):
-            p.spruce(rng.randint(0, W), rng.randint(HORIZON + 10, H), rng.randint(60, 140))
+        for x, base, h in sorted(((rng.randint(0, W), rng.randint(HORIZON + 10, H), rng.randint(60, 140))
+                                  for _ in range(26)), key=lambda t: t[1]):
+            p.spruce(x, base, h)
     elif motif == "pines" or motif == "heath":
         if motif == "pines" and not winter:
             p.land((196, 202, 170))
         if motif == "heath" and not winter:
             p.land((150, 136, 86))
-        for i in range(14):
-            p.pine(rng.randint(0, W), rng.randint(HORIZON + 10, H), rng.randint(70, 150))
+        for x, base, h in sorted(((rng.randint(0, W), rng.randint(HORIZON + 10, H), rng.randint(70, 150))
+                                  for _ in range(14)), key=lambda t: t[1]):
+            p.pine(x, base, h)
     elif motif == "grove":
-        for i in range(16):
-            p.leafy(rng.randint(0, W), rng.randint(HORIZON + 10, H), rng.randint(60, 130))
+        for x, base, h in sorted(((rng.randint(0, W), rng.randint(HORIZON + 10, H), rng.randint(60, 130))
+                                  for _ in range(16)), key=lambda t: t[1]):
+            p.leafy(x, base, h)
     elif motif in ("mire", "pine_mire"):
         if not winter:
             p.land((164, 156, 96))

@@ -83,7 +83,7 @@ def ground_row(sheet):
         c.put()
 
 
-def patch(c, base, spread=0.08, rx=15, ry=16, cy=30):
+def patch(c, base, spread=0.08, rx=12, ry=13, cy=30):
     """A terrain patch a little larger than the middle cell, ragged at the edge."""
     c.blob(27, cy, rx, ry, base, spread, rough=0.3)
 
@@ -115,11 +115,11 @@ def spruce_mire(c, v):
 
 def forest(c, v, kinds, ground=None, count=6):
     if ground:
-        patch(c, ground, 0.12, 16, 14, 32)
+        patch(c, ground, 0.12, 12, 12, 32)
     rng = c.rng
     spots = []
     for _ in range(count):
-        spots.append((rng.randint(15, 39) + (3 if v else 0), rng.randint(24, 44)))
+        spots.append((rng.randint(21, 32) + (2 if v else 0), rng.randint(27, 41)))
     for x, y in sorted(spots, key=lambda p: p[1]):
         kind = kinds[rng.randrange(len(kinds))]
         kind(c, x, y)

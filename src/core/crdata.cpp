@@ -38,6 +38,9 @@ int first_free_row(int last_row) {
     return -1;
 }
 
+// A stack whose count would overflow its 16 bits starts a new row instead.
+bool count_fits(const CrdataEntry& e, int count) { return e.COUNT + count <= 0xFFFF; }
+
 // An item joins an equal item at the same place unless that one is being hauled.
 int stack_item(int x, int y, int data, int count) {
     load_object(data);
@@ -45,7 +48,7 @@ int stack_item(int x, int y, int data, int count) {
     for (int row = 0; row < kCrdataRows; ++row) {
         CrdataEntry& e = crdata[row];
         if (e.TYPE != kEntryItem || e.COUNT == 0 || e.x != x || e.y != y) continue;
-        if (e.Activity == kActivityHauled) continue;
+        if (e.Activity == kActivityHauled || !count_fits(e, count)) continue;
         load_object_second(e.DATA);
         if (!objects_equal(&item, &second_object)) continue;
         e.COUNT = static_cast<uint16_t>(e.COUNT + count);
@@ -58,7 +61,8 @@ int stack_item(int x, int y, int data, int count) {
 int stack_blood(int x, int y, int day, int count) {
     for (int row = 0; row < kCrdataRows; ++row) {
         CrdataEntry& e = crdata[row];
-        if (e.TYPE == kEntryBlood && e.COUNT != 0 && e.x == x && e.y == y && e.DATA == day) {
+        if (e.TYPE == kEntryBlood && e.COUNT != 0 && e.x == x && e.y == y && e.DATA == day &&
+            count_fits(e, count)) {
             e.COUNT = static_cast<uint16_t>(e.COUNT + count);
             return row;
         }

@@ -4,6 +4,7 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "creatures/creature_record.h"
 #include "screen/logs.h"
 #include "screen/prompts.h"
 #include "screen/templates.h"
@@ -43,7 +44,7 @@ bool occupies_square(const CrdataEntry& e) {
     case kEntryField:
         return e.Set_Day == 0 || player_record.day_counter >= e.Set_Day;
     case kEntryGroup:
-        return e.DATA != 0 && event_figure_visible(static_cast<int>(&e - crdata));
+        return e.DATA != 0 && event_figure_visible(e.x, e.y, static_cast<int>(&e - crdata));
     case kEntryHeldMaterials:
         return debug_messages_on != 0;
     default:
@@ -90,8 +91,10 @@ int creature_crdata_row(int creature) {
 }
 
 int creature_at(int x, int y) {
+    // A reference that names no live row (a damaged map file) is passed over.
     for (const CrdataEntry& e : crdata)
-        if (e.TYPE == kEntryCreature && e.x == x && e.y == y) return e.DATA - 1000;
+        if (e.TYPE == kEntryCreature && e.x == x && e.y == y && live_row_of_reference(e.DATA) >= 0)
+            return e.DATA - 1000;
     return -1;
 }
 

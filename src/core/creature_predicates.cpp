@@ -6,6 +6,7 @@
 #include "core/actions.h"
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "core/text_utils.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "world/vision.h"
@@ -206,6 +207,6 @@ NpcReaction* init_npc_reaction(NpcReaction* record, int action_code) {
     record->attitude_change = trespass ? -100 : -5;
     record->third_value = trespass ? 0 : 100;
     const char* name = action_name(action_code);
-    std::snprintf(record->name, sizeof record->name, "%s", name && name[0] ? name : "act like you lived here");
+    copy_text(record->name, sizeof record->name, name && name[0] ? name : "act like you lived here");
     return record;
 }

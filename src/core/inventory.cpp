@@ -6,6 +6,7 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "health/health.h"
+#include "screen/messages.h"
 
 namespace {
 
@@ -54,20 +55,17 @@ int take_from_slot(int slot, int n) {
     return taken;
 }
 
-}  // namespace
-
-int find_equal_carried(int object_id) {
-    load_object(object_id);
-    for (int slot = 0; slot < kInventorySlots; ++slot) {
-        int id = ids()[slot];
-        if (is_unique_id(id) && objects_equal(&current_object, &unique_object_table[id - kUniqueIdBase]))
-            return slot;
+// A thing the full inventory cannot take is put down where the player stands.
+void put_down_instead(int object_id, int count) {
+    if (add_crdata_entry(kEntryItem, player_x, player_y, object_id, count) >= 0) {
+        show_message("!You have no room to carry it, so you put it down.");
+    } else {
+        show_message("!You have no room to carry it, and there is no room to put it down.");
     }
-    return -1;
 }
 
-int add_item_at(int object_id, int count, int mode, int position) {
-    if (object_id == 0) return -1;
+// The slot that takes the items, or -1 when every slot is used and nothing stacks.
+int place_in_slots(int object_id, int count, int mode, int position) {
     int target = position != -1 && open_slot_at(position) ? position : first_empty_slot();
     int stack = -1;
     if (mode == 1) stack = find_equal_carried(object_id);
@@ -83,8 +81,8 @@ int add_item_at(int object_id, int count, int mode, int position) {
     return target;
 }
 
-int add_item_stacking(int object_id, int count, int mode) {
-    if (object_id == 0) return 0;
+// 1 when the items went into a slot (a stack or the first empty one).
+int stack_in_slots(int object_id, int count, int mode) {
     int slot = mode == 1 ? find_equal_carried(object_id) : -1;
     if (slot < 0) slot = first_slot_with_id(object_id);
     if (slot >= 0) {
@@ -99,17 +97,42 @@ int add_item_stacking(int object_id, int count, int mode) {
     return 1;
 }
 
+}  // namespace
+
+int find_equal_carried(int object_id) {
+    load_object(object_id);
+    for (int slot = 0; slot < kInventorySlots; ++slot) {
+        int id = ids()[slot];
+        if (is_unique_id(id) && objects_equal(&current_object, &unique_object_table[id - kUniqueIdBase]))
+            return slot;
+    }
+    return -1;
+}
+
+int add_item_at(int object_id, int count, int mode, int position) {
+    if (object_id == 0) return -1;
+    int slot = place_in_slots(object_id, count, mode, position);
+    if (slot < 0) put_down_instead(object_id, count);
+    return slot;
+}
+
+int add_item_stacking(int object_id, int count, int mode) {
+    if (object_id == 0) return 0;
+    if (stack_in_slots(object_id, count, mode)) return 1;
+    put_down_instead(object_id, count);
+    return 0;
+}
+
 int give_item(int object_id, int count) {
     if (object_id == 0) return 0;
-    if (find_equal_carried(object_id) < 0) {
-        // A new kind of thing becomes an object of its own only once there is room for it.
-        if (first_empty_slot() < 0) return 0;
-        object_id = make_unique_object(object_id);
-        if (object_id == 0) return 0;
+    // A new kind of thing becomes an object of its own only when there is a slot for it.
+    if (find_equal_carried(object_id) < 0 && first_empty_slot() >= 0) {
+        int unique = make_unique_object(object_id);
+        if (unique != 0) object_id = unique;
     }
-    int taken = add_item_stacking(object_id, count, 1);
+    int carried = add_item_stacking(object_id, count, 1);
     carried_weight(-1);
-    return taken;
+    return carried;
 }
 
 void merge_equal_stacks(int slot) {
@@ -139,7 +162,7 @@ void split_one_from_stack(int slot) {
     int id = ids()[slot];
     if (counts()[slot] > 1) {
         // The rest of the stack needs a slot of its own; without one nothing is split.
-        if (add_item_at(id, counts()[slot] - 1, 0, slot + 1) < 0) return;
+        if (place_in_slots(id, counts()[slot] - 1, 0, slot + 1) < 0) return;
         counts()[slot] = 1;
     }
     if (!is_unique_id(id)) return;

@@ -19,12 +19,12 @@ enum ProtectionAspect : int {
     kAspectAverage = 1000,
 };
 
-// Finding and adding. add_item_at gives the slot that took the items, or -1 when
-// every slot is used and nothing equal is carried: the items were not taken.
+// Finding and adding. When every slot is used and nothing stacks, the items are put
+// down at the player's square with a message instead of being lost: add_item_at then
+// gives -1 (else the slot that took them), give_item and add_item_stacking give 0
+// (else 1).
 int find_equal_carried(int object_id);
 int add_item_at(int object_id, int count, int mode, int position);
-// Both give 1 when the items are carried afterwards and 0 when there was no room
-// (every slot used); the caller then keeps the items where they were.
 int give_item(int object_id, int count);
 int add_item_stacking(int object_id, int count, int mode);
 void merge_equal_stacks(int slot);

@@ -8,6 +8,7 @@
 
 #include "core/object_kinds.h"
 #include "core/random.h"
+#include "core/text_utils.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 
@@ -106,11 +107,11 @@ uint8_t pack_attack_defence(int attack, int defence) {
 }
 
 void set_name(const char* name) {
-    std::snprintf(current_object.ocdescr, sizeof current_object.ocdescr, "%s", name);
+    copy_text(current_object.ocdescr, sizeof current_object.ocdescr, name);
 }
 
 void set_skill(const char* skill) {
-    std::snprintf(current_object.Skill, sizeof current_object.Skill, "%s", skill);
+    copy_text(current_object.Skill, sizeof current_object.Skill, skill);
 }
 
 void define_direct_kind(const DirectKind& row) {

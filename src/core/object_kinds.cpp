@@ -5,6 +5,7 @@
 
 #include "core/file_utils.h"
 #include "core/random.h"
+#include "core/text_utils.h"
 #include "health/health.h"
 
 uint8_t kind_pick_random = 0;
@@ -45,14 +46,17 @@ bool row_is_free(int row) {
     return name[0] == 0 || std::strstr(name, "*unmatchable") != nullptr;
 }
 
-// The row a kind stored by name goes to: its namesake, else the first free row.
-// A row the build defined itself is never given away.
-int row_for_named_kind(const char* name) {
-    if (name[0] != 0)
-        for (int row = 1; row < kObjectKindCount; ++row)
-            if (!kind_row_built_in[row] &&
-                names_equal_nocase(object_kind_table[row].ocdescr, name, sizeof current_object.ocdescr))
-                return row;
+// The row a kind stored by name goes to: its namesake (with the same category and
+// type code too when strict), else the first free row. A row the build defined
+// itself is never given away.
+int row_for_named_kind(const ObjectRecord& kind, bool strict) {
+    const char* name = kind.ocdescr;
+    for (int row = 1; row < kObjectKindCount && name[0] != 0; ++row) {
+        const ObjectRecord& r = object_kind_table[row];
+        if (kind_row_built_in[row] || !names_equal_nocase(r.ocdescr, name, sizeof r.ocdescr)) continue;
+        if (strict && (r.TYPE != kind.TYPE || r.ESINE != kind.ESINE)) continue;
+        return row;
+    }
     for (int row = 1; row < kObjectKindCount; ++row)
         if (!kind_row_built_in[row] && row_is_free(row)) return row;
     return -1;
@@ -109,7 +113,7 @@ void read_previous_kinds() {
 }  // namespace
 
 void set_kind_directory(const char* directory) {
-    std::snprintf(character_directory, sizeof character_directory, "%s", directory);
+    copy_text(character_directory, sizeof character_directory, directory);
 }
 
 const char* kind_directory() { return character_directory; }
@@ -142,8 +146,8 @@ void save_object(int index) {
         kind_row_built_in[index] = 1;
         return;
     }
-    if (index != -1) return;
-    int row = row_for_named_kind(current_object.ocdescr);
+    if (index != -1 && index != -2) return;
+    int row = row_for_named_kind(current_object, index == -2);
     if (row < 0) return;
     char line[160];
     std::snprintf(line, sizeof line, "esinekorvaus match #%d-%s <--- %s\n", row,
@@ -160,7 +164,7 @@ void define_food_kind(const char* name, int type_code, int glyph, int freshness_
     current_object.SYMBOL = static_cast<uint8_t>(glyph == 0 ? 145 : glyph);
     current_object.light_radius = 5;
     current_object.Price = value;
-    std::snprintf(current_object.ocdescr, sizeof current_object.ocdescr, "%s", name);
+    copy_text(current_object.ocdescr, sizeof current_object.ocdescr, name);
     current_object.WT = weight;
     current_object.full_weight = weight;
     current_object.octype = static_cast<uint8_t>(freshness_days);

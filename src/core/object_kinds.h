@@ -30,6 +30,9 @@ bool write_kind_table(const char* path);
 // Defines every built-in kind in its row (a step of define_object_kinds).
 void define_built_in_kinds();
 
+// Stores current_object as a kind: in row index 0..399; with -1 in the row of a kind
+// of the same name, else the first free row; -2 the same, but a namesake must also
+// have the same category and type code.
 void save_object(int index);
 void define_food_kind(const char* name, int type_code, int glyph, int freshness_days, float weight,
                       float value);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/file_utils.h"
+#include "core/text_utils.h"
 #include "screen/messages.h"
 
 ObjectRecord object_kind_table[kObjectKindCount];
@@ -25,10 +26,6 @@ unsigned char fold_lower(unsigned char c) {
     // Latin-1 capitals (the umlauts among them), but not the multiplication sign.
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
     return c;
-}
-
-void copy_text(char* dst, size_t size, const char* src) {
-    std::snprintf(dst, size, "%s", src);
 }
 
 // The first row whose TYPE is 0, or -1 when every row is in use.

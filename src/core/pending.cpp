@@ -17,22 +17,28 @@ void on_window_close() {
   fatal_exit("");
 }
 
+// --- timed activities, read by the map view ---
+#include "core/timed_activities.h"
+
+// No timed activity runs until they are built.
+int32_t activity_running = 0;
 // --- action names ---
 #include "core/actions.h"
 
 // No action has a name until the action table is built.
 const char* action_name(int) { return ""; }
 
-// --- flags of the game loop, the start-up and the per-turn update read by map entry ---
+// --- developer console switch read by the per-turn update ---
 #include "core/creature_move.h"
+
+// Creatures do not perceive the player while on; the console is not built yet.
+int cloaking = 0;
+
+// --- game loop flags and entering the world, used by map changes ---
 #include "core/game_loop.h"
 #include "core/startup.h"
 
-int recentre_pending = 0;
-unsigned char map_change_pending = 0;
 unsigned char redraw_needed = 1;
+unsigned char map_change_pending = 0;
+int recentre_pending = 0;
 int entering_world = 0;
-int screen_value = 0;
-int burnt_this_turn = 0;
-int dwelling_flag = 0;
-int encounter_body_class = 0;

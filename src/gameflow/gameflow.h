@@ -52,5 +52,10 @@ int info_topic_exists(const char* topic);
 void info_hint_bar(const char* topic, const char* text, int mode);
 // The game-information browser at a topic ("FILE": the topic in "GFX.NFO").
 void open_info_browser(const char* topic);
-// Sets the character stem for the object code and rebuilds the kind table.
-void InitObj(const char* stem);
+
+// --- Object kinds ----------------------------------------------------------------------------
+
+// Rebuilds the object kinds (built-in and plants) for the character directory and
+// writes them to "CONSTANT.OBJ" in that directory and in the working directory;
+// ends the program when either cannot be written.
+void InitObj(const char* directory);

@@ -96,13 +96,3 @@ int skills_screen(int) { return 1000; }
 int info_topic_exists(const char*) { return 0; }
 void info_hint_bar(const char*, const char*, int) {}
 void open_info_browser(const char*) {}
-
-// --- building the object kinds for a character ---
-#include "core/object_kinds.h"
-#include "gameflow/gameflow.h"
-
-// The kind table is what callers rely on: built and written for the stem.
-void InitObj(const char* stem) {
-  set_kind_directory(stem);
-  define_object_kinds();
-}

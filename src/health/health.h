@@ -58,8 +58,12 @@ int melee_result(int attack, int attack_result, int defence, int defence_result)
 
 // attacker: a creature row, -1 the player, -1000 none.
 void apply_wound(int victim, int aspect, int impact, int location, int side, int attacker);
-// A body location 0..18 of the zone.
+// A body location 0..18 of the zone; the side drawn with it is left in
+// hit_location_side.
 int random_hit_location(int zone, int who);
+extern int hit_location_side;
+// What last hurt the player, for the death message; emptied before each command.
+extern char injury_cause[64];
 const char* body_part_name(int location, int who);
 // 1 when the shock test failed.
 int shock_turn(int who);

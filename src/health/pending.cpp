@@ -67,3 +67,9 @@ float food_value(const ObjectRecord*) { return 0.0f; }
 // Nothing is put in: the container stays as it was.
 int Sailioi(int, int container_id, int, int) { return container_id; }
 void update_felt_temperature(int) {}
+
+// --- hit side and cause of injury, used by fires ---
+#include "health/health.h"
+
+int hit_location_side = 0;
+char injury_cause[64] = {};

@@ -9,3 +9,9 @@ extern int debug_messages_on;  // the developer console switches it
 void debug_message(const char* text);
 // Adds one record at the front of the character log.
 void log_write(const char* text);
+
+// "#Entering <place> ..." in the message window, "You enter <place>." in the
+// character log, and the map-frame flash.
+void show_entering(const char* place);
+// Darkens the map view around the player's square for a moment.
+void flash_map_frame();

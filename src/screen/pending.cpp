@@ -19,6 +19,13 @@ void show_message(const char*) {}
 void draw_date_time() {}
 void draw_sky() {}
 
+// --- side panel and sky box, used by the map view ---
+#include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+
+int screen_value = 0;
+// The sky box is not drawn yet, so there is nothing to forget.
+void force_sky_redraw() {}
 
 #include "screen/logs.h"
 #include "screen/messages.h"
@@ -76,3 +83,26 @@ void load_notes() {}
 void redraw_game_screen() {}
 void show_loading_map(int) {}
 void log_write(const char*) {}
+// --- words, entering messages and the frame flash used by map changes ---
+#include <cstdio>
+#include <cstring>
+
+#include "screen/logs.h"
+#include "screen/words.h"
+
+// The article is part of what the player reads, so it is given in full.
+const char* with_article(const char* text) {
+  static char buffer[1024];
+  if (text[0] == 0 || std::strncmp(text, "a ", 2) == 0 || std::strncmp(text, "an ", 3) == 0 ||
+      (text[0] >= '0' && text[0] <= '9')) {
+    return text;
+  }
+  bool vowel = std::strchr("aeiouAEIOU", text[0]) != nullptr;
+  std::snprintf(buffer, sizeof buffer, vowel ? "an %s" : "a %s", text);
+  return buffer;
+}
+void name_list_clear() {}
+void name_list_add(const char*) {}
+const char* name_list_text() { return ""; }
+void show_entering(const char*) {}
+void flash_map_frame() {}

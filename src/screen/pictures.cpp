@@ -22,7 +22,7 @@ bool picture_name_allowed(const char* name) {
   if (name == nullptr || name[0] == 0) return false;
   if (std::strstr(name, "..") != nullptr) return false;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
-    if (*p == '/' || *p == '\\' || *p < 0x20 || *p == 0x7F) return false;
+    if (*p == '/' || *p < 0x20 || *p == 0x7F) return false;
   }
   return true;
 }

@@ -7,3 +7,5 @@ void draw_date_time();
 void draw_sky();
 // The "LOADING MAP" progress box; nothing during a quiet reload.
 void show_loading_map(int percent);
+// Forgets the sky box last drawn, so the next draw_sky draws it again.
+void force_sky_redraw();

@@ -45,3 +45,10 @@ int plant_growth_stage(int) { return 0; }
 void show_plant_knowledge_debug() {}
 
 int rituals_command() { return 0; }
+
+// --- flora definitions ---
+#include "wilderness/wilderness.h"
+
+// No flora files are read yet: the kind table holds the built-in kinds only.
+void load_flora_unique_names() {}
+void load_flora_definitions() {}

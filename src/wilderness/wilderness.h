@@ -85,3 +85,10 @@ void show_plant_knowledge_debug();
 
 // 0 when the rituals screen was left without a choice.
 int rituals_command();
+
+// --- Flora definitions -------------------------------------------------------------------------
+
+// The names under which unidentified plants are shown.
+void load_flora_unique_names();
+// Defines the plant kinds after the built-in kinds (save_object -1 and -2).
+void load_flora_definitions();

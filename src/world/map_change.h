@@ -1,9 +1,50 @@
-// Map changes: zooming in and out, encounters and scenes.
+// Changing between the world map and the local maps: zooming into the world
+// cell the player stands on, zooming out of the local block, encounters and
+// scenes. The change saves the old map, builds what is missing and sets the
+// new map name; the game loop loads the new map on its next pass.
 #pragma once
+#include <cstdint>
 
-// prepare_followers has decided who comes along; every map load clears it.
+// Set once it is decided who comes along; every map load clears it.
 extern int followers_prepared;
-// An encounter entered on a local map reloads the same block quietly.
+// An encounter entered while already on a local map: the same block reloads
+// quietly.
 extern int local_encounter;
-// While set the map view is not drawn (a map change composes the screen).
+// The view is not drawn while a change runs.
 extern int drawing_suspended;
+
+// Mode 0 zooms in (world map) or out (local map); mode 1 an encounter with
+// creatures of the kind given by number; mode 1000 the scene of that number.
+void terrain_map(int mode, int number);
+// Moves what travels with the player into the transport list.
+void creature_swap();
+// Decides which followers come along; with ask 1 and some staying behind it
+// may ask (0 when the player stays).
+int prepare_followers(int ask);
+// Builds the missing local maps of the 5 x 5 cells around the player on the
+// world map; with only_events 1 only the cells with a world event.
+void build_neighbour_maps(int only_events);
+// Writes "RNDHOUSE.DAT" and runs the local-map builder for the world cell.
+void rndhouse(const char* environment, const char* mode_text, int number, int month, const char* name,
+              int world_x, int world_y, int extra);
+// The eight lines of "RNDHOUSE.DAT"; false when the file could not be written
+// (it is then missing, so nothing is built from an old one).
+bool write_rndhouse_file(const char* environment, const char* mode_text, int number, int month,
+                         const char* name);
+// "x,y" with each number at least two digits, in a static buffer.
+const char* cell_name_text(int world_x, int world_y);
+void prepare_elevation(int world_x, int world_y);
+// Deletes the groups staged from stored local maps within 2 cells of the player.
+void clear_staged_groups_near();
+// Returns from the local block to the world map.
+void leave_local_map(int x, int y, int adjust);
+// The centre world cell moves by the player's block position.
+void centre_from_zone();
+// The saved local position becomes the player's place in the middle local map.
+void store_local_offset();
+void shift_exit_off_water(int x, int y);
+void course_checks_on_leaving();
+
+// Test seam: the local-map builder run by rndhouse; nullptr restores the real one.
+using LocalMapBuilder = int (*)(int world_x, int world_y, int extra);
+void set_local_map_builder(LocalMapBuilder builder);

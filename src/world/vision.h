@@ -1,12 +1,41 @@
-// Field of vision and lights.
+// What the player sees: a fan of precomputed rays over the half-plane he
+// faces, stopped by sight-blocking terrain and higher ground, lengthened by
+// lights; the sight radius by hour and season; line of sight between cells.
 #pragma once
+#include <cstdint>
 
-// The sight radius for the hour of the day and the season.
-void update_view_distance(int hour);
+constexpr int RAY_COUNT = 46;
+constexpr int RAY_PATTERN_BYTES = 5;
+constexpr int RAY_MAX_CELLS = 17;
 
-// 1 when the cell was seen in the last view update.
-int is_visible(int x, int y);
-// 1 when a ray from (x1, y1) reaches (x2, y2); facing -1 tries all eight octants.
-int line_of_sight(int x1, int y1, int x2, int y2, int facing);
-// The 46 ray patterns of the field of vision.
+extern uint8_t ray_patterns[RAY_COUNT][RAY_PATTERN_BYTES];
+extern int32_t ray_lengths[RAY_COUNT];
+extern uint8_t base_sight_radius;     // 13 on the world map, 20 on local maps
+extern int32_t current_sight_radius;
+extern float daylight_factor;         // shown by the sky box of the side panel
+extern uint8_t lights_active;
+extern uint8_t settlement_sighted;    // a ray first revealed a village cell
+
+// Octant k: the step along both axes and whether x is the primary axis.
+struct Octant {
+  int dx, dy;
+  bool primary_x;
+};
+Octant octant_of(int k);  // k below 0 adds 8, 8..15 subtracts 8
+
 void build_ray_patterns();
+// Reads "linedist.arr"; its loss ends the program.
+void read_ray_lengths(int radius);
+void update_view_distance(int hour);
+int current_season();  // 1 spring, 2 summer, 3 autumn, 4 winter
+// The pure rules behind the radius.
+int season_of_month(int month);
+float daylight_for(int hour, int season);
+int sight_radius_for(int base_radius, float factor);
+
+void compute_field_of_vision();
+int line_of_sight(int x1, int y1, int x2, int y2, int facing);
+int is_visible(int x, int y);
+int chebyshev_distance(int x1, int y1, int x2, int y2);
+void mark_light(int x, int y, int r);
+void update_lights();

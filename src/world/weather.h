@@ -1,5 +1,9 @@
 // Weather and outdoor temperature.
 #pragma once
+#include <cstdint>
+
+// 1 while it rains or snows.
+extern uint8_t precipitating;
 
 // The hourly weather step: temperature step and cloud cover.
 void update_cloud_cover();

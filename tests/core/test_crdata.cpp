@@ -64,6 +64,10 @@ TEST_F(Crdata, EqualItemsStackUnlessHauled) {
     int hauled_apart = add_crdata_entry(kEntryItem, 100, 100, arrows, 1);
     EXPECT_NE(hauled_apart, row);
     EXPECT_EQ(crdata[row].COUNT, 5);
+
+    int big = add_crdata_entry(kEntryItem, 120, 120, stones, 65000);
+    EXPECT_NE(add_crdata_entry(kEntryItem, 120, 120, stones, 600), big) << "no count runs over";
+    EXPECT_EQ(crdata[big].COUNT, 65000);
 }
 
 TEST_F(Crdata, AnItemWithoutAnObjectIsRefused) {
@@ -198,6 +202,9 @@ TEST_F(Crdata, Lookups) {
     fill(40, 40, kEntryCreature, 250, 250);
     crdata[40].DATA = 1007;
     EXPECT_EQ(creature_at(250, 250), 7);
+    fill(39, 39, kEntryCreature, 251, 251);
+    crdata[39].DATA = 1500;  // names no live row
+    EXPECT_EQ(creature_at(251, 251), -1);
     EXPECT_EQ(creature_crdata_row(7), 40);
     EXPECT_EQ(creature_crdata_row(1007), 40);
     EXPECT_EQ(creature_x(7), 250);
@@ -246,6 +253,21 @@ TEST_F(Crdata, ReadyTimeText) {
     EXPECT_EQ(entry_is_ready(0), 1);
     crdata[0].Ready_Tick = 100001;
     EXPECT_EQ(entry_is_ready(0), 0);
+}
+
+TEST_F(Crdata, APreparedThingBecomesAnItem) {
+    unique_object_table[0].quality_bits = 3;  // the arrows
+    unique_object_table[2].quality_bits = 3;  // the stones, as food
+    unique_object_table[2].TYPE = 7;
+    fill(0, 1, kEntryPreparing);
+    crdata[0].DATA = arrows;
+    crdata[1].DATA = stones;
+    make_entry_item(0);
+    make_entry_item(1);
+    EXPECT_EQ(crdata[0].TYPE, kEntryItem);
+    EXPECT_EQ(crdata[1].TYPE, kEntryItem);
+    EXPECT_EQ(unique_object_table[0].quality_bits, 0x83);
+    EXPECT_EQ(unique_object_table[2].quality_bits, 3) << "food keeps its grade unknown";
 }
 
 TEST_F(Crdata, CarcassReady) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/crdata.h"
 #include "core/inventory.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -91,11 +92,18 @@ TEST_F(Inventory, NothingFallsOffTheEnd) {
         unique_object_table[slot].SYMBOL = static_cast<uint8_t>(slot);
     }
     int extra = thing('Z');
+    std::memset(crdata, 0, sizeof crdata);
+    std::snprintf(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
+    player_x = player_y = 300;
     EXPECT_EQ(add_item_at(extra, 1, 0, 3), -1);
     EXPECT_EQ(ids()[99], kUniqueIdBase + 99);
     EXPECT_EQ(ids()[3], kUniqueIdBase + 3);
     EXPECT_EQ(give_item(extra, 1), 0);
     EXPECT_EQ(add_item_stacking(extra, 1, 1), 0);
+    int ground = find_crdata_entry(kEntryItem, 300, 300);
+    ASSERT_GE(ground, 0) << "what finds no room is put down";
+    EXPECT_EQ(crdata[ground].DATA, extra);
+    EXPECT_EQ(crdata[ground].COUNT, 3);
 
     ids()[10] = 0;
     counts()[10] = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/object_kinds.h"
+#include "gameflow/gameflow.h"
 #include "support/harness.h"
 
 namespace {
@@ -180,6 +181,24 @@ TEST_F(KindBuild, GarmentsCarryTheirCoverageAndMaterial) {
     EXPECT_EQ(object_kind_table[119].Prot1 | object_kind_table[119].Prot2, 0) << "a bandage covers nothing";
 }
 
+TEST_F(KindBuild, TheArmourListingHoldsBothDumpsOfTheLastBuild) {
+    define_object_kinds();
+    define_object_kinds();
+    FILE* f = std::fopen("debug_armour.txt", "r");
+    ASSERT_NE(f, nullptr);
+    char line[128];
+    int headers = 0, shirt = 0, coverage = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        headers += std::strncmp(line, "armourdump (", 12) == 0;
+        shirt += std::strcmp(line, "#120 Linen undershirt\n") == 0;
+        coverage += std::strcmp(line, "prot1:240 bits:00001111\n") == 0;
+    }
+    std::fclose(f);
+    EXPECT_EQ(headers, 2) << "the first build's listing is gone";
+    EXPECT_EQ(shirt, 2) << "the kind file of the first build lists it as well";
+    EXPECT_GE(coverage, 1);
+}
+
 TEST_F(KindBuild, FishWeightsAreDrawnWithinTheirRanges) {
     for (int build = 0; build < 20; ++build) {
         define_object_kinds();
@@ -262,6 +281,11 @@ TEST_F(KindBuild, PlantsStoredByNameNeverTakeBuiltInRows) {
     std::snprintf(current_object.ocdescr, sizeof current_object.ocdescr, "CLOUDBERRY");
     save_object(-1);
     EXPECT_FLOAT_EQ(object_kind_table[row].WT, 3) << "stored over its namesake";
+
+    current_object.ESINE = 433;  // the root of the plant, of the same name
+    save_object(-2);
+    EXPECT_EQ(object_kind_table[row].ESINE, 0) << "a namesake of another type code is kept";
+    EXPECT_EQ(kind_index_by_code(433) > row, true);
 }
 
 TEST(WaterObject, IsAScratchRecordOfWater) {
@@ -272,6 +296,38 @@ TEST(WaterObject, IsAScratchRecordOfWater) {
     EXPECT_EQ(water.Neste, 100);
     EXPECT_EQ(water.TYPE, 0);
     EXPECT_FLOAT_EQ(water.full_weight, 2.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InitObj, BuildsListsAndWritesTheKinds) {
+    harness::TempWorkDir dir;
+    mkdir("HERO", 0755);
+    InitObj("HERO");
+    EXPECT_EQ(file_size("HERO/CONSTANT.OBJ"), 68800);
+    EXPECT_EQ(file_size("CONSTANT.OBJ"), 68800);
+    FILE* f = std::fopen("create_objects.txt", "r");
+    ASSERT_NE(f, nullptr);
+    char line[128];
+    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "create_objects\n");
+    int listed = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strchr(line, '#') && std::strstr(line, " = ")) ++listed;  // lines end "\n\r"
+    std::fclose(f);
+    EXPECT_EQ(listed, kObjectKindCount);
+    EXPECT_STREQ(kind_directory(), "HERO");
+}
+
+TEST(InitObjDeathTest, AnUnwritableKindFileEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            harness::TempWorkDir dir;
+            InitObj("NOWHERE");  // no such directory
+        },
+        ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

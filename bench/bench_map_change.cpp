@@ -1,0 +1,119 @@
+// Map changes and the per-turn update: zooming into a world cell whose local
+// maps are all stored (nothing is generated), and one pass of CreatureMove
+// over a full local map table with 500 live creatures.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/crdata.h"
+#include "core/creature_move.h"
+#include "core/game_loop.h"
+#include "core/map_entry.h"
+#include "core/objects.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
+#include "world/layers.h"
+#include "world/map_change.h"
+#include "world/map_files.h"
+#include "world/terrain.h"
+
+namespace {
+
+struct BenchDir {
+  std::string root;
+  BenchDir() {
+    char pattern[] = "/tmp/bench_map_change_XXXXXX";
+    root = mkdtemp(pattern);
+    if (chdir(root.c_str()) != 0) std::abort();
+    std::strcpy(character_stem, "BENCH");
+    mkdir("BENCH", 0755);
+    build_terrain_table(6);
+  }
+  ~BenchDir() {
+    std::string command = "rm -rf '" + root + "'";
+    if (std::system(command.c_str()) != 0) std::abort();
+  }
+};
+
+void set_map_name(const char* name) {
+  std::memset(player_record.map_name, 0, sizeof player_record.map_name);
+  std::memcpy(player_record.map_name, name, std::strlen(name));
+}
+
+// Every neighbour is stored, so the builder has nothing to generate.
+int stored_map(int, int, int) { return 0; }
+
+void BM_ZoomIntoStoredCell(benchmark::State& state) {
+  BenchDir dir;
+  set_map_name("BIGMAP");
+  for (int i = 0; i < LAYER_CELLS; ++i) world_layers.terrain_layer[i] = static_cast<uint8_t>(i % 7 == 0 ? 182 : 15);
+  if (!save_map("BIGMAP")) std::abort();
+  set_local_map_builder(stored_map);
+  for (auto _ : state) {
+    set_map_name("BIGMAP");
+    player_x = 1000;
+    player_y = 700;
+    terrain_map(0, 0);
+    GetMap(0);
+    benchmark::DoNotOptimize(map_change_pending);
+  }
+  set_local_map_builder(nullptr);
+}
+BENCHMARK(BM_ZoomIntoStoredCell)->Unit(benchmark::kMillisecond);
+
+// A full local table: 500 creatures, fires, cooking, carcass marks, items and
+// plants spread over the block, up to the staging limit.
+void fill_local_table() {
+  std::memset(crdata, 0, sizeof crdata);
+  for (int c = 0; c < kLiveCreatureRows; ++c) {
+    creature_table[c] = CreatureRecord{};
+    creature_table[c].body_class = static_cast<uint8_t>(c % 3 == 0 ? 1 : 7);
+    creature_table[c].state = static_cast<uint8_t>(c % 5 == 0 ? 3 : 0);
+  }
+  for (int row = 0; row < kCrdataStagingLimit; ++row) {
+    CrdataEntry& e = crdata[row];
+    e.x = static_cast<uint16_t>(72 + (row * 37) % 320);
+    e.y = static_cast<uint16_t>(72 + (row * 53) % 320);
+    if (row < kLiveCreatureRows) {
+      e.TYPE = kEntryCreature;
+      e.DATA = kCreatureReferenceBase + row;
+    } else if (row % 50 == 0) {
+      e.TYPE = kEntryFire;
+      e.COUNT = 60000;
+    } else if (row % 50 == 1) {
+      e.TYPE = kEntryPreparing;
+      e.Ready_Tick = 1 << 30;
+    } else if (row % 50 == 2) {
+      e.TYPE = kEntrySkinningMark;
+      e.DATA = player_record.day_counter;
+    } else {
+      e.TYPE = row % 2 ? kEntryItem : kEntryField;
+      e.DATA = 50;
+      e.COUNT = 1;
+    }
+    e.COUNT = e.COUNT == 0 ? 1 : e.COUNT;
+  }
+}
+
+void BM_CreatureMoveFullLocalTable(benchmark::State& state) {
+  BenchDir dir;
+  set_map_name("ZOOMMAP");
+  player_record.block_world_x = 1000;
+  player_record.block_world_y = 700;
+  player_x = 232;
+  player_y = 232;
+  for (int y = 72; y < 392; ++y)
+    for (int x = 72; x < 392; ++x) world_layers.terrain_layer[layer_index(x, y)] = 15;
+  fill_local_table();
+  for (auto _ : state) {
+    CreatureMove();
+    benchmark::DoNotOptimize(crdata[0].COUNT);
+  }
+}
+BENCHMARK(BM_CreatureMoveFullLocalTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace

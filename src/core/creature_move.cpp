@@ -1,0 +1,230 @@
+// The per-turn walk over the map table and the turn of each creature on it.
+#include "core/creature_move.h"
+
+#include <cstdio>
+
+#include "core/crdata.h"
+#include "core/game_state.h"
+#include "core/player_record.h"
+#include "core/random.h"
+#include "creatures/creature_record.h"
+#include "creatures/creatures.h"
+#include "health/health.h"
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "screen/templates.h"
+#include "world/layers.h"
+#include "world/vision.h"
+
+int burnt_this_turn = 0;
+int dwelling_flag = 0;
+int encounter_body_class = 0;
+
+namespace {
+
+constexpr int CARCASS_MARK_DAYS = 4;
+constexpr int STATE_AGGRESSIVE = 2;
+constexpr int STATE_AT_HOME = 3;
+constexpr int STATE_ESCAPING = 4;
+constexpr int STATE_FLEEING = 5;
+constexpr int STATE_RUNNING_OFF = 7;
+constexpr int STATE_ASLEEP = 8;
+constexpr int STATE_FIGHTING = 99;
+constexpr int POSTURE_LYING = 1;
+constexpr int POSTURE_FALLING_UNCONSCIOUS = 3;
+constexpr int POSTURE_UNCONSCIOUS = 4;
+constexpr int LASTING_HATRED_LIMIT = -99;
+constexpr int HOME_NEAR = 4;
+
+// The live row of a creature entry, or -1 when the entry names none.
+int live_row_of_entry(int row) {
+  int c = crdata[row].DATA - kCreatureReferenceBase;
+  return c >= 0 && c < kLiveCreatureRows ? c : -1;
+}
+
+int absolute(int v) { return v < 0 ? -v : v; }
+
+// An old carcass mark lets its carcass go: it leaves the map on the next load.
+void expire_carcass_mark(int row) {
+  CrdataEntry& e = crdata[row];
+  if (absolute(player_record.day_counter - e.DATA) <= CARCASS_MARK_DAYS) return;
+  int carcass = find_crdata_entry(kEntryCarcass, e.x, e.y);
+  if (carcass >= 0) crdata[carcass].TYPE = kEntryTakenOff;
+  delete_crdata_entry(row);
+}
+
+void creature_entry_turn(int row) {
+  int c = live_row_of_entry(row);
+  if (c < 0) return;
+  CreatureRecord& creature = creature_table[c];
+  if (creature.body_class == encounter_body_class) return;
+  if (cloaking) creature.Hyokkaa = 0;
+  creature_turn(row);
+}
+
+// Tracks and groups on the world map fade away after their turns run out.
+void fade_world_entry(int row) {
+  CrdataEntry& e = crdata[row];
+  if (e.COUNT == 0) return;
+  --e.COUNT;
+  if (e.COUNT == 0) delete_crdata_entry(row);
+}
+
+void fire_turn(int row);
+
+void entry_turn(int row) {
+  int type = crdata[row].TYPE;
+  if (type == kEntrySkinningMark) expire_carcass_mark(row);
+  if (crdata[row].TYPE == kEntryGroup) wander_world_record(row);
+  if (crdata[row].TYPE == kEntryPreparing && crdata[row].Ready_Tick != 0) food_ready_check(row);
+  if (crdata[row].TYPE == kEntryItem && crdata[row].Activity == 1) food_burning_check(row);
+  if (crdata[row].TYPE == kEntryFire) fire_turn(row);
+  if (crdata[row].TYPE == kEntryCreature) creature_entry_turn(row);
+  type = crdata[row].TYPE;
+  if ((type == kEntryTrack || type == kEntryGroup) && is_world_map()) fade_world_entry(row);
+}
+
+void burn_player(int row) {
+  const CrdataEntry& e = crdata[row];
+  if (player_x != e.x || player_y != e.y || burnt_this_turn) return;
+  int burns = is_world_map() ? 3 : 1;
+  for (int n = 0; n < burns; ++n) {
+    int location = random_hit_location(2, -1);
+    int side = hit_location_side;
+    char text[160];
+    std::snprintf(text, sizeof text, "!The fire burns your %s!", body_part_name(location, -1));
+    show_message(text);
+    std::snprintf(injury_cause, sizeof injury_cause, "%s", "Burned by fire");
+    apply_wound(-1, 5, 10 + random_below(10), location, side, -1000);
+  }
+  burnt_this_turn = 1;
+}
+
+void fire_turn(int row) {
+  CrdataEntry& e = crdata[row];
+  if (e.COUNT <= 1) {
+    fire_burns_out(row);
+    return;
+  }
+  int fuel = e.COUNT - 1 + 2 * burn_items_at(e.x, e.y, 0);
+  e.COUNT = static_cast<uint16_t>(fuel > 65535 ? 65535 : fuel);
+  burn_player(row);
+  burn_items_at(crdata[row].x, crdata[row].y, 1);
+  if (crdata[row].COUNT == 15 && is_visible(crdata[row].x, crdata[row].y) && !is_world_map()) {
+    show_message("The fire is about to burn out soon.");
+  }
+}
+
+int is_escaping_state(int state) {
+  return state == STATE_ESCAPING || state == STATE_FLEEING || state == STATE_RUNNING_OFF;
+}
+
+}  // namespace
+
+void CreatureMove() {
+  dwelling_flag = 0;
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
+    if (game_state == game_character_died) return;
+    entry_turn(row);
+  }
+}
+
+void creature_turn(int row) {
+  int c = live_row_of_entry(row);
+  if (c < 0) return;
+  CreatureRecord& creature = creature_table[c];
+  const CrdataEntry& e = crdata[row];
+  creature.current_x = e.x;
+  creature.current_y = e.y;
+  message_context.creature = c;
+  if (TACTICAL_ADVANTAGE != no_tactical_advantage) {
+    if (TACTICAL_ADVANTAGE != c) return;
+    TACTICAL_ADVANTAGE = no_tactical_advantage;
+  }
+  creature.LastActionBit = 0;
+  update_fatigue(c, 6);
+  spend_energy(c, 1);
+  set_pace(c, 1);
+  update_creature_wounds(c);
+  if (e.x == player_x && e.y == player_y) {
+    flee(c);
+    return;
+  }
+  if (creature.Injury != 0) {
+    if (injury_percent(c) > 99) {
+      creature_death(c);
+      return;
+    }
+    if (bleeding_turn(c, e.x, e.y)) return;
+  }
+  if (creature.posture == POSTURE_FALLING_UNCONSCIOUS) creature.posture = POSTURE_UNCONSCIOUS;
+  if (creature.posture == POSTURE_UNCONSCIOUS) {
+    shock_turn(c);
+    return;
+  }
+  if (creature.posture == POSTURE_LYING && creature.state != STATE_ASLEEP) {
+    stand_up_check(c);
+    return;
+  }
+  creature_perceive_others(c);
+  perceive_turn(c, row);
+  if (creature.state != 0 && creature.state != STATE_ASLEEP) {
+    creature_state_turn(c);
+  } else {
+    creature_act(row);
+  }
+}
+
+void creature_act(int row) {
+  int c = live_row_of_entry(row);
+  if (c < 0) return;
+  current_creature = creature_table[c];
+  const CreatureRecord& creature = creature_table[c];
+  if (creature.posture == POSTURE_UNCONSCIOUS || creature.posture == POSTURE_LYING) return;
+  if (creature.Moraali < LASTING_HATRED_LIMIT && creature.Hyokkaa != 0) {
+    debug_message("Pysyv\xE4 viha tarkistus");
+    npc_attacks(c, -1, 0);
+    return;
+  }
+  if (creature.body_class == 1) {
+    human_turn(row);
+  } else {
+    animal_turn(row);
+  }
+}
+
+void creature_state_turn(int c) {
+  if (c < 0 || c >= kLiveCreatureRows) return;
+  int row = creature_crdata_row(c);
+  if (row < 0) return;
+  CreatureRecord& creature = creature_table[c];
+  int state = creature.state;
+  if ((state == STATE_AGGRESSIVE || state == STATE_ESCAPING || state == STATE_FIGHTING) &&
+      random_below(10) == 0) {
+    int item = find_crdata_entry(kEntryItem, crdata[row].x, crdata[row].y);
+    if (item >= 0 && npc_pick_up(c, item) == 1) return;
+  }
+  if (state == STATE_AGGRESSIVE || state == STATE_FIGHTING) {
+    npc_combat_turn(c, row);
+  } else if (state == STATE_AT_HOME) {
+    dwelling_flag = 1;
+    creature_act(row);
+  } else if (is_escaping_state(state)) {
+    flee(c);
+  } else {
+    creature.state = 0;
+  }
+}
+
+int find_home_dweller_near(int near, int x, int y) {
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
+    const CrdataEntry& e = crdata[row];
+    if (e.TYPE != kEntryCreature) continue;
+    if (e.DATA > 1500) return 0;
+    int c = live_row_of_entry(row);
+    if (c < 0 || creature_table[c].state != STATE_AT_HOME) continue;
+    if (near == 0) return c;
+    if (absolute(e.x - x) <= HOME_NEAR && absolute(e.y - y) <= HOME_NEAR) return c;
+  }
+  return 1000;
+}

@@ -1,0 +1,138 @@
+// Fires on the map: what feeds them, how they go out and how they spread.
+#include <cmath>
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/creature_move.h"
+#include "core/objects.h"
+#include "core/player_record.h"
+#include "core/random.h"
+#include "world/layers.h"
+#include "world/terrain.h"
+#include "world/zoom_store.h"
+
+namespace {
+
+// Terrain that never catches fire, besides every water cell.
+constexpr int UNBURNABLE_TERRAIN[] = {4, 20, 30, 39, 41, 60, 82, 91, 94, 96, 127, 233, 236, 246, 250};
+constexpr int FIREPLACE = 4;
+constexpr int MAX_FIRES_NEARBY = 25;
+constexpr int FIRE_NEIGHBOURHOOD = 29;
+
+// Kinds of entry a fire clears off its square.
+constexpr int BURNT_AWAY[] = {kEntryField, kEntryTrack, kEntryDormantPatch, kEntryPickedPatch,
+                              kEntryBurntGround, kEntryBlood};
+
+bool burns_away(int type) {
+  for (int t : BURNT_AWAY) {
+    if (t == type) return true;
+  }
+  return false;
+}
+
+bool has(const char* text, const char* part) { return std::strstr(text, part) != nullptr; }
+
+// The fuel an item on the fire gives, by what it is made of; 0 for none.
+double item_fuel(const ObjectRecord& o, double w) {
+  double fuel = 0;
+  int category = o.TYPE;
+  if (category == 3 || category == 4 || category == 7) fuel += w / 2;
+  if (category == 1 && !has(o.Skill, "SWORD") && !has(o.Skill, "DAGGER") && !has(o.Skill, "AXE") &&
+      !has(o.ocdescr, "Rock")) {
+    fuel += w;
+  }
+  if (has(o.ocdescr, "Wooden") || has(o.ocdescr, "Fur") || has(o.ocdescr, "Leather") || category == 8 ||
+      (category == 6 && !has(o.ocdescr, "Shovel"))) {
+    fuel += 2 * w;
+  }
+  return fuel;
+}
+
+int absolute(int v) { return v < 0 ? -v : v; }
+
+bool burning_neighbour(int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if ((dx != 0 || dy != 0) && find_crdata_entry(kEntryFire, x + dx, y + dy) >= 0) return true;
+    }
+  }
+  return false;
+}
+
+int fires_near(int x, int y) {
+  int count = 0;
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
+    const CrdataEntry& e = crdata[row];
+    if (e.TYPE == kEntryFire && absolute(e.x - x) <= FIRE_NEIGHBOURHOOD && absolute(e.y - y) <= FIRE_NEIGHBOURHOOD) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+bool may_spread(int x, int y) {
+  if (!burning_neighbour(x, y)) return false;
+  if (fires_near(x, y) > MAX_FIRES_NEARBY) return false;
+  if (x < 3 || x > 3069 || y < 3 || y > 2045) return false;
+  return random_below(50) != 1;
+}
+
+void catch_fire(int x, int y) {
+  if (is_burnable_terrain(get_terrain(x, y)) || burn_items_at(x, y, 0) > 2) {
+    add_crdata_entry(kEntryFire, x, y, 0, 30 + random_below(30));
+  }
+}
+
+// A fire that went out leaves burnt ground where the land could burn.
+void scorch(int x, int y) {
+  if (is_world_map()) {
+    set_terrain(x, y, TERRAIN_GROUND);
+    zoom_index_delete(x, y);
+  } else if (is_burnable_terrain(get_terrain(x, y))) {
+    set_terrain(x, y, TERRAIN_GROUND);
+  }
+}
+
+}  // namespace
+
+int is_burnable_terrain(int code) {
+  if (terrain_has_flag(code, T_WATER)) return 0;
+  for (int c : UNBURNABLE_TERRAIN) {
+    if (c == code) return 0;
+  }
+  return 1;
+}
+
+int burn_items_at(int x, int y, int consume) {
+  double sum = 0;
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
+    CrdataEntry& e = crdata[row];
+    if (e.x != x || e.y != y) continue;
+    if (consume && burns_away(e.TYPE)) {
+      delete_crdata_entry(row);
+      continue;
+    }
+    if (e.TYPE != kEntryItem || e.Activity_Tick != 0) continue;
+    load_object(e.DATA);
+    double fuel = item_fuel(current_object, e.COUNT * static_cast<double>(current_object.WT));
+    sum += fuel;
+    if (consume && fuel > 0) delete_crdata_entry(row);
+  }
+  return static_cast<int>(std::ceil(sum));
+}
+
+void fire_burns_out(int row) {
+  int x = crdata[row].x;
+  int y = crdata[row].y;
+  if (!is_world_map() && find_crdata_entry(kEntryBurntGround, x, y) < 0) {
+    add_crdata_entry(kEntryBurntGround, x, y, 0, player_record.day_counter);
+  }
+  delete_crdata_entry(row);
+  if (get_terrain(x, y) == FIREPLACE) return;
+  scorch(x, y);
+  if (!may_spread(x, y)) return;
+  if (y > 2) catch_fire(x, y - 1);
+  if (y <= 2045) catch_fire(x, y + 1);
+  if (x > 2) catch_fire(x - 1, y);
+  if (x <= 3069) catch_fire(x + 1, y);
+}

@@ -1,0 +1,283 @@
+// Zooming in and out, encounters and scenes: the first half of a map change.
+#include "world/map_change.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/character_files.h"
+#include "core/crdata.h"
+#include "core/creature_move.h"
+#include "core/creature_predicates.h"
+#include "core/game_loop.h"
+#include "core/map_entry.h"
+#include "core/player_record.h"
+#include "core/startup.h"
+#include "core/text_utils.h"
+#include "creatures/creature_record.h"
+#include "creatures/creatures.h"
+#include "gameflow/gameflow.h"
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "world/arrival.h"
+#include "world/layers.h"
+#include "world/map_files.h"
+#include "world/markers.h"
+#include "world/terrain.h"
+#include "world/zoom_store.h"
+
+int local_encounter = 0;
+int drawing_suspended = 0;
+
+namespace {
+
+constexpr int CAVE_FLOOR = 96;
+constexpr int STRANGER_DISTANCE = 19;
+constexpr int SCENE_MODE = 1000;
+constexpr int STAGED_GROUP = 2;
+constexpr int TRAP = 27;
+constexpr int FENCE = 42;
+constexpr int TRAP_PIT = 396;
+constexpr int STAKED_TRAP_PIT = 397;
+constexpr int ACTION_ANIMAL_ENCOUNTER = 10;
+constexpr int ACTION_TRAP_LEFT = 21;
+constexpr int ACTION_FENCED_PITS = 33;
+
+int zone_block_x = 0;
+int zone_block_y = 0;
+
+int absolute(int v) { return v < 0 ? -v : v; }
+
+void set_map_name(const char* name) {
+  std::memset(player_record.map_name, 0, sizeof player_record.map_name);
+  std::memcpy(player_record.map_name, name, std::strlen(name));
+}
+
+// A creature of the area that is neither the player's companion nor his pet
+// and is near enough to take notice.
+bool strangers_near() {
+  for (const CrdataEntry& e : crdata) {
+    if (e.TYPE != kEntryCreature) continue;
+    int c = e.DATA - kCreatureReferenceBase;
+    if (c < 0 || c >= kLiveCreatureRows || is_companion(c) || is_pet(c)) continue;
+    // |dx| + |dy|, as the creatures reckon the distance to the player.
+    if (absolute(e.x - player_x) + absolute(e.y - player_y) <= STRANGER_DISTANCE) return true;
+  }
+  return false;
+}
+
+void zoom_out() {
+  if (get_terrain(player_x, player_y) == CAVE_FLOOR) {
+    show_message("_You must get out of the cave before you can zoom out..");
+    return;
+  }
+  if (strangers_near()) {
+    show_message("_You can't zoom out directly right now. The area has activity going on.");
+    show_message("_Please walk a little further from this location and press [ENTER] again.");
+    return;
+  }
+  creature_swap();
+  show_message("#Zooming out ... ");
+  player_record.saved_local_x = 0;
+  player_record.saved_local_y = 0;
+  leave_local_map(player_x, player_y, 1);
+}
+
+void upper_terrain_name(char* out, std::size_t size, int code) {
+  copy_text(out, size, terrain_name(code));
+  upper_in_place(out);
+}
+
+bool world_event_at(int x, int y) {
+  for (const CrdataEntry& e : crdata) {
+    if (e.TYPE == kEntryGroup && e.x == x && e.y == y && e.Extra != STAGED_GROUP) return true;
+  }
+  return false;
+}
+
+// The player's last place on the cell's local map is where he arrives again.
+void request_last_local_position(int x, int y) {
+  int m = find_marker(x, y);
+  if (m < 0 || marker_table[m].last_local_x == 0 || entering_world) return;
+  if (arrival_request.mode == ARRIVAL_ENCOUNTER) return;
+  arrival_request.mode = ARRIVAL_AT_CELL;
+  arrival_request.x = marker_table[m].last_local_x;
+  arrival_request.y = marker_table[m].last_local_y;
+}
+
+bool water_cell(int world_x, int world_y) { return terrain_has_flag(world_terrain_at(world_x, world_y), T_WATER); }
+
+}  // namespace
+
+void terrain_map(int mode, int number) {
+  char line[160];
+  std::snprintf(line, sizeof line, "(%d,%d)", mode, number);
+  debug_log("enterlocale", line);
+  int body_class = 0;
+  if (number != 0) {
+    copy_creature_template(number, 0);
+    body_class = current_creature.body_class;
+    std::snprintf(line, sizeof line, "got defined: %d\n TYPE: %d", number, body_class);
+    debug_log("enterlocale", line);
+  }
+  encounter_body_class = body_class;
+  bool on_world = is_world_map() != 0;
+  local_encounter = !on_world && (mode % 2) != 0;
+  char name[32];
+  int target_x = player_x;
+  int target_y = player_y;
+  if (local_encounter) {
+    copy_text(name, sizeof name, bounded_map_name(player_record.map_name).text);
+    target_x = player_record.block_world_x;
+    target_y = player_record.block_world_y;
+    player_record.saved_local_x = player_x;
+    player_record.saved_local_y = player_y;
+  } else {
+    copy_text(name, sizeof name, cell_name_text(player_x, player_y));
+    std::snprintf(line, sizeof line, "terrain_map: %s PaikkaX,PaikkaY: %d,%d", name, player_x, player_y);
+    debug_log("enterlocale", line);
+  }
+  if (!local_encounter && !on_world) {
+    zoom_out();
+    return;
+  }
+  if (!recentre_pending) {
+    show_message("#Zooming in ... ");
+    flash_map_frame();
+  }
+  if (!local_encounter) creature_swap();
+  char mode_text[32];
+  copy_text(mode_text, sizeof mode_text, mode != 0 ? "ENCOUNTER" : "ZOOM");
+  if (mode != 0 && body_class != 1) course_task_event(ACTION_ANIMAL_ENCOUNTER);
+  if (!local_encounter) arrival_text(mode != 0 && mode != SCENE_MODE ? 1 : 0);
+  if (mode == SCENE_MODE) {
+    std::snprintf(mode_text, sizeof mode_text, "SCENE%d", number);
+    number = 0;
+    mode = 0;
+  }
+  if (on_world) {
+    clear_staged_groups_near();
+    backup_world_crdata();
+    build_neighbour_maps(0);
+  }
+  save_map(player_record.map_name);
+  char environment[96];
+  upper_terrain_name(environment, sizeof environment, get_terrain(player_x, player_y));
+  int extra = mode != 0 ? number : 0;
+  compute_height_plane(0, 0);
+  rndhouse(environment, mode_text, number, player_record.month, name, target_x, target_y, extra);
+  if (local_encounter) {
+    GetMap(1);
+    local_encounter = 0;
+    encounter_body_class = 0;
+    return;
+  }
+  player_record.block_world_x = player_x;
+  player_record.block_world_y = player_y;
+  if (on_world) request_last_local_position(player_x, player_y);
+  set_map_name("ZOOMMAP");
+  player_x = 500;
+  player_y = 500;
+  map_change_pending = 1;
+  local_encounter = 0;
+  // The set-up is over: the encounter's creatures act from the next turn on.
+  encounter_body_class = 0;
+}
+
+void build_neighbour_maps(int only_events) {
+  int px = player_x;
+  int py = player_y;
+  prepare_elevation(px, py);
+  if (is_world_map()) backup_world_crdata();
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      int x = px + dx;
+      int y = py + dy;
+      bool event = world_event_at(x, y);
+      bool build = event || (!only_events && !(dx == 0 && dy == 0) && zoom_index_find(x, y) == 0);
+      if (!build) continue;
+      char environment[96];
+      upper_terrain_name(environment, sizeof environment, get_terrain(x, y));
+      compute_height_plane(dx, dy);
+      rndhouse(environment, "ZOOM", 0, player_record.month, cell_name_text(x, y), x, y, 0);
+    }
+  }
+}
+
+void clear_staged_groups_near() {
+  if (!is_world_map()) return;
+  for (int row = 0; row < kCrdataRows; ++row) {
+    const CrdataEntry& e = crdata[row];
+    if (e.TYPE == kEntryGroup && e.Extra == STAGED_GROUP && absolute(e.x - player_x) <= 2 &&
+        absolute(e.y - player_y) <= 2) {
+      delete_crdata_entry(row);
+    }
+  }
+}
+
+void leave_local_map(int x, int y, int adjust) {
+  int left_code = get_terrain(x, y);
+  if (!recentre_pending) flash_map_frame();
+  redraw_needed = 0;
+  drawing_suspended = 1;
+  creature_swap();
+  save_character(0);
+  player_record.saved_local_x = 0;
+  player_record.saved_local_y = 0;
+  set_map_name("BIGMAP");
+  centre_from_zone();
+  player_x = player_record.block_world_x;
+  player_y = player_record.block_world_y;
+  if (adjust == 1 && water_cell(player_x, player_y) && !terrain_has_flag(left_code, T_WATER)) {
+    shift_exit_off_water(x, y);
+  }
+  map_change_pending = 1;
+  map_mode = MAP_MODE_WORLD;
+  course_checks_on_leaving();
+}
+
+void centre_from_zone() {
+  zone_block_x = zoom_block_of_x(player_x);
+  zone_block_y = zoom_block_of_y(player_y);
+  player_record.block_world_x += zone_block_x;
+  player_record.block_world_y += zone_block_y;
+}
+
+void store_local_offset() {
+  player_record.saved_local_x = player_x - 64 * zoom_block_of_x(player_x);
+  player_record.saved_local_y = player_y - 64 * zoom_block_of_y(player_y);
+}
+
+void shift_exit_off_water(int x, int y) {
+  int cx = player_record.block_world_x;
+  int cy = player_record.block_world_y;
+  int mid_x = 64 * zone_block_x + 232;
+  int mid_y = 64 * zone_block_y + 232;
+  if (x < mid_x && !water_cell(cx - 1, cy)) {
+    --cx;
+  } else if (x > mid_x && !water_cell(cx + 1, cy)) {
+    ++cx;
+  }
+  if (y < mid_y && !water_cell(cx, cy - 1)) {
+    --cy;
+  } else if (y > mid_y && !water_cell(cx, cy + 1)) {
+    ++cy;
+  }
+  player_record.block_world_x = cx;
+  player_record.block_world_y = cy;
+  player_x = cx;
+  player_y = cy;
+}
+
+void course_checks_on_leaving() {
+  int fences = 0;
+  int pits = 0;
+  for (const CrdataEntry& e : crdata) {
+    if (e.TYPE != TRAP) continue;
+    course_task_event(ACTION_TRAP_LEFT);
+    for (int y = e.y - 20; y <= e.y + 19; ++y) {
+      for (int x = e.x - 20; x <= e.x + 19; ++x) fences += get_terrain(x, y) == FENCE;
+    }
+    if (e.DATA == TRAP_PIT || e.DATA == STAKED_TRAP_PIT) ++pits;
+  }
+  if (fences > 14 && pits >= 2) course_task_event(ACTION_FENCED_PITS);
+}

@@ -1,0 +1,227 @@
+// The look of each kind of map-table entry, one function per kind.
+#include "world/map_object_looks.h"
+
+#include <cstdlib>
+
+#include "core/crdata.h"
+#include "core/objects.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
+#include "creatures/creatures.h"
+#include "screen/sprites.h"
+#include "wilderness/wilderness.h"
+#include "world/layers.h"
+#include "world/map_objects.h"
+#include "world/terrain.h"
+#include "world/vision.h"
+
+namespace {
+
+constexpr int FIRE_SPRITE = 6;
+constexpr int ICE_HOLE_SPRITE = 51;
+constexpr int BURNT_SPRITE = 24;
+constexpr int BLOOD_SPRITE = 25;
+constexpr int FIREPLACE = 4;
+constexpr int FRAMEWORK = 41;
+constexpr int FIRE_ON_OPEN_GROUND = 2;
+constexpr int PLANT_CATEGORY = 11;
+constexpr int WATER_MOVER = 100;
+constexpr int ITEM_TRAP_BIT = 2;
+constexpr int TRACK_HIDDEN_BIT = 0x80;
+
+struct TrapPicture {
+  int data, sprite;
+};
+constexpr TrapPicture trap_pictures[] = {{392, 64}, {393, 63}, {394, 62}, {395, 65}, {396, 23}, {397, 27}};
+constexpr int OTHER_TRAP_SPRITE = 63;
+
+struct ColumnByCode {
+  int esine, column_value;
+};
+constexpr ColumnByCode item_columns[] = {{436, 4}, {437, 6}, {434, 5}};
+
+int trap_sprite(int data) {
+  for (const TrapPicture& t : trap_pictures)
+    if (t.data == data) return t.sprite;
+  return OTHER_TRAP_SPRITE;
+}
+
+// The glyph of an object; current_object is left as the caller had it.
+int symbol_of(int object_id) {
+  const ObjectRecord kept = current_object;
+  load_object(object_id);
+  const int symbol = current_object.SYMBOL;
+  current_object = kept;
+  return symbol;
+}
+
+// The live creature an entry refers to (row + 1000), or none.
+const CreatureRecord* creature_of(const CrdataEntry& e) {
+  const int row = e.DATA - kCreatureReferenceBase;
+  return row >= 0 && row < kLiveCreatureRows ? &creature_table[row] : nullptr;
+}
+
+int template_picture(int kind) {
+  const CreatureRecord kept = current_creature;
+  copy_creature_template(kind, 0);
+  const int picture = current_creature.sprite_tile;
+  current_creature = kept;
+  return picture;
+}
+
+void item_look(const CrdataEntry& e, ThingLook& look, int& copies) {
+  const ObjectRecord kept = current_object;
+  load_object(e.DATA);
+  const ObjectRecord item = current_object;
+  current_object = kept;
+  look.sprite = item.SYMBOL;
+  if (item.un_id > 1) look.shimmer = item.un_id;
+  if (item.TYPE == PLANT_CATEGORY) {
+    look.column_value = 2;
+    black_overlay_alpha = 60;
+    look.state = 6;
+  }
+  for (const ColumnByCode& c : item_columns)
+    if (item.ESINE == c.esine) look.column_value = c.column_value;
+  if (item.Sailio != 0) {
+    look.sprite = symbol_of(item.Sailio);
+    look.column_value = 0;
+  }
+  if (e.TYPE == CRDATA_ITEM_7) copies = 1;
+}
+
+void creature_look(const CrdataEntry& e, ThingLook& look) {
+  const CreatureRecord* c = creature_of(e);
+  if (c == nullptr) return;
+  look.sprite = c->sprite_tile;
+  look.visibility = '&';
+  if (c->state == 2 || c->state == 99) look.state = 5;
+  if (c->state == 4) look.state = 6;
+  if (c->posture == 1 || c->posture == 3 || c->posture == 4) look.state = 4;
+  if (c->state == 8) look.state = 2;
+  look.facing_marker = c->facing >= 0 && c->facing <= 7 ? c->facing : -1;
+  look.swims = c->movement_type == WATER_MOVER;
+  const int code = terrain_at(e.x, e.y);
+  const bool in_open_water = terrain_has_flag(code, T_WATER) && water_at(e.x, e.y);
+  if ((in_open_water && c->movement_type != WATER_MOVER) || (terrain_has_flag(code, T_TREES) && c->movement_type > 0))
+    sprite_half_height = 1;
+  if (look.state != 2 && look.state != 4) {
+    look.animated = true;
+    sprite_jitter = 1;
+  }
+}
+
+void fire_look(const CrdataEntry& e, ThingLook& look, int& copies) {
+  look.sprite = FIRE_SPRITE;
+  look.animated = true;
+  copies = e.COUNT / 100;
+  const int code = terrain_at(e.x, e.y);
+  if (code != FIREPLACE && code != FRAMEWORK) {
+    int i = layer_index(e.x, e.y);
+    if (i >= 0) world_layers.view_scratch[i] |= FIRE_ON_OPEN_GROUND;
+  }
+}
+
+void plant_look(const CrdataEntry& e, int row, ThingLook& look) {
+  const int day = player_record.day_counter;
+  if (e.Set_Day != 0 && day < e.Set_Day) return;
+  const ObjectRecord kept = current_object;
+  load_object(e.DATA);
+  const ObjectRecord plant = current_object;
+  current_object = kept;
+  look.sprite = plant.SYMBOL;
+  if (plant.un_id > 1) look.shimmer = plant.un_id;
+  const int stage = plant_growth_stage(row);
+  if (stage > 0) black_overlay_alpha = 8 * stage;
+  look.column_value = e.Extra == 0 ? 1 : 2;
+  if (plant.use_state != 0 && day > e.Ready_Day + 7 * (plant.use_state & 7)) look.column_value = 3;
+}
+
+void track_look(const CrdataEntry& e, ThingLook& look, int& copies) {
+  if (is_world_map() || mark_cell_at(e.x, e.y) != 0 || (e.Extra & TRACK_HIDDEN_BIT)) return;
+  const int distance = chebyshev_distance(e.x, e.y, player_x, player_y);
+  if (distance > 5) return;
+  int alpha = 255 - std::abs(player_record.total_minutes - e.Activity_Tick) / 2;
+  if (alpha < 64) alpha = 64;
+  if (distance > 3) {
+    alpha -= 10 * distance;
+    if (alpha < 32) alpha = 32;
+  }
+  tile_alpha = alpha;
+  look.sprite = template_picture(e.DATA);
+  look.state = 10;
+  look.is_track = true;
+  copies = e.COUNT / 3;
+}
+
+void trap_look(const CrdataEntry& e, ThingLook& look, int& copies) {
+  copies = 1;
+  const bool item_trap = (e.Extra & ITEM_TRAP_BIT) != 0;
+  look.sprite = item_trap ? symbol_of(e.DATA) : trap_sprite(e.DATA);
+  if (e.Activity == 100 || item_trap) look.state = 3;
+  if (e.Activity == 0) look.column_value = 1;
+}
+
+void carcass_look(const CrdataEntry& e, ThingLook& look) {
+  const CreatureRecord* c = creature_of(e);
+  if (c == nullptr) return;
+  look.sprite = c->sprite_tile;
+  look.visibility = '&';
+  look.state = 1;
+}
+
+void picked_plant_look(const CrdataEntry& e, ThingLook& look) {
+  const ObjectRecord kept = current_object;
+  load_object(e.DATA);
+  const ObjectRecord plant = current_object;
+  current_object = kept;
+  look.sprite = plant.SYMBOL;
+  if (plant.un_id > 1) look.shimmer = plant.un_id;
+  look.column_value = 1;
+  black_overlay_alpha = e.Extra == 100 ? 160 : 120;
+}
+
+}  // namespace
+
+ThingLook look_of_entry(const CrdataEntry& e, int& copies) {
+  ThingLook look;
+  const int row = static_cast<int>(&e - crdata);
+  switch (e.TYPE) {
+    case CRDATA_ITEM:
+    case CRDATA_ITEM_6:
+    case CRDATA_ITEM_7: item_look(e, look, copies); break;
+    case CRDATA_CREATURE: creature_look(e, look); break;
+    case CRDATA_FIRE: fire_look(e, look, copies); break;
+    case CRDATA_PLANT: plant_look(e, row, look); break;
+    case CRDATA_TRACK: track_look(e, look, copies); break;
+    case CRDATA_EVENT:
+      if (event_figure_visible(e.x, e.y, row)) look.sprite = template_picture(e.DATA);
+      break;
+    case CRDATA_TRAP: trap_look(e, look, copies); break;
+    case CRDATA_NET: look.sprite = symbol_of(e.DATA), copies = 1; break;
+    case CRDATA_CARCASS: carcass_look(e, look); break;
+    case CRDATA_PICKED_PLANT: picked_plant_look(e, look); break;
+    case CRDATA_ICE_HOLE: look.sprite = ICE_HOLE_SPRITE; break;
+    case CRDATA_BURNT: look.sprite = BURNT_SPRITE, copies = 1; break;
+    case CRDATA_BLOOD: look.sprite = BLOOD_SPRITE, copies = 1; break;
+    case CRDATA_BUILDING_SITE:
+      // A site names the terrain code it becomes; anything else draws nothing.
+      if (e.DATA < 0 || e.DATA > 255) break;
+      look.building_site = true;
+      look.site_code = e.DATA;
+      look.sprite = terrain_table[look.site_code].tile;
+      break;
+    default: break;
+  }
+  return look;
+}
+
+int event_figure_visible(int x, int y, int row) {
+  if (row < 0 || row >= 10000) return 0;
+  const CrdataEntry& e = crdata[row];
+  if (terrain_has_flag(terrain_at(x, y), T_BLOCKS_SIGHT)) return 0;
+  if (e.Extra == 2 && player_record.total_minutes - e.Activity_Tick > 30) return 0;
+  if (e.DATA == 0) return 0;
+  copy_creature_template(e.DATA, 0);
+  return current_creature.Paino > 5.0f || see_through_mode ? 1 : 0;
+}

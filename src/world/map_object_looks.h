@@ -1,0 +1,39 @@
+// How each kind of map-table entry looks on the view: picture, column,
+// copies, state markers and tints, chosen before the thing is drawn.
+#pragma once
+#include "core/crdata_entry.h"
+
+// Kinds of map-table entries that the view tells apart.
+constexpr int CRDATA_ITEM = 1;
+constexpr int CRDATA_CREATURE = 4;
+constexpr int CRDATA_ITEM_6 = 6;
+constexpr int CRDATA_ITEM_7 = 7;
+constexpr int CRDATA_FIRE = 8;
+constexpr int CRDATA_PLANT = 9;
+constexpr int CRDATA_TRACK = 10;
+constexpr int CRDATA_EVENT = 11;
+constexpr int CRDATA_TRAP = 27;
+constexpr int CRDATA_NET = 28;
+constexpr int CRDATA_CARCASS = 52;
+constexpr int CRDATA_PICKED_PLANT = 66;
+constexpr int CRDATA_ICE_HOLE = 94;
+constexpr int CRDATA_BURNT = 98;
+constexpr int CRDATA_BLOOD = 99;
+constexpr int CRDATA_BUILDING_SITE = 126;
+
+struct ThingLook {
+  int sprite = 0;          // 0 nothing; 1..1000 big sprite row; above 1000 big avatar row + 1000
+  int column_value = 0;    // sheet column - 1
+  int state = 0;           // 1 carcass, 2 asleep, 3 trap, 4 down, 5 aggressive, 6 fleeing, 10 track
+  bool animated = false;
+  int shimmer = 0;         // 0 none
+  int facing_marker = -1;  // a creature's facing, -1 none
+  bool swims = false;      // a water mover: its swimming picture
+  bool is_track = false;
+  bool building_site = false;
+  int site_code = 0;       // the terrain code a building site will become
+  int visibility = 0;      // a sight code the entry leaves on its cell, 0 none
+};
+
+// Chooses the look of an entry; may change the number of copies drawn.
+ThingLook look_of_entry(const CrdataEntry& e, int& copies);

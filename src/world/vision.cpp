@@ -1,0 +1,174 @@
+// The field of vision: rays cast over the half-plane the player faces, the
+// lights that lengthen them, and line of sight between two cells.
+#include "world/vision.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/player_record.h"
+#include "world/layers.h"
+#include "world/terrain.h"
+
+uint8_t ray_patterns[RAY_COUNT][RAY_PATTERN_BYTES];
+uint8_t lights_active = 0;
+uint8_t settlement_sighted = 0;
+
+namespace {
+
+// Each ray: bit n set = step n + 1 also moves one cell along the secondary axis.
+constexpr uint8_t ray_pattern_table[RAY_COUNT][RAY_PATTERN_BYTES] = {
+    {0x00, 0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x08, 0x00}, {0x00, 0x02, 0x00, 0x00, 0x00},
+    {0x00, 0x40, 0x00, 0x08, 0x00}, {0x01, 0x00, 0x04, 0x00, 0x10}, {0x04, 0x00, 0x40, 0x08, 0x00},
+    {0x08, 0x02, 0x01, 0x00, 0x40}, {0x08, 0x08, 0x08, 0x08, 0x08}, {0x10, 0x20, 0x40, 0x80, 0x81},
+    {0x10, 0x41, 0x02, 0x08, 0x20}, {0x20, 0x82, 0x10, 0x41, 0x08}, {0x21, 0x08, 0x21, 0x08, 0x42},
+    {0x21, 0x10, 0x84, 0x42, 0x11}, {0x22, 0x21, 0x11, 0x08, 0x88}, {0x22, 0x22, 0x22, 0x22, 0x22},
+    {0x44, 0x44, 0x88, 0x91, 0x11}, {0x44, 0x89, 0x12, 0x24, 0x48}, {0x48, 0x92, 0x44, 0x91, 0x24},
+    {0x49, 0x24, 0x89, 0x24, 0x92}, {0x49, 0x25, 0x24, 0x92, 0x49}, {0x4A, 0x49, 0x49, 0x29, 0x25},
+    {0x52, 0x52, 0x92, 0x94, 0x94}, {0x52, 0x94, 0xA5, 0x4A, 0x52}, {0x54, 0xA9, 0x4A, 0x95, 0x2A},
+    {0x55, 0x2A, 0x95, 0x4A, 0xA5}, {0x55, 0x54, 0xAA, 0xA9, 0x55}, {0x55, 0x55, 0x55, 0x55, 0x55},
+    {0xAA, 0xAA, 0xAA, 0xAA, 0xAA}, {0xAA, 0xAB, 0x55, 0x55, 0xAA}, {0xAA, 0xD5, 0x6A, 0xB5, 0x5A},
+    {0xAB, 0x5A, 0xB5, 0x6A, 0xD6}, {0xAD, 0x6B, 0x5A, 0xD6, 0xB5}, {0xAD, 0xAD, 0xAD, 0xAD, 0xAD},
+    {0xB6, 0xB6, 0xDB, 0x6B, 0x6D}, {0xB6, 0xDB, 0x6E, 0xDB, 0x6D}, {0xBB, 0x6E, 0xDB, 0xB6, 0xED},
+    {0xBB, 0xB7, 0x76, 0xEE, 0xDD}, {0xDD, 0xDD, 0xDD, 0xDD, 0xDD}, {0xDD, 0xEF, 0x77, 0xBB, 0xDD},
+    {0xDE, 0xFB, 0xDE, 0xF7, 0xDE}, {0xEF, 0xBE, 0xFB, 0xEF, 0xDF}, {0xEF, 0xEF, 0xEF, 0xDF, 0xDF},
+    {0xFB, 0xFE, 0xFF, 0xBF, 0xEF}, {0xFE, 0xFF, 0xFD, 0xFF, 0xFB}, {0xFF, 0xFD, 0xFF, 0xFF, 0xFF},
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+};
+
+constexpr Octant octants[8] = {
+    {+1, -1, true}, {+1, -1, false}, {-1, -1, false}, {-1, -1, true},
+    {-1, +1, true}, {-1, +1, false}, {+1, +1, false}, {+1, +1, true},
+};
+
+constexpr int CAVE_FLOOR = 96;
+constexpr int VILLAGE = 239;
+constexpr int FORTIFIED_VILLAGE = 210;
+constexpr int NEVER_SEEN = 32;
+
+bool inside_world(int x, int y) { return x >= 0 && x < WORLD_WIDTH && y >= 0 && y < WORLD_HEIGHT; }
+
+// Height without the map-mode query per cell: the caller knows the mode.
+int cell_height(int x, int y, bool world) {
+  if (x < 0 || y < 0) return 0;
+  if (world) return height_at(x, y);
+  int i = layer_index(x, y);
+  return i < 0 ? 0 : world_layers.height_layer[i];
+}
+
+void mark_seen(int x, int y, int code) {
+  int i = layer_index(x, y);
+  if (world_layers.memory_layer[i] == NEVER_SEEN && (code == VILLAGE || code == FORTIFIED_VILLAGE))
+    settlement_sighted = 1;
+  world_layers.seen_layer[i] = static_cast<uint8_t>(code);
+  world_layers.display_layer[i] = static_cast<uint8_t>(code);
+  world_layers.visibility_layer[i] = '4';
+  world_layers.memory_layer[i] = static_cast<uint8_t>(code);
+}
+
+// Casts ray i of an octant from (vx, vy). With a target (tx != 0) returns 1 on
+// reaching it and marks nothing; without one marks every visible cell.
+int cast_ray(int ray, const Octant& o, int vx, int vy, int tx, int ty, bool world) {
+  const int viewer_height = cell_height(vx, vy, world);
+  int horizon = viewer_height;
+  int x = vx, y = vy;
+  for (int t = 1; t <= RAY_MAX_CELLS; ++t) {
+    const int bit = t - 1;
+    const bool sideways = (ray_patterns[ray][bit / 8] >> (7 - bit % 8)) & 1;
+    if (o.primary_x) {
+      x += o.dx;
+      if (sideways) y += o.dy;
+    } else {
+      y += o.dy;
+      if (sideways) x += o.dx;
+    }
+    // A ray never reads or marks a cell beyond the world's layers.
+    if (!inside_world(x, y)) return 0;
+    const int code = get_terrain(x, y);
+    const int h = cell_height(x, y, world);
+    int v = code == CAVE_FLOOR ? 0 : 1;
+    if (lights_active && is_lit_cell(x, y)) v = 2;
+    if (v != 2 && ray_lengths[ray] < t) v = 0;
+    bool ends = code == CAVE_FLOOR && v != 2;
+    if (terrain_has_flag(code, T_BLOCKS_SIGHT) && (!world || h >= viewer_height)) ends = true;
+    if (!terrain_has_flag(code, T_WATER)) {
+      if (h < horizon && viewer_height < horizon) v = 0;
+      if (h > horizon) horizon = h;
+    }
+    if (v != 0) {
+      if (tx == 0) {
+        mark_seen(x, y, code);
+      } else if (x == tx && y == ty) {
+        return 1;
+      }
+    }
+    if (ends) return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Octant octant_of(int k) {
+  if (k < 0) k += 8;
+  if (k >= 8) k -= 8;
+  return octants[k & 7];
+}
+
+void build_ray_patterns() { std::memcpy(ray_patterns, ray_pattern_table, sizeof ray_patterns); }
+
+int chebyshev_distance(int x1, int y1, int x2, int y2) {
+  int dx = std::abs(x1 - x2), dy = std::abs(y1 - y2);
+  return dx > dy ? dx : dy;
+}
+
+int is_visible(int x, int y) {
+  if (x <= 0 || y <= 0) return 0;
+  if (std::abs(player_x - x) > 12 || std::abs(player_y - y) > 11) return 0;
+  int i = layer_index(x, y);
+  return i >= 0 && world_layers.visibility_layer[i] != ':' ? 1 : 0;
+}
+
+void mark_light(int x, int y, int r) {
+  // Clipped to the lit layer, whatever the radius.
+  int x1 = x - r < 0 ? 0 : x - r, x2 = x + r >= WORLD_WIDTH ? WORLD_WIDTH - 1 : x + r;
+  int y1 = y - r < 0 ? 0 : y - r, y2 = y + r >= WORLD_HEIGHT ? WORLD_HEIGHT - 1 : y + r;
+  for (int yy = y1; yy <= y2; ++yy)
+    for (int xx = x1; xx <= x2; ++xx) world_layers.lit_cells[yy * WORLD_WIDTH + xx] = 1;
+  lights_active = 1;
+}
+
+int line_of_sight(int x1, int y1, int x2, int y2, int facing) {
+  const bool world = is_world_map() == 1;
+  int first = facing < 0 ? 0 : facing - 2;
+  int last = facing < 0 ? 7 : facing + 1;
+  for (int k = first; k <= last; ++k) {
+    const Octant o = octant_of(k);
+    for (int ray = 0; ray < RAY_COUNT; ++ray)
+      if (cast_ray(ray, o, x1, y1, x2, y2, world)) return 1;
+  }
+  return 0;
+}
+
+void compute_field_of_vision() {
+  const bool world = is_world_map() == 1;
+  settlement_sighted = 0;
+  std::memset(world_layers.visibility_layer, ':', LAYER_CELLS);
+  std::memset(world_layers.view_scratch, 0, LAYER_CELLS);
+  std::memcpy(world_layers.display_layer, world_layers.memory_layer, LAYER_CELLS);
+  std::memset(world_layers.lit_cells, 0, sizeof world_layers.lit_cells);
+  lights_active = 0;
+  update_lights();
+  for (int k = facing - 2; k <= facing + 1; ++k) {
+    const Octant o = octant_of(k);
+    for (int ray = 0; ray < RAY_COUNT; ++ray) cast_ray(ray, o, player_x, player_y, 0, 0, world);
+  }
+  int i = layer_index(player_x, player_y);
+  if (i >= 0) {
+    const uint8_t code = world_layers.terrain_layer[i];
+    world_layers.display_layer[i] = code;
+    world_layers.memory_layer[i] = code;
+    world_layers.seen_layer[i] = code;
+    world_layers.visibility_layer[i] = 'C';
+  }
+}

@@ -1,0 +1,213 @@
+// Landing in water, leashing a pet and discarding items, with the water, the
+// prompts and the messages played by fakes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/crdata.h"
+#include "core/inventory.h"
+#include "core/objects.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
+#include "creatures/creatures.h"
+#include "fakes.h"
+#include "world/layers.h"
+#include "world/terrain.h"
+
+namespace {
+
+class Fakes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakes::reset();
+        std::memset(crdata, 0, sizeof crdata);
+        for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
+        for (CreatureRecord& c : creature_table) c = CreatureRecord{};
+        std::snprintf(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
+        player_x = 230;
+        player_y = 230;
+        player_record.movement_mode = 1;
+        player_record.hour = 12;
+    }
+    static int thing(int row, uint8_t type, const char* name) {
+        clear_object_record(&unique_object_table[row]);
+        unique_object_table[row].TYPE = type;
+        std::snprintf(unique_object_table[row].ocdescr, 40, "%s", name);
+        return kUniqueIdBase + row;
+    }
+    static bool shown(const std::string& text) {
+        for (const std::string& m : fakes::messages)
+            if (m == text) return true;
+        return false;
+    }
+};
+
+TEST_F(Fakes, ItemsInWaterFloatOrSink) {
+    int log = thing(0, 8, "Log"), axe = thing(1, 1, "Axe");
+    fakes::water_squares = {{150, 150}};
+    fakes::floating_ids = {log};
+    add_crdata_entry(kEntryItem, 150, 150, log, 1);
+    int sunk = add_crdata_entry(kEntryItem, 150, 150, axe, 1);
+    items_land_in_water(150, 150);
+    EXPECT_EQ(crdata[0].TYPE, kEntryItem) << "the log floats";
+    EXPECT_EQ(crdata[sunk].TYPE, kEntryDeleted) << "the axe sinks";
+    EXPECT_EQ(fakes::sounds, (std::vector<std::string>{"splash", "splash"}));
+}
+
+TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
+    int log = thing(0, 8, "Log");
+    fakes::water_squares = {{150, 150}};
+    fakes::floating_ids = {log};
+    init_terrain_types();
+    int wet = 0;
+    for (int code = 1; code < 256 && !wet; ++code)
+        if (terrain_has_flag(code, T_WET) && !terrain_has_flag(code, T_WATER)) wet = code;
+    ASSERT_NE(wet, 0);
+    set_terrain(player_x, player_y, wet);  // the world cell under the player is a bog
+    player_record.hour = 22;
+    add_crdata_entry(kEntryItem, 150, 150, log, 1);
+    items_land_in_water(150, 150);
+    EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
+    EXPECT_TRUE(shown("msg:BURIED_IN_BOG"));
+    EXPECT_EQ(fakes::course_events, (std::vector<int>{41}));
+}
+
+TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
+    int stone = thing(0, 1, "Stone");
+    fakes::water_squares = {{160, 160}};
+    aseta_heitetty_esine(160, 160, stone);
+    EXPECT_EQ(fakes::target.x, 160);
+    EXPECT_EQ(crdata[0].TYPE, kEntryDeleted) << "a stone sinks";
+    int arrow = thing(1, 1, "Arrow");
+    unique_object_table[1].SPECIAL = 6;
+    aseta_heitetty_esine(170, 170, arrow);
+    int landed = find_crdata_entry(kEntryItem, 170, 170);
+    ASSERT_GE(landed, 0) << "an arrow stays where it hits";
+    EXPECT_EQ(crdata[landed].DATA, arrow);
+}
+
+TEST_F(Fakes, AStoneBouncesOffAWall) {
+    init_terrain_types();
+    int wall = 0, open = 0;
+    for (int code = 1; code < 256; ++code) {
+        bool blocks = terrain_has_flag(code, T_IMPASSABLE);
+        if (code == 4) continue;  // a fireplace takes what falls on it
+        if (blocks && !wall && !terrain_has_flag(code, T_WATER)) wall = code;
+        if (!blocks && !open && !terrain_has_flag(code, T_WATER)) open = code;
+    }
+    ASSERT_TRUE(wall && open);
+    std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) set_terrain(180 + dx, 180 + dy, dx == 0 && dy == 0 ? wall : open);
+    int stone = thing(0, 1, "Stone");
+    aseta_heitetty_esine(180, 180, stone);
+    EXPECT_EQ(fakes::sounds, (std::vector<std::string>{"thump"}));
+    EXPECT_FALSE(fakes::target.x == 180 && fakes::target.y == 180) << "it fell back beside the wall";
+    EXPECT_LE(std::abs(fakes::target.x - 180), 1);
+    EXPECT_EQ(crdata[0].x, fakes::target.x);
+    EXPECT_EQ(crdata[0].y, fakes::target.y);
+}
+
+TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
+    std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
+    for (int row = 0; row <= kLocalMapEntryLimit; ++row) {
+        crdata[row].TYPE = kEntryFire;  // nothing there is worth purging
+        crdata[row].x = crdata[row].y = 220;
+    }
+    auto warnings = [] {
+        int n = 0;
+        for (const std::string& m : fakes::messages) n += m == "msg:WARNING_MAP_ITEM_LIMIT";
+        return n;
+    };
+    int checks = 0;
+    while (warnings() == 0 && checks < 12) {
+        check_map_item_limit(220, 220);
+        ++checks;
+    }
+    ASSERT_EQ(warnings(), 1);
+    for (int i = 0; i < 10; ++i) check_map_item_limit(220, 220);
+    EXPECT_EQ(warnings(), 1);
+    check_map_item_limit(220, 220);
+    EXPECT_EQ(warnings(), 2);
+    EXPECT_EQ(count_occupying_entries(220, 220), kLocalMapEntryLimit + 1) << "fires are never purged";
+}
+
+TEST_F(Fakes, LeashingAPet) {
+    int rope = thing(0, 6, "Rope");
+    player_record.inventory_ids[0] = rope;
+    player_record.inventory_counts[0] = 1;
+    creature_table[7].body_class = 8;
+    creature_table[7].OMISTAJA = -1;
+    creature_table[7].state = 4;
+    creature_source_ids[7] = 1234;
+    crdata[0].TYPE = kEntryCreature;
+    crdata[0].x = 231;
+    crdata[0].y = 230;
+    crdata[0].DATA = 1007;
+
+    load_object(rope);
+    fakes::chosen = {229, 230};
+    leash_pet(0);
+    EXPECT_TRUE(shown("msg:GOOF_NO_CREATURE"));
+    EXPECT_EQ(unique_object_table[0].use_state, 0);
+
+    load_object(rope);
+    fakes::chosen = {231, 230};
+    leash_pet(0);
+    EXPECT_TRUE(shown("msg:PET_LEASHED"));
+    EXPECT_EQ(unique_object_table[0].use_state, 1234);
+    EXPECT_EQ(creature_table[7].role_code, 9);
+    EXPECT_EQ(creature_table[7].attitude_class, 20);
+    EXPECT_EQ(creature_table[7].temper_class, 2);
+    EXPECT_EQ(creature_table[7].state, 0);
+    EXPECT_EQ(fakes::course_events, (std::vector<int>{19}));
+
+    load_object(rope);
+    leash_pet(0);  // the rope holds the pet: let it go
+    EXPECT_TRUE(shown("msg:PET_UNLEASHED"));
+    EXPECT_EQ(unique_object_table[0].use_state, 0);
+    EXPECT_EQ(creature_table[7].role_code, 0);
+    creature_source_ids[7] = 0;
+}
+
+TEST_F(Fakes, AStrangerWillNotBeTied) {
+    int rope = thing(0, 6, "Rope");
+    player_record.inventory_ids[0] = rope;
+    creature_table[7].body_class = 1;
+    crdata[0].TYPE = kEntryCreature;
+    crdata[0].x = 231;
+    crdata[0].y = 230;
+    crdata[0].DATA = 1007;
+    load_object(rope);
+    fakes::chosen = {231, 230};
+    leash_pet(0);
+    EXPECT_TRUE(shown("msg:SOUND_DISAGREEMENT"));
+    EXPECT_EQ(creature_table[7].role_code, 0);
+}
+
+TEST_F(Fakes, DiscardingOffersOnlyOwnThingsUnderfoot) {
+    int bowl = thing(0, 3, "Bowl"), cup = thing(1, 3, "Cup"), boat = thing(2, 9, "Punt");
+    unique_object_table[2].SPECIAL = 13;
+    add_crdata_entry(kEntryItem, 230, 230, bowl, 1);
+    add_crdata_entry(kEntryItem, 230, 230, cup, 1);
+    add_crdata_entry(kEntryItem, 230, 230, boat, 1);
+    add_crdata_entry(kEntryItem, 230, 230, 25, 1);  // a kind: nobody's own
+    add_crdata_entry(kEntryItem, 231, 230, bowl, 1);
+    player_record.movement_mode = 3;
+    fakes::answers = {1, 0};
+    discard_items();
+    EXPECT_EQ(fakes::questions, 2) << "the boat under the player and the kind are not offered";
+    EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
+    EXPECT_EQ(crdata[1].TYPE, kEntryItem);
+    EXPECT_TRUE(shown("#As you couldn't recycle these items they are now discarded forever."));
+
+    fakes::reset();
+    player_x = 100;
+    discard_items();
+    EXPECT_TRUE(shown("!There are no items to discard here!"));
+}
+
+}  // namespace

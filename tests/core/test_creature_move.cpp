@@ -1,0 +1,425 @@
+// The per-turn update of the map table: fires, cooking, carcass marks, groups
+// on the world map and the creatures' turns, with scripted chance.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "core/crdata.h"
+#include "core/creature_move.h"
+#include "core/game_state.h"
+#include "core/objects.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
+#include "health/health.h"
+#include "support/harness.h"
+#include "support/scripted_random.h"
+#include "world/layers.h"
+#include "world/terrain.h"
+
+namespace {
+
+constexpr int FOREST = 235;  // Spruce mire: burnable land
+constexpr int WATER = 244;
+
+// Raw draws that make random_below(n) give v: a first draw that differs, then v.
+std::vector<int> draw(int v, int n) { return {(v + 1) % n, v}; }
+
+std::vector<int> draws(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+class CreatureMoveTest : public ::testing::Test {
+ protected:
+  harness::TempWorkDir dir;
+
+  void SetUp() override {
+    std::memset(crdata, 0, sizeof crdata);
+    for (CreatureRecord& c : creature_table) c = CreatureRecord{};
+    clear_player_record();
+    build_terrain_table(6);
+    on_map("ZOOMMAP");
+    player_x = 100;
+    player_y = 100;
+    player_record.day_counter = 100;
+    player_record.total_minutes = 5000;
+    game_state = game_running;
+    burnt_this_turn = 0;
+    encounter_body_class = 0;
+    TACTICAL_ADVANTAGE = no_tactical_advantage;
+    injury_cause[0] = 0;
+    std::snprintf(character_stem, sizeof character_stem, "T");
+    mkdir("T", 0755);
+  }
+  void TearDown() override {
+    std::memset(crdata, 0, sizeof crdata);
+    game_state = game_running;
+  }
+
+  static void on_map(const char* name) {
+    std::snprintf(player_record.map_name, sizeof player_record.map_name, "%s", name);
+    is_world_map();
+  }
+  static int put(int row, int type, int x, int y, int data, int count) {
+    CrdataEntry& e = crdata[row];
+    e = CrdataEntry{};
+    e.TYPE = static_cast<uint8_t>(type);
+    e.x = static_cast<uint16_t>(x);
+    e.y = static_cast<uint16_t>(y);
+    e.DATA = data;
+    e.COUNT = static_cast<uint16_t>(count);
+    return row;
+  }
+  static void fill_terrain(int code) {
+    for (int y = 200; y < 264; ++y)
+      for (int x = 200; x < 264; ++x) world_layers.terrain_layer[layer_index(x, y)] = static_cast<uint8_t>(code);
+  }
+  static int fires_at(int x, int y) {
+    int n = 0;
+    for (const CrdataEntry& e : crdata) n += e.TYPE == kEntryFire && e.x == x && e.y == y;
+    return n;
+  }
+};
+
+// --- Fires ------------------------------------------------------------------
+
+TEST_F(CreatureMoveTest, FireWithOneFuelBurnsOutLeavingBurntGroundAndALoneFireNeverSpreads) {
+  fill_terrain(FOREST);
+  put(0, kEntryFire, 230, 230, 0, 1);
+  harness::ScriptedRandom none({});
+  CreatureMove();
+  EXPECT_EQ(fires_at(230, 230), 0);
+  EXPECT_GE(find_crdata_entry(kEntryBurntGround, 230, 230), 0);
+  EXPECT_EQ(crdata[find_crdata_entry(kEntryBurntGround, 230, 230)].COUNT, 100);
+  EXPECT_EQ(get_terrain(230, 230), TERRAIN_GROUND);
+  EXPECT_EQ(fires_at(230, 229) + fires_at(230, 231) + fires_at(229, 230), 0);
+}
+
+TEST_F(CreatureMoveTest, FireOnAFireplaceLeavesTheFireplace) {
+  fill_terrain(FOREST);
+  set_terrain(230, 230, 4);
+  put(0, kEntryFire, 230, 230, 0, 1);
+  put(1, kEntryFire, 231, 230, 0, 40);
+  harness::ScriptedRandom none({});
+  CreatureMove();
+  EXPECT_EQ(get_terrain(230, 230), 4);
+  EXPECT_EQ(fires_at(230, 229), 0);
+}
+
+TEST_F(CreatureMoveTest, FuelDropsByOnePerTurnAndItemsOnTheFireFeedAndBurnAway) {
+  fill_terrain(FOREST);
+  unique_object_table[0] = ObjectRecord{};
+  unique_object_table[0].TYPE = 8;  // timber: twice its weight
+  std::snprintf(unique_object_table[0].ocdescr, 40, "Log");
+  unique_object_table[0].WT = 2.5f;
+  put(0, kEntryFire, 230, 230, 0, 16);
+  put(1, kEntryItem, 230, 230, kUniqueIdBase, 1);
+  put(2, kEntryBlood, 230, 230, 0, 1);
+  put(3, kEntryFire, 240, 240, 0, 16);
+  CreatureMove();
+  EXPECT_EQ(crdata[0].COUNT, 15 + 2 * 5);
+  EXPECT_EQ(crdata[1].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[2].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[3].COUNT, 15);
+}
+
+TEST_F(CreatureMoveTest, BurnItemsAtAddsByMaterialAndRoundsUp) {
+  struct Case {
+    uint8_t category;
+    const char* name;
+    const char* skill;
+    float weight;
+    int count;
+    int fuel;
+  } cases[] = {
+      {7, "Bread", "", 1.0f, 3, 2},           // half of 3 lb
+      {1, "Spear", "SPEAR", 2.0f, 1, 2},      // a weapon that is no blade
+      {1, "Sword", "SWORD", 2.0f, 1, 0},      // blades do not burn
+      {1, "Rock", "THROW", 2.0f, 1, 0},
+      {6, "Wooden shovel", "", 1.0f, 1, 2},   // wooden: twice; a shovel no more
+      {3, "Fur bag", "", 1.0f, 1, 3},         // half, and twice for the fur
+      {2, "Linen shirt", "", 1.0f, 1, 0},
+  };
+  for (const Case& c : cases) {
+    std::memset(crdata, 0, sizeof crdata);
+    unique_object_table[0] = ObjectRecord{};
+    unique_object_table[0].TYPE = c.category;
+    std::snprintf(unique_object_table[0].ocdescr, 40, "%s", c.name);
+    std::snprintf(unique_object_table[0].Skill, 40, "%s", c.skill);
+    unique_object_table[0].WT = c.weight;
+    put(0, kEntryItem, 50, 50, kUniqueIdBase, c.count);
+    EXPECT_EQ(burn_items_at(50, 50, 0), c.fuel) << c.name;
+    EXPECT_EQ(crdata[0].TYPE, kEntryItem) << c.name;
+    burn_items_at(50, 50, 1);
+    EXPECT_EQ(crdata[0].TYPE, c.fuel > 0 ? kEntryDeleted : kEntryItem) << c.name;
+  }
+}
+
+TEST_F(CreatureMoveTest, FireBesideABurningSquareSpreadsToBurnableNeighboursUnlessTooManyFiresBurnNearby) {
+  for (int others : {24, 25}) {
+    SCOPED_TRACE(others);
+    std::memset(crdata, 0, sizeof crdata);
+    fill_terrain(FOREST);
+    set_terrain(230, 229, WATER);  // north: water does not burn
+    put(0, kEntryFire, 230, 230, 0, 1);
+    put(1, kEntryFire, 231, 230, 0, 40);
+    for (int i = 0; i < others; ++i) put(2 + i, kEntryFire, 205 + i, 255, 0, 40);
+    bool spreads = others + 1 <= 25;
+    std::vector<int> script;
+    if (spreads) script = draws({draw(7, 50), draw(3, 30), draw(4, 30), draw(5, 30)});
+    harness::ScriptedRandom random(script);
+    CreatureMove();
+    EXPECT_EQ(random.left(), 0);
+    EXPECT_EQ(fires_at(230, 229), 0);
+    EXPECT_EQ(fires_at(230, 231), spreads ? 1 : 0);
+    EXPECT_EQ(fires_at(229, 230), spreads ? 1 : 0);
+    EXPECT_EQ(fires_at(231, 230), spreads ? 2 : 1);
+    if (spreads) {
+      int south = -1;
+      for (int row = 0; row < kCrdataRows; ++row)
+        if (crdata[row].TYPE == kEntryFire && crdata[row].x == 230 && crdata[row].y == 231) south = row;
+      EXPECT_GE(crdata[south].COUNT, 32);  // 30 + 3, less a turn when it came after the fire that lit it
+    }
+  }
+}
+
+TEST_F(CreatureMoveTest, FireDoesNotSpreadOnTheOneDrawInFifty) {
+  fill_terrain(FOREST);
+  put(0, kEntryFire, 230, 230, 0, 1);
+  put(1, kEntryFire, 231, 230, 0, 40);
+  harness::ScriptedRandom random(draw(1, 50));
+  CreatureMove();
+  EXPECT_EQ(fires_at(230, 231) + fires_at(229, 230) + fires_at(230, 229), 0);
+}
+
+TEST_F(CreatureMoveTest, BurningOutOnTheWorldMapTurnsTheCellToGround) {
+  on_map("BIGMAP");
+  int i = layer_index(1000, 700);
+  world_layers.terrain_layer[i] = world_layers.world_terrain[i] = FOREST;
+  put(0, kEntryFire, 1000, 700, 0, 1);
+  harness::ScriptedRandom none({});
+  CreatureMove();
+  EXPECT_EQ(world_terrain_at(1000, 700), TERRAIN_GROUND);
+  EXPECT_EQ(get_terrain(1000, 700), TERRAIN_GROUND);
+  EXPECT_EQ(find_crdata_entry(kEntryBurntGround, 1000, 700), -1);
+}
+
+TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThriceOnTheWorldMap) {
+  struct Case {
+    const char* map;
+    int burns;
+  } cases[] = {{"ZOOMMAP", 1}, {"BIGMAP", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    std::memset(crdata, 0, sizeof crdata);
+    on_map(c.map);
+    burnt_this_turn = 0;
+    put(0, kEntryFire, player_x, player_y, 0, 40);
+    std::vector<int> script;
+    for (int n = 0; n < c.burns; ++n) script = draws({script, draw(4, 10)});
+    {
+      harness::ScriptedRandom random(script);
+      CreatureMove();
+      EXPECT_EQ(random.left(), 0);
+    }
+    EXPECT_EQ(burnt_this_turn, 1);
+    EXPECT_STREQ(injury_cause, "Burned by fire");
+    harness::ScriptedRandom none({});
+    CreatureMove();  // the same command: no second burn
+  }
+}
+
+// --- Cooking --------------------------------------------------------------------
+
+TEST_F(CreatureMoveTest, CookingThatIsReadyBecomesAnItem) {
+  put(0, kEntryPreparing, 120, 120, kUniqueIdBase, 1);
+  crdata[0].Ready_Tick = 5001;
+  CreatureMove();
+  EXPECT_EQ(crdata[0].TYPE, kEntryPreparing);
+  player_record.total_minutes = 5001;
+  CreatureMove();
+  EXPECT_EQ(crdata[0].TYPE, kEntryItem);
+}
+
+TEST_F(CreatureMoveTest, FoodLeftOnTheFireMayBeSmeltFromThreeHoursBeforeAndBurnsWhenItsTimeComes) {
+  unique_object_table[0] = ObjectRecord{};
+  unique_object_table[0].TYPE = 7;
+  unique_object_table[0].octype = 5;
+  std::snprintf(unique_object_table[0].ocdescr, 40, "Roast");
+  put(0, kEntryItem, 120, 120, kUniqueIdBase, 1);
+  crdata[0].Activity = 1;
+  crdata[0].Activity_Tick = 10000;
+  player_record.total_minutes = 9820;
+  {
+    harness::ScriptedRandom none({});
+    CreatureMove();
+  }
+  player_record.total_minutes = 9821;
+  {
+    harness::ScriptedRandom random(draw(1, 2));
+    CreatureMove();
+    EXPECT_EQ(random.left(), 0);
+  }
+  player_record.total_minutes = 10000;
+  {
+    harness::ScriptedRandom none({});
+    CreatureMove();
+  }
+  EXPECT_EQ(crdata[0].Activity, 0);
+  EXPECT_EQ(crdata[0].Activity_Tick, 0);
+  ASSERT_NE(crdata[0].DATA, kUniqueIdBase);
+  ObjectRecord burnt;
+  get_object_record(&burnt, crdata[0].DATA);
+  EXPECT_EQ(burnt.octype, 255);
+  EXPECT_EQ(unique_object_table[0].octype, 5);
+}
+
+// --- Carcass marks ------------------------------------------------------------------
+
+TEST_F(CreatureMoveTest, CarcassMarkOlderThanFourDaysLetsItsCarcassGo) {
+  struct Case {
+    int made;
+    bool expires;
+  } cases[] = {{95, true}, {96, false}, {100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.made);
+    std::memset(crdata, 0, sizeof crdata);
+    put(0, kEntryCarcass, 130, 130, 1005, 1);
+    put(1, kEntrySkinningMark, 130, 130, c.made, 1);
+    CreatureMove();
+    EXPECT_EQ(crdata[0].TYPE, c.expires ? kEntryTakenOff : kEntryCarcass);
+    EXPECT_EQ(crdata[1].TYPE, c.expires ? kEntryDeleted : kEntrySkinningMark);
+  }
+}
+
+// --- Groups and tracks on the world map ----------------------------------------------
+
+class WorldGroups : public CreatureMoveTest {
+ protected:
+  void SetUp() override {
+    CreatureMoveTest::SetUp();
+    on_map("BIGMAP");
+    for (int y = 690; y < 710; ++y)
+      for (int x = 990; x < 1010; ++x) world_layers.terrain_layer[layer_index(x, y)] = FOREST;
+  }
+};
+
+TEST_F(WorldGroups, AGroupStaysFourTimesInFiveAndFadesAsItsTurnsRunOut) {
+  put(0, kEntryGroup, 1000, 700, 600, 2);
+  put(1, kEntryTrack, 1001, 701, 600, 1);
+  {
+    harness::ScriptedRandom random(draw(3, 5));
+    CreatureMove();
+  }
+  EXPECT_EQ(crdata[0].x, 1000);
+  EXPECT_EQ(crdata[0].COUNT, 1);
+  EXPECT_EQ(crdata[1].TYPE, kEntryDeleted);
+  {
+    harness::ScriptedRandom random(draw(3, 5));
+    CreatureMove();
+  }
+  EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
+}
+
+TEST_F(WorldGroups, AGroupStepsAroundItsOwnTrackAndDeletesAnotherGroupsTrack) {
+  put(0, kEntryGroup, 1000, 700, 600, 0);
+  crdata[0].Extra = 1;
+  put(1, kEntryTrack, 1001, 700, 600, 0);  // its own track east
+  put(2, kEntryTrack, 1000, 701, 601, 0);  // another group's track south
+  harness::ScriptedRandom random(draws({draw(0, 5), draw(2, 4), draw(1, 4)}));
+  CreatureMove();
+  EXPECT_EQ(random.left(), 0);
+  EXPECT_EQ(crdata[0].x, 1000);
+  EXPECT_EQ(crdata[0].y, 701);
+  EXPECT_EQ(crdata[0].Extra, 0);
+  EXPECT_EQ(crdata[1].TYPE, kEntryTrack);
+  EXPECT_EQ(crdata[2].TYPE, kEntryDeleted);
+}
+
+TEST_F(WorldGroups, LandCreaturesKeepOutOfWaterAndStagedGroupsExpire) {
+  world_layers.terrain_layer[layer_index(1000, 699)] = WATER;
+  put(0, kEntryGroup, 1000, 700, 600, 0);
+  put(1, kEntryGroup, 1005, 705, 601, 0);
+  crdata[1].Extra = 2;
+  crdata[1].Activity_Tick = 5000 - 1921;
+  harness::ScriptedRandom random(draws({draw(0, 5), draw(0, 4), draw(3, 4)}));
+  CreatureMove();
+  EXPECT_EQ(random.left(), 0);
+  EXPECT_EQ(crdata[0].x, 999);
+  EXPECT_EQ(crdata[0].y, 700);
+  EXPECT_EQ(crdata[1].TYPE, kEntryDeleted);
+}
+
+// --- Creatures ---------------------------------------------------------------------------
+
+class Creatures : public CreatureMoveTest {
+ protected:
+  static CreatureRecord& creature(int c, int body_class, int x, int y) {
+    creature_table[c] = CreatureRecord{};
+    creature_table[c].body_class = static_cast<uint8_t>(body_class);
+    creature_table[c].LastActionBit = 1;
+    put(c, kEntryCreature, x, y, kCreatureReferenceBase + c, 1);
+    return creature_table[c];
+  }
+};
+
+TEST_F(Creatures, EachCreatureTakesItsTurnExceptTheEncounterClass) {
+  creature(0, 7, 110, 111);
+  creature(1, 5, 112, 113);
+  encounter_body_class = 5;
+  CreatureMove();
+  EXPECT_EQ(creature_table[0].current_x, 110);
+  EXPECT_EQ(creature_table[0].current_y, 111);
+  EXPECT_EQ(creature_table[0].LastActionBit, 0);
+  EXPECT_EQ(creature_table[1].current_x, 0);
+  EXPECT_EQ(creature_table[1].LastActionBit, 1);
+}
+
+TEST_F(Creatures, TacticalAdvantageLetsOnlyItsHolderActAndIsTakenUp) {
+  creature(0, 7, 110, 110);
+  creature(1, 7, 112, 112);
+  TACTICAL_ADVANTAGE = 1;
+  CreatureMove();
+  EXPECT_EQ(creature_table[0].LastActionBit, 1);
+  EXPECT_EQ(creature_table[1].LastActionBit, 0);
+  EXPECT_EQ(TACTICAL_ADVANTAGE, no_tactical_advantage);
+}
+
+TEST_F(Creatures, StatesAndPostures) {
+  creature(0, 7, 110, 110).posture = 3;  // falls unconscious
+  creature(1, 1, 112, 112).state = 3;    // at home
+  creature(2, 7, 114, 114).state = 6;    // another state ends
+  creature(3, 7, 116, 116).state = 2;    // aggressive: may pick up
+  harness::ScriptedRandom random(draw(4, 10));
+  CreatureMove();
+  EXPECT_EQ(random.left(), 0);
+  EXPECT_EQ(creature_table[0].posture, 4);
+  EXPECT_EQ(dwelling_flag, 1);
+  EXPECT_EQ(creature_table[2].state, 0);
+  EXPECT_EQ(creature_table[3].state, 2);
+}
+
+TEST_F(Creatures, HomeDwellerIsFoundNearOrAnywhere) {
+  creature(0, 1, 110, 110);
+  creature(1, 1, 130, 130).state = 3;
+  creature(2, 1, 104, 96).state = 3;
+  EXPECT_EQ(find_home_dweller_near(0, 100, 100), 1);
+  EXPECT_EQ(find_home_dweller_near(1, 100, 100), 2);
+  EXPECT_EQ(find_home_dweller_near(1, 50, 50), 1000);
+  crdata[0].DATA = 1600;  // a creature of a stored id ends the scan
+  EXPECT_EQ(find_home_dweller_near(0, 100, 100), 0);
+}
+
+TEST_F(Creatures, TheWalkStopsWhenTheCharacterHasDied) {
+  creature(0, 7, 110, 110);
+  game_state = game_character_died;
+  CreatureMove();
+  EXPECT_EQ(creature_table[0].LastActionBit, 1);
+}
+
+}  // namespace

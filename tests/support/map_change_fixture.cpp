@@ -1,0 +1,70 @@
+#include "support/map_change_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/game_loop.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
+#include "support/fixture_world.h"
+#include "support/harness.h"
+#include "world/layers.h"
+#include "world/map_change.h"
+#include "world/map_files.h"
+#include "world/markers.h"
+#include "world/terrain.h"
+
+namespace map_change_test {
+
+std::vector<Build> builds;
+
+std::string read_file(const char* path) {
+  std::string text;
+  std::FILE* f = std::fopen(path, "rb");
+  if (f == nullptr) return "<missing>";
+  int c;
+  while ((c = std::fgetc(f)) != EOF) text.push_back(static_cast<char>(c));
+  std::fclose(f);
+  return text;
+}
+
+int record_build(int world_x, int world_y, int extra) {
+  builds.push_back(Build{world_x, world_y, extra, read_file("RNDHOUSE.DAT")});
+  return 0;
+}
+
+OnWorldMap::OnWorldMap(int x, int y) {
+  // Map entry reads the sight table for the view distance.
+  harness::copy_game_file("linedist.arr");
+  EXPECT_TRUE(fixture::write_fixture_character_with_world("Tester"));
+  build_terrain_table(player_record.month);
+  clear_marker_table();
+  for (CreatureRecord& c : creature_table) c = CreatureRecord{};
+  load_map("BIGMAP");
+  player_x = x;
+  player_y = y;
+  facing = 2;
+  builds.clear();
+  set_local_map_builder(record_build);
+  map_change_pending = 0;
+  recentre_pending = 0;
+  followers_prepared = 0;
+  arrival_request = ArrivalRequest{};
+}
+
+OnWorldMap::~OnWorldMap() {
+  set_local_map_builder(nullptr);
+  std::memset(crdata, 0, sizeof(CrdataEntry) * kCrdataRows);
+  std::memset(player_record.transport_list, 0, sizeof player_record.transport_list);
+}
+
+void OnWorldMap::set_cell(int x, int y, int code) {
+  int i = layer_index(x, y);
+  world_layers.terrain_layer[i] = static_cast<uint8_t>(code);
+  world_layers.world_terrain[i] = static_cast<uint8_t>(code);
+}
+
+}  // namespace map_change_test

@@ -1,0 +1,93 @@
+// Two whole scenes, a local map and the world map, drawn and saved as
+// screenshots (build/test/view_*.bmp) to be looked at as a player would.
+#include <cstdio>
+
+#include "core/objects.h"
+#include "core/random.h"
+#include "creatures/creature_record.h"
+#include "view_fixture.h"
+
+namespace {
+
+class Showcase : public ViewRender {
+ protected:
+  int n_ = 0;
+  void thing(int x, int y, int type, int data, int count = 1) {
+    CrdataEntry& e = crdata[n_++];
+    e = CrdataEntry{};
+    e.x = static_cast<uint16_t>(x), e.y = static_cast<uint16_t>(y);
+    e.TYPE = static_cast<uint8_t>(type), e.DATA = data, e.COUNT = static_cast<uint16_t>(count);
+  }
+  int beast(int row, int picture, int facing_to) {
+    creature_table[row] = CreatureRecord{};
+    creature_table[row].body_class = 3;
+    creature_table[row].sprite_tile = picture;
+    creature_table[row].facing = facing_to;
+    return 1000 + row;
+  }
+  int item(int row, int symbol) {
+    ObjectRecord r{};
+    r.SYMBOL = static_cast<uint8_t>(symbol);
+    r.TYPE = 1;
+    unique_object_table[row] = r;
+    return kUniqueIdBase + row;
+  }
+};
+
+// As from a tree top (see-through on), so the whole scene is in sight.
+TEST_F(Showcase, LocalMap) {
+  seed_random(7);
+  see_through_mode = 1;
+  fill(188, 189, 197, 195, 15, 85);   // spruce forest to the north-west
+  fill(198, 189, 204, 192, 235, 80);  // spruce mire
+  fill(205, 189, 212, 192, 233, 90);  // open mire
+  fill(203, 193, 209, 197, 182);      // a pond
+  fill(188, 196, 193, 198, 251);      // a field
+  fill(194, 196, 197, 198, 228, 60);  // thicket
+  fill(188, 203, 195, 211, 16, 70);   // grove south-west
+  for (int x = 188; x <= 199; ++x) put(x, 200, 42);  // fence
+  house(203, 201, 209, 206);
+  fill(211, 193, 212, 211, 178);      // a river
+  put(200, 196, 13), put(198, 203, 18), put(201, 208, 10), put(197, 205, 8);
+  for (int y = 208; y <= 211; ++y)
+    for (int x = 198; x <= 209; ++x) world_layers.height_layer[idx(x, y)] = static_cast<uint8_t>(16 + (y - 208) * 3);
+  thing(199, 198, 8, 0, 100);                     // a camp fire
+  thing(192, 206, 4, beast(1, 1051, 4));          // an elk in the grove
+  thing(205, 198, 4, beast(2, 1035, 6));          // a wolf by the pond
+  thing(207, 209, 4, beast(3, 1056, 0));          // a hare
+  thing(196, 201, 4, beast(4, 1049, 0));          // a bear at the fence
+  thing(201, 199, 1, item(1, 124));               // an axe
+  thing(202, 201, 1, item(2, 92), 4);             // firewood
+  thing(200, 202, 99, 0);                         // blood
+  update_view_all_directions();
+  facing = 2;
+  update_view();
+  see_through_mode = 0;
+  save_view_screenshot();
+}
+
+TEST_F(Showcase, WorldMap) {
+  seed_random(11);
+  see_through_mode = 1;
+  set_map_name("BIGMAP");
+  player_x = 1000, player_y = 700;
+  fill(985, 685, 1015, 715, 15, 100);
+  fill(985, 685, 998, 695, 3, 90);
+  fill(1004, 686, 1015, 694, 94);
+  fill(1004, 695, 1015, 697, 91, 70);
+  fill(986, 700, 995, 712, 182);
+  fill(1001, 703, 1012, 712, 233, 90);
+  fill(1003, 706, 1008, 710, 236, 80);
+  fill(996, 699, 999, 704, 238, 80);
+  for (int y = 685; y <= 715; ++y) put(1000 + (y % 3 == 0 ? 1 : 0), y, 178);
+  put(1002, 699, 239), put(1003, 700, 239), put(997, 706, 210);
+  fill(1001, 698, 1004, 701, 251, 60);
+  put(999, 700, 16), put(1000, 700, 250);
+  update_view_all_directions();
+  facing = 6;
+  update_view();
+  see_through_mode = 0;
+  save_view_screenshot();
+}
+
+}  // namespace
