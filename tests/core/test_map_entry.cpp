@@ -142,6 +142,23 @@ TEST_F(MapEntry, ALocalMapComesFromTheStore) {
   EXPECT_EQ(player_x, 232);
 }
 
+TEST_F(MapEntry, AnimalsOfStoredMapsNearbyShowOnTheWorldMap) {
+  ZoomMap_Clear();
+  local_map_buffer.entries[0] = entry(4, 5, 5, 1000, 1);
+  local_map_buffer.entries[1] = entry(4, 9, 5, 1001, 1);
+  ASSERT_TRUE(save_zoommap(1002, 701, 1));
+  ASSERT_TRUE(save_zoommap(1004, 701, 1));  // the ninth column is not looked at
+  put_world_entries({});
+  GetMap(0);
+  int row = find_crdata_entry(kEntryGroup, 1002, 701);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(crdata[row].Extra, 2);
+  EXPECT_EQ(crdata[row].Activity_Tick, player_record.total_minutes);
+  int groups = 0;
+  for (const CrdataEntry& e : crdata) groups += e.TYPE == kEntryGroup ? 1 : 0;
+  EXPECT_EQ(groups, 2);
+}
+
 TEST_F(MapEntry, AFullMarkerTableRebuildsTheStore) {
   for (int rows : {9950, 9951}) {
     SCOPED_TRACE(rows);
