@@ -26,6 +26,7 @@
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/markers.h"
+#include "world/zoom_store.h"
 
 namespace {
 
@@ -208,27 +209,43 @@ TEST_F(CharacterFiles, OldObjectsAreRepairedOnEntry) {
 }
 
 // A save killed at random moments leaves every file whole, old or new, and
-// the character enters the world each time.
-TEST_F(CharacterFiles, ASaveKilledAtAnyMomentLeavesWholeFiles) {
-  ASSERT_EQ(enter_world(), 0);
-  ASSERT_TRUE(save_character(1));
-  auto started = std::chrono::steady_clock::now();
-  ASSERT_TRUE(save_character(1));
-  long save_us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-  srand(8);
-  for (int attempt = 0; attempt < 12; ++attempt) {
-    SCOPED_TRACE(attempt);
-    int old_minutes = player_record.total_minutes;
+// the character enters the world each time. The child changes the save, an
+// object and, on a local map, one cell of every local map of the block.
+class KilledSave : public CharacterFiles {
+ protected:
+  // How long a child takes from its start to the end of its save.
+  long measure_save_us() {
+    auto started = std::chrono::steady_clock::now();
     pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
-      player_record.total_minutes = old_minutes + 1;
-      unique_object_table[9].TYPE = 7;
-      unique_object_table[9].SYMBOL = static_cast<uint8_t>(attempt);
       save_character(1);
       _exit(0);
     }
-    timespec pause = {0, static_cast<long>(rand() % (save_us + 1)) * 1000};
+    int status = 0;
+    waitpid(child, &status, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+  }
+  static void change_and_save(int attempt) {
+    player_record.total_minutes += 1;
+    unique_object_table[9].TYPE = 7;
+    unique_object_table[9].SYMBOL = static_cast<uint8_t>(attempt);
+    if (!is_world_map()) {
+      for (int by = -2; by <= 2; ++by) {
+        for (int bx = -2; bx <= 2; ++bx) set_terrain(205 + 64 * bx, 205 + 64 * by, 100 + attempt);
+      }
+    }
+    save_character(1);
+  }
+  // Kills the child somewhere in its save; true when the save file is the new one.
+  bool kill_during_save(int attempt, long save_us) {
+    int old_minutes = player_record.total_minutes;
+    pid_t child = fork();
+    if (child == 0) {
+      change_and_save(attempt);
+      _exit(0);
+    }
+    long pause_us = rand() % (save_us + save_us / 3 + 1);
+    timespec pause = {pause_us / 1000000, (pause_us % 1000000) * 1000};
     nanosleep(&pause, nullptr);
     kill(child, SIGKILL);
     int status = 0;
@@ -239,14 +256,76 @@ TEST_F(CharacterFiles, ASaveKilledAtAnyMomentLeavesWholeFiles) {
     PlayerRecord saved;
     std::memcpy(&saved, zas.data(), sizeof saved);
     EXPECT_TRUE(saved.total_minutes == old_minutes || saved.total_minutes == old_minutes + 1);
+    bool renewed = saved.total_minutes == old_minutes + 1;
     std::vector<uint8_t> obj = file_bytes(in_dir("TESTER.OBJ"));
     ObjectRecord row;
     std::memcpy(&row, obj.data() + 9 * sizeof row, sizeof row);
     // The save file is renamed last: a new save never speaks of old objects.
-    if (saved.total_minutes == old_minutes + 1) {
+    if (renewed) {
       EXPECT_EQ(row.SYMBOL, attempt);
     }
+    return renewed;
+  }
+  // The marked cell of every stored map.
+  std::vector<int> marked_cells() {
+    std::vector<uint8_t> maps = file_bytes(in_dir("ZOOMMAPS.DAT"));
+    std::vector<int> cells;
+    for (std::size_t at = 0; at + sizeof(ZoomMapRecord) <= maps.size(); at += sizeof(ZoomMapRecord)) {
+      cells.push_back(reinterpret_cast<const ZoomMapRecord*>(maps.data() + at)->terrain_plane[5][5]);
+    }
+    return cells;
+  }
+  // Every record of the store names its cell, and each map is old or new.
+  void expect_whole_store(int attempt, const std::vector<int>& before) {
+    std::vector<uint8_t> maps = file_bytes(in_dir("ZOOMMAPS.DAT"));
+    std::vector<uint8_t> index = file_bytes(in_dir("ZOOMINDEX.DAT"));
+    ASSERT_EQ(maps.size(), 26u * sizeof(ZoomMapRecord));
+    ASSERT_EQ(index.size(), 26u * sizeof(ZoomIndexEntry));
+    for (int n = 1; n < 26; ++n) {
+      const auto* record = reinterpret_cast<const ZoomMapRecord*>(maps.data() + n * sizeof(ZoomMapRecord));
+      const auto* entry = reinterpret_cast<const ZoomIndexEntry*>(index.data() + n * sizeof(ZoomIndexEntry));
+      EXPECT_EQ(record->world_x, entry->world_x);
+      EXPECT_EQ(record->world_y, entry->world_y);
+      int cell = record->terrain_plane[5][5];
+      EXPECT_TRUE(cell == 100 + attempt || cell == before[static_cast<std::size_t>(n)]) << n << ": " << cell;
+    }
+  }
+};
+
+TEST_F(KilledSave, OnTheWorldMap) {
+  ASSERT_EQ(enter_world(), 0);
+  long save_us = measure_save_us();
+  srand(8);
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    SCOPED_TRACE(attempt);
+    kill_during_save(attempt, save_us);
     ASSERT_EQ(enter_world(), 0);
+  }
+}
+
+TEST_F(KilledSave, OnALocalMap) {
+  ASSERT_EQ(enter_world(), 0);
+  for (int by = -2; by <= 2; ++by) {
+    for (int bx = -2; bx <= 2; ++bx) {
+      ZoomMap_Clear();
+      local_map_buffer.terrain_plane[5][5] = 99;
+      ASSERT_TRUE(save_zoommap(1000 + bx, 700 + by, 1));
+    }
+  }
+  std::memcpy(player_record.map_name, "ZOOMMAP\0\0\0\0", 12);
+  player_record.block_world_x = 1000;
+  player_record.block_world_y = 700;
+  player_record.saved_local_x = player_record.saved_local_y = 232;
+  GetMap(0);
+  long save_us = measure_save_us();
+  srand(9);
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    SCOPED_TRACE(attempt);
+    std::vector<int> before = marked_cells();
+    kill_during_save(attempt, save_us);
+    expect_whole_store(attempt, before);
+    ASSERT_EQ(enter_world(), 0);
+    EXPECT_FALSE(is_world_map());
   }
 }
 
