@@ -192,7 +192,8 @@ void GetMap(int reload) {
 
 void save_and_reload_map() {
   save_character(0);
+  int was_quiet = local_encounter;
   local_encounter = 1;
   GetMap(1);
-  local_encounter = 0;
+  local_encounter = was_quiet;
 }

@@ -338,6 +338,20 @@ TEST_F(ZoomStore, AGivenUpCampLeavesTheRegionWithoutItsCulture) {
   EXPECT_EQ(culture_map[0][0], CULTURE_NONE);
 }
 
+TEST_F(ZoomStore, ASiteOnImpassableLandShowsOnThePassableNeighbour) {
+  // The east neighbour of the block's middle cell is passable ground; the
+  // middle cell itself cannot be entered.
+  world_layers.world_terrain[layer_index(centre_x, centre_y)] = 4;
+  ASSERT_TRUE(terrain_has_flag(4, T_IMPASSABLE));
+  assemble_local_area(centre_x, centre_y);
+  set_terrain(200 + 50, 200 + 30, 31);  // a shelter far east in the middle map
+  split_local_area();
+  EXPECT_EQ(marker_table[find_marker(centre_x, centre_y)].site_flags, 0);
+  int east = find_marker(centre_x + 1, centre_y);
+  ASSERT_GE(east, 0);
+  EXPECT_EQ(marker_table[east].site_flags & site_shelter, site_shelter);
+}
+
 struct KeepCase {
   int explored;
   int creatures;
