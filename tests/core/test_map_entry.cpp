@@ -10,6 +10,7 @@
 #include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/map_entry.h"
+#include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "support/fixture_character.h"
@@ -90,6 +91,26 @@ TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
   EXPECT_EQ(crdata[8].TYPE, kEntryDeleted);
   EXPECT_EQ(map_bounds.extent_x, 3072);
   EXPECT_EQ(first_entry_done, 1);
+}
+
+TEST_F(MapEntry, ItemsOnTheGroundSpoilAwayFromSettlements) {
+  ObjectRecord& food = unique_object_table[20];
+  clear_object_record(&food);
+  food.TYPE = 7;
+  food.ESINE = 61;
+  food.octype = 5;
+  std::strcpy(food.ocdescr, "Fish");
+  for (int player_row : {704, 700}) {
+    SCOPED_TRACE(player_row);
+    player_y = player_row;
+    std::memset(crdata, 0, sizeof crdata);
+    crdata[0] = entry(1, 1001, 700, 50020, 1);
+    spoil_map_items();
+    ObjectRecord now;
+    get_object_record(&now, crdata[0].DATA);
+    // A village lies one cell from row 704: nothing spoils there.
+    EXPECT_EQ(now.octype, player_row == 704 ? 5 : 4);
+  }
 }
 
 struct CatchUpCase {
