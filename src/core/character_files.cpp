@@ -30,13 +30,6 @@
 #include "world/map_files.h"
 #include "world/markers.h"
 
-char last_log_line[420] = "";
-
-void character_log(const char* text) {
-  copy_text(last_log_line, sizeof last_log_line, text);
-  log_write(text);
-}
-
 bool character_stem_path(char* out, std::size_t size, const char* suffix) {
   if (!is_safe_file_name(character_stem)) return false;
   int n = std::snprintf(out, size, "%s/%s%s", character_stem, character_stem, suffix);

@@ -17,11 +17,6 @@ int enter_world();
 // is not a plain name or the path does not fit.
 bool character_stem_path(char* out, std::size_t size, const char* suffix);
 
-// The last line written to the character log.
-extern char last_log_line[420];
-// Keeps the text as the last log line and adds it to the character log.
-void character_log(const char* text);
-
 // The changes an older save needs, by the version it was written with.
 void migrate_by_version(int version);
 // Renames and additions of skills, on every entry.

@@ -7,8 +7,6 @@ void debug_log(const char* name, const char* text);
 extern int debug_messages_on;  // the developer console switches it
 // Shows "? text" in the message window while debug messages are on.
 void debug_message(const char* text);
-// Adds one record at the front of the character log.
-void log_write(const char* text);
 
 // "#Entering <place> ..." in the message window, "You enter <place>." in the
 // character log, and the map-frame flash.

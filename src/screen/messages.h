@@ -14,4 +14,4 @@ extern int more_prompt_off;  // 1: no more-prompt; the line counter stays 0
 // Shows the three texts joined as one message.
 void show_message3(const char* a, const char* b, const char* c);
 // Lines shown since the last command; the more-prompt counts them.
-extern int message_line_count;
+extern uint8_t message_line_count;

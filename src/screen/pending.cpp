@@ -71,18 +71,17 @@ int choose_location(const char*) {
 int ask_yes_no(const char*) { return 0; }
 void refresh_side_panel() {}
 
-// --- notes, panel redraw, loading box and the character log used by map entry ---
+// --- notes, panel redraw and the loading box used by map entry ---
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "screen/notes.h"
 #include "screen/side_panel.h"
 #include "screen/sky_and_date.h"
 
-int message_line_count = 0;
+uint8_t message_line_count = 0;
 void load_notes() {}
 void redraw_game_screen() {}
 void show_loading_map(int) {}
-void log_write(const char*) {}
 // --- words, entering messages and the frame flash used by map changes ---
 #include <cstdio>
 #include <cstring>
