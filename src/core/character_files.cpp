@@ -38,52 +38,6 @@ bool character_stem_path(char* out, std::size_t size, const char* suffix) {
 
 namespace {
 
-// One file of a save, written to its temporary name and waiting to be renamed.
-struct StagedFile {
-  WholeFile file;
-  bool written;
-};
-
-constexpr int staged_max = 6;
-
-struct SaveBatch {
-  StagedFile files[staged_max];
-  int count;
-  bool ok;
-};
-
-void stage(SaveBatch& batch, const char* path, const void* data, std::size_t size) {
-  StagedFile& s = batch.files[batch.count++];
-  s.written = false;
-  if (path == nullptr || !begin_whole_file(s.file, path)) {
-    batch.ok = false;
-    return;
-  }
-  std::FILE* f = s.file.file;
-  bool ok = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-  ok = std::fclose(f) == 0 && ok;
-  s.file.file = nullptr;
-  if (!ok) {
-    unlink(s.file.temp_path);
-    batch.ok = false;
-    return;
-  }
-  s.written = true;
-}
-
-// Renames in staging order when everything was written; else drops them all.
-bool commit(SaveBatch& batch) {
-  for (int i = 0; i < batch.count; ++i) {
-    StagedFile& s = batch.files[i];
-    if (!s.written) continue;
-    if (!batch.ok || std::rename(s.file.temp_path, s.file.path) != 0) {
-      unlink(s.file.temp_path);
-      batch.ok = false;
-    }
-  }
-  return batch.ok;
-}
-
 const char* stem_file(char* out, std::size_t size, const char* suffix) {
   return character_stem_path(out, size, suffix) ? out : nullptr;
 }
@@ -96,24 +50,22 @@ const char* character_file(char* out, std::size_t size, const char* name) {
 
 bool save_character(int mode) {
   if (mode == 1) show_message("#Saving your character...");
+  begin_save_batch();
   save_herblore();
   bool map_saved = save_map(player_record.map_name);
   store_live_position();
   set_save_version();
 
   char zas[512], obj[512], kinds[512], cultures[512], markers[512], effects[512];
-  SaveBatch batch = {};
-  batch.ok = true;
-  stage(batch, stem_file(obj, sizeof obj, ".OBJ"), unique_object_table, sizeof unique_object_table);
-  stage(batch, character_file(kinds, sizeof kinds, "CONSTANT.OBJ"), object_kind_table, sizeof object_kind_table);
-  stage(batch, character_file(cultures, sizeof cultures, "kulttuuri.dat"), culture_map, sizeof culture_map);
+  stage_save_file(stem_file(obj, sizeof obj, ".OBJ"), unique_object_table, sizeof unique_object_table);
+  stage_save_file(character_file(kinds, sizeof kinds, "CONSTANT.OBJ"), object_kind_table, sizeof object_kind_table);
+  stage_save_file(character_file(cultures, sizeof cultures, "kulttuuri.dat"), culture_map, sizeof culture_map);
   if (mode == 1) {
-    stage(batch, character_file(markers, sizeof markers, "MARKER.DAT"), marker_table, sizeof marker_table);
-    stage(batch, character_file(effects, sizeof effects, "EXTRAMARKER.DAT"), area_effect_table,
-          sizeof area_effect_table);
+    stage_save_file(character_file(markers, sizeof markers, "MARKER.DAT"), marker_table, sizeof marker_table);
+    stage_save_file(character_file(effects, sizeof effects, "EXTRAMARKER.DAT"), area_effect_table, sizeof area_effect_table);
   }
-  stage(batch, stem_file(zas, sizeof zas, ".ZAS"), &player_record, sizeof player_record);
-  bool saved = commit(batch) && map_saved;
+  stage_save_file(stem_file(zas, sizeof zas, ".ZAS"), &player_record, sizeof player_record);
+  bool saved = commit_save_batch() && map_saved;
   if (!saved) {
     show_message("!Your character could not be saved whole; the files that failed keep their last save.");
   } else if (mode == 1) {
@@ -123,7 +75,6 @@ bool save_character(int mode) {
 }
 
 namespace {
-
 
 off_t file_size(const char* path) {
   struct stat st;

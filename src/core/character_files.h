@@ -13,6 +13,18 @@ void load_character();
 // -1 when the character died while entering, else 0.
 int enter_world();
 
+// While a save runs, the whole files of the character directory are written
+// to temporary names and renamed together at its end (the save file last):
+// writers of such files stage them here instead of renaming them at once.
+void begin_save_batch();
+bool save_batch_open();
+// False when the file could not be written (or the path is null); the save
+// then renames nothing.
+bool stage_save_file(const char* path, const void* data, std::size_t size);
+// Renames the staged files in the order they were staged; false (and nothing
+// renamed) when any of them failed.
+bool commit_save_batch();
+
 // "<stem>/<stem><suffix>" for the character's own files; false when the stem
 // is not a plain name or the path does not fit.
 bool character_stem_path(char* out, std::size_t size, const char* suffix);

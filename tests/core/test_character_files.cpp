@@ -1,6 +1,7 @@
 // The character directory: saving whole, loading back byte for byte, the
 // fatal ends of missing files, migrations by version, the repairs on every
 // entry, and a save interrupted at random moments.
+#include <glob.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -98,8 +99,10 @@ TEST_F(CharacterFiles, AFailedSaveSaysSoAndKeepsTheOldFiles) {
   ASSERT_EQ(enter_world(), 0);
   std::vector<uint8_t> zas = file_bytes(in_dir("TESTER.ZAS"));
   std::vector<uint8_t> obj = file_bytes(in_dir("TESTER.OBJ"));
+  std::vector<uint8_t> world = file_bytes(in_dir("WORLD.DAT"));
   player_record.total_minutes += 500;
   unique_object_table[5].TYPE = 7;
+  world_layers.terrain_layer[layer_index(1001, 701)] ^= 1;
   // Files may grow no larger than a few megabytes: the object file cannot be written.
   signal(SIGXFSZ, SIG_IGN);
   rlimit old_limit;
@@ -112,6 +115,11 @@ TEST_F(CharacterFiles, AFailedSaveSaysSoAndKeepsTheOldFiles) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(file_bytes(in_dir("TESTER.ZAS")), zas);
   EXPECT_EQ(file_bytes(in_dir("TESTER.OBJ")), obj);
+  // The world file was written in time but waits for the whole save.
+  EXPECT_EQ(file_bytes(in_dir("WORLD.DAT")), world);
+  glob_t left;
+  EXPECT_NE(glob("TESTER/*.??????", 0, nullptr, &left), 0) << "temporary files were left behind";
+  globfree(&left);
 }
 
 TEST_F(CharacterFiles, AShortObjectFileLeavesTheLaterRowsEmpty) {
