@@ -28,11 +28,12 @@ int32_t activity_running = 0;
 // No action has a name until the action table is built.
 const char* action_name(int) { return ""; }
 
-// --- developer console switch read by the per-turn update ---
-#include "core/creature_move.h"
+// --- the game loop's turn flag, used by the developer console ---
+#include <cstdint>
 
-// Creatures do not perceive the player while on; the console is not built yet.
-int cloaking = 0;
+#include "core/game_loop.h"
+
+uint8_t turn_spent = 0;
 
 // --- game loop flags and entering the world, used by map changes ---
 #include "core/game_loop.h"

@@ -82,6 +82,45 @@ uint8_t message_line_count = 0;
 void load_notes() {}
 void redraw_game_screen() {}
 void show_loading_map(int) {}
+// --- prompts and words used by the developer console ---
+#include <cstdint>
+
+#include "core/keys.h"
+#include "screen/prompts.h"
+#include "screen/templates.h"
+#include "screen/words.h"
+
+// Nothing is drawn: the keys are read and the line kept until the real prompt exists.
+const char* input_line(uint32_t, int maximum) {
+  static char line[100];
+  int length = 0;
+  line[0] = 0;
+  if (maximum > 99) maximum = 99;
+  for (;;) {
+    int key = get_key();
+    if (key == 13) break;
+    if (key == 27) {
+      line[0] = 27;
+      line[1] = 0;
+      return line;
+    }
+    if (key == 8 && length > 0) line[--length] = 0;
+    if (key >= 32 && key <= 153 && length < maximum) {
+      line[length++] = static_cast<char>(key);
+      line[length] = 0;
+    }
+    if (key == -1) break;
+  }
+  return line;
+}
+// No target can be chosen yet.
+int choose_map_target(const char*) {
+  target_square = {0, 0};
+  return 0;
+}
+// The word as it is until the grammar exists.
+const char* plural_of(const char* word) { return word; }
+CombatTexts combat_texts = {1, "none", "none", "none", "none", "none", "none", "none", "none", "none"};
 // --- words, entering messages and the frame flash used by map changes ---
 #include <cstdio>
 #include <cstring>

@@ -18,3 +18,18 @@ extern MessageContext message_context;
 
 // The text of a message template by key, its tokens filled.
 const char* msg(const char* key);
+
+// The combat texts the fight code fills before it calls msg.
+struct CombatTexts {
+  int32_t weapon_slot;
+  char status[128];
+  char attack_aspect[128];
+  char attack_weapon[128];
+  char bodypart_counterstrike[128];
+  char attack_bow[128];
+  char defend_weapon[128];
+  char defend_aspect[128];
+  char bodypart[128];
+  char wounded_bodypart[128];
+};
+extern CombatTexts combat_texts;

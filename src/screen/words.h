@@ -12,3 +12,6 @@ const char* with_article(const char* text);
 void name_list_clear();
 void name_list_add(const char* name);
 const char* name_list_text();
+
+// The English plural of a word, in a scratch text.
+const char* plural_of(const char* word);

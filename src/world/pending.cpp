@@ -17,13 +17,22 @@ int is_winter() {
 }
 void update_precipitation() {}
 
-// --- map changes, weather and the map header, used by the map view ---
+// --- weather, used by the map view ---
 #include <cstdint>
 
-#include "world/layers.h"
-#include "world/view.h"
 #include "world/weather.h"
-
 
 // The weather stands still: it never rains.
 uint8_t precipitating = 0;
+// --- followers and shelter, used by the developer console ---
+#include <cstdint>
+
+#include "core/player_record.h"
+#include "world/shelter.h"
+
+uint32_t Koko = 0;
+uint32_t Lampo = 0;
+int32_t indoor_temperature = 0;
+// No shelter is recognised yet: the outdoor temperature everywhere.
+uint8_t shelter_indoor_temperature(int, int) { return 0; }
+float warmth_at(int, int) { return player_record.outdoor_temperature; }
