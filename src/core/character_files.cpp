@@ -7,7 +7,6 @@
 #include "core/character_files.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -15,7 +14,6 @@
 #include "core/creature_move.h"
 #include "core/file_utils.h"
 #include "core/game_loop.h"
-#include "core/game_state.h"
 #include "core/map_entry.h"
 #include "core/objects.h"
 #include "core/player_record.h"
