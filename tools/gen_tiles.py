@@ -19,7 +19,6 @@ from lib_sheet import Cell, new_sheet, save_sheet, shade, mix, KEY, MID_X, MID_Y
 
 COLUMNS, ROWS = 10, 110
 GRASS = (92, 124, 60)
-SAND = (176, 160, 112)
 DIRT = (150, 118, 78)
 M0X, M0Y, M1X, M1Y = MID_X, MID_Y, MID_X + 17, MID_Y + 19   # the middle map cell
 
@@ -45,32 +44,39 @@ def water(c, base, v, foam=0.0, streak=False):
 
 
 def shore(c, col):
-    """Ground lying over the edge of a water cell: strips on a side, then the corners."""
+    """Ground lying over the edge of a water cell: strips on a side, then the
+    rounded corners. No drawn shore line, so strips and corners that meet in
+    one cell join without seams."""
     def strip(x0, y0, x1, y1):
         c.speckle(x0, y0, x1, y1, GRASS, 0.10)
+
+    def ragged(x0, y0, x1, y1):
+        c.speckle(x0, y0, x1, y1, GRASS, 0.10, density=0.5)
     w = 4
     if col == 3:
         strip(M0X, M0Y, M0X + w - 1, M1Y)
-        c.line([(M0X + w, M0Y), (M0X + w, M1Y)], SAND)
+        ragged(M0X + w, M0Y, M0X + w, M1Y)
     elif col == 5:
         strip(M0X, M1Y - w + 1, M1X, M1Y)
-        c.line([(M0X, M1Y - w), (M1X, M1Y - w)], SAND)
+        ragged(M0X, M1Y - w, M1X, M1Y - w)
     elif col == 7:
         strip(M1X - w + 1, M0Y, M1X, M1Y)
-        c.line([(M1X - w, M0Y), (M1X - w, M1Y)], SAND)
+        ragged(M1X - w, M0Y, M1X - w, M1Y)
     elif col == 9:
         strip(M0X, M0Y, M1X, M0Y + w - 1)
-        c.line([(M0X, M0Y + w), (M1X, M0Y + w)], SAND)
+        ragged(M0X, M0Y + w, M1X, M0Y + w)
     else:  # the rounded corners: 4 south-west, 6 south-east, 8 north-east, 10 north-west
-        cx = M0X if col in (4, 10) else M1X
-        cy = M1Y if col in (4, 6) else M0Y
+        r = 5
+        west = col in (4, 10)
+        north = col in (8, 10)
+        cx = M0X + w + r if west else M1X - w - r
+        cy = M0Y + w + r if north else M1Y - w - r
         for y in range(M0Y, M1Y + 1):
             for x in range(M0X, M1X + 1):
-                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-                if d <= 8:
+                beyond_x = x < cx if west else x > cx
+                beyond_y = y < cy if north else y > cy
+                if beyond_x and beyond_y and ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 > r:
                     c.px(x, y, shade(GRASS, 1 + c.rng.uniform(-0.1, 0.1)))
-                elif d <= 9:
-                    c.px(x, y, SAND)
 
 
 def ground_row(sheet):

@@ -7,3 +7,8 @@ extern int recentre_pending;
 extern unsigned char map_change_pending;
 // The loop redraws the view before the next command.
 extern unsigned char redraw_needed;
+
+#include <cstdint>
+// 0 no game time passed; 1 a plain turn (the loop adds 6 seconds); 2 the step
+// charged its own time.
+extern uint8_t turn_spent;

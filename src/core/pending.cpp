@@ -1,10 +1,6 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
-#include "core/map_entry.h"
-
-// No map table is filled yet, so no timed entry can fall due.
-void areal_itemizer() {}
 #include "core/game_state.h"
 
 // The outer loop's run state, until the outer loop is built.
@@ -32,29 +28,18 @@ int32_t activity_running = 0;
 // No action has a name until the action table is built.
 const char* action_name(int) { return ""; }
 
-// --- developer console switch read by the per-turn update ---
-#include "core/creature_move.h"
+// --- the game loop's turn flag, used by the developer console ---
+#include <cstdint>
 
-// Creatures do not perceive the player while on; the console is not built yet.
-int cloaking = 0;
-
-// --- game loop flags, entering the world, saving and map entry used by map changes ---
-#include "core/character_files.h"
 #include "core/game_loop.h"
-#include "core/map_entry.h"
-#include "core/player_record.h"
+
+uint8_t turn_spent = 0;
+
+// --- game loop flags and entering the world, used by map changes ---
+#include "core/game_loop.h"
 #include "core/startup.h"
-#include "world/map_files.h"
 
 unsigned char redraw_needed = 1;
 unsigned char map_change_pending = 0;
 int recentre_pending = 0;
 int entering_world = 0;
-// Until the character files are built the save is the current map's save,
-// which map changes rely on.
-bool save_character(int) { return save_map(player_record.map_name); }
-// Until map entry is built: the map is loaded and the change is complete.
-void GetMap(int) {
-  load_map(player_record.map_name);
-  map_change_pending = 0;
-}

@@ -59,3 +59,6 @@ void open_info_browser(const char* topic);
 // writes them to "CONSTANT.OBJ" in that directory and in the working directory;
 // ends the program when either cannot be written.
 void InitObj(const char* directory);
+
+// Set when the running game-course task counts as done; the course stops counting.
+extern int course_task_complete;

@@ -96,3 +96,8 @@ int skills_screen(int) { return 1000; }
 int info_topic_exists(const char*) { return 0; }
 void info_hint_bar(const char*, const char*, int) {}
 void open_info_browser(const char*) {}
+
+// --- the game course's task flag, set by the developer console ---
+#include "gameflow/gameflow.h"
+
+int course_task_complete = 0;

@@ -40,6 +40,52 @@ int choose_location(const char*) {
 int ask_yes_no(const char*) { return 0; }
 void refresh_side_panel() {}
 
+// --- notes, panel redraw and the loading box used by map entry ---
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "screen/notes.h"
+#include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+
+void redraw_game_screen() {}
+void show_loading_map(int) {}
+// --- prompts and words used by the developer console ---
+#include <cstdint>
+
+#include "core/keys.h"
+#include "screen/prompts.h"
+#include "screen/templates.h"
+#include "screen/words.h"
+
+// Nothing is drawn: the keys are read and the line kept until the real prompt exists.
+const char* input_line(uint32_t, int maximum) {
+  static char line[100];
+  int length = 0;
+  line[0] = 0;
+  if (maximum > 99) maximum = 99;
+  for (;;) {
+    int key = get_key();
+    if (key == 13) break;
+    if (key == 27) {
+      line[0] = 27;
+      line[1] = 0;
+      return line;
+    }
+    if (key == 8 && length > 0) line[--length] = 0;
+    if (key >= 32 && key <= 153 && length < maximum) {
+      line[length++] = static_cast<char>(key);
+      line[length] = 0;
+    }
+    if (key == -1) break;
+  }
+  return line;
+}
+// No target can be chosen yet.
+int choose_map_target(const char*) {
+  target_square = {0, 0};
+  return 0;
+}
+
 // The sound switch and the position of the next sound, until the audio is built.
 #include "screen/audio.h"
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "core/game_loop.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/timed_activities.h"
@@ -12,6 +13,7 @@
 #include "screen/sprites.h"
 #include "screen/window.h"
 #include "world/layers.h"
+#include "world/map_change.h"
 #include "world/map_objects.h"
 #include "world/terrain.h"
 #include "world/vision.h"

@@ -1,11 +1,13 @@
 // Arrival descriptions of world cells, and entering sites without zooming.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "support/map_change_fixture.h"
+#include "screen/window.h"
 #include "world/arrival.h"
 #include "world/layers.h"
 #include "world/map_change.h"
@@ -165,6 +167,30 @@ TEST(Homestead, BuildingsNearOutsideAVillageOnly) {
   EXPECT_EQ(homestead_nearby(), 0) << location_name(player_x, player_y);
   std::snprintf(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
   EXPECT_EQ(homestead_nearby(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Arrival, ThePictureOfTheLandAheadIsShownInABevelledBox) {
+  OnWorldMap world;
+  harness::HeadlessScreen screen;
+  harness::copy_game_file("truegfx");
+  build_colour_scheme();
+  world.set_cell(1000, 700, 235);
+  world.set_cell(1000, 699, 182);
+  previous_x = 1000;
+  previous_y = 701;
+  arrival_text(0);
+  harness::save_screen_bmp("arrival.bmp");
+  if (const char* keep = std::getenv("TARNVELD_KEEP_SHOTS")) harness::save_screen_bmp(keep);
+  uint32_t frame = harness::pixel_rgb(36, 101);
+  EXPECT_NE(frame, 0u);
+  int differing = 0;
+  for (int x = 60; x < 420; x += 20) differing += harness::pixel_rgb(x, 250) != frame;
+  EXPECT_GT(differing, 10);  // the photograph, not the box's fill
+  EXPECT_EQ(harness::pixel_rgb(20, 250), 0u);
 }
 
 }  // namespace

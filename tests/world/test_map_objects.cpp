@@ -4,8 +4,6 @@
 
 #include "core/objects.h"
 #include "creatures/creature_record.h"
-#include "screen/messages.h"
-#include "support/harness.h"
 #include "view_fixture.h"
 #include "world/map_objects.h"
 #include "world/markers.h"
@@ -163,10 +161,54 @@ TEST_F(MapObjects, WorldMarkersShowNearThePlayer) {
     marker_table[i].world_y = static_cast<uint16_t>(695 + i / 100);
   }
   add(1002, 697, 99, 0);
-  harness::push_key(SDLK_SPACE);  // the overflow warning waits at the more-prompt
   update_view();
   EXPECT_FALSE(middle_sprite_on(bigsprite_sheet, 25, 1, col(1002), row(697), false)) << "an overflow draws no things";
   clear_marker_table();
+}
+
+}  // namespace
+
+#include "world/map_object_looks.h"
+
+namespace {
+
+TEST_F(MapObjects, TracksFadeWithAgeAndDistance) {
+  current_creature = CreatureRecord{};
+  current_creature.sprite_tile = 1035;
+  player_record.total_minutes = 1000;
+  struct Case {
+    int dx, minutes_ago, alpha;
+    bool drawn;
+  } cases[] = {{4, 100, 165, true}, {2, 100, 205, true}, {3, 600, 64, true}, {5, 1000, 32, true}, {6, 0, 0, false}};
+  for (const Case& c : cases) {
+    CrdataEntry& e = add(PX + c.dx, PY - 1, 10, 611, 9);
+    e.Activity_Tick = 1000 - c.minutes_ago;
+    tile_alpha = 255;
+    int copies = 9;
+    ThingLook look = look_of_entry(e, copies);
+    EXPECT_EQ(look.sprite != 0, c.drawn) << c.dx;
+    if (c.drawn) {
+      EXPECT_EQ(tile_alpha, c.alpha) << c.dx << " " << c.minutes_ago;
+      EXPECT_EQ(copies, 3);
+    }
+  }
+  tile_alpha = 255;
+}
+
+TEST_F(MapObjects, LightEventFiguresShowOnlyWhenSeeingThrough) {
+  current_creature = CreatureRecord{};
+  current_creature.sprite_tile = 1053;
+  current_creature.Paino = 3.0f;
+  CrdataEntry& e = add(PX + 2, PY - 2, 11, 604);
+  const int row = static_cast<int>(&e - crdata);
+  EXPECT_EQ(event_figure_visible(e.x, e.y, row), 0);
+  see_through_mode = 1;
+  EXPECT_EQ(event_figure_visible(e.x, e.y, row), 1);
+  see_through_mode = 0;
+  current_creature.Paino = 50.0f;
+  EXPECT_EQ(event_figure_visible(e.x, e.y, row), 1);
+  put(e.x, e.y, 15);
+  EXPECT_EQ(event_figure_visible(e.x, e.y, row), 0) << "hidden in a forest";
 }
 
 }  // namespace

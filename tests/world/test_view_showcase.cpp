@@ -1,12 +1,10 @@
-// Two whole scenes, a local map and the world map, drawn and saved as
+// Whole scenes, a local map in summer and in winter and the world map, drawn and saved as
 // screenshots (build/test/view_*.bmp) to be looked at as a player would.
 #include <cstdio>
 
 #include "core/objects.h"
 #include "core/random.h"
 #include "creatures/creature_record.h"
-#include "screen/messages.h"
-#include "support/harness.h"
 #include "view_fixture.h"
 
 namespace {
@@ -27,6 +25,30 @@ class Showcase : public ViewRender {
     creature_table[row].facing = facing_to;
     return 1000 + row;
   }
+  void local_scene() {
+    seed_random(7);
+    fill(188, 189, 197, 195, 15, 85);   // spruce forest to the north-west
+    fill(198, 189, 204, 192, 235, 80);  // spruce mire
+    fill(205, 189, 212, 192, 233, 90);  // open mire
+    fill(203, 193, 209, 197, 182);      // a pond
+    fill(188, 196, 193, 198, 251);      // a field
+    fill(194, 196, 197, 198, 228, 60);  // thicket
+    fill(188, 203, 195, 211, 16, 70);   // grove south-west
+    for (int x = 188; x <= 199; ++x) put(x, 200, 42);  // fence
+    house(203, 201, 209, 206);
+    fill(211, 193, 212, 211, 178);      // a river
+    put(200, 196, 13), put(198, 203, 18), put(201, 208, 10), put(197, 205, 8);
+    for (int y = 208; y <= 211; ++y)
+      for (int x = 198; x <= 209; ++x) world_layers.height_layer[idx(x, y)] = static_cast<uint8_t>(16 + (y - 208) * 3);
+    thing(199, 198, 8, 0, 100);                     // a camp fire
+    thing(192, 206, 4, beast(1, 1051, 4));          // an elk in the grove
+    thing(205, 198, 4, beast(2, 1035, 6));          // a wolf by the pond
+    thing(207, 209, 4, beast(3, 1056, 0));          // a hare
+    thing(196, 201, 4, beast(4, 1049, 0));          // a bear at the fence
+    thing(201, 199, 1, item(1, 124));               // an axe
+    thing(202, 201, 1, item(2, 92), 4);             // firewood
+    thing(200, 202, 99, 0);                         // blood
+  }
   int item(int row, int symbol) {
     ObjectRecord r{};
     r.SYMBOL = static_cast<uint8_t>(symbol);
@@ -38,29 +60,22 @@ class Showcase : public ViewRender {
 
 // As from a tree top (see-through on), so the whole scene is in sight.
 TEST_F(Showcase, LocalMap) {
-  seed_random(7);
   see_through_mode = 1;
-  fill(188, 189, 197, 195, 15, 85);   // spruce forest to the north-west
-  fill(198, 189, 204, 192, 235, 80);  // spruce mire
-  fill(205, 189, 212, 192, 233, 90);  // open mire
-  fill(203, 193, 209, 197, 182);      // a pond
-  fill(188, 196, 193, 198, 251);      // a field
-  fill(194, 196, 197, 198, 228, 60);  // thicket
-  fill(188, 203, 195, 211, 16, 70);   // grove south-west
-  for (int x = 188; x <= 199; ++x) put(x, 200, 42);  // fence
-  house(203, 201, 209, 206);
-  fill(211, 193, 212, 211, 178);      // a river
-  put(200, 196, 13), put(198, 203, 18), put(201, 208, 10), put(197, 205, 8);
-  for (int y = 208; y <= 211; ++y)
-    for (int x = 198; x <= 209; ++x) world_layers.height_layer[idx(x, y)] = static_cast<uint8_t>(16 + (y - 208) * 3);
-  thing(199, 198, 8, 0, 100);                     // a camp fire
-  thing(192, 206, 4, beast(1, 1051, 4));          // an elk in the grove
-  thing(205, 198, 4, beast(2, 1035, 6));          // a wolf by the pond
-  thing(207, 209, 4, beast(3, 1056, 0));          // a hare
-  thing(196, 201, 4, beast(4, 1049, 0));          // a bear at the fence
-  thing(201, 199, 1, item(1, 124));               // an axe
-  thing(202, 201, 1, item(2, 92), 4);             // firewood
-  thing(200, 202, 99, 0);                         // blood
+  local_scene();
+  update_view_all_directions();
+  facing = 2;
+  update_view();
+  see_through_mode = 0;
+  save_view_screenshot();
+}
+
+// The same place in the snows of late January: tints from the terrain table.
+TEST_F(Showcase, LocalMapInWinter) {
+  player_record.month = 1;
+  player_record.day = 25;
+  init_terrain_types();
+  see_through_mode = 1;
+  local_scene();
   update_view_all_directions();
   facing = 2;
   update_view();
@@ -85,11 +100,9 @@ TEST_F(Showcase, WorldMap) {
   put(1002, 699, 239), put(1003, 700, 239), put(997, 706, 210);
   fill(1001, 698, 1004, 701, 251, 60);
   put(999, 700, 16), put(1000, 700, 250);
-  messages_muted = 1;  // the settlement in sight would wait at the more-prompt
   update_view_all_directions();
   facing = 6;
   update_view();
-  messages_muted = 0;
   see_through_mode = 0;
   save_view_screenshot();
 }

@@ -12,7 +12,6 @@
 #include "screen/prompts.h"
 #include "wilderness/wilderness.h"
 #include "world/weather.h"
-#include "world/zoom_store.h"
 #include "worldgen/worldgen.h"
 
 int fight_attacker = -1;
@@ -24,8 +23,6 @@ int32_t creature_source_ids[live_creature_rows];
 unsigned char vessel_mode = 0;
 
 const char* action_name(int) { return ""; }
-void assemble_local_area() {}
-void split_local_area() {}
 float carried_weight(int) { return 0; }
 void close_audio() {}
 void play_sound(const char*, int) {}
@@ -41,6 +38,7 @@ void region_name_of_block(int, int, int, char* out, std::size_t out_size) {
   if (out_size > 0) out[0] = '\0';
 }
 int world_height_of_code(int, int) { return 0; }
+int local_height_at(int, int, int, int) { return 0; }
 void save_map_creatures() {}
 int water_at(int, int) { return 0; }
 void info_hint_bar(const char*, const char*, int) {}
