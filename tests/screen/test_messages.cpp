@@ -164,6 +164,16 @@ TEST_F(MessageWindow, PromptWithATopicEndsOnF1AndForcedPausesOnSpace) {
   EXPECT_EQ(message_line_count, 0);
 }
 
+TEST_F(MessageWindow, ClearingEmptiesTheTextArea) {
+  show_message("something to clear");
+  message_line_count = 7;
+  clear_message_window();
+  EXPECT_EQ(message_line_count, 0);
+  const uint32_t background = message_background();
+  EXPECT_EQ(background, get_pixel(501, 400));
+  EXPECT_EQ(count_pixels(background, 502, 400, 793, 523), 292 * 124);
+}
+
 TEST_F(MessageWindow, MorePauseWhileMutedShowsNothing) {
   messages_muted = 1;
   more_pause();

@@ -1,9 +1,13 @@
 // Articles, plurals, counted phrases, the name list and the fixed words.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <string>
 
 #include "screen/words.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -121,6 +125,21 @@ TEST(Words, TimeTemperatureAndNutritionBands) {
   EXPECT_STREQ(nutrition_word(3201), "Well-fed");
   EXPECT_STREQ(nutrition_word(199), "Starving");
   EXPECT_STREQ(nutrition_word(3701), "Abundant");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Words, OutOfItemsFillsItsTemplate) {
+  harness::TempWorkDir dir;
+  mkdir("messages", 0755);
+  FILE* file = fopen("messages/zav_w.txt", "wb");
+  ASSERT_NE(file, nullptr);
+  fputs(".OUT_OF_ITEMS.\n!You have no %s left.\n\n", file);
+  fclose(file);
+  EXPECT_STREQ(out_of_items_text("arrows"), "!You have no arrows left.");
+  EXPECT_STREQ(out_of_items_text("100% %s"), "!You have no 100% %s left.");
 }
 
 }  // namespace
