@@ -38,7 +38,7 @@ constexpr int MAX_TOKENS = 64;
 
 bool is_entry_end(const char* line) { return line[0] == '/' || strlen(line) < 2; }
 
-void set_text(char* out, size_t size, const char* text) { snprintf(out, size, "%s", text); }
+void set_text(char* out, size_t size, const char* text) { copy_text(out, size, text); }
 
 // The text after a line's first ":" without its closing "]"; a heard line may
 // carry one stray character after its "]".
@@ -129,7 +129,9 @@ void resolve_nested_keys(char* text, size_t size) {
     snprintf(before, sizeof before, "%.*s", static_cast<int>(open - text), text);
     set_text(after, sizeof after, close + 1);
     const char* value = lookup_template(key);
-    snprintf(text, size, "%s%s%s", before, value, after);
+    copy_text(text, size, before);
+    append_text(text, size, value);
+    append_text(text, size, after);
   }
 }
 
