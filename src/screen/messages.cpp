@@ -18,6 +18,7 @@
 #include "screen/notes.h"
 #include "screen/snapshots.h"
 #include "screen/window.h"
+#include "screen/words.h"
 
 
 namespace {
@@ -56,14 +57,6 @@ const MessageKind* kind_of(char first) {
   return nullptr;
 }
 
-char upper_byte(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  if (u >= 'a' && u <= 'z') return static_cast<char>(u - 'a' + 'A');
-  if (u == 0xE4) return static_cast<char>(0xC4);
-  if (u == 0xF6) return static_cast<char>(0xD6);
-  return c;
-}
-
 // Fills the buffer from the caller's text or from the coded note it names.
 void take_text(const char* text) {
   message_buffer[0] = '\0';
@@ -86,11 +79,11 @@ void take_sound_name(char* sound, size_t size) {
 
 // Upper-cases the first letter of the text and of every sentence.
 void capitalise() {
-  message_buffer[0] = upper_byte(message_buffer[0]);
+  message_buffer[0] = upper_letter(message_buffer[0]);
   bool raise = true;
   for (char* p = message_buffer; *p; ++p) {
     if (raise) {
-      *p = upper_byte(*p);
+      *p = upper_letter(*p);
       raise = strchr("#!+?:&,=_()1234567890 ", *p) != nullptr;
     } else if (strchr(".!:?", *p)) {
       raise = true;

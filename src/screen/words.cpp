@@ -24,23 +24,6 @@ bool ends_with(const char* text, const char* tail) {
 
 bool is_vowel(char c) { return c != '\0' && strchr("aeiouAEIOU", c) != nullptr; }
 
-// Upper case of one game-text byte, the two umlaut vowels included.
-char upper_byte(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  if (u >= 'a' && u <= 'z') return static_cast<char>(u - 'a' + 'A');
-  if (u == 0xE4) return static_cast<char>(0xC4);
-  if (u == 0xF6) return static_cast<char>(0xD6);
-  return c;
-}
-
-char lower_byte(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  if (u >= 'A' && u <= 'Z') return static_cast<char>(u - 'A' + 'a');
-  if (u == 0xC4) return static_cast<char>(0xE4);
-  if (u == 0xD6) return static_cast<char>(0xF6);
-  return c;
-}
-
 // Replaces the last `cut` characters of the text by `tail`, within size.
 void replace_tail(char* text, size_t size, size_t cut, const char* tail) {
   size_t n = strlen(text);
@@ -115,6 +98,22 @@ constexpr NutritionRow nutrition_rows[] = {
 
 }  // namespace
 
+char upper_letter(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  if (u >= 'a' && u <= 'z') return static_cast<char>(u - 'a' + 'A');
+  if (u == 0xE4) return static_cast<char>(0xC4);
+  if (u == 0xF6) return static_cast<char>(0xD6);
+  return c;
+}
+
+char lower_letter(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  if (u >= 'A' && u <= 'Z') return static_cast<char>(u - 'A' + 'a');
+  if (u == 0xC4) return static_cast<char>(0xE4);
+  if (u == 0xD6) return static_cast<char>(0xF6);
+  return c;
+}
+
 const char* with_article(const char* text) {
   if (!text[0]) return text;
   char* out = scratch_text();
@@ -173,7 +172,7 @@ const char* counted_item_phrase(int count, const char* name, int style, int caps
   char base[128];
   snprintf(base, 112, "%s", lower_copy(name));
   if (count > 1) make_counted_plural(base, sizeof base);
-  if (caps == 0) base[0] = upper_byte(base[0]);
+  if (caps == 0) base[0] = upper_letter(base[0]);
   phrase[0] = '\0';
   if (count > 1) {
     char number[16];
@@ -200,14 +199,14 @@ const char* counted_item_phrase(int count, const char* name, int style, int caps
   } else {
     append(phrase, sizeof phrase, base);
   }
-  phrase[0] = upper_byte(phrase[0]);
+  phrase[0] = upper_letter(phrase[0]);
   return phrase;
 }
 
 const char* indefinite_item_phrase(const char* name) {
   static char phrase[128];
   snprintf(phrase, sizeof phrase, "%s", counted_item_phrase(1, name, 1, 1));
-  for (char* p = phrase; *p; ++p) *p = lower_byte(*p);
+  for (char* p = phrase; *p; ++p) *p = lower_letter(*p);
   return phrase;
 }
 
@@ -269,11 +268,11 @@ const char* name_list_text() {
 }
 
 void capitalize_first(char* text) {
-  if (text) text[0] = upper_byte(text[0]);
+  if (text) text[0] = upper_letter(text[0]);
 }
 
 void lowercase_first(char* text) {
-  if (text) text[0] = lower_byte(text[0]);
+  if (text) text[0] = lower_letter(text[0]);
 }
 
 void time_of_day_word(int hour, char* buffer, size_t size) {
