@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/game_state.h"
 #include "core/keys.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/text_utils.h"
-#include "core/game_state.h"
 #include "gameflow/gameflow.h"
 #include "screen/audio.h"
 #include "screen/draw.h"
@@ -19,7 +19,6 @@
 #include "screen/snapshots.h"
 #include "screen/window.h"
 #include "screen/words.h"
-
 
 namespace {
 
