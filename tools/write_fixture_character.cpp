@@ -2,10 +2,10 @@
 // directory, so that the game can be played before characters can be created.
 #include <cstdio>
 
-#include "support/fixture_world.h"
+#include "support/fixture_character.h"
 
 int main() {
-  if (!fixture::write_fixture_character_with_world("Tester")) {
+  if (!harness::write_fixture_directory("Tester")) {
     std::fprintf(stderr, "tarnveld_fixture: the character could not be written\n");
     return 1;
   }

@@ -378,7 +378,7 @@ int run_command() {
   run_course_event();
   course_task_list_turn();
   fade_old_messages = 1;
-  message_end = {0, 0};
+  message_end[0] = message_end[1] = 0;
   if (player_record.scenario_event > 0) {
     run_startup_scenario();
     return 1;

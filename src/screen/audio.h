@@ -20,3 +20,7 @@ void stop_music();
 void update_ambience();
 // Sets the ambient loop by name; empty stops it.
 void set_ambient_loop(const char* name);
+// The sound switch of the setup (general audio); 1 until the setup is read.
+extern int sound_on;
+// Places the next sound at map square (x, y) as heard from the player.
+void set_sound_position(int x, int y);

@@ -6,18 +6,13 @@
 // No mixer is opened until the audio is built, so there is nothing to close.
 void close_audio() {}
 
-// --- message window ---
-#include <cstdint>
-
-#include "screen/messages.h"
-
-uint8_t messages_muted = 0;
-void show_message(const char*) {}
 #include "screen/sky_and_date.h"
 
 // Nothing is drawn above the map view yet.
 void draw_date_time() {}
 void draw_sky() {}
+// The compass shows no sound marks until it is built.
+void sound_direction_indicator(int, int) {}
 
 // --- side panel and sky box, used by the map view ---
 #include "screen/side_panel.h"
@@ -27,26 +22,26 @@ int screen_value = 0;
 // The sky box is not drawn yet, so there is nothing to forget.
 void force_sky_redraw() {}
 
-#include "screen/logs.h"
-#include "screen/messages.h"
-
-// No prompt can be answered before the message window exists; the game goes on.
-void more_pause() {}
-// Debug logging is off until the logs are built.
-void debug_log(const char*, const char*) {}
 #include "screen/audio.h"
 
 // Silence until the mixer is built: no caller waits on a sound.
 void play_sound(const char*, int) {}
 
-// --- message window state used by the prompts and the game loop ---
-#include "screen/messages.h"
 
-uint8_t message_line_count = 0;
-MessagePen message_end = {0, 0};
-uint8_t fade_old_messages = 0;
-// No message is remembered yet, so every message shows.
-void forget_last_message() {}
+// --- notes, panel redraw and the loading box used by map entry ---
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "screen/notes.h"
+#include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+
+void redraw_game_screen() {}
+void show_loading_map(int) {}
+// The sound switch and the position of the next sound, until the audio is built.
+#include "screen/audio.h"
+
+int sound_on = 1;
+void set_sound_position(int, int) {}
 
 // --- side panel used by the game loop and timed activities ---
 #include "core/game_clock.h"
@@ -60,60 +55,6 @@ void show_command_line(const char*) {}
 void show_repeat(int) {}
 void fill_status_values() {}
 void draw_nutrition_box(int) {}
-// --- message window, templates, words and debug lines used by the object code ---
-#include <cstddef>
-
-#include "screen/logs.h"
-#include "screen/messages.h"
-#include "screen/templates.h"
-#include "screen/words.h"
-
-int more_prompt_off = 0;
-void show_message3(const char*, const char*, const char*) {}
-int debug_messages_on = 0;
-void debug_message(const char*) {}
-MessageContext message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
-// No templates are read yet: every key has an empty text.
-const char* msg(const char*) { return ""; }
-void time_of_day_word(int, char* buffer, size_t size) {
-  if (size > 0) buffer[0] = 0;
-}
-
-
-// --- prompts and words used by the developer console ---
-#include <cstdint>
-
-#include "core/keys.h"
-#include "screen/prompts.h"
-#include "screen/templates.h"
-#include "screen/words.h"
-
-// The word as it is until the grammar exists.
-const char* plural_of(const char* word) { return word; }
-CombatTexts combat_texts = {1, "none", "none", "none", "none", "none", "none", "none", "none", "none"};
-// --- words, entering messages and the frame flash used by map changes ---
-#include <cstdio>
-#include <cstring>
-
-#include "screen/logs.h"
-#include "screen/words.h"
-
-// The article is part of what the player reads, so it is given in full.
-const char* with_article(const char* text) {
-  static char buffer[1024];
-  if (text[0] == 0 || std::strncmp(text, "a ", 2) == 0 || std::strncmp(text, "an ", 3) == 0 ||
-      (text[0] >= '0' && text[0] <= '9')) {
-    return text;
-  }
-  bool vowel = std::strchr("aeiouAEIOU", text[0]) != nullptr;
-  std::snprintf(buffer, sizeof buffer, vowel ? "an %s" : "a %s", text);
-  return buffer;
-}
-void name_list_clear() {}
-void name_list_add(const char*) {}
-const char* name_list_text() { return ""; }
-void show_entering(const char*) {}
-void flash_map_frame() {}
 
 // --- effect channels stopped by timed activities ---
 #include "screen/audio.h"
@@ -135,10 +76,3 @@ void sound_init() {}
 void stop_music() {}
 void update_ambience() {}
 void set_ambient_loop(const char*) {}
-
-// --- debug-log switch and log screen used by the command keys ---
-#include "screen/logs.h"
-
-int debug_logs_on = 0;
-// No log is kept yet, so there is nothing to show.
-void log_view() {}

@@ -318,7 +318,7 @@ int ask_yes_no(const char* question) {
   int key = list_entry_key(LIST_GO());
   redraw_from_snapshot_1(1);
   int answer = key == 'Y' || key == 'y' ? 1 : 0;
-  draw_text(message_end.x, message_end.y, answer ? " Yes" : " No", 0, 0);
+  draw_text(message_end[0], message_end[1], answer ? " Yes" : " No", 0, 0);
   flip_screen();
   return answer;
 }

@@ -14,6 +14,8 @@ void show_command_line(const char* text);
 void show_repeat(int redraw);
 void fill_status_values();
 void draw_nutrition_box(int redraw);
+// Redraws everything of the game screen.
+void redraw_game_screen();
 
 // Which screen the game-screen redraw is drawing: 33 while a map is entered
 // (the frame stays), 22 right after entering the world (the map area stays black).

@@ -9,11 +9,7 @@ void update_cloud_cover() {}
 // --- local-map store and weather used by the map loader ---
 #include "core/player_record.h"
 #include "world/weather.h"
-#include "world/zoom_store.h"
 
-// No local maps are stored yet: the block stays as the loader cleared it.
-void assemble_local_area() {}
-void split_local_area() {}
 // The picture of a cell follows the season.
 int is_winter() {
   int month = player_record.month;
@@ -28,29 +24,18 @@ void update_precipitation() {}
 
 // The weather stands still: it never rains.
 uint8_t precipitating = 0;
-// --- local-map store, followers and shelter, used by the developer console ---
+// --- followers and shelter, used by the developer console ---
 #include <cstdint>
 
 #include "core/player_record.h"
 #include "world/shelter.h"
-#include "world/zoom_store.h"
 
-// No local map is stored yet: there is nothing to store it in.
-void save_zoommap(int, int, int) {}
 uint32_t Koko = 0;
 uint32_t Lampo = 0;
 int32_t indoor_temperature = 0;
 // No shelter is recognised yet: the outdoor temperature everywhere.
 uint8_t shelter_indoor_temperature(int, int) { return 0; }
 float warmth_at(int, int) { return player_record.outdoor_temperature; }
-
-// --- local-map store index, used by fires and map changes ---
-#include "world/zoom_store.h"
-
-// No local map is stored yet: every cell has none, and there is none to drop.
-int zoom_index_find(int, int) { return 0; }
-void zoom_index_delete(int, int) {}
-void compute_height_plane(int, int) {}
 
 // --- ambient choice used by the game loop ---
 #include "world/weather.h"

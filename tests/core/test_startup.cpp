@@ -9,6 +9,7 @@
 #include "core/file_utils.h"
 #include "core/platform.h"
 #include "core/startup.h"
+#include "support/fixture_character.h"
 #include "support/fixture_world.h"
 #include "support/harness.h"
 
@@ -39,7 +40,7 @@ TEST_F(Program, WithoutACharacterItStartsCleansUpAndLeavesWithStatusZero) {
 }
 
 TEST_F(Program, TheFixtureCharacterPlaysUntilTheWindowIsClosed) {
-  ASSERT_TRUE(fixture::write_fixture_character_with_world());
+  ASSERT_TRUE(harness::write_fixture_directory());
   EXPECT_EXIT(
       {
         // The player's keys come once the window is open: at the first paced wait.

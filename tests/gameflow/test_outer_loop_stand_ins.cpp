@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "gameflow/gameflow.h"
+#include "support/fixture_character.h"
 #include "support/harness.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST(MainMenu, LeavesWhenNoCharacterIsSaved) {
 
 TEST(MainMenu, ChoosesTheFirstSavedCharacterInNameOrder) {
   harness::TempWorkDir dir;
-  make_character("ZETA", true);
-  make_character("BETA", true);
+  ASSERT_TRUE(harness::write_fixture_directory("Zeta"));
+  ASSERT_TRUE(harness::write_fixture_directory("Beta"));
   make_character("ALPHA", false);           // no save file
   make_character("AAAAAAAAA", true);        // longer than a stem may be
   make_character("A..", true);              // not a safe name
