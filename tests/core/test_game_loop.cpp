@@ -14,6 +14,7 @@
 #include "core/startup.h"
 #include "health/health.h"
 #include "screen/graphics_screen.h"
+#include "screen/messages.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 
@@ -43,7 +44,7 @@ class GameLoop : public ::testing::Test {
   // One pass per key; a last key that costs nothing lets the loop charge the turn before it.
   static void run_keys(std::initializer_list<SDLKey> keys) {
     for (SDLKey key : keys) {
-      harness::push_key(key);
+      harness::push_key(key, KMOD_NONE, key < 128 ? static_cast<uint16_t>(key) : 0);
       ASSERT_EQ(game_loop_pass(), 1);
     }
   }
@@ -110,6 +111,7 @@ TEST_F(GameLoop, WorkRefusedOnTheWorldMapAndTheRepeatKey) {
   last_action = LastAction{1, 0, ""};
   run_keys({SDLK_m});  // hauling: refused on the world map and never remembered
   EXPECT_EQ(last_action.code, 1);
+  EXPECT_NE(std::strstr(message_buffer, "not allowed on the wilderness map"), nullptr) << message_buffer;
   run_keys({SDLK_o});  // doors are not for the world map
   EXPECT_EQ(turn_spent, turn_free);
   on_map("ZOOMMAP");

@@ -12,6 +12,7 @@
 #include "core/player_record.h"
 #include "core/timed_activity.h"
 #include "screen/graphics_screen.h"
+#include "screen/messages.h"
 #include "screen/prompts.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
@@ -67,6 +68,7 @@ class TimedActivity : public ::testing::Test {
 TEST_F(TimedActivity, TwelveHoursRunAndOneMinuteMoreIsRefused) {
   int32_t start = clock();
   EXPECT_EQ(spend_time(721, "standing by"), 0);
+  EXPECT_NE(std::strstr(message_buffer, "practically impossible"), nullptr) << message_buffer;
   EXPECT_EQ(clock(), start);
   EXPECT_EQ(turn_spent, turn_plain);
   EXPECT_EQ(spend_time(720, "standing by"), 1);
@@ -101,6 +103,7 @@ TEST_F(TimedActivity, EscapeStopsAtOnceAndTheMinutesRunStayOnTheClock) {
   });
   int32_t start = clock();
   EXPECT_EQ(spend_time(30, "felling"), 0);
+  EXPECT_NE(std::strstr(message_buffer, "Task aborted!"), nullptr) << message_buffer;
   EXPECT_EQ(clock(), start + 2);  // the aborted third minute is not added
   EXPECT_EQ(minutes_spent, 3);
   EXPECT_EQ(target_square.x, 5);

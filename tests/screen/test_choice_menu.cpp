@@ -9,6 +9,7 @@
 #include "graphics_screen.h"
 #include "screen/choice_menu.h"
 #include "screen/list_widget.h"
+#include "screen/messages.h"
 #include "screen_fixture.h"
 #include "support/harness.h"
 
@@ -77,6 +78,7 @@ TEST_F(ChoiceRun, AKeyChoosesAndAnActionChoiceIsPerformed) {
   harness::push_text("f");
   EXPECT_EQ(choice_run("FOOD"), 'F');
   EXPECT_EQ(last_action.code, 33);
+  EXPECT_NE(std::strstr(message_buffer, "FOOD: Build a fire"), nullptr) << message_buffer;
   EXPECT_EQ(choice_last_index, 2);
 }
 

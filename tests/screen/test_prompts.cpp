@@ -9,6 +9,7 @@
 #include "graphics_screen.h"
 #include "screen/draw.h"
 #include "screen/list_widget.h"
+#include "screen/messages.h"
 #include "screen/prompts.h"
 #include "support/harness.h"
 #include "world/layers.h"
@@ -113,6 +114,8 @@ class TargetPrompt : public Prompts {
     facing = 0;
     set_terrain(player_x + 1, player_y, 5);
     set_terrain(player_x - 1, player_y - 1, 7);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) world_layers.visibility_layer[layer_index(player_x + dx, player_y + dy)] = '4';
   }
 };
 
@@ -125,6 +128,20 @@ TEST_F(TargetPrompt, NextToThePlayerADirectionKeyChoosesAtOnce) {
   EXPECT_EQ(choose_target(0, "where"), 7);
   EXPECT_EQ(target_square.x, player_x - 1);
   EXPECT_EQ(target_square.y, player_y - 1);
+}
+
+TEST_F(TargetPrompt, AnUnseenSquareIsRefusedUnlessAnySquareWillDo) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) world_layers.visibility_layer[layer_index(player_x + dx, player_y + dy)] = '4';
+  world_layers.visibility_layer[layer_index(player_x + 1, player_y)] = ':';
+  harness::push_text("6");
+  EXPECT_EQ(choose_target(0, "where"), 0);
+  EXPECT_EQ(target_square.x, 0);
+  EXPECT_NE(std::strstr(message_buffer, "Please pick a direction where you can see"), nullptr) << message_buffer;
+  harness::push_text("6");
+  EXPECT_EQ(choose_target(2, "where"), 5);
+  harness::push_text("7");
+  EXPECT_EQ(choose_target(0, "where"), 7);
 }
 
 TEST_F(TargetPrompt, EnterBeforeAnythingIsChosenDoesNothingAndEscapeCancels) {
