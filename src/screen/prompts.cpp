@@ -304,10 +304,7 @@ int ask_yes_no(const char* question) {
   // The echo must show even when it repeats the last message, and bring no more-prompt.
   forget_last_message();
   message_line_count = 0;
-  char echo[input_buffer_size * 4];
-  copy_text(echo, sizeof echo, "?");
-  append_text(echo, sizeof echo, question);
-  show_message(echo);
+  show_message3("?", question, "");
 
   save_screen_1();
   draw_window(500, 543, 295, 55, question, window_stone);
