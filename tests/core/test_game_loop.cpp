@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/actions.h"
+#include "core/creature_move.h"
+#include "core/creature_predicates.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
@@ -167,6 +169,42 @@ TEST_F(GameLoop, DeathEndsTheLoop) {
   game_state = game_character_died;
   EXPECT_EQ(game_loop_pass(), 0);
   game_state = game_running;
+}
+
+TEST_F(GameLoop, ResetGameFlagsPutsTheRunTimeValuesToTheirStart) {
+  redraw_needed = 0;
+  last_daily_day = 9;
+  pending_encounter = 2;
+  map_change_pending = 1;
+  running = 1;
+  turn_spent = turn_plain;
+  catch_up_value = 0;
+  fade_old_messages = 1;
+  messages_muted = 1;
+  player_record.in_dwelling = 1;
+  reset_game_flags();
+  EXPECT_EQ(redraw_needed, 1);
+  EXPECT_EQ(last_daily_day, 0);
+  EXPECT_EQ(pending_encounter, 0);
+  EXPECT_EQ(map_change_pending, 0);
+  EXPECT_EQ(running, 0);
+  EXPECT_EQ(turn_spent, turn_free);
+  EXPECT_EQ(catch_up_value, 100);
+  EXPECT_EQ(fade_old_messages, 0);
+  EXPECT_EQ(messages_muted, 0);
+  EXPECT_EQ(dwelling_flag, 1);
+  player_record.in_dwelling = 0;
+  reset_game_flags();
+  EXPECT_EQ(dwelling_flag, 0);
+}
+
+TEST_F(GameLoop, AnIdleTimerTickRedrawsWithoutATurn) {
+  SDL_Event tick{};
+  tick.type = SDL_USEREVENT;
+  SDL_PushEvent(&tick);
+  ASSERT_EQ(game_loop_pass(), 1);
+  EXPECT_EQ(turn_spent, turn_free);
+  EXPECT_EQ(seconds_passed(), 0);
 }
 
 }  // namespace
