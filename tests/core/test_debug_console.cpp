@@ -21,6 +21,8 @@
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/layers.h"
+#include "world/terrain.h"
+#include "world/zoom_store.h"
 
 namespace {
 
@@ -441,6 +443,24 @@ TEST_F(DebugConsole, RcLogsTheUsedRecordsOfTheCreatureFile) {
   typed_line("rc");
   run();
   EXPECT_EQ(file_text("crslog.txt"), "#0 = Wolf\n\r#2 = Ainoaaaaaaaaaaaa\n\r");
+}
+
+TEST_F(DebugConsole, SavezoomStoresThePlayersCellAndZoomremoveDropsItOnTheWorldMapOnly) {
+  ASSERT_TRUE(harness::write_fixture_character());
+  build_terrain_table(6);
+  typed_line("savezoom");
+  run();
+  EXPECT_NE(zoom_index_find(player_x, player_y), 0);
+  int world_x = player_x, world_y = player_y;
+  on_local_map(200, 200);
+  typed_line("zoomremove");
+  run();
+  EXPECT_NE(zoom_index_find(world_x, world_y), 0) << "nothing is removed from a local map";
+  harness::make_fixture_character();
+  typed_line("zoomremove");
+  run();
+  EXPECT_EQ(zoom_index_find(player_x, player_y), 0);
+  EXPECT_TRUE(shown("removed")) << message_buffer;
 }
 
 // --- Things on the map ---------------------------------------------------------------------------
