@@ -15,6 +15,7 @@
 #include "core/startup.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
+#include "screen/messages.h"
 #include "support/map_change_fixture.h"
 #include "world/layers.h"
 #include "world/map_change.h"
@@ -275,8 +276,10 @@ TEST(Transport, ByBoatTheItemsOnHisSquareTravelAndWhatDoesNotFitStaysUntouched) 
   player_record.movement_mode = 3;
   for (int row = 0; row < 55; ++row) put(row, kEntryItem, 232, 232, 60 + row, 1);
   followers_prepared = 1;
+  message_buffer[0] = 0;
   creature_swap();
   player_record.movement_mode = 0;
+  EXPECT_STREQ(message_buffer, "!Not everything can come along; the rest stays behind here.");
   for (int i = 0; i < transport_slot_count; ++i) {
     EXPECT_EQ(player_record.transport_list[i].TYPE, kEntryItem);
     EXPECT_EQ(player_record.transport_list[i].DATA, 60 + i);
