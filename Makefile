@@ -11,7 +11,9 @@ build: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVELD_TESTS=OFF >/dev/null
 	cmake --build build/release -j $(JOBS)
 
+# Until characters can be created, a ready-made one is put there when none is.
 play: build
+	cd $(GAME_DIR) && (ls */*.ZAS >/dev/null 2>&1 || ../release/tarnveld_fixture)
 	cd $(GAME_DIR) && ../release/tarnveld
 
 test: deps

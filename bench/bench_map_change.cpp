@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/crdata.h"
+#include "core/file_utils.h"
 #include "core/creature_move.h"
 #include "core/game_loop.h"
 #include "core/map_entry.h"
@@ -20,6 +21,7 @@
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
+#include "world/zoom_store.h"
 
 namespace {
 
@@ -31,7 +33,9 @@ struct BenchDir {
     if (chdir(root.c_str()) != 0) std::abort();
     std::strcpy(character_stem, "BENCH");
     mkdir("BENCH", 0755);
+    player_record.month = 6;
     build_terrain_table(6);
+    if (!copy_file(TARNVELD_GAME_DIR "/linedist.arr", "linedist.arr")) std::abort();
   }
   ~BenchDir() {
     std::string command = "rm -rf '" + root + "'";
@@ -52,14 +56,26 @@ void BM_ZoomIntoStoredCell(benchmark::State& state) {
   set_map_name("BIGMAP");
   for (int i = 0; i < LAYER_CELLS; ++i) world_layers.terrain_layer[i] = static_cast<uint8_t>(i % 7 == 0 ? 182 : 15);
   if (!save_map("BIGMAP")) std::abort();
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      ZoomMap_Clear();
+      if (!save_zoommap(1000 + dx, 700 + dy, 1)) std::abort();
+    }
+  }
+  load_map("BIGMAP");
   set_local_map_builder(stored_map);
+  player_x = 1000;
+  player_y = 700;
   for (auto _ : state) {
-    set_map_name("BIGMAP");
-    player_x = 1000;
-    player_y = 700;
     terrain_map(0, 0);
     GetMap(0);
     benchmark::DoNotOptimize(map_change_pending);
+    state.PauseTiming();
+    terrain_map(0, 0);  // and out again, untimed
+    GetMap(0);
+    player_x = 1000;
+    player_y = 700;
+    state.ResumeTiming();
   }
   set_local_map_builder(nullptr);
 }

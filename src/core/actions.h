@@ -1,8 +1,11 @@
-// Gameplay actions by action code.
+// Gameplay actions named by an action code: their display names, running one
+// (remembered for the repeat key), the one refusal of work on the world map, and
+// the one-line help texts of the command keys.
 #pragma once
 #include <cstdint>
 
 constexpr int action_text_size = 100;  // a remembered action text: 99 characters
+constexpr int action_craft = -1;       // the generic handcraft action
 
 // The action the repeat key runs again; lives for the whole run.
 struct LastAction {
@@ -12,5 +15,15 @@ struct LastAction {
 };
 extern LastAction last_action;
 
-// The display name of an action code; an empty text for a code without one.
+// The display name; empty for a code without one.
 const char* action_name(int code);
+// Shows it on the command line, refuses it where it is not allowed, remembers
+// it for the repeat key and calls its handler.
+void perform_action(int code, int argument, const char* text);
+// 1 (after showing the refusal) on the world map, else 0.
+int refuse_on_world_map();
+// The help text of a command key; "some action" for keys without one.
+const char* command_help_text(int key);
+// The key's prefix ("ENTER.", "..", "F1.", "%c.") and its help text, in one
+// buffer that each call overwrites.
+const char* command_help_line(int key);

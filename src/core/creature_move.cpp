@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/crdata.h"
+#include "core/debug_console.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "core/random.h"

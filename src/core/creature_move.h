@@ -15,10 +15,6 @@ extern int dwelling_flag;
 // no turn meanwhile. 0 when no encounter is being set up.
 extern int encounter_body_class;
 
-// The developer console's cloaking switch: creatures forget their lasting
-// hatred of the player while it is on.
-extern int cloaking;
-
 // One tick of the world on the current map.
 void CreatureMove();
 

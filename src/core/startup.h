@@ -1,4 +1,5 @@
-// Start-up and the outer loop: the state other parts read.
+// The program's start-up and its outer loop: the menus, bringing a character
+// into the world, the game loop until the character quits or dies, and back.
 #pragma once
 
 // 1 from the start of enter_world until the game loop begins.
@@ -6,3 +7,15 @@ extern int entering_world;
 // Read by the game-screen redraw: 22 while a character enters the world, 33
 // when only the map view is to be set up, 1 after a map load.
 extern int screen_value;
+
+// Puts the shared run-time values to their start values before each game loop.
+void reset_game_flags();
+// Start-up in its order: old debug files, seeding, SDL and the window, the
+// topic index, the setup, graphics, the start-up picture, sound and the intro.
+void start_up();
+// Menus, the world and the game loop until the player leaves from the menu.
+void outer_loop();
+// The whole program: start-up, the outer loop and the outro; exit status 0.
+int run_program();
+// Closing the window: ends the program in the menus, asks to quit in play.
+void on_window_close();

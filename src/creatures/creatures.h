@@ -148,3 +148,7 @@ float skin_value_factor(const char* animal_name);
 int random_food_item(int culture);
 // Object id of the fur or leather of a random game animal.
 int make_random_pelt(int mode);
+// The creature templates ("CONSTANT.CRE"), by kind.
+struct CreatureRecord;
+constexpr int creature_template_rows = 1000;
+extern CreatureRecord creature_templates[creature_template_rows];

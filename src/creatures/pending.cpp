@@ -70,3 +70,9 @@ void describe_creature(int) {}
 
 int random_food_item(int) { return 0; }
 int make_random_pelt(int) { return 0; }
+
+// --- creature templates read with the character ---
+#include "creatures/creature_record.h"
+#include "creatures/creatures.h"
+
+CreatureRecord creature_templates[creature_template_rows];

@@ -62,3 +62,12 @@ void InitObj(const char* directory);
 
 // Set when the running game-course task counts as done; the course stops counting.
 extern int course_task_complete;
+
+// --- Setup values the start-up and the command reader use ---------------------------------------
+
+// Full-screen mode of the setup (0 a window); read by the start-up's graphics.
+extern int setup_full_screen_mode;
+// The IDLE ANIMATION option: the view is redrawn while the game waits for a key.
+extern int setup_idle_animation;
+// How the game-course task list is shown: -1 once after four commands, 0 not, 1 every fourth command.
+extern int course_display_mode;

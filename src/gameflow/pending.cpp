@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/file_utils.h"
+#include "core/character_files.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "gameflow/fatal_exit.h"
@@ -61,11 +62,19 @@ bool find_first_character_dir(char* out, std::size_t out_size) {
 // working directory is the one chosen (game_state 0 and character_stem set),
 // and with none the player leaves (game_state 1). Bringing the character into
 // the world is the outer loop's job once it exists.
+// The menu is offered once: after the character has left the game the player
+// leaves the program, as he could not choose anything else.
 void main_menu() {
+  static bool offered = false;
   game_state = game_running;
   in_menus = 1;
   character_stem[0] = '\0';
-  if (!find_first_character_dir(character_stem, sizeof character_stem)) game_state = game_leave;
+  if (offered || !find_first_character_dir(character_stem, sizeof character_stem)) {
+    game_state = game_leave;
+    return;
+  }
+  offered = true;
+  load_character();
 }
 // No character can be made yet: nothing is created and the name stays empty.
 void create_character(int) {}
@@ -101,3 +110,11 @@ void open_info_browser(const char*) {}
 #include "gameflow/gameflow.h"
 
 int course_task_complete = 0;
+
+// --- setup values and the course display read by start-up and the command reader ---
+#include "gameflow/gameflow.h"
+
+// A window and no idle animation until the setup is read; no course list.
+int setup_full_screen_mode = 0;
+int setup_idle_animation = 0;
+int course_display_mode = 0;

@@ -1,5 +1,6 @@
-// Message templates: texts looked up by key, with their tokens filled from the
-// MessageContext.
+// Message templates: texts looked up by key in messages/zav_*.txt, with their
+// tokens ("<npc_desc>") filled from the MessageContext and the combat texts
+// and other keys in square brackets replaced by their entries' texts.
 #pragma once
 #include <cstdint>
 
@@ -16,20 +17,38 @@ struct MessageContext {
 };
 extern MessageContext message_context;
 
-// The text of a message template by key, its tokens filled.
-const char* msg(const char* key);
-
-// The combat texts the fight code fills before it calls msg.
+constexpr int COMBAT_TEXT_SIZE = 128;
+// Set by the fight code before it asks for its messages.
 struct CombatTexts {
   int32_t weapon_slot;
-  char status[128];
-  char attack_aspect[128];
-  char attack_weapon[128];
-  char bodypart_counterstrike[128];
-  char attack_bow[128];
-  char defend_weapon[128];
-  char defend_aspect[128];
-  char bodypart[128];
-  char wounded_bodypart[128];
+  char status[COMBAT_TEXT_SIZE];
+  char attack_aspect[COMBAT_TEXT_SIZE];
+  char attack_weapon[COMBAT_TEXT_SIZE];
+  char bodypart_counterstrike[COMBAT_TEXT_SIZE];
+  char attack_bow[COMBAT_TEXT_SIZE];
+  char defend_weapon[COMBAT_TEXT_SIZE];
+  char defend_aspect[COMBAT_TEXT_SIZE];
+  char bodypart[COMBAT_TEXT_SIZE];
+  char wounded_bodypart[COMBAT_TEXT_SIZE];
 };
 extern CombatTexts combat_texts;
+
+constexpr int TEMPLATE_TEXT_SIZE = 300;
+constexpr int HEARD_TEXT_SIZE = 1024;
+extern char template_text[TEMPLATE_TEXT_SIZE];  // msg's result
+extern char heard_text[HEARD_TEXT_SIZE];        // heard text of the last msg, or empty
+extern char heard_fill[HEARD_TEXT_SIZE];        // goes into the heard text's "%s" at the next msg
+extern char lookup_result[TEMPLATE_TEXT_SIZE];
+extern char token_text[TEMPLATE_TEXT_SIZE];
+
+// The text of an entry with its tokens and nested keys resolved; a missing
+// entry gives the key between full stops. A "%s" is left for the caller.
+const char* msg(const char* key);
+// The raw text of an entry; fills heard_text when the entry has a heard line.
+const char* lookup_template(const char* key);
+// Replaces every "<token>" of the text in place (size: the text's buffer).
+void expand_tokens(char* text, int size);
+// The value of one token.
+const char* token_value(const char* token);
+// "E", "NE", ... "SE" for 0..7; anything else "E".
+const char* direction_word(int direction);

@@ -163,7 +163,7 @@ void load_map(const char* map_name) {
     return;
   }
   map_mode = MAP_MODE_LOCAL;
-  assemble_local_area();
+  assemble_local_area(player_record.block_world_x, player_record.block_world_y);
   place_player_on_local_map();
   reload_map_memory(map_name);
   update_precipitation();

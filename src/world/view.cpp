@@ -7,7 +7,7 @@
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "core/random.h"
-#include "core/timed_activities.h"
+#include "core/timed_activity.h"
 #include "screen/messages.h"
 #include "screen/snapshots.h"
 #include "screen/sprites.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/file_utils.h"
 #include "core/player_record.h"
@@ -40,7 +41,11 @@ bool character_file_path(char* out, std::size_t size, const char* name) {
 // A world file is replaced whole or not at all; the player hears of a failure.
 bool write_character_file(const char* name, const void* data, std::size_t size) {
   char path[512];
-  if (character_file_path(path, sizeof path, name) && write_whole_file(path, data, size)) return true;
+  // During a save the file waits for the save's other files before it is renamed.
+  if (character_file_path(path, sizeof path, name) &&
+      (save_batch_open() ? stage_save_file(path, data, size) : write_whole_file(path, data, size))) {
+    return true;
+  }
   char text[600];
   std::snprintf(text, sizeof text, "!Couldn't save %s.", name);
   show_message(text);

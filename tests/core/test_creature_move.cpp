@@ -15,6 +15,7 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "health/health.h"
+#include "screen/messages.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
 #include "world/layers.h"
@@ -420,6 +421,27 @@ TEST_F(Creatures, TheWalkStopsWhenTheCharacterHasDied) {
   game_state = game_character_died;
   CreatureMove();
   EXPECT_EQ(creature_table[0].LastActionBit, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreatureMoveTest, AVisibleFireAboutToBurnOutIsReportedOnALocalMapOnly) {
+  harness::HeadlessScreen screen;
+  fill_terrain(FOREST);
+  player_x = 230;
+  player_y = 232;
+  put(0, kEntryFire, 230, 230, 0, 16);
+  world_layers.visibility_layer[layer_index(230, 230)] = '4';
+  message_buffer[0] = 0;
+  CreatureMove();
+  EXPECT_STREQ(message_buffer, "The fire is about to burn out soon.");
+  message_buffer[0] = 0;
+  forget_last_message();
+  CreatureMove();  // fuel 14 now: no second warning
+  EXPECT_STREQ(message_buffer, "");
+  world_layers.visibility_layer[layer_index(230, 230)] = ':';
 }
 
 }  // namespace

@@ -17,9 +17,12 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "gameflow/gameflow.h"
+#include "screen/messages.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/layers.h"
+#include "world/terrain.h"
+#include "world/zoom_store.h"
 
 namespace {
 
@@ -64,11 +67,17 @@ class DebugConsole : public ::testing::Test {
     object_maintenance_needed = 0;
     course_task_complete = 0;
     turn_spent = 0;
+    more_prompt_off = 1;
+    message_buffer[0] = 0;
   }
   void TearDown() override {
     SetUp();
+    more_prompt_off = 0;
     harness::clear_events();
   }
+
+  // The last message shown holds the text (the message window capitalises words).
+  static bool shown(const char* text) { return strcasestr(message_buffer, text) != nullptr; }
 
   // '+' has been pressed: the lock, then the keys of the command.
   static void press(const char* keys) {
@@ -131,35 +140,49 @@ TEST_F(DebugConsole, SingleKeysToggleTheirSwitches) {
   struct Case {
     char key;
     int (*value)();
+    const char* on_text;  // null: the switch is silent
+    const char* off_text;
   };
   const Case cases[] = {
-      {'f', [] { return freeze_creatures; }},
-      {'w', [] { return no_damage; }},
-      {'c', [] { return cloaking; }},
-      {'v', [] { return static_cast<int>(player_unseen); }},
-      {'e', [] { return instant_tasks; }},
-      {'i', [] { return debug_messages_on; }},
-      {'b', [] { return static_cast<int>(see_through_mode); }},
-      {'x', [] { return DEBUG_kasveja_aina; }},
+      {'f', [] { return freeze_creatures; }, "frz 1", "frz 0"},
+      {'w', [] { return no_damage; }, "nodmg 1", "nodmg 0"},
+      {'c', [] { return cloaking; }, "Wizard: Cloaking on", "Wizard: Cloaking off"},
+      {'v', [] { return static_cast<int>(player_unseen); }, "inv 1", "inv 0"},
+      {'e', [] { return instant_tasks; }, nullptr, nullptr},
+      {'i', [] { return debug_messages_on; }, nullptr, nullptr},
+      {'b', [] { return static_cast<int>(see_through_mode); }, nullptr, nullptr},
+      {'x', [] { return DEBUG_kasveja_aina; }, "DEBUG_kasveja_aina: 1", "DEBUG_kasveja_aina: 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const char keys[2] = {c.key, 0};
+    message_buffer[0] = 0;
     press(keys);
     run();
     EXPECT_EQ(c.value(), 1);
+    if (c.on_text) {
+      EXPECT_TRUE(shown(c.on_text)) << message_buffer;
+    } else {
+      EXPECT_STREQ(message_buffer, "");
+    }
     press(keys);
     run();
     EXPECT_EQ(c.value(), 0);
+    if (c.off_text) {
+      EXPECT_TRUE(shown(c.off_text)) << message_buffer;
+    }
   }
   EXPECT_EQ(turn_spent, 0) << "only '.' spends the turn";
 }
 
 TEST_F(DebugConsole, SkillOverrideStepsRoundFourSettings) {
+  const char* names[] = {"wizard suc - off", "wizard suc - random", "wizard suc - ML 80%, random",
+                         "wizard suc - CF always"};
   for (int expected : {1, 2, 3, 0, 1}) {
     press("s");
     run();
     EXPECT_EQ(wizard_success, expected);
+    EXPECT_TRUE(shown(names[expected])) << message_buffer;
   }
 }
 
@@ -233,13 +256,16 @@ TEST_F(DebugConsole, MonthChangeTakesOnlyMonthsOfTheYear) {
   struct Case {
     const char* typed;
     int month;
+    const char* text;
   };
-  for (const Case& c : {Case{"7", 7}, Case{"13", 7}, Case{"0", 7}, Case{"-1", 7}, Case{"12", 12}, Case{"1", 1}}) {
+  for (const Case& c : {Case{"7", 7, "Month is 7"}, Case{"13", 7, "No month 13"}, Case{"0", 7, "No month 0"},
+                        Case{"-1", 7, "No month -1"}, Case{"12", 12, "Month is 12"}, Case{"1", 1, "Month is 1"}}) {
     SCOPED_TRACE(c.typed);
     press("m");
     answer(c.typed);
     run();
     EXPECT_EQ(player_record.month, c.month);
+    EXPECT_TRUE(shown(c.text)) << message_buffer;
   }
 }
 
@@ -291,6 +317,7 @@ TEST_F(DebugConsole, TeleportMovesOnlyToASquareOfTheMap) {
     } else {
       EXPECT_EQ(player_x, x0);
       EXPECT_EQ(player_y, y0);
+      EXPECT_TRUE(shown("not on this map")) << message_buffer;
     }
   }
 }
@@ -416,6 +443,24 @@ TEST_F(DebugConsole, RcLogsTheUsedRecordsOfTheCreatureFile) {
   typed_line("rc");
   run();
   EXPECT_EQ(file_text("crslog.txt"), "#0 = Wolf\n\r#2 = Ainoaaaaaaaaaaaa\n\r");
+}
+
+TEST_F(DebugConsole, SavezoomStoresThePlayersCellAndZoomremoveDropsItOnTheWorldMapOnly) {
+  ASSERT_TRUE(harness::write_fixture_character());
+  build_terrain_table(6);
+  typed_line("savezoom");
+  run();
+  EXPECT_NE(zoom_index_find(player_x, player_y), 0);
+  int world_x = player_x, world_y = player_y;
+  on_local_map(200, 200);
+  typed_line("zoomremove");
+  run();
+  EXPECT_NE(zoom_index_find(world_x, world_y), 0) << "nothing is removed from a local map";
+  harness::make_fixture_character();
+  typed_line("zoomremove");
+  run();
+  EXPECT_EQ(zoom_index_find(player_x, player_y), 0);
+  EXPECT_TRUE(shown("removed")) << message_buffer;
 }
 
 // --- Things on the map ---------------------------------------------------------------------------

@@ -1,12 +1,13 @@
 // The player's inventory slots, worn items and protection.
 #include <gtest/gtest.h>
 
+#include "core/game_clock.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "core/crdata.h"
-#include "core/game_clock.h"
 #include "core/inventory.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -21,7 +22,7 @@ protected:
         std::memset(player_record.inventory_counts, 0, sizeof player_record.inventory_counts);
         for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
         object_kind_table[302] = record(1, "Arrow");
-        // Commands refresh the side panel, whose clock carrying would run an hourly upkeep.
+        // The panel refresh normalises the clock; no hourly upkeep is wanted here.
         last_hour_seen = player_record.hour;
     }
     void TearDown() override { object_kind_table[302] = ObjectRecord{}; }

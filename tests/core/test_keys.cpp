@@ -1,6 +1,7 @@
 // The key reader: SDL events in, game key codes out.
 #include <gtest/gtest.h>
 
+#include "core/game_state.h"
 #include "core/keys.h"
 #include "support/harness.h"
 
@@ -199,6 +200,7 @@ TEST_F(KeyInput, PollKeyNeverWaitsAndConsumesOneKeyOrClick) {
 TEST_F(KeyInput, ClosingTheWindowInTheMenusEndsTheProgram) {
   EXPECT_EXIT(
       {
+        in_menus = 1;
         harness::push_window_close();
         get_key();
       },

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "gameflow/gameflow.h"
+#include "support/fixture_character.h"
 #include "support/harness.h"
 
 namespace {
@@ -18,6 +19,8 @@ void make_character(const std::string& name, bool with_save) {
   if (!with_save) return;
   std::FILE* file = std::fopen((name + "/" + name + ".ZAS").c_str(), "wb");
   ASSERT_NE(file, nullptr);
+  static const PlayerRecord blank{};
+  std::fwrite(&blank, sizeof blank, 1, file);
   std::fclose(file);
 }
 
@@ -35,8 +38,8 @@ TEST(MainMenu, LeavesWhenNoCharacterIsSaved) {
 
 TEST(MainMenu, ChoosesTheFirstSavedCharacterInNameOrder) {
   harness::TempWorkDir dir;
-  make_character("ZETA", true);
-  make_character("BETA", true);
+  ASSERT_TRUE(harness::write_fixture_directory("Zeta"));
+  ASSERT_TRUE(harness::write_fixture_directory("Beta"));
   make_character("ALPHA", false);           // no save file
   make_character("AAAAAAAAA", true);        // longer than a stem may be
   make_character("A..", true);              // not a safe name
@@ -44,6 +47,9 @@ TEST(MainMenu, ChoosesTheFirstSavedCharacterInNameOrder) {
   main_menu();
   EXPECT_EQ(game_state, game_running);
   EXPECT_STREQ(character_stem, "BETA");
+  // Once the character has left the game, the player leaves the program.
+  main_menu();
+  EXPECT_EQ(game_state, game_leave);
 }
 
 TEST(LeavingAndDeath, QuitAlwaysLeavesAndDeathEndsTheGame) {

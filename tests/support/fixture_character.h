@@ -18,4 +18,18 @@ bool write_fixture_character(const char* name = "Tester");
 // current stem (after a test changed it).
 bool write_fixture_record();
 
+// The whole directory that entering the world reads, with the player on the
+// fixture world's middle cell: the save, an object file holding a few objects,
+// the kinds, creature templates and a creature file of two animals, empty
+// marker files and the world files. False when a file could not be written.
+bool write_fixture_directory(const char* name = "Tester");
+
+// Unique rows of the fixture's object file.
+constexpr int fixture_arrow_row = 0;    // an arrow without impacts
+constexpr int fixture_handaxe_row = 1;  // a handaxe without its type code
+constexpr int fixture_knife_row = 2;    // a plain knife with glyph 156
+// Creature kind of the two animals, and its template's diet words.
+constexpr int fixture_animal_kind = 600;
+constexpr int fixture_diet[2] = {0x11, 0x22};
+
 }  // namespace harness

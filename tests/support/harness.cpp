@@ -8,6 +8,7 @@
 
 #include "core/platform.h"
 #include "screen/draw.h"
+#include "screen/messages.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,9 @@ HeadlessScreen::HeadlessScreen() {
   screen_surface = SDL_GetVideoSurface();
   SDL_EnableUNICODE(1);
   clear_events();
+  // Nobody answers a more-prompt in a test unless the test scripts the key and
+  // turns the prompt back on; otherwise a burst of messages would wait for ever.
+  more_prompt_off = 1;
 }
 
 HeadlessScreen::~HeadlessScreen() {

@@ -10,6 +10,7 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "support/fixture_world.h"
+#include "support/harness.h"
 #include "world/layers.h"
 #include "world/map_change.h"
 #include "world/map_files.h"
@@ -36,6 +37,8 @@ int record_build(int world_x, int world_y, int extra) {
 }
 
 OnWorldMap::OnWorldMap(int x, int y) {
+  // Map entry reads the sight table for the view distance.
+  harness::copy_game_file("linedist.arr");
   EXPECT_TRUE(fixture::write_fixture_character_with_world("Tester"));
   build_terrain_table(player_record.month);
   clear_marker_table();

@@ -7,6 +7,7 @@
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "support/map_change_fixture.h"
+#include "screen/messages.h"
 #include "screen/window.h"
 #include "world/arrival.h"
 #include "world/layers.h"
@@ -103,6 +104,7 @@ TEST(Arrival, ArrivalTextSetsTheSideArrivalAndNothingDuringARecentring) {
   recentre_pending = 0;
   arrival_text(0);
   EXPECT_EQ(arrival_on_side, 1);
+  EXPECT_STREQ(message_buffer, (std::string(LAKE_AHEAD) + CLOSER).c_str());
 }
 
 struct SiteCase {

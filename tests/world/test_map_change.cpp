@@ -4,19 +4,24 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/crdata.h"
 #include "core/game_loop.h"
+#include "core/map_entry.h"
 #include "core/player_record.h"
 #include "core/startup.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
+#include "screen/messages.h"
 #include "support/map_change_fixture.h"
 #include "world/layers.h"
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/markers.h"
+#include "world/zoom_store.h"
 
 using map_change_test::builds;
 using map_change_test::OnWorldMap;
@@ -271,8 +276,10 @@ TEST(Transport, ByBoatTheItemsOnHisSquareTravelAndWhatDoesNotFitStaysUntouched) 
   player_record.movement_mode = 3;
   for (int row = 0; row < 55; ++row) put(row, kEntryItem, 232, 232, 60 + row, 1);
   followers_prepared = 1;
+  message_buffer[0] = 0;
   creature_swap();
   player_record.movement_mode = 0;
+  EXPECT_STREQ(message_buffer, "!Not everything can come along; the rest stays behind here.");
   for (int i = 0; i < transport_slot_count; ++i) {
     EXPECT_EQ(player_record.transport_list[i].TYPE, kEntryItem);
     EXPECT_EQ(player_record.transport_list[i].DATA, 60 + i);
@@ -293,6 +300,65 @@ TEST(Transport, AFollowerThatCannotReachThePlayerStaysBehindWithoutAQuestion) {
   EXPECT_EQ(prepare_followers(1), 1);
   EXPECT_EQ(followers_prepared, 1);
   EXPECT_EQ(creature_table[0].follow_bits, 0);
+}
+
+}  // namespace
+
+namespace {
+
+void store_cells(std::initializer_list<std::pair<int, int>> cells) {
+  for (const auto& [x, y] : cells) {
+    ZoomMap_Clear();
+    ASSERT_TRUE(save_zoommap(x, y, 1));
+  }
+}
+
+TEST(ZoomIn, StoredNeighboursAreNotBuiltAgain) {
+  OnWorldMap world(1000, 700);
+  store_cells({{1000, 699}, {1000, 701}, {999, 700}, {1001, 700}});
+  terrain_map(0, 0);
+  EXPECT_EQ(builds.size(), 21u);  // the 20 others and the cell itself
+  for (auto [x, y] : {std::pair{1000, 699}, {1000, 701}, {999, 700}, {1001, 700}}) EXPECT_EQ(built_at(x, y), 0);
+}
+
+TEST(ZoomIn, WithAllNeighboursStoredOnlyAWorldEventCellIsBuilt) {
+  for (bool event : {false, true}) {
+    SCOPED_TRACE(event);
+    OnWorldMap world(1000, 700);
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (dx != 0 || dy != 0) store_cells({{1000 + dx, 700 + dy}});
+    for (CrdataEntry& e : crdata)
+      if (e.TYPE == kEntryGroup && !event) e.TYPE = kEntryDeleted;
+    build_neighbour_maps(0);
+    EXPECT_EQ(builds.size(), event ? 1u : 0u);
+    if (event) {
+      EXPECT_EQ(built_at(1002, 699), 1);
+    }
+  }
+}
+
+TEST(ZoomIn, TheMapLoadPlacesThePlayerInTheMiddleAndTheFollowerBesideHim) {
+  OnWorldMap world(1000, 700);
+  creature_table[2] = CreatureRecord{};
+  creature_table[2].body_class = 7;
+  creature_table[2].follow_bits = 8;
+  creature_source_ids[2] = 1050;
+  put(20, kEntryCreature, 1000, 700, kCreatureReferenceBase + 2, 1);
+  followers_prepared = 1;
+  terrain_map(0, 0);
+  ASSERT_EQ(player_record.transport_list[0].TYPE, kEntryCreature);
+  EXPECT_EQ(player_record.transport_list[0].DATA, 1050);
+  GetMap(0);
+  EXPECT_STREQ(player_record.map_name, "ZOOMMAP");
+  EXPECT_EQ(player_x, 232);
+  EXPECT_EQ(player_y, 232);
+  EXPECT_EQ(map_change_pending, 0);
+  EXPECT_EQ(player_record.transport_list[0].TYPE, 0);
+  int beside = -1;
+  for (int row = 0; row < kCrdataRows; ++row)
+    if (crdata[row].TYPE == kEntryCreature && crdata[row].x == 233 && crdata[row].y == 232) beside = row;
+  EXPECT_GE(beside, 0);
 }
 
 }  // namespace

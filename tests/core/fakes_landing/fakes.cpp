@@ -109,7 +109,7 @@ void course_task_event(int action_code) { course_events.push_back(action_code); 
 #include "worldgen/worldgen.h"
 
 void close_audio() {}
-void assemble_local_area() {}
+void assemble_local_area(int, int) {}
 void split_local_area() {}
 void update_precipitation() {}
 int player_step(int) { return 1; }

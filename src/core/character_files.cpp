@@ -1,0 +1,129 @@
+// Saving and loading the character's core files.
+//
+// A save writes every whole file to a temporary name first; only when all of
+// them are written and flushed are they renamed over the old ones, the ".ZAS"
+// last, so that an interrupted save leaves each file whole, old or new, and
+// the save file never speaks of objects that were not written.
+#include "core/character_files.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/creature_move.h"
+#include "core/file_utils.h"
+#include "core/game_loop.h"
+#include "core/map_entry.h"
+#include "core/objects.h"
+#include "core/player_record.h"
+#include "core/text_utils.h"
+#include "creatures/creature_record.h"
+#include "creatures/creatures.h"
+#include "gameflow/fatal_exit.h"
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "wilderness/wilderness.h"
+#include "world/layers.h"
+#include "world/map_files.h"
+#include "world/markers.h"
+
+bool character_stem_path(char* out, std::size_t size, const char* suffix) {
+  if (!is_safe_file_name(character_stem)) return false;
+  int n = std::snprintf(out, size, "%s/%s%s", character_stem, character_stem, suffix);
+  return n > 0 && static_cast<std::size_t>(n) < size;
+}
+
+namespace {
+
+const char* stem_file(char* out, std::size_t size, const char* suffix) {
+  return character_stem_path(out, size, suffix) ? out : nullptr;
+}
+
+const char* character_file(char* out, std::size_t size, const char* name) {
+  return is_safe_file_name(character_stem) && character_file_path(out, size, name) ? out : nullptr;
+}
+
+}  // namespace
+
+bool save_character(int mode) {
+  if (mode == 1) show_message("#Saving your character...");
+  begin_save_batch();
+  save_herblore();
+  bool map_saved = save_map(player_record.map_name);
+  store_live_position();
+  set_save_version();
+
+  char zas[512], obj[512], kinds[512], cultures[512], markers[512], effects[512];
+  stage_save_file(stem_file(obj, sizeof obj, ".OBJ"), unique_object_table, sizeof unique_object_table);
+  stage_save_file(character_file(kinds, sizeof kinds, "CONSTANT.OBJ"), object_kind_table, sizeof object_kind_table);
+  stage_save_file(character_file(cultures, sizeof cultures, "kulttuuri.dat"), culture_map, sizeof culture_map);
+  if (mode == 1) {
+    stage_save_file(character_file(markers, sizeof markers, "MARKER.DAT"), marker_table, sizeof marker_table);
+    stage_save_file(character_file(effects, sizeof effects, "EXTRAMARKER.DAT"), area_effect_table, sizeof area_effect_table);
+  }
+  stage_save_file(stem_file(zas, sizeof zas, ".ZAS"), &player_record, sizeof player_record);
+  bool saved = commit_save_batch() && map_saved;
+  if (!saved) {
+    show_message("!Your character could not be saved whole; the files that failed keep their last save.");
+  } else if (mode == 1) {
+    show_message("=Your character has been saved.");
+  }
+  return saved;
+}
+
+namespace {
+
+off_t file_size(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 ? st.st_size : -1;
+}
+
+void read_unique_object_file() {
+  char path[512];
+  if (!character_stem_path(path, sizeof path, ".OBJ") || !read_unique_objects(path)) {
+    fatal_exit("Couldn't open object data!");
+  }
+  if (file_size(path) < static_cast<off_t>(sizeof unique_object_table)) {
+    debug_log("readguy", "The object file is short; the rows past its end are empty.");
+  }
+  char line[80];
+  for (int row = 0; row < kUniqueObjectCount; ++row) {
+    const ObjectRecord& r = unique_object_table[row];
+    if (r.ocdescr[0] == 0) continue;
+    std::snprintf(line, sizeof line, "#%d/%d %.40s", row, kUniqueObjectCount, r.ocdescr);
+    debug_log("readguy", line);
+  }
+}
+
+void read_creature_templates() {
+  char path[512];
+  if (!character_file(path, sizeof path, "CONSTANT.CRE")) return;
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return;
+  char line[80];
+  for (int row = 0; row < creature_template_rows; ++row) {
+    if (std::fread(&creature_templates[row], sizeof(CreatureRecord), 1, file) != 1) break;
+    std::snprintf(line, sizeof line, "#%d %.40s", row, creature_templates[row].kind_name);
+    debug_log("readguy", line);
+  }
+  std::fclose(file);
+}
+
+}  // namespace
+
+void load_character() {
+  recentre_pending = 0;
+  std::remove("TEMP.PLR");
+  char path[512];
+  std::memset(&player_record, 0, sizeof player_record);
+  if (!character_stem_path(path, sizeof path, ".ZAS") || read_player_record(path) < 0) {
+    fatal_exit("Wrong character file specified as a command-line parameter.");
+  }
+  take_live_position();
+  dwelling_flag = player_record.in_dwelling == 1 ? 1 : 0;
+  read_unique_object_file();
+  read_creature_templates();
+  load_markers();
+  first_entry_done = 0;
+}

@@ -1,0 +1,94 @@
+// Bringing a loaded character into the world: the tables that depend on the
+// character, the changes older saves need, the world and the current map.
+#include "core/character_files.h"
+#include "core/game_state.h"
+#include "core/map_entry.h"
+#include "core/player_record.h"
+#include "core/startup.h"
+#include "creatures/creatures.h"
+#include "gameflow/gameflow.h"
+#include "health/health.h"
+#include "items/items.h"
+#include "screen/draw.h"
+#include "screen/font.h"
+#include "screen/messages.h"
+#include "screen/notes.h"
+#include "screen/side_panel.h"
+#include "screen/snapshots.h"
+#include "screen/window.h"
+#include "wilderness/wilderness.h"
+#include "world/map_files.h"
+#include "world/terrain.h"
+#include "world/vision.h"
+#include "world/weather.h"
+#include "worldgen/worldgen.h"
+
+namespace {
+
+uint32_t yellow() { return map_rgb(252, 252, 84); }
+
+void show_loading_box() {
+  draw_bevel_box(610, 15, 790, 130, bevel_set_first);
+  draw_text(615, 20, "Bringing the character", yellow(), 1);
+  draw_text(615, 30, "into Tarnveld ...", yellow(), 1);
+  draw_text(615, 50, "Wait a moment ...", colour_grey(), 1);
+  flip_screen();
+}
+
+void show_character_ready() {
+  char name[sizeof player_record.name + 1] = {};
+  for (std::size_t i = 0; i < sizeof player_record.name && player_record.name[i]; ++i) name[i] = player_record.name[i];
+  draw_text(615, 70, name, colour_white(), 1);
+  flip_screen();
+  draw_text(615, 90, "OK!", yellow(), 1);
+  flip_screen();
+  fade_out(1.0f);
+  show_first_timer_info();
+}
+
+void draw_game_screen_quietly() {
+  screen_value = 22;
+  messages_muted = 1;
+  carried_weight(-1);
+  update_cloud_cover();
+  redraw_game_screen();
+  messages_muted = 0;
+}
+
+}  // namespace
+
+int enter_world() {
+  entering_world = 1;
+  in_menus = 0;
+  show_loading_box();
+  messages_muted = 1;
+  load_notes();
+  build_herb_effect_table();
+  build_ray_patterns();
+  message_line_count = 0;
+
+  load_character();
+  int version = player_record.save_version;
+  init_terrain_types();
+  InitObj(character_stem);
+  docreatures();
+  migrate_by_version(version);
+  init_place_name_words();
+  show_character_ready();
+  draw_game_screen_quietly();
+
+  load_world();
+  load_place_names(character_stem);
+  GetMap(0);
+
+  apply_practice_reset();
+  InitObj(character_stem);
+  save_herblore();
+  reapply_plant_knowledge();
+  apply_hunger_conversion();
+  update_skill_names();
+  repair_unique_objects();
+  if (version <= 314) strip_object_name_qualifiers();
+  set_save_version();
+  return game_state == game_character_died ? -1 : 0;
+}

@@ -1,0 +1,134 @@
+#include "core/startup.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/character_files.h"
+#include "core/creature_move.h"
+#include "core/creature_predicates.h"
+#include "core/debug_console.h"
+#include "core/file_utils.h"
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "core/player_record.h"
+#include "core/random.h"
+#include "creatures/creatures.h"
+#include "gameflow/gameflow.h"
+#include "screen/audio.h"
+#include "screen/draw.h"
+#include "screen/font.h"
+#include "screen/messages.h"
+#include "screen/snapshots.h"
+#include "screen/sprites.h"
+#include "world/arrival.h"
+#include "world/map_change.h"
+#include "world/weather.h"
+
+namespace {
+
+constexpr int catch_up_after_entry = 100;
+constexpr int status_x = 10;
+int status_y = 10;
+
+// SDL with the timer, audio and video; without audio when no device opens.
+void start_sdl() {
+  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0 &&
+      SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
+    std::fprintf(stderr, "Tarnveld: %s\n", SDL_GetError());
+    std::exit(1);
+  }
+  SDL_WM_SetCaption("Tarnveld", "Tarnveld");
+  if (SDL_Surface* icon = SDL_LoadBMP("zavicon.bmp")) {
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+  }
+  SDL_EnableKeyRepeat(500, 30);
+  SDL_WM_GrabInput(SDL_GRAB_OFF);
+  std::atexit(SDL_Quit);
+}
+
+void status_line(const char* text) {
+  status_y += 12;
+  draw_text(status_x, status_y, text, colour_white(), 0);
+  flip_screen();
+}
+
+void show_startup_picture() {
+  show_picture("tahtitaivas.jpg", 0, 0);
+  fade_in(1.0f);
+  status_y = 10;
+  draw_text(status_x, status_y, "Entering into Tarnveld - please wait ... ", colour_white(), 0);
+  flip_screen();
+}
+
+void start_sound() {
+  status_line("Sound init ... ");
+  open_audio();
+  play_intro_music();
+  status_line("Reading setup ... ");
+  sound_init();
+}
+
+}  // namespace
+
+void reset_game_flags() {
+  fade_old_messages = 0;
+  redraw_needed = 1;
+  screen_value = 0;
+  drawing_suspended = 0;
+  messages_muted = 0;
+  last_daily_day = 0;
+  player_unseen = 0;
+  vessel_mode = 0;
+  precipitating = 0;
+  pending_encounter = 0;
+  catch_up_value = catch_up_after_entry;
+  map_change_pending = 0;
+  burnt_this_turn = 0;
+  sneaking = 0;
+  dwelling_flag = player_record.in_dwelling == 1 ? 1 : 0;
+  running = 0;
+  turn_spent = turn_free;
+  show_arrival_picture = 0;
+}
+
+void start_up() {
+  remove_matching_files("debug_*.txt");
+  seed_random(0);
+  std::remove("audio.txt");
+  write_whole_file("audio.txt", "start\n", 6);
+  start_sdl();
+  load_topic_index();
+  read_setup(0);
+  init_graphics(setup_full_screen_mode);
+  load_sprites();
+  render_profile_backgrounds();
+  show_startup_picture();
+  start_sound();
+  intro();
+}
+
+void outer_loop() {
+  while (game_state != game_leave) {
+    character_stem[0] = '\0';
+    sound_init();
+    main_menu();
+    if (game_state != game_leave) game_state = enter_world();
+    reset_game_flags();
+    if (game_state != game_leave && game_state != game_character_died) {
+      entering_world = 0;
+      game_loop();
+    }
+    stop_music();
+    before_screen_clear();
+    character_stem[0] = '\0';
+  }
+}
+
+int run_program() {
+  start_up();
+  outer_loop();
+  show_outro();
+}

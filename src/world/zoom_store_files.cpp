@@ -1,0 +1,255 @@
+// The two files of the local-map store: opening and checking them against each
+// other, finding a cell's entry, reading, writing and appending records.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <unordered_set>
+#include <vector>
+
+#include "core/file_utils.h"
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "world/map_files.h"
+#include "world/markers.h"
+#include "world/terrain.h"
+#include "world/zoom_store.h"
+
+ZoomMapRecord local_map_buffer;
+
+namespace {
+
+constexpr off_t record_size = sizeof(ZoomMapRecord);
+constexpr off_t entry_size = sizeof(ZoomIndexEntry);
+constexpr ZoomIndexEntry no_cell = {0, -1, -1};
+
+struct StorePaths {
+  char index[512];
+  char maps[512];
+};
+
+// Whole records (and entries) after the last check.
+int store_items = 0;
+
+bool store_paths(StorePaths& p) {
+  return character_file_path(p.index, sizeof p.index, "ZOOMINDEX.DAT") &&
+         character_file_path(p.maps, sizeof p.maps, "ZOOMMAPS.DAT");
+}
+
+off_t size_of(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 ? st.st_size : -1;
+}
+
+void report_store(const char* text) {
+  debug_log("_system", text);
+  show_message(text);
+}
+
+// One write call for the whole item, so that an interrupted program never
+// leaves half a record; the loop only serves short writes of full disks.
+bool write_at(const char* path, const void* data, std::size_t size, off_t at, bool sync) {
+  int fd = open(path, O_WRONLY);
+  if (fd < 0) return false;
+  const char* bytes = static_cast<const char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = pwrite(fd, bytes + done, size - done, at + static_cast<off_t>(done));
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bool ok = done == size && (!sync || fdatasync(fd) == 0);
+  return close(fd) == 0 && ok;
+}
+
+bool read_at(int fd, void* data, std::size_t size, off_t at) {
+  char* bytes = static_cast<char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = pread(fd, bytes + done, size - done, at + static_cast<off_t>(done));
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool create_store(const StorePaths& p) {
+  static ZoomMapRecord dummy;
+  std::memset(&dummy, 0, sizeof dummy);
+  dummy.world_x = dummy.world_y = -1;
+  return write_whole_file(p.maps, &dummy, sizeof dummy) && write_whole_file(p.index, &no_cell, sizeof no_cell);
+}
+
+// The cell of each of the first `count` records; -1, -1 for the dummy and for
+// any record that cannot be read.
+std::vector<ZoomIndexEntry> entries_from_records(const char* maps, int first, int count) {
+  std::vector<ZoomIndexEntry> entries;
+  int fd = open(maps, O_RDONLY);
+  for (int n = first; n < count; ++n) {
+    ZoomIndexEntry e = no_cell;
+    int32_t cell[2];
+    if (n > 0 && fd >= 0 && read_at(fd, cell, sizeof cell, n * record_size) && cell[0] >= 0) {
+      e.world_x = cell[0];
+      e.world_y = cell[1];
+    }
+    entries.push_back(e);
+  }
+  if (fd >= 0) close(fd);
+  return entries;
+}
+
+// The maps are the store's substance: a lost index is made again from the
+// cells the records name. Where a cell was stored more than once (deleted and
+// stored again) the last record is the live one.
+bool rebuild_index(const StorePaths& p, int count) {
+  std::vector<ZoomIndexEntry> entries = entries_from_records(p.maps, 0, count);
+  std::unordered_set<int64_t> seen;
+  for (int n = count - 1; n > 0; --n) {
+    ZoomIndexEntry& e = entries[static_cast<std::size_t>(n)];
+    if (e.world_x < 0) continue;
+    int64_t key = (static_cast<int64_t>(e.world_x) << 32) | static_cast<uint32_t>(e.world_y);
+    if (!seen.insert(key).second) e = no_cell;
+  }
+  report_store("!The index of the local maps was missing; it was made again from the maps.");
+  return write_whole_file(p.index, entries.data(), entries.size() * sizeof(ZoomIndexEntry));
+}
+
+// Records written after the last entry (the program stopped between the two
+// writes) get their entries back.
+bool add_missing_entries(const StorePaths& p, int entries, int records) {
+  std::vector<ZoomIndexEntry> added = entries_from_records(p.maps, entries, records);
+  report_store("!Local maps without their index entries were found; the entries were added.");
+  return write_at(p.index, added.data(), added.size() * sizeof(ZoomIndexEntry), entries * entry_size, true);
+}
+
+bool cut_to(const char* path, off_t size) { return truncate(path, size) == 0; }
+
+// Makes the two files agree: the same number of whole items in both. Gives the
+// number of items, 0 when the store cannot be made usable.
+int check_store(const StorePaths& p) {
+  off_t index_bytes = size_of(p.index);
+  off_t map_bytes = size_of(p.maps);
+  if (map_bytes < record_size) return create_store(p) ? 1 : 0;
+  int records = static_cast<int>(map_bytes / record_size);
+  if (index_bytes < 0) {
+    if (!rebuild_index(p, records)) return 0;
+    index_bytes = records * entry_size;
+  }
+  int entries = static_cast<int>(index_bytes / entry_size);
+  bool torn = false;
+  if (index_bytes % entry_size != 0) {
+    if (!cut_to(p.index, entries * entry_size)) return 0;
+    torn = true;
+  }
+  if (records > entries) {
+    if (!add_missing_entries(p, entries, records)) return 0;
+    entries = records;
+  }
+  if (entries > records) {
+    if (!cut_to(p.index, records * entry_size)) return 0;
+    entries = records;
+    torn = true;
+  }
+  if (map_bytes % record_size != 0) {
+    if (!cut_to(p.maps, records * record_size)) return 0;
+    torn = true;
+  }
+  if (torn) report_store("!A torn end of the local-map store was cut off; every whole map was kept.");
+  if (entries < 1) return create_store(p) ? 1 : 0;
+  return entries;
+}
+
+int find_entry(const char* index, int world_x, int world_y) {
+  int fd = open(index, O_RDONLY);
+  if (fd < 0) return 0;
+  constexpr int chunk = 512;
+  ZoomIndexEntry entries[chunk];
+  int found = 0;
+  for (int first = 0; first < store_items && found == 0; first += chunk) {
+    int n = store_items - first < chunk ? store_items - first : chunk;
+    if (!read_at(fd, entries, static_cast<std::size_t>(n) * sizeof(ZoomIndexEntry), first * entry_size)) break;
+    for (int i = 0; i < n; ++i) {
+      if (entries[i].world_x == world_x && entries[i].world_y == world_y) {
+        found = first + i;
+        break;
+      }
+    }
+  }
+  close(fd);
+  return found;
+}
+
+void report_cell(const char* text, int world_x, int world_y) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%s (%d,%d)", text, world_x, world_y);
+  report_store(line);
+}
+
+}  // namespace
+
+void ZoomMap_Clear() {
+  ZoomMapRecord& b = local_map_buffer;
+  std::memset(b.entries, 0, sizeof b.entries);
+  std::memset(b.terrain_plane, TERRAIN_GROUND, sizeof b.terrain_plane);
+  std::memset(b.memory_plane, TERRAIN_UNEXPLORED, sizeof b.memory_plane);
+  std::memset(b.ground_plane, 0, sizeof b.ground_plane);
+}
+
+int zoom_store_count() {
+  StorePaths p;
+  store_items = store_paths(p) ? check_store(p) : 0;
+  return store_items;
+}
+
+int zoom_index_find(int world_x, int world_y) {
+  StorePaths p;
+  if (zoom_store_count() == 0 || !store_paths(p)) return 0;
+  if (world_x < 0) return 0;  // -1, -1 marks the dummy and deleted cells
+  return find_entry(p.index, world_x, world_y);
+}
+
+int load_zoommap(int world_x, int world_y) {
+  ZoomMap_Clear();
+  int n = zoom_index_find(world_x, world_y);
+  if (n <= 0) return zoom_not_stored;
+  StorePaths p;
+  store_paths(p);
+  int fd = open(p.maps, O_RDONLY);
+  bool ok = fd >= 0 && read_at(fd, &local_map_buffer, sizeof local_map_buffer, n * record_size);
+  if (fd >= 0) close(fd);
+  if (ok && local_map_buffer.world_x == world_x && local_map_buffer.world_y == world_y) return zoom_loaded;
+  ZoomMap_Clear();
+  report_cell("!The stored local map of this place could not be read; it is kept as it is.", world_x, world_y);
+  return zoom_unreadable;
+}
+
+void zoom_index_delete(int world_x, int world_y) {
+  int n = zoom_index_find(world_x, world_y);
+  if (n > 0) {
+    StorePaths p;
+    store_paths(p);
+    if (!write_at(p.index, &no_cell, sizeof no_cell, n * entry_size, false)) {
+      report_cell("!The local map could not be removed from the store.", world_x, world_y);
+    }
+  }
+  clear_markers_at(world_x, world_y);
+}
+
+// Writes the buffer as record n, or appends it (record first, then its entry)
+// when n is 0.
+bool write_zoom_record(int n) {
+  StorePaths p;
+  if (!store_paths(p)) return false;
+  if (n > 0) return write_at(p.maps, &local_map_buffer, sizeof local_map_buffer, n * record_size, false);
+  if (store_items < 1) return false;
+  ZoomIndexEntry entry = {0, local_map_buffer.world_x, local_map_buffer.world_y};
+  if (!write_at(p.maps, &local_map_buffer, sizeof local_map_buffer, store_items * record_size, true)) {
+    cut_to(p.maps, store_items * record_size);
+    return false;
+  }
+  if (!write_at(p.index, &entry, sizeof entry, store_items * entry_size, false)) return false;
+  ++store_items;
+  return true;
+}

@@ -1,0 +1,210 @@
+// Scripted keys through the real game loop with the fixture character: what
+// each command costs in game time, the daily routine's gate, the world-map
+// refusals, the repeat key and closing the window.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/actions.h"
+#include "core/creature_move.h"
+#include "core/creature_predicates.h"
+#include "core/game_clock.h"
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "core/player_record.h"
+#include "core/startup.h"
+#include "health/health.h"
+#include "screen/graphics_screen.h"
+#include "screen/messages.h"
+#include "support/fixture_character.h"
+#include "support/harness.h"
+
+namespace {
+
+class GameLoop : public ::testing::Test {
+ protected:
+  GraphicsScreen screen;
+  void SetUp() override {
+    harness::copy_game_file("linedist.arr");
+    harness::make_fixture_character();
+    on_map("ZOOMMAP");
+    player_x = player_y = 230;
+    player_record.hour = 12;
+    last_hour_seen = player_record.hour;
+    game_state = game_running;
+    in_menus = 0;
+    quit_requested = 0;
+    reset_game_flags();
+    last_action = LastAction{0, 0, ""};
+    seconds_accumulator = 0;
+    start_minutes = player_record.total_minutes;
+  }
+  static void on_map(const char* name) { std::memcpy(player_record.map_name, name, std::strlen(name) + 1); }
+  // Game seconds passed since the test began.
+  int seconds_passed() const { return (player_record.total_minutes - start_minutes) * 60 + seconds_accumulator; }
+  // One pass per key; a last key that costs nothing lets the loop charge the turn before it.
+  static void run_keys(std::initializer_list<SDLKey> keys) {
+    for (SDLKey key : keys) {
+      harness::push_key(key, KMOD_NONE, key < 128 ? static_cast<uint16_t>(key) : 0);
+      ASSERT_EQ(game_loop_pass(), 1);
+    }
+  }
+  int32_t start_minutes = 0;
+};
+
+TEST_F(GameLoop, FourTurningKeysOnALocalMapCostOnePlainTurn) {
+  run_keys({SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT});
+  EXPECT_EQ(seconds_passed(), 0);
+  run_keys({SDLK_PAGEUP, SDLK_z});
+  EXPECT_EQ(seconds_passed(), 6);
+  run_keys({SDLK_z, SDLK_z});  // and only once
+  EXPECT_EQ(seconds_passed(), 6);
+}
+
+TEST_F(GameLoop, TurningAboutCountsTwice) {
+  int start_facing = facing;
+  run_keys({SDLK_END, SDLK_END, SDLK_z});
+  EXPECT_EQ(facing, start_facing);
+  EXPECT_EQ(seconds_passed(), 6);
+}
+
+TEST_F(GameLoop, TurningOnTheWorldMapCostsNothing) {
+  on_map("BIGMAP");
+  run_keys({SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_z});
+  EXPECT_EQ(seconds_passed(), 0);
+  EXPECT_EQ(turn_key_count, 0);
+}
+
+TEST_F(GameLoop, ARestCostsSixteenSeconds) {
+  run_keys({SDLK_PERIOD, SDLK_z});
+  EXPECT_EQ(seconds_passed(), 16);
+  EXPECT_EQ(player_record.pace, 1);
+}
+
+TEST_F(GameLoop, ThePlayersTacticalAdvantageCostsNoTime) {
+  run_keys({SDLK_PERIOD});
+  TACTICAL_ADVANTAGE = -1;
+  run_keys({SDLK_z});
+  EXPECT_EQ(seconds_passed(), 10);
+  EXPECT_EQ(TACTICAL_ADVANTAGE, no_tactical_advantage);
+}
+
+TEST_F(GameLoop, TheDailyRoutineRunsOncePerNewDayAfterEight) {
+  const int32_t days = player_record.day_counter;
+  player_record.hour = 7;
+  last_hour_seen = 7;
+  run_keys({SDLK_PERIOD, SDLK_z});
+  EXPECT_EQ(last_daily_day, 0);  // not before 08:00
+  player_record.hour = 9;
+  last_hour_seen = 9;
+  run_keys({SDLK_PERIOD, SDLK_z});
+  // The day the character entered the world: noted, no routine.
+  EXPECT_EQ(last_daily_day, player_record.day);
+  EXPECT_EQ(player_record.day_counter, days);
+  player_record.day = static_cast<uint8_t>(player_record.day % 30 + 1);
+  run_keys({SDLK_PERIOD, SDLK_z, SDLK_PERIOD, SDLK_z});
+  EXPECT_EQ(player_record.day_counter, days + 1);
+  EXPECT_EQ(last_daily_day, player_record.day);
+}
+
+TEST_F(GameLoop, WorkRefusedOnTheWorldMapAndTheRepeatKey) {
+  on_map("BIGMAP");
+  last_action = LastAction{1, 0, ""};
+  run_keys({SDLK_m});  // hauling: refused on the world map and never remembered
+  EXPECT_EQ(last_action.code, 1);
+  EXPECT_NE(std::strstr(message_buffer, "not allowed on the wilderness map"), nullptr) << message_buffer;
+  run_keys({SDLK_o});  // doors are not for the world map
+  EXPECT_EQ(turn_spent, turn_free);
+  on_map("ZOOMMAP");
+  run_keys({SDLK_d, SDLK_r});  // a drop is not remembered: 'r' fells again
+  EXPECT_EQ(last_action.code, 1);
+}
+
+TEST_F(GameLoop, AnExtendedCommandIsPerformedAndRemembered) {
+  harness::push_key(SDLK_HASH, KMOD_NONE, '#');
+  harness::push_text("t");
+  ASSERT_EQ(game_loop_pass(), 1);
+  EXPECT_EQ(last_action.code, 450);
+}
+
+TEST_F(GameLoop, AClickInTheLoopOnlyShowsTheHints) {
+  harness::push_click(300, 300);
+  ASSERT_EQ(game_loop_pass(), 1);
+  EXPECT_EQ(turn_spent, turn_free);
+}
+
+TEST_F(GameLoop, ClosingTheWindowInPlayRunsTheQuitCommand) {
+  harness::push_window_close();
+  EXPECT_EQ(game_loop_pass(), 0);
+  EXPECT_EQ(quit_requested, 0);
+}
+
+TEST_F(GameLoop, ClosingTheWindowInsideADialogEndsAfterIt) {
+  // The child runs the test afresh, with its own SDL timer thread.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        // Closing the window drains the queue, so the menu's Escape comes later.
+        SDL_InitSubSystem(SDL_INIT_TIMER);
+        SDL_AddTimer(
+            200,
+            [](Uint32, void*) -> Uint32 {
+              harness::push_key(SDLK_ESCAPE);
+              return 0;
+            },
+            nullptr);
+        harness::push_key(SDLK_HASH, KMOD_NONE, '#');
+        harness::push_window_close();
+        game_loop_pass();
+        std::exit(3);  // not reached: the loop ends the program
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
+}
+
+TEST_F(GameLoop, DeathEndsTheLoop) {
+  run_keys({SDLK_PERIOD});
+  game_state = game_character_died;
+  EXPECT_EQ(game_loop_pass(), 0);
+  game_state = game_running;
+}
+
+TEST_F(GameLoop, ResetGameFlagsPutsTheRunTimeValuesToTheirStart) {
+  redraw_needed = 0;
+  last_daily_day = 9;
+  pending_encounter = 2;
+  map_change_pending = 1;
+  running = 1;
+  turn_spent = turn_plain;
+  catch_up_value = 0;
+  fade_old_messages = 1;
+  messages_muted = 1;
+  player_record.in_dwelling = 1;
+  reset_game_flags();
+  EXPECT_EQ(redraw_needed, 1);
+  EXPECT_EQ(last_daily_day, 0);
+  EXPECT_EQ(pending_encounter, 0);
+  EXPECT_EQ(map_change_pending, 0);
+  EXPECT_EQ(running, 0);
+  EXPECT_EQ(turn_spent, turn_free);
+  EXPECT_EQ(catch_up_value, 100);
+  EXPECT_EQ(fade_old_messages, 0);
+  EXPECT_EQ(messages_muted, 0);
+  EXPECT_EQ(dwelling_flag, 1);
+  player_record.in_dwelling = 0;
+  reset_game_flags();
+  EXPECT_EQ(dwelling_flag, 0);
+}
+
+TEST_F(GameLoop, AnIdleTimerTickRedrawsWithoutATurn) {
+  SDL_Event tick{};
+  tick.type = SDL_USEREVENT;
+  SDL_PushEvent(&tick);
+  ASSERT_EQ(game_loop_pass(), 1);
+  EXPECT_EQ(turn_spent, turn_free);
+  EXPECT_EQ(seconds_passed(), 0);
+}
+
+}  // namespace

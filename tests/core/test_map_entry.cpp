@@ -1,0 +1,213 @@
+// Map entry on a fixture character: the entries cleaned and caught up, the
+// catch-up value, the transport list, a local map from the store, and the
+// store rebuilt when the marker table fills.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/character_files.h"
+#include "core/crdata.h"
+#include "core/map_entry.h"
+#include "core/objects.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
+#include "support/fixture_character.h"
+#include "support/harness.h"
+#include "world/layers.h"
+#include "world/map_files.h"
+#include "world/markers.h"
+#include "world/zoom_store.h"
+
+namespace {
+
+long file_size(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
+}
+
+CrdataEntry entry(int type, int x, int y, int data, int count) {
+  CrdataEntry e{};
+  e.TYPE = static_cast<uint8_t>(type);
+  e.x = static_cast<uint16_t>(x);
+  e.y = static_cast<uint16_t>(y);
+  e.DATA = data;
+  e.COUNT = static_cast<uint16_t>(count);
+  return e;
+}
+
+class MapEntry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness::copy_game_file("truegfx");
+    harness::copy_game_file("linedist.arr");
+    ASSERT_TRUE(harness::write_fixture_directory());
+    ASSERT_EQ(enter_world(), 0);
+    today = player_record.day_counter;
+  }
+  // The world map's entries as the next load finds them.
+  void put_world_entries(std::initializer_list<CrdataEntry> entries) {
+    std::memset(crdata, 0, sizeof crdata);
+    int row = 0;
+    for (const CrdataEntry& e : entries) crdata[row++] = e;
+    ASSERT_TRUE(save_world_crdata());
+  }
+  int today = 0;
+  harness::TempWorkDir dir;
+  harness::RecordedWaits waits;
+};
+
+TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
+  std::memset(creature_table, 0, sizeof creature_table);
+  std::strcpy(creature_table[3].kind_name, "hare");
+  std::strcpy(creature_table[4].kind_name, "ab");
+  CrdataEntry cooking = entry(6, 1004, 700, 5, 1);
+  cooking.Ready_Day = static_cast<uint16_t>(today);
+  CrdataEntry ice_hole = entry(94, 1004, 701, 0, 1);
+  ice_hole.Ready_Day = static_cast<uint16_t>(today);
+  put_world_entries({
+      entry(4, 1001, 700, 500, 1),        // 0: a creature by template id: gone
+      entry(4, 1001, 701, 1003, 1),       // 1: a live hare: stays
+      entry(4, 1001, 702, 1004, 1),       // 2: a creature without a proper name: gone
+      entry(27, 1002, 701, 5, 3),         // 3: an old trap: a trap pit
+      entry(27, 1002, 702, 12, 3),        // 4: a trap: stays
+      entry(99, 1003, 700, 1, today - 3),  // 5: old blood: gone
+      entry(99, 1003, 701, 1, today - 1),  // 6: yesterday's blood: stays
+      cooking,                            // 7: ready: an item
+      ice_hole,                           // 8: frozen over: gone
+  });
+  GetMap(0);
+  EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[1].TYPE, kEntryCreature);
+  EXPECT_EQ(crdata[2].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[3].DATA, 396);
+  EXPECT_EQ(crdata[3].COUNT, 1);
+  EXPECT_EQ(world_terrain_at(1002, 701), 21);
+  EXPECT_EQ(crdata[4].DATA, 12);
+  EXPECT_EQ(crdata[5].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[6].TYPE, kEntryBlood);
+  EXPECT_EQ(crdata[7].TYPE, kEntryItem);
+  EXPECT_EQ(crdata[8].TYPE, kEntryDeleted);
+  EXPECT_EQ(map_bounds.extent_x, 3072);
+  EXPECT_EQ(first_entry_done, 1);
+}
+
+TEST_F(MapEntry, ItemsOnTheGroundSpoilAwayFromSettlements) {
+  ObjectRecord& food = unique_object_table[20];
+  clear_object_record(&food);
+  food.TYPE = 7;
+  food.ESINE = 61;
+  food.octype = 5;
+  std::strcpy(food.ocdescr, "Fish");
+  for (int player_row : {704, 700}) {
+    SCOPED_TRACE(player_row);
+    player_y = player_row;
+    std::memset(crdata, 0, sizeof crdata);
+    crdata[0] = entry(1, 1001, 700, 50020, 1);
+    spoil_map_items();
+    ObjectRecord now;
+    get_object_record(&now, crdata[0].DATA);
+    // A village lies one cell from row 704: nothing spoils there.
+    EXPECT_EQ(now.octype, player_row == 704 ? 5 : 4);
+  }
+}
+
+struct CatchUpCase {
+  int reload, first_entry, world_map, days, current, expected;
+};
+
+TEST(MapEntryCatchUp, ValueByEntry) {
+  const CatchUpCase cases[] = {
+      {1, 1, 1, 5, 70, 0},   {0, 0, 0, 5, 70, 0},   {0, 1, 0, 5, 70, 70},  {0, 1, 1, 5, 70, 200},
+      {0, 1, 1, 3, 70, 150}, {0, 0, 1, -2, 70, 100}, {0, 1, 1, 0, 70, 0},
+  };
+  for (const CatchUpCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.reload << c.first_entry << c.world_map << " days " << c.days);
+    EXPECT_EQ(entry_catch_up(c.reload, c.first_entry, c.world_map, c.days, c.current), c.expected);
+  }
+}
+
+TEST_F(MapEntry, TheTransportListIsPlacedAndEmptied) {
+  put_world_entries({});
+  CrdataEntry* list = player_record.transport_list;
+  list[0] = entry(1, 0, 0, 50000, 3);
+  list[4] = entry(4, 0, 0, 1500, 1);
+  list[7] = entry(111, 0, 0, 50001, 1);
+  GetMap(0);
+  int item = find_crdata_entry(1, player_x, player_y);
+  ASSERT_GE(item, 0);
+  EXPECT_EQ(crdata[item].COUNT, 3);
+  EXPECT_GE(find_crdata_entry(4, player_x + 1, player_y), 0);
+  EXPECT_LT(find_crdata_entry(111, player_x, player_y), 0);
+  for (int i = 0; i < transport_slot_count; ++i) EXPECT_EQ(list[i].TYPE, 0) << i;
+}
+
+TEST_F(MapEntry, ALocalMapComesFromTheStore) {
+  ZoomMap_Clear();
+  local_map_buffer.entries[0] = entry(27, 10, 12, 5, 2);
+  local_map_buffer.terrain_plane[12][11] = 95;
+  ASSERT_TRUE(save_zoommap(1000, 700, 1));
+  std::memcpy(player_record.map_name, "ZOOMMAP\0\0\0\0", 12);
+  player_record.block_world_x = 1000;
+  player_record.block_world_y = 700;
+  player_record.saved_local_x = player_record.saved_local_y = 232;
+  player_x = 232;
+  GetMap(0);
+  int trap = find_crdata_entry(27, 210, 212);
+  ASSERT_GE(trap, 0);
+  EXPECT_EQ(crdata[trap].DATA, 396);
+  EXPECT_EQ(get_terrain(210, 212), 21);
+  EXPECT_EQ(get_terrain(211, 212), 95);
+  EXPECT_EQ(map_bounds.low_x, 72);
+  EXPECT_EQ(player_x, 232);
+}
+
+TEST_F(MapEntry, AnimalsOfStoredMapsNearbyShowOnTheWorldMap) {
+  ZoomMap_Clear();
+  local_map_buffer.entries[0] = entry(4, 5, 5, 1000, 1);
+  local_map_buffer.entries[1] = entry(4, 9, 5, 1001, 1);
+  ASSERT_TRUE(save_zoommap(1002, 701, 1));
+  ASSERT_TRUE(save_zoommap(1004, 701, 1));  // the ninth column is not looked at
+  put_world_entries({});
+  GetMap(0);
+  int row = find_crdata_entry(kEntryGroup, 1002, 701);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(crdata[row].Extra, 2);
+  EXPECT_EQ(crdata[row].Activity_Tick, player_record.total_minutes);
+  int groups = 0;
+  for (const CrdataEntry& e : crdata) groups += e.TYPE == kEntryGroup ? 1 : 0;
+  EXPECT_EQ(groups, 2);
+}
+
+TEST_F(MapEntry, AFullMarkerTableRebuildsTheStore) {
+  for (int rows : {9950, 9951}) {
+    SCOPED_TRACE(rows);
+    std::remove("TESTER/ZOOMMAPS.DAT");
+    std::remove("TESTER/ZOOMINDEX.DAT");
+    ZoomMap_Clear();
+    for (int i = 0; i < 40; ++i) local_map_buffer.memory_plane[0][i] = 7;
+    ASSERT_TRUE(save_zoommap(1010, 700, 1));  // explored: kept
+    ZoomMap_Clear();
+    ASSERT_TRUE(save_zoommap(1011, 700, 1));  // nothing known there: dropped
+    clear_marker_table();
+    for (int i = 0; i < rows - 2; ++i) {
+      marker_table[i].world_x = static_cast<uint16_t>(1 + i % 900);
+      marker_table[i].world_y = static_cast<uint16_t>(1 + i / 900);
+    }
+    marker_table[rows - 2].world_x = 1010;
+    marker_table[rows - 2].world_y = 700;
+    marker_table[rows - 1].world_x = 1011;
+    marker_table[rows - 1].world_y = 700;
+    put_world_entries({});
+    GetMap(0);
+    bool rebuilt = rows > 9950;
+    EXPECT_EQ(file_size("TESTER/ZOOMMAPS.DAT"), (rebuilt ? 2 : 3) * 88392L);
+    EXPECT_EQ(zoom_index_find(1010, 700), 1);
+    EXPECT_EQ(zoom_index_find(1011, 700), rebuilt ? 0 : 2);
+    EXPECT_EQ(find_marker(1011, 700) >= 0, !rebuilt);
+    EXPECT_EQ(file_size("TESTER/TEMPMAPS.DAT"), -1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+// Switches of the fakes that the event tests set.
+#pragma once
+
+namespace fakes {
+extern int distance;         // distance_to_player answers this
+extern int direction_marks;  // sound_direction_indicator calls
+}  // namespace fakes

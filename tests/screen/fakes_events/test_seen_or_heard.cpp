@@ -1,0 +1,85 @@
+// Seen or heard: what the player is told of a creature's event by where it is.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/player_record.h"
+#include "fakes.h"
+#include "world/layers.h"
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "screen/templates.h"
+
+namespace {
+
+constexpr int PX = 200, PY = 200;
+
+class SeenOrHeard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forget_last_message();
+    message_buffer[0] = '\0';
+    heard_text[0] = '\0';
+    fakes::distance = 0;
+    fakes::direction_marks = 0;
+    player_x = PX;
+    player_y = PY;
+    crdata[0] = {};
+    crdata[0].TYPE = kEntryCreature;
+    crdata[0].DATA = 1004;
+    crdata[0].x = PX + 3;
+    crdata[0].y = PY;
+    see(false);
+  }
+  void TearDown() override {
+    crdata[0] = {};
+    see(false);
+  }
+  // Whether the player saw creature 4's square in the last view update.
+  static void see(bool seen) { world_layers.visibility_layer[layer_index(PX + 3, PY)] = seen ? '4' : ':'; }
+};
+
+TEST_F(SeenOrHeard, HeardWithinTwentyStepsOnly) {
+  const struct {
+    int visible, distance;
+    const char* heard;
+    const char* shown;  // empty: nothing shown
+  } cases[] = {
+      {1, 5, ":you hear it", ":Seen"},
+      {0, 20, ":you hear it", ":You hear it"},
+      {0, 21, ":you hear it", ""},
+      {0, 3, "", ""},  // nothing to hear
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    see(c.visible);
+    fakes::distance = c.distance;
+    show_seen_or_heard(4, ":seen", c.heard);
+    EXPECT_STREQ(message_buffer, c.shown) << c.visible << " " << c.distance;
+    EXPECT_EQ(message_context.creature, 4);
+  }
+}
+
+TEST_F(SeenOrHeard, ForceHearTakesTheTemplatesHeardTextAtAnyDistance) {
+  strcpy(heard_text, ":a distant splash");
+  see(true);
+  fakes::distance = 400;
+  show_seen_or_heard(4, ":seen", "FORCE_HEAR");
+  EXPECT_STREQ(message_buffer, ":A distant splash");
+  EXPECT_EQ(fakes::direction_marks, 1);
+  heard_text[0] = '\0';
+  message_buffer[0] = '\0';
+  show_seen_or_heard(4, ":seen", "FORCE_HEAR");
+  EXPECT_STREQ(message_buffer, "");
+}
+
+TEST_F(SeenOrHeard, AnEventAtAThingOfTheMapIsToldOfTheContextsCreature499) {
+  strcpy(heard_text, ":something creaks");
+  fakes::distance = 10;
+  show_seen_or_heard(0, ":seen", "DATAPOS_TARGET");
+  EXPECT_STREQ(message_buffer, ":Something creaks");
+  EXPECT_EQ(message_context.creature, 499);
+}
+
+}  // namespace

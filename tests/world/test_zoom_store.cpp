@@ -1,0 +1,397 @@
+// The local-map store: its two files, storing, overwriting, deleting and
+// appending, the 5 x 5 block taken out of and put back into the store, damaged
+// stores, the marker worked out on every store, and the keep rule.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/crdata.h"
+#include "core/player_record.h"
+#include "support/harness.h"
+#include "world/layers.h"
+#include "world/markers.h"
+#include "world/terrain.h"
+#include "world/zoom_store.h"
+
+namespace {
+
+constexpr long record_bytes = 88392;
+constexpr int centre_x = 1000;
+constexpr int centre_y = 700;
+
+std::vector<uint8_t> file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+long file_size(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
+}
+
+CrdataEntry entry(int type, int x, int y, int data) {
+  CrdataEntry e{};
+  e.TYPE = static_cast<uint8_t>(type);
+  e.x = static_cast<uint16_t>(x);
+  e.y = static_cast<uint16_t>(y);
+  e.DATA = data;
+  e.COUNT = 1;
+  return e;
+}
+
+const std::string maps_path = "hero/ZOOMMAPS.DAT";
+const std::string index_path = "hero/ZOOMINDEX.DAT";
+
+// A local map that says which cell it belongs to in every plane and entry.
+void fill_buffer(int seed) {
+  ZoomMapRecord& b = local_map_buffer;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      b.terrain_plane[y][x] = static_cast<uint8_t>(1 + (x * 3 + y * 5 + seed) % 20);
+      b.memory_plane[y][x] = static_cast<uint8_t>((x + seed) % 2 ? 32 : 7);
+      b.ground_plane[y][x] = static_cast<uint8_t>((x ^ y ^ seed) & 63);
+      b.height_plane[y][x] = static_cast<uint8_t>(x + y + seed);
+    }
+  }
+  std::memset(b.entries, 0, sizeof b.entries);
+  for (int i = 0; i < 1 + seed % 5; ++i) {
+    CrdataEntry& e = b.entries[i];
+    e.TYPE = 1;
+    e.x = static_cast<uint16_t>((seed * 7 + i) % 64);
+    e.y = static_cast<uint16_t>((seed * 11 + i * 3) % 64);
+    e.DATA = seed * 100 + i;
+    e.COUNT = 1;
+  }
+}
+
+class ZoomStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    build_terrain_table(7);
+    std::strcpy(character_stem, "hero");
+    mkdir("hero", 0755);
+    std::memcpy(player_record.map_name, "ZOOMMAP\0\0\0\0", 12);
+    player_record.block_world_x = centre_x;
+    player_record.block_world_y = centre_y;
+    player_record.day_counter = 40;
+    player_x = player_y = 232;
+    std::memset(world_layers.world_terrain, TERRAIN_GROUND, LAYER_CELLS);
+    std::memset(crdata, 0, sizeof crdata);
+    std::memset(culture_map, 0, sizeof culture_map);
+    clear_marker_table();
+  }
+  // Stores the 25 cells of the block, each with its own map.
+  void store_block() {
+    for (int by = -2; by <= 2; ++by) {
+      for (int bx = -2; bx <= 2; ++bx) {
+        fill_buffer(30 + (by + 2) * 5 + bx + 2);
+        ASSERT_TRUE(save_zoommap(centre_x + bx, centre_y + by, 1));
+      }
+    }
+  }
+  harness::TempWorkDir dir;
+};
+
+TEST(ZoomStoreRecords, LayoutIsTheFileFormat) {
+  EXPECT_EQ(offsetof(ZoomMapRecord, world_y), 4u);
+  EXPECT_EQ(offsetof(ZoomMapRecord, terrain_plane), 8u);
+  EXPECT_EQ(offsetof(ZoomMapRecord, memory_plane), 4104u);
+  EXPECT_EQ(offsetof(ZoomMapRecord, ground_plane), 8200u);
+  EXPECT_EQ(offsetof(ZoomMapRecord, height_plane), 12296u);
+  EXPECT_EQ(offsetof(ZoomMapRecord, entries), 16392u);
+  EXPECT_EQ(offsetof(ZoomIndexEntry, world_x), 4u);
+  EXPECT_EQ(offsetof(ZoomIndexEntry, world_y), 8u);
+}
+
+TEST_F(ZoomStore, FirstLookUpMakesTheStoreAndTheFirstCellBecomesEntryOne) {
+  EXPECT_EQ(zoom_index_find(5, 6), 0);
+  EXPECT_EQ(file_size(maps_path), record_bytes);
+  EXPECT_EQ(file_size(index_path), 12);
+  std::vector<uint8_t> index = file_bytes(index_path);
+  int32_t dummy[3];
+  std::memcpy(dummy, index.data(), 12);
+  EXPECT_EQ(dummy[1], -1);
+  EXPECT_EQ(dummy[2], -1);
+
+  fill_buffer(3);
+  ZoomMapRecord stored = local_map_buffer;
+  ASSERT_TRUE(save_zoommap(5, 6, 1));
+  EXPECT_EQ(zoom_index_find(5, 6), 1);
+  std::vector<uint8_t> maps = file_bytes(maps_path);
+  ASSERT_EQ(maps.size(), 2u * record_bytes);
+  stored.world_x = 5;
+  stored.world_y = 6;
+  EXPECT_EQ(std::memcmp(maps.data() + record_bytes, &stored, sizeof stored), 0);
+}
+
+TEST_F(ZoomStore, ClearingTheBufferKeepsItsCellAndHeights) {
+  fill_buffer(9);
+  local_map_buffer.world_x = 77;
+  ZoomMap_Clear();
+  EXPECT_EQ(local_map_buffer.world_x, 77);
+  EXPECT_EQ(local_map_buffer.terrain_plane[10][20], 250);
+  EXPECT_EQ(local_map_buffer.memory_plane[10][20], 32);
+  EXPECT_EQ(local_map_buffer.ground_plane[10][20], 0);
+  EXPECT_EQ(local_map_buffer.height_plane[10][20], 39);
+  EXPECT_EQ(local_map_buffer.entries[0].TYPE, 0);
+}
+
+TEST_F(ZoomStore, OverwriteDeleteAndAppendLeaveExactFiles) {
+  fill_buffer(1);
+  save_zoommap(10, 10, 1);
+  fill_buffer(2);
+  save_zoommap(11, 10, 1);
+  std::vector<uint8_t> maps = file_bytes(maps_path);
+  std::vector<uint8_t> index = file_bytes(index_path);
+
+  // Without overwrite a stored cell is left alone.
+  fill_buffer(5);
+  save_zoommap(10, 10, 0);
+  EXPECT_EQ(file_bytes(maps_path), maps);
+
+  // Overwriting changes record 1 and nothing else.
+  fill_buffer(5);
+  save_zoommap(10, 10, 1);
+  std::vector<uint8_t> expected = maps;
+  std::memcpy(expected.data() + record_bytes, &local_map_buffer, sizeof local_map_buffer);
+  EXPECT_EQ(file_bytes(maps_path), expected);
+  EXPECT_EQ(file_bytes(index_path), index);
+
+  // Deleting marks entry 1 and leaves the record where it is.
+  zoom_index_delete(10, 10);
+  EXPECT_EQ(zoom_index_find(10, 10), 0);
+  EXPECT_EQ(file_bytes(maps_path), expected);
+  std::vector<uint8_t> deleted_index = index;
+  const int32_t gone[3] = {0, -1, -1};
+  std::memcpy(deleted_index.data() + 12, gone, 12);
+  EXPECT_EQ(file_bytes(index_path), deleted_index);
+  EXPECT_EQ(load_zoommap(10, 10), zoom_not_stored);
+
+  // Storing it again appends record and entry 3.
+  fill_buffer(6);
+  save_zoommap(10, 10, 1);
+  EXPECT_EQ(zoom_index_find(10, 10), 3);
+  std::vector<uint8_t> grown = expected;
+  const uint8_t* record = reinterpret_cast<const uint8_t*>(&local_map_buffer);
+  grown.insert(grown.end(), record, record + record_bytes);
+  EXPECT_EQ(file_bytes(maps_path), grown);
+  const int32_t entry[3] = {0, 10, 10};
+  const uint8_t* entry_bytes = reinterpret_cast<const uint8_t*>(entry);
+  deleted_index.insert(deleted_index.end(), entry_bytes, entry_bytes + 12);
+  EXPECT_EQ(file_bytes(index_path), deleted_index);
+}
+
+TEST_F(ZoomStore, TwentyFiveMapsRoundTripThroughTheBlock) {
+  store_block();
+  std::vector<uint8_t> maps = file_bytes(maps_path);
+  std::vector<uint8_t> index = file_bytes(index_path);
+
+  std::memset(world_layers.terrain_layer, 0, LAYER_CELLS);
+  assemble_local_area(centre_x, centre_y);
+  // Block position (1, -2) holds seed 30 + 0 * 5 + 3.
+  fill_buffer(33);
+  int i = layer_index(264 + 5, 72 + 9);
+  EXPECT_EQ(world_layers.terrain_layer[i], local_map_buffer.terrain_plane[9][5]);
+  EXPECT_EQ(world_layers.height_layer[i], local_map_buffer.height_plane[9][5]);
+  int row = find_crdata_entry(1, 264 + local_map_buffer.entries[0].x, 72 + local_map_buffer.entries[0].y);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(crdata[row].DATA, 3300);
+
+  split_local_area();
+  EXPECT_EQ(file_bytes(maps_path), maps);
+  EXPECT_EQ(file_bytes(index_path), index);
+  MarkerRecord& m = marker_table[find_marker(centre_x, centre_y)];
+  EXPECT_EQ(m.visit_day, 40);
+  EXPECT_EQ(m.last_local_x, 32);
+  EXPECT_EQ(m.last_local_y, 32);
+}
+
+TEST_F(ZoomStore, AnUnstoredCellAssemblesAsUnseenGround) {
+  assemble_local_area(centre_x, centre_y);
+  int i = layer_index(100, 300);
+  EXPECT_EQ(world_layers.terrain_layer[i], 250);
+  EXPECT_EQ(world_layers.memory_layer[i], 32);
+  EXPECT_EQ(crdata[0].TYPE, 0);
+}
+
+TEST_F(ZoomStore, ATruncatedMapFileKeepsEveryWholeMapBeforeTheCut) {
+  for (int n = 1; n <= 3; ++n) {
+    fill_buffer(n);
+    save_zoommap(20 + n, 30, 1);
+  }
+  ASSERT_EQ(truncate(maps_path.c_str(), 3 * record_bytes + 500), 0);
+  EXPECT_EQ(zoom_index_find(23, 30), 0);
+  EXPECT_EQ(file_size(maps_path), 3 * record_bytes);
+  EXPECT_EQ(file_size(index_path), 36);
+  for (int n = 1; n <= 2; ++n) {
+    fill_buffer(n);
+    ZoomMapRecord expected = local_map_buffer;
+    ASSERT_EQ(load_zoommap(20 + n, 30), zoom_loaded);
+    EXPECT_EQ(std::memcmp(local_map_buffer.terrain_plane, expected.terrain_plane, 4096), 0);
+    EXPECT_EQ(std::memcmp(local_map_buffer.entries, expected.entries, sizeof expected.entries), 0);
+  }
+  // The next new cell goes right after the last whole map.
+  fill_buffer(4);
+  save_zoommap(24, 30, 1);
+  EXPECT_EQ(zoom_index_find(24, 30), 3);
+}
+
+TEST_F(ZoomStore, AMissingIndexIsMadeAgainAndTheMapsAreKept) {
+  for (int n = 1; n <= 3; ++n) {
+    fill_buffer(n);
+    save_zoommap(40 + n, 50, 1);
+  }
+  zoom_index_delete(42, 50);
+  fill_buffer(8);
+  save_zoommap(42, 50, 1);  // stored again as record 4
+  std::vector<uint8_t> maps = file_bytes(maps_path);
+  std::remove(index_path.c_str());
+
+  EXPECT_EQ(zoom_index_find(43, 50), 3);
+  EXPECT_EQ(file_bytes(maps_path), maps);
+  EXPECT_EQ(zoom_index_find(41, 50), 1);
+  // The cell stored twice is found in its newer record.
+  EXPECT_EQ(zoom_index_find(42, 50), 4);
+  EXPECT_EQ(file_size(index_path), 5 * 12);
+}
+
+TEST_F(ZoomStore, ARecordWithoutItsEntryGetsItBack) {
+  fill_buffer(1);
+  save_zoommap(60, 60, 1);
+  fill_buffer(2);
+  save_zoommap(61, 60, 1);
+  // As if the program stopped between writing the record and its entry.
+  ASSERT_EQ(truncate(index_path.c_str(), 2 * 12), 0);
+  EXPECT_EQ(zoom_index_find(61, 60), 2);
+  EXPECT_EQ(file_size(index_path), 36);
+  EXPECT_EQ(load_zoommap(61, 60), zoom_loaded);
+}
+
+TEST_F(ZoomStore, AnUnreadableMapIsReportedAndNeverStoredOver) {
+  store_block();
+  // The record of the block's north-west cell now names another cell.
+  int n = zoom_index_find(centre_x - 2, centre_y - 2);
+  std::fstream f(maps_path, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(static_cast<std::streamoff>(n) * record_bytes);
+  int32_t wrong = 5;
+  f.write(reinterpret_cast<const char*>(&wrong), 4);
+  f.close();
+  std::vector<uint8_t> maps = file_bytes(maps_path);
+
+  EXPECT_EQ(load_zoommap(centre_x - 2, centre_y - 2), zoom_unreadable);
+  assemble_local_area(centre_x, centre_y);
+  EXPECT_EQ(world_layers.terrain_layer[layer_index(80, 80)], 250);
+  split_local_area();
+  EXPECT_EQ(file_bytes(maps_path), maps);
+}
+
+struct SiteCase {
+  const char* what;
+  int world_code;
+  int building_cells;
+  int shelter_at;  // x of a shelter on row 3, -1 none
+  int expect_world_code;
+  uint8_t expect_site_flags;
+  int expect_site_x;
+};
+
+TEST_F(ZoomStore, TheMarkerFollowsWhatStandsOnTheMap) {
+  const SiteCase cases[] = {
+      {"camp of 3 building cells is given up", 30, 3, -1, 250, 0, 0},
+      {"camp of 4 building cells stays", 30, 4, -1, 30, 0, 0},
+      {"five building cells on open land are the player's settlement", 250, 5, -1, 250, site_player_settlement, 64},
+      {"a shelter marks its place", 250, 0, 17, 250, site_shelter, 17},
+      {"a shelter in a village is the village's own", 239, 9, 17, 239, 0, 0},
+  };
+  for (const SiteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_marker_table();
+    world_layers.world_terrain[layer_index(7, 8)] = static_cast<uint8_t>(c.world_code);
+    ZoomMap_Clear();
+    for (int i = 0; i < c.building_cells; ++i) local_map_buffer.terrain_plane[1][i] = 95;
+    if (c.shelter_at >= 0) local_map_buffer.terrain_plane[3][c.shelter_at] = 31;
+    local_map_buffer.entries[0].TYPE = 27;
+    save_zoommap(7, 8, 1);
+    EXPECT_EQ(world_terrain_at(7, 8), c.expect_world_code);
+    const MarkerRecord& m = marker_table[find_marker(7, 8)];
+    EXPECT_EQ(m.trap_flags, marker_trap);
+    EXPECT_EQ(m.site_flags, c.expect_site_flags);
+    if (c.expect_site_flags) {
+      EXPECT_EQ(m.site_local_x, c.expect_site_x);
+    }
+  }
+}
+
+TEST_F(ZoomStore, AGivenUpCampLeavesTheRegionWithoutItsCulture) {
+  culture_map[0][0] = 3;
+  world_layers.world_terrain[layer_index(7, 8)] = 30;
+  ZoomMap_Clear();
+  save_zoommap(7, 8, 1);
+  EXPECT_EQ(marker_table[find_marker(7, 8)].state, settlement_abandoned);
+  EXPECT_EQ(culture_map[0][0], CULTURE_NONE);
+}
+
+TEST_F(ZoomStore, ASiteOnImpassableLandShowsOnThePassableNeighbour) {
+  // The east neighbour of the block's middle cell is passable ground; the
+  // middle cell itself cannot be entered.
+  world_layers.world_terrain[layer_index(centre_x, centre_y)] = 4;
+  ASSERT_TRUE(terrain_has_flag(4, T_IMPASSABLE));
+  assemble_local_area(centre_x, centre_y);
+  set_terrain(200 + 50, 200 + 30, 31);  // a shelter far east in the middle map
+  split_local_area();
+  EXPECT_EQ(marker_table[find_marker(centre_x, centre_y)].site_flags, 0);
+  int east = find_marker(centre_x + 1, centre_y);
+  ASSERT_GE(east, 0);
+  EXPECT_EQ(marker_table[east].site_flags & site_shelter, site_shelter);
+}
+
+struct KeepCase {
+  int explored;
+  int creatures;
+  int uniques;
+  int age;
+  int keep;
+};
+
+TEST_F(ZoomStore, KeepRule) {
+  const KeepCase cases[] = {
+      {10, 0, 0, 179, 1}, {10, 0, 0, 180, 0}, {25, 0, 0, 364, 1}, {25, 0, 0, 365, 0}, {45, 0, 0, 2000, 1},
+      {0, 1, 0, 5000, 1}, {0, 0, 0, 0, 0},    {0, 0, 3, 10, 0},   {5, 0, 1, 400, 1},
+  };
+  for (const KeepCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.explored << " explored, " << c.creatures << " creatures, " << c.uniques
+                                    << " uniques, age " << c.age);
+    ZoomMap_Clear();
+    for (int i = 0; i < c.explored; ++i) local_map_buffer.memory_plane[i / 64][i % 64] = 7;
+    int row = 0;
+    for (int i = 0; i < c.creatures; ++i) local_map_buffer.entries[row++] = entry(4, 0, 0, 1500);
+    for (int i = 0; i < c.uniques; ++i) local_map_buffer.entries[row++] = entry(1, 0, 0, 50001);
+    EXPECT_EQ(zoom_worth_keeping(c.age), c.keep);
+  }
+}
+
+TEST_F(ZoomStore, AFullMapTableIsReportedAndNoRowIsWrittenOver) {
+  for (CrdataEntry& e : crdata) e = entry(1, 1, 1, 77);  // items are never purged
+  crdata[9998].TYPE = 0;
+  fill_buffer(4);  // five entries
+  zoomset_maailma(0, 0);
+  EXPECT_EQ(crdata[9998].DATA, 400);
+  EXPECT_EQ(crdata[9999].DATA, 77);
+}
+
+TEST_F(ZoomStore, ACrowdedLocalMapKeepsTwoThousandEntries) {
+  for (int i = 0; i < 2100; ++i) crdata[i] = entry(1, 200 + i % 64, 210, i);
+  crdata[2100] = entry(1, 10, 10, 5);  // another map's
+  copy_block_out(0, 0);
+  EXPECT_EQ(local_map_buffer.entries[1999].TYPE, 1);
+  EXPECT_EQ(local_map_buffer.entries[0].y, 10);
+}
+
+}  // namespace
