@@ -18,9 +18,6 @@ extern uint8_t fade_old_messages;  // 1: the next message greys the old text fir
 extern int repeat_messages;        // 1: an identical repeat shows all the same
 extern int more_prompt_off;        // 1: no more-prompt; the line counter stays 0
 
-extern int message_end[2];  // x, y of the pen after the last message
-// Draws the frame and empties the text area; the line counter goes to 0.
-void clear_message_window();
 // Shows one message (first character: its kind and colour).
 void show_message(const char* text);
 // Joins the three texts and shows the result.

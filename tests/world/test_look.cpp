@@ -1,0 +1,119 @@
+// Look here: the listing of things on a square and the words for its ground.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/player_record.h"
+#include "screen/messages.h"
+#include "world/layers.h"
+#include "world/look.h"
+#include "world/markers.h"
+#include "world/terrain.h"
+
+namespace {
+
+constexpr int X = 240, Y = 236;
+
+class Look : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::strcpy(player_record.map_name, "ZOOMMAP");
+    build_terrain_table(7);
+    std::memset(crdata, 0, sizeof crdata);
+    more_prompt_off = 1;
+    message_buffer[0] = 0;
+    forget_last_message();
+    player_x = X - 5, player_y = Y;
+  }
+  void TearDown() override {
+    std::memset(crdata, 0, sizeof crdata);
+    set_terrain(X, Y, 0);
+    world_layers.ground_layer[layer_index(X, Y)] = 0;
+    more_prompt_off = 0;
+  }
+  static void add(int row, int type, int activity = 0) {
+    crdata[row].TYPE = static_cast<uint8_t>(type);
+    crdata[row].x = X;
+    crdata[row].y = Y;
+    crdata[row].COUNT = 1;
+    crdata[row].Activity = static_cast<uint8_t>(activity);
+  }
+};
+
+TEST_F(Look, OneThingIsSeenWithItsArticle) {
+  add(3, kEntryFire);
+  EXPECT_EQ(describe_things_here(X, Y), 1);
+  EXPECT_STREQ(message_buffer, "#You see a fire here.");
+  std::memset(crdata, 0, sizeof crdata);
+  add(0, kEntryTrap, 100);
+  describe_things_here(X, Y);
+  EXPECT_STREQ(message_buffer, "#You see a set useless old trap here.");
+  crdata[0].Activity = 0;  // sprung
+  describe_things_here(X, Y);
+  EXPECT_STREQ(message_buffer, "#You see a triggered useless old trap here.");
+}
+
+TEST_F(Look, SeveralThingsAreListedLineByLine) {
+  add(0, kEntryFire);
+  add(1, kEntryBlood);
+  add(2, kEntryBurntGround);
+  EXPECT_EQ(describe_things_here(X, Y), 3);
+  EXPECT_STREQ(message_buffer, "burnt-out fire");  // plain lines, no capitals
+  EXPECT_EQ(repeat_messages, 0);
+}
+
+TEST_F(Look, AnEmptySquareDescribesItsGround) {
+  set_terrain(X, Y, TERRAIN_GROUND);
+  world_layers.ground_layer[layer_index(X, Y)] = static_cast<uint8_t>(with_bedrock(2, with_ground_cover(2, 0)));
+  EXPECT_EQ(describe_things_here(X, Y), 0);
+  look_at_cell(X, Y);
+  EXPECT_STREQ(message_buffer, "Moss covered crag");
+}
+
+TEST_F(Look, GroundWordsFollowCoverAndSoil) {
+  struct Case {
+    int code, cover, bedrock;
+    const char* text;
+  } cases[] = {
+      {TERRAIN_GROUND, 2, 2, "Moss covered crag"},
+      {TERRAIN_GROUND, 1, 1, "Lichen covered base rock"},
+      {TERRAIN_GROUND, 0, 2, "Crag"},
+      {TERRAIN_GROUND, 0, 1, "Base rock"},
+      {15, 0, 0, "Conifereous forest"},
+      {22, 0, 0, "Open door"},
+  };
+  for (const Case& c : cases) {
+    set_terrain(X, Y, c.code);
+    world_layers.ground_layer[layer_index(X, Y)] =
+        static_cast<uint8_t>(with_bedrock(c.bedrock, with_ground_cover(c.cover, 0)));
+    EXPECT_STREQ(describe_cell(X, Y), c.text) << c.code;
+  }
+}
+
+TEST_F(Look, DiggingClassBySoil) {
+  struct Case {
+    int bedrock, diggable;
+  } cases[] = {{1, -1}, {2, 0}, {0, 1}, {3, 1}};
+  for (const Case& c : cases) {
+    world_layers.ground_layer[layer_index(X, Y)] = static_cast<uint8_t>(with_bedrock(c.bedrock, 0));
+    EXPECT_EQ(digging_class_at(X, Y), c.diggable) << c.bedrock;
+  }
+}
+
+TEST_F(Look, WorldMapNotesComeFirstThenTheGround) {
+  std::strcpy(player_record.map_name, "BIGMAP");
+  clear_marker_table();
+  int row = marker_index(1200, 800);
+  marker_table[row].world_x = 1200;
+  marker_table[row].world_y = 800;
+  marker_table[row].site_flags = site_player_settlement;
+  describe_things_here(1200, 800);
+  EXPECT_STREQ(message_buffer, "#There's your settlement at this location.");
+  marker_table[row].trap_flags = marker_net;
+  describe_things_here(1200, 800);
+  EXPECT_STREQ(message_buffer, "#There is net(s) set for catch at this location.");
+  clear_marker_table();
+}
+
+}  // namespace
