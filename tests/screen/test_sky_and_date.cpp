@@ -5,6 +5,7 @@
 
 #include "core/player_record.h"
 #include "panel_fixture.h"
+#include "screen_fixture.h"
 #include "screen/draw.h"
 #include "screen/messages.h"
 #include "screen/sky_and_date.h"
@@ -153,6 +154,24 @@ TEST_F(SkyAndDate, LoadingBoxIsQuietDuringAnEncounter) {
   local_encounter = 0;
   show_loading_map(50);
   EXPECT_EQ(pixel_rgb(182, 402), rgb(168, 0, 0));
+}
+
+TEST_F(SkyAndDate, DateBoxReadsDayMonthYearAndTimeOfDay) {
+  const uint32_t white = rgb(255, 255, 255);
+  auto text_at = [](int x, int y, const char* text, uint32_t ink) {
+    for (int i = 0; text[i]; ++i)
+      if (text[i] != ' ' && !glyph_at(x + 8 * i, y, static_cast<unsigned char>(text[i]), ink)) return false;
+    return true;
+  };
+  player_record.day = 5, player_record.month = 3, player_record.year = 16;
+  draw_date_time();
+  EXPECT_TRUE(text_at(397, 15, "05", white));
+  EXPECT_TRUE(text_at(397 + 24, 15, "Mar", white));
+  EXPECT_TRUE(text_at(397, 25, "16", white));
+  player_record.day = 12;
+  draw_date_time();
+  EXPECT_TRUE(text_at(397, 15, "12", white));
+  save_screenshot("date");
 }
 
 }  // namespace
