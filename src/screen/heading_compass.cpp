@@ -55,7 +55,8 @@ void draw_heading() {
   uint32_t box = every_way ? map_rgb_vga(255, 255, 87) : map_rgb_vga(2, 171, 0);
   draw_bevel_box(505, 190, 590, 299, box);
   draw_label_field_palette(508, 193, 80, " Heading:", 7);
-  draw_sprite_in_text_cell(compass_centre_column, compass_centre_row, player_record.sex == 2 ? 2 : 1);
+  // The same figure as on the map: the middle of the avatar sheet's row 1 (man) or 2 (woman).
+  draw_sprite_at(player_record.sex == 2 ? 2 : 1, 1, 540, 230, SPR_AVATAR | SPR_MIDDLE);
   for (int direction = 0; direction < 8; ++direction) {
     if (!every_way && direction != facing) continue;
     const CompassMarker& marker = compass_markers[direction];
