@@ -248,24 +248,26 @@ void store_local_offset() {
 }
 
 void shift_exit_off_water(int x, int y) {
-  int cx = player_record.block_world_x;
-  int cy = player_record.block_world_y;
-  int mid_x = 64 * zone_block_x + 232;
-  int mid_y = 64 * zone_block_y + 232;
+  const int cx = player_record.block_world_x;
+  const int cy = player_record.block_world_y;
+  const int mid_x = 64 * zone_block_x + 232;
+  const int mid_y = 64 * zone_block_y + 232;
+  int dx = 0;
+  int dy = 0;
   if (x < mid_x && !water_cell(cx - 1, cy)) {
-    --cx;
+    dx = -1;
   } else if (x > mid_x && !water_cell(cx + 1, cy)) {
-    ++cx;
+    dx = 1;
   }
   if (y < mid_y && !water_cell(cx, cy - 1)) {
-    --cy;
+    dy = -1;
   } else if (y > mid_y && !water_cell(cx, cy + 1)) {
-    ++cy;
+    dy = 1;
   }
-  player_record.block_world_x = cx;
-  player_record.block_world_y = cy;
-  player_x = cx;
-  player_y = cy;
+  player_record.block_world_x = cx + dx;
+  player_record.block_world_y = cy + dy;
+  player_x = cx + dx;
+  player_y = cy + dy;
 }
 
 void course_checks_on_leaving() {

@@ -18,10 +18,12 @@
 #include "creatures/creature_record.h"
 #include "gameflow/gameflow.h"
 #include "screen/messages.h"
+#include "screen/prompts.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/terrain.h"
+#include "world/vision.h"
 #include "world/zoom_store.h"
 
 namespace {
@@ -132,6 +134,17 @@ TEST_F(DebugConsole, AKeyWithoutACommandDoesNothing) {
   run();
   EXPECT_EQ(turn_spent, 0);
   EXPECT_EQ(freeze_creatures + no_damage + cloaking + instant_tasks, 0);
+}
+
+TEST_F(DebugConsole, TheGamesPlusKeyOpensTheConsole) {
+  harness::copy_game_file("linedist.arr");
+  press("f");
+  dispatch_command_key('+');
+  EXPECT_EQ(freeze_creatures, 1);
+  press(".");
+  dispatch_command_key('+');
+  EXPECT_EQ(turn_spent, 1);
+  EXPECT_EQ(poll_key(), 0);
 }
 
 // --- Switches ------------------------------------------------------------------------------
@@ -522,6 +535,114 @@ TEST_F(DebugConsole, CapitalPZeroesTheMapTableAndPHealsThePlayer) {
   EXPECT_EQ(player_record.wound_bleeding[19], 0);
   EXPECT_EQ(player_record.total_pain, 0);
   EXPECT_EQ(player_record.blood_loss, 0);
+}
+
+// --- Creatures of a chosen square ---------------------------------------------------------------
+
+class ConsoleCreatures : public DebugConsole {
+ protected:
+  static constexpr int row = 3;
+  void SetUp() override {
+    DebugConsole::SetUp();
+    player_x = 1234;
+    player_y = 777;
+    // The free cursor starts on the player, as after a step.
+    target_cursor_origin = {0, 0};
+    creature_table[row] = CreatureRecord{};
+    creature_table[row].body_class = 5;
+    add_crdata_entry(kEntryCreature, player_x + 2, player_y, kCreatureReferenceBase + row, 1);
+  }
+  void TearDown() override {
+    creature_table[row] = CreatureRecord{};
+    DebugConsole::TearDown();
+  }
+  // The creature two squares east: the cursor moved from the player, or (once
+  // it has been chosen) left where it was.
+  static void choose_creature(bool first) {
+    if (first) harness::push_text("66");
+    enter();
+  }
+  // No to the first questions of the test menu, then yes.
+  static void answer_yes_to(int question) {
+    for (int i = 0; i < question; ++i) harness::push_text("n");
+    harness::push_text("y");
+  }
+};
+
+TEST_F(ConsoleCreatures, TheLastQuestionMakesAnAnimalThePlayersAndWildAgain) {
+  press("0");
+  choose_creature(true);
+  answer_yes_to(6);
+  run();
+  EXPECT_EQ(creature_table[row].OMISTAJA, -1);
+  EXPECT_TRUE(shown("Player owned!")) << message_buffer;
+  press("0");
+  choose_creature(false);
+  answer_yes_to(6);
+  run();
+  EXPECT_EQ(creature_table[row].OMISTAJA, 0);
+  EXPECT_TRUE(shown("wild!")) << message_buffer;
+}
+
+TEST_F(ConsoleCreatures, APersonsCompanionshipTogglesAndThePostureIsSet) {
+  creature_table[row].body_class = 1;
+  press("0");
+  choose_creature(true);
+  answer_yes_to(6);
+  run();
+  EXPECT_EQ(creature_table[row].companion_flags & 256, 256);
+  press("0");
+  choose_creature(false);
+  answer_yes_to(6);
+  run();
+  EXPECT_EQ(creature_table[row].companion_flags & 256, 0);
+  press("0");
+  choose_creature(false);
+  answer_yes_to(5);
+  answer("4");
+  run();
+  EXPECT_EQ(creature_table[row].posture, 4);
+}
+
+TEST_F(ConsoleCreatures, NobodyOnTheSquareAsksNothing) {
+  press("0");
+  enter();  // the player's own square
+  run();
+  EXPECT_TRUE(shown("onko_taistelutilanne: 0")) << message_buffer;
+}
+
+TEST_F(ConsoleCreatures, SeetestLooksFromTheCreatureToTheSecondSquare) {
+  build_terrain_table(6);
+  harness::copy_game_file("linedist.arr");
+  build_ray_patterns();
+  update_view_distance(12);
+  int wall = 0;
+  while (wall < 256 && !terrain_has_flag(wall, T_BLOCKS_SIGHT)) ++wall;
+  ASSERT_LT(wall, 256);
+  for (int x = player_x - 12; x <= player_x + 12; ++x)
+    for (int y = player_y - 11; y <= player_y + 11; ++y) world_layers.terrain_layer[layer_index(x, y)] = ground_code;
+  typed_line("seetest");
+  choose_creature(true);
+  harness::push_text("66");  // two squares on from the creature
+  enter();
+  run();
+  EXPECT_TRUE(shown("=see.")) << message_buffer;
+  world_layers.terrain_layer[layer_index(player_x + 3, player_y)] = static_cast<uint8_t>(wall);
+  typed_line("seetest");
+  enter();
+  enter();
+  run();
+  EXPECT_TRUE(shown("!cant see!")) << message_buffer;
+  for (int x = player_x - 12; x <= player_x + 12; ++x)
+    for (int y = player_y - 11; y <= player_y + 11; ++y) world_layers.terrain_layer[layer_index(x, y)] = 0;
+}
+
+TEST_F(ConsoleCreatures, TargetKeyLocatesTheChosenCreature) {
+  press("j");
+  choose_creature(true);
+  run();
+  EXPECT_EQ(target_square.x, player_x + 2);
+  EXPECT_EQ(target_square.y, player_y);
 }
 
 // --- The standard-input line ------------------------------------------------------------------------

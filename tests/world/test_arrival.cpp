@@ -145,6 +145,17 @@ TEST(SiteEntry, CampsCavesAndSettledCellsAreEnteredOrdinaryForestIsNot) {
   }
 }
 
+TEST(SiteEntry, ThePlayersOwnSettlementIsEnteredWhateverItsTerrain) {
+  OnWorldMap world(1000, 700);
+  int m = marker_index(1000, 700);
+  marker_table[m].world_x = 1000;
+  marker_table[m].world_y = 700;
+  marker_table[m].site_flags = site_player_settlement;
+  EXPECT_EQ(enter_site_here(), 1);
+  EXPECT_STREQ(player_record.map_name, "ZOOMMAP");
+  EXPECT_EQ(show_arrival_picture, 0);
+}
+
 TEST(SiteEntry, NothingOffTheWorldMap) {
   OnWorldMap world;
   world.set_cell(1000, 700, 30);

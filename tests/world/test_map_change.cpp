@@ -362,3 +362,18 @@ TEST(ZoomIn, TheMapLoadPlacesThePlayerInTheMiddleAndTheFollowerBesideHim) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZoomIn, GroupsStagedFromStoredMapsNearThePlayerAreClearedFirst) {
+  OnWorldMap world(1000, 700);
+  put(30, kEntryGroup, 1002, 698, 605, 0);
+  crdata[30].Extra = 2;
+  put(31, kEntryGroup, 1003, 700, 605, 0);
+  crdata[31].Extra = 2;
+  terrain_map(0, 0);
+  EXPECT_EQ(world_crdata[30].TYPE, kEntryDeleted);
+  EXPECT_EQ(world_crdata[31].TYPE, kEntryGroup);
+}
+
+}  // namespace
