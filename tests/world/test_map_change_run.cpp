@@ -117,6 +117,8 @@ TEST_F(MapChangeRun, ZoomInWalkOffTheMiddleZoomOutSaveAndLoad) {
   clear_marker_table();
   load_character();
   ASSERT_EQ(enter_world(), 0);
+  // Entering the world steps the weather once, and with it the outdoor temperature.
+  saved.outdoor_temperature = player_record.outdoor_temperature;
   EXPECT_EQ(std::memcmp(&player_record, &saved, sizeof saved), 0);
   EXPECT_EQ(player_x, 1001);
   EXPECT_EQ(player_y, 700);
