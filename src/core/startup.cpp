@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
+#include "health/health.h"
 #include "screen/audio.h"
 #include "screen/draw.h"
 #include "screen/font.h"
@@ -83,6 +84,10 @@ void reset_game_flags() {
   player_unseen = 0;
   vessel_mode = 0;
   precipitating = 0;
+  precipitation_level = 0;
+  cloud_cover = 50;
+  wet_day = 0;
+  player_asleep = 0;
   pending_encounter = 0;
   catch_up_value = catch_up_after_entry;
   map_change_pending = 0;
