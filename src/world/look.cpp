@@ -112,8 +112,11 @@ void entry_line(int row, int x, int y, char* line, std::size_t size) {
   }
 }
 
+// Only the cell's own marker: a full table would hand out another cell's row.
 void marker_notes(int x, int y) {
-  const MarkerRecord& marker = marker_table[marker_index(x, y)];
+  int row = find_marker(x, y);
+  if (row < 0) return;
+  const MarkerRecord& marker = marker_table[row];
   if (marker.site_flags & site_player_settlement) show_message("#There's your settlement at this location.");
   if (marker.site_flags & site_shelter) show_message("#There is a shelter at this location.");
   if (marker.site_flags & site_framework) show_message("#There is a kota at this location.");
