@@ -216,6 +216,8 @@ int poll_key() {
     stored.polled_symbol = 0;  // a click carries no key symbol
     return 1;
   }
+  // A closed window must not be lost while a long activity polls.
+  if (event.type == SDL_QUIT) on_window_close();
   return 0;
 }
 

@@ -171,7 +171,9 @@ Interruption check_interruptions(int minutes_left, int32_t& known_pain) {
     show_message("!You got injured!");
     known_pain = player_record.total_pain;
   }
-  if (player_record.posture == posture_unconscious || game_state == game_character_died) {
+  // The window was closed: the program ends right after this command, so the
+  // activity stops now instead of running on unseen.
+  if (player_record.posture == posture_unconscious || game_state == game_character_died || quit_requested) {
     out.key = key_escape;
     out.hard = true;
   }

@@ -138,6 +138,14 @@ TEST_F(TimedActivity, APersonsOrderToStopCancelsAtOnce) {
   EXPECT_EQ(minutes_spent, 4);
 }
 
+TEST_F(TimedActivity, ClosingTheWindowStopsTheActivity) {
+  in_menus = 0;
+  at_wait(2, [] { harness::push_window_close(); });
+  EXPECT_EQ(spend_time(30, "felling"), 0);
+  EXPECT_EQ(quit_requested, 1);
+  quit_requested = 0;
+}
+
 TEST_F(TimedActivity, AnEncounterWaitsOnlyForShortActivities) {
   struct Case {
     int kind;
@@ -150,7 +158,9 @@ TEST_F(TimedActivity, AnEncounterWaitsOnlyForShortActivities) {
     pending_encounter = static_cast<unsigned char>(c.kind);
     int32_t start = clock();
     EXPECT_EQ(spend_time(c.minutes, "waiting"), c.result) << c.kind << " " << c.minutes;
-    if (c.result == 0) EXPECT_EQ(clock(), start);
+    if (c.result == 0) {
+      EXPECT_EQ(clock(), start);
+    }
   }
 }
 
