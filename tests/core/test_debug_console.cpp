@@ -295,6 +295,29 @@ TEST_F(DebugConsole, SkillAndMeleeTestsLeaveTheirHours) {
   EXPECT_EQ(player_record.hour, 9);
 }
 
+TEST_F(DebugConsole, ReportKeysEndWithTheirLastLine) {
+  ASSERT_TRUE(harness::write_fixture_character());
+  PlayerRecord& r = player_record;
+  r.stomach = 3;
+  r.thirst = 4;
+  r.energy = 500;
+  r.hour = 10;
+  r.minute = 5;
+  r.day_counter = 40;
+  r.outdoor_temperature = 15;
+  struct Case {
+    const char* key;
+    const char* last_line;
+  };
+  for (const Case& c : {Case{"u", "vatsa: 3 jano: 4 energia: 500 10:5"}, Case{"l", "now: 40"},
+                        Case{"o", "Mitattu: 15"}, Case{"z", "Zoom-out loc x,y: 0,0"}}) {
+    SCOPED_TRACE(c.key);
+    press(c.key);
+    run();
+    EXPECT_TRUE(shown(c.last_line)) << message_buffer;
+  }
+}
+
 // --- Teleport ---------------------------------------------------------------------------------
 
 TEST_F(DebugConsole, TeleportMovesOnlyToASquareOfTheMap) {
