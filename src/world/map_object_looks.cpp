@@ -46,14 +46,17 @@ int trap_sprite(int data) {
   return OTHER_TRAP_SPRITE;
 }
 
-// The glyph of an object; current_object is left as the caller had it.
-int symbol_of(int object_id) {
+// The record of an object; current_object is left as the caller had it, since
+// drawing runs in the middle of commands that work on it.
+ObjectRecord object_record_of(int object_id) {
   const ObjectRecord kept = current_object;
   load_object(object_id);
-  const int symbol = current_object.SYMBOL;
+  const ObjectRecord record = current_object;
   current_object = kept;
-  return symbol;
+  return record;
 }
+
+int symbol_of(int object_id) { return object_record_of(object_id).SYMBOL; }
 
 // The live creature an entry refers to (row + 1000), or none.
 const CreatureRecord* creature_of(const CrdataEntry& e) {
@@ -70,10 +73,7 @@ int template_picture(int kind) {
 }
 
 void item_look(const CrdataEntry& e, ThingLook& look, int& copies) {
-  const ObjectRecord kept = current_object;
-  load_object(e.DATA);
-  const ObjectRecord item = current_object;
-  current_object = kept;
+  const ObjectRecord item = object_record_of(e.DATA);
   look.sprite = item.SYMBOL;
   if (item.un_id > 1) look.shimmer = item.un_id;
   if (item.TYPE == PLANT_CATEGORY) {
@@ -125,10 +125,7 @@ void fire_look(const CrdataEntry& e, ThingLook& look, int& copies) {
 void plant_look(const CrdataEntry& e, int row, ThingLook& look) {
   const int day = player_record.day_counter;
   if (e.Set_Day != 0 && day < e.Set_Day) return;
-  const ObjectRecord kept = current_object;
-  load_object(e.DATA);
-  const ObjectRecord plant = current_object;
-  current_object = kept;
+  const ObjectRecord plant = object_record_of(e.DATA);
   look.sprite = plant.SYMBOL;
   if (plant.un_id > 1) look.shimmer = plant.un_id;
   const int stage = plant_growth_stage(row);
@@ -171,10 +168,7 @@ void carcass_look(const CrdataEntry& e, ThingLook& look) {
 }
 
 void picked_plant_look(const CrdataEntry& e, ThingLook& look) {
-  const ObjectRecord kept = current_object;
-  load_object(e.DATA);
-  const ObjectRecord plant = current_object;
-  current_object = kept;
+  const ObjectRecord plant = object_record_of(e.DATA);
   look.sprite = plant.SYMBOL;
   if (plant.un_id > 1) look.shimmer = plant.un_id;
   look.column_value = 1;

@@ -31,15 +31,8 @@
 
 namespace {
 
-std::vector<uint8_t> file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-long file_size(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
-}
+using harness::file_bytes;
+using harness::file_size;
 
 std::string in_dir(const std::string& name) { return std::string("TESTER/") + name; }
 

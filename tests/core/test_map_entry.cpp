@@ -22,10 +22,8 @@
 
 namespace {
 
-long file_size(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
-}
+using harness::file_bytes;
+using harness::file_size;
 
 CrdataEntry entry(int type, int x, int y, int data, int count) {
   CrdataEntry e{};

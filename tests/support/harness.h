@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace harness {
 
@@ -21,6 +22,10 @@ class TempWorkDir {
   std::string path_;
   std::string previous_;
 };
+
+// A file read whole (empty when missing), and its size (-1 when missing).
+std::vector<uint8_t> file_bytes(const std::string& path);
+long file_size(const std::string& path);
 
 // Path of a file in the laid-out game directory (data files and generated assets).
 std::string game_file(const std::string& name);

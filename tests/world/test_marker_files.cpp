@@ -14,17 +14,10 @@
 
 namespace {
 
-std::string character_path(const char* name) { return std::string(character_stem) + "/" + name; }
+using harness::file_bytes;
+using harness::file_size;
 
-std::vector<unsigned char> file_bytes(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return bytes;
-  int c;
-  while ((c = std::fgetc(file)) != EOF) bytes.push_back(static_cast<unsigned char>(c));
-  std::fclose(file);
-  return bytes;
-}
+std::string character_path(const char* name) { return std::string(character_stem) + "/" + name; }
 
 void write_bytes(const std::string& path, const void* data, std::size_t size) {
   std::FILE* file = std::fopen(path.c_str(), "wb");

@@ -22,19 +22,12 @@
 
 namespace {
 
+using harness::file_bytes;
+using harness::file_size;
+
 constexpr long record_bytes = 88392;
 constexpr int centre_x = 1000;
 constexpr int centre_y = 700;
-
-std::vector<uint8_t> file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-long file_size(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
-}
 
 CrdataEntry entry(int type, int x, int y, int data) {
   CrdataEntry e{};
