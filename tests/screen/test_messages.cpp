@@ -188,12 +188,7 @@ TEST_F(MessageWindow, MorePauseWhileMutedShowsNothing) {
 
 namespace {
 
-void write_file(const char* path, const char* content) {
-  FILE* file = fopen(path, "wb");
-  ASSERT_NE(file, nullptr);
-  fputs(content, file);
-  fclose(file);
-}
+using harness::write_file;
 
 // Without a view no square is seen, and the creatures' distance is far.
 TEST_F(MessageWindow, SeenOrHeardFollowsTheTemplatesHeardText) {

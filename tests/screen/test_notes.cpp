@@ -10,12 +10,7 @@
 
 namespace {
 
-void write_file(const char* path, const std::string& content) {
-  FILE* file = fopen(path, "wb");
-  ASSERT_NE(file, nullptr);
-  fwrite(content.data(), 1, content.size(), file);
-  fclose(file);
-}
+using harness::write_file;
 
 struct BetweenCase {
   const char* text;

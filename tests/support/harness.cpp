@@ -65,6 +65,11 @@ long file_size(const std::string& path) {
   return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
 }
 
+void write_file(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  ASSERT_TRUE(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) << "cannot write " << path;
+}
+
 std::string game_file(const std::string& name) { return std::string(TARNVELD_GAME_DIR) + "/" + name; }
 
 void copy_game_file(const std::string& name) {

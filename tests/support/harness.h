@@ -26,6 +26,8 @@ class TempWorkDir {
 // A file read whole (empty when missing), and its size (-1 when missing).
 std::vector<uint8_t> file_bytes(const std::string& path);
 long file_size(const std::string& path);
+// Writes a fixture file whole; fails the test when it cannot.
+void write_file(const std::string& path, const std::string& bytes);
 
 // Path of a file in the laid-out game directory (data files and generated assets).
 std::string game_file(const std::string& name);
