@@ -290,6 +290,31 @@ TEST_F(CharacterFiles, OldObjectsAreRepairedOnEntry) {
   EXPECT_EQ(knife.ESINE, 77);
 }
 
+// Entry removes what a save cut short left behind, and nothing else: the
+// player's own files stay, whatever they are called.
+TEST_F(CharacterFiles, EntryRemovesOnlyTheGamesOwnTemporaryFiles) {
+  struct Leftover {
+    const char* name;
+    bool removed;
+  };
+  const Leftover leftovers[] = {
+      {"TESTER.ZAS.a1B2c3", true},  {"WORLD.DAT.Zz09Qq", true},    {"ZOOMMAPS.DAT.XXXXXX", true},
+      {"JOURNAL.DAT.abcdef", true}, {"TESTER.ZAS.a1B2c", false},   {"TESTER.ZAS.a1B2c3d", false},
+      {"NOTES.DAT.abcdef", false},  {"OTHER.ZAS.abcdef", false},   {"TESTER.ZAS.a1-2c3", false},
+      {"my.backup1", false},
+  };
+  for (const Leftover& l : leftovers) harness::write_file(in_dir(l.name), "x");
+  // A commit record that is not whole: the save it began never counted.
+  harness::write_file(in_dir(save_journal_name), "half a record");
+  std::vector<uint8_t> zas = file_bytes(in_dir("TESTER.ZAS"));
+  message_buffer[0] = '\0';
+  ASSERT_EQ(enter_world(), game_running);
+  EXPECT_NE(std::strstr(message_buffer, "cut short"), nullptr) << message_buffer;
+  for (const Leftover& l : leftovers) EXPECT_EQ(file_size(in_dir(l.name)) < 0, l.removed) << l.name;
+  EXPECT_EQ(file_size(in_dir(save_journal_name)), -1);
+  EXPECT_EQ(file_bytes(in_dir("TESTER.ZAS")), zas);
+}
+
 // A save killed at chosen points. The saving child stops at every point it
 // passes and waits for the test's word; at the chosen point the test kills
 // it. The next entry must then find every file of the character (the staged
