@@ -376,9 +376,9 @@ class KilledSave : public CharacterFiles {
     }
     save_character(1);
   }
-  // Runs the save in a child; kills it at the chosen point. False when the
-  // save ended without passing that point.
-  static bool save_killed_at(SavePoint point, int nth) {
+  // Runs the work (a save, or an entry finishing one) in a child and kills it
+  // at the chosen point. False when the work ended without passing that point.
+  static bool killed_at(void (*work)(), SavePoint point, int nth) {
     int up[2], down[2];
     if (pipe(up) != 0 || pipe(down) != 0) return false;
     pid_t child = fork();
@@ -388,7 +388,7 @@ class KilledSave : public CharacterFiles {
       to_test = up[1];
       from_test = down[0];
       set_save_point_hook(tell_the_test);
-      change_and_save();
+      work();
       _exit(0);
     }
     close(up[1]);
@@ -429,7 +429,7 @@ class KilledSave : public CharacterFiles {
   }
   void kill_at_every_point(bool local) {
     Files old_save = character_directory();
-    ASSERT_FALSE(save_killed_at(SavePoint::finished, 2));  // never killed: the whole save, to compare with
+    ASSERT_FALSE(killed_at(change_and_save, SavePoint::finished, 2));  // never killed: the save to compare with
     Files new_save = character_directory();
     ASSERT_NE(new_save["TESTER.ZAS"], old_save["TESTER.ZAS"]);
     ASSERT_NE(new_save["TESTER.OBJ"], old_save["TESTER.OBJ"]);
@@ -442,7 +442,11 @@ class KilledSave : public CharacterFiles {
       if (k.local_only && !local) continue;
       SCOPED_TRACE(k.what);
       put_back(old_save);
-      ASSERT_TRUE(save_killed_at(k.point, k.nth)) << "the save never passed this point";
+      ASSERT_TRUE(killed_at(change_and_save, k.point, k.nth)) << "the save never passed this point";
+      // The entry that finishes the save may itself be cut short, and finished by the next.
+      if (k.point == SavePoint::journal_written) {
+        ASSERT_TRUE(killed_at([] { load_character(); }, SavePoint::file_renamed, 2));
+      }
       ASSERT_EQ(in_child([] { return load_character(); }), 0);
       Files found = character_directory();
       EXPECT_EQ(temporary_files(), std::vector<std::string>{});
