@@ -1,9 +1,11 @@
 // Saving and loading the character's core files.
 //
-// A save writes every whole file to a temporary name first; only when all of
-// them are written and flushed are they renamed over the old ones, the ".ZAS"
-// last, so that an interrupted save leaves each file whole, old or new, and
-// the save file never speaks of objects that were not written.
+// A save writes every whole file to a temporary name first and holds back its
+// writes into the local-map store; only when all of them are written and
+// flushed does one commit record name them, and only then are they renamed
+// and written. A save cut short is found by the next load: finished from a
+// whole record, or dropped when there is none, so the character is always the
+// whole old save or the whole new one.
 #include "core/character_files.h"
 
 #include <cstdio>
