@@ -1,5 +1,6 @@
 // Map changes and the per-turn update: zooming into a world cell whose local
-// maps are all stored (nothing is generated), and one pass of CreatureMove
+// maps are all stored (nothing is generated), entering the world map clean
+// and with 10,000 old traps to turn into pits, and one pass of CreatureMove
 // over a full local map table with 500 live creatures.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
@@ -80,6 +81,44 @@ void BM_ZoomIntoStoredCell(benchmark::State& state) {
   set_local_map_builder(nullptr);
 }
 BENCHMARK(BM_ZoomIntoStoredCell)->Unit(benchmark::kMillisecond);
+
+// The world saved clean, then its entries: `traps` old traps (DATA 5) on
+// cells of their own.
+void make_world(int traps) {
+  set_map_name("BIGMAP");
+  player_x = 1000;
+  player_y = 700;
+  std::memset(world_layers.terrain_layer, 15, LAYER_CELLS);
+  std::memset(world_layers.memory_layer, TERRAIN_UNEXPLORED, LAYER_CELLS);
+  std::memset(crdata, 0, sizeof crdata);
+  if (!save_map("BIGMAP")) std::abort();
+  for (int i = 0; i < traps; ++i) {
+    CrdataEntry& e = crdata[i];
+    e.TYPE = kEntryTrap;
+    e.x = static_cast<uint16_t>(500 + i % 200);
+    e.y = static_cast<uint16_t>(400 + i / 200);
+    e.DATA = 5;
+    e.COUNT = 2;
+  }
+  if (!save_world_crdata()) std::abort();
+}
+
+void BM_EnterWorldMap(benchmark::State& state) {
+  BenchDir dir;
+  int traps = static_cast<int>(state.range(0));
+  make_world(traps);
+  std::string clean_world(LAYER_CELLS, '\x0f');
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Every entry finds the traps old again.
+    if (!write_whole_file("BENCH/WORLD.DAT", clean_world.data(), clean_world.size())) std::abort();
+    state.ResumeTiming();
+    GetMap(0);
+    benchmark::DoNotOptimize(world_layers.world_terrain[layer_index(500, 400)]);
+  }
+  state.counters["trap_rows"] = traps;
+}
+BENCHMARK(BM_EnterWorldMap)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A full local table: 500 creatures, fires, cooking, carcass marks, items and
 // plants spread over the block, up to the staging limit.

@@ -1,12 +1,12 @@
 // Saving and loading the character's core files.
 //
-// A save writes every whole file to a temporary name first; only when all of
-// them are written and flushed are they renamed over the old ones, the ".ZAS"
-// last, so that an interrupted save leaves each file whole, old or new, and
-// the save file never speaks of objects that were not written.
+// A save writes every whole file to a temporary name first and holds back its
+// writes into the local-map store; only when all of them are written and
+// flushed does one commit record name them, and only then are they renamed
+// and written. A save cut short is found by the next load: finished from a
+// whole record, or dropped when there is none, so the character is always the
+// whole old save or the whole new one.
 #include "core/character_files.h"
-
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +17,7 @@
 #include "core/map_entry.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_journal.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
@@ -74,18 +75,10 @@ bool save_character(int mode) {
 
 namespace {
 
-off_t file_size(const char* path) {
-  struct stat st;
-  return stat(path, &st) == 0 ? st.st_size : -1;
-}
-
 void read_unique_object_file() {
   char path[512];
   if (!character_stem_path(path, sizeof path, ".OBJ") || !read_unique_objects(path)) {
     fatal_exit("Couldn't open object data!");
-  }
-  if (file_size(path) < static_cast<off_t>(sizeof unique_object_table)) {
-    debug_log("readguy", "The object file is short; the rows past its end are empty.");
   }
   char line[80];
   for (int row = 0; row < kUniqueObjectCount; ++row) {
@@ -112,9 +105,15 @@ void read_creature_templates() {
 
 }  // namespace
 
-void load_character() {
+bool load_character() {
   recentre_pending = 0;
   std::remove("TEMP.PLR");
+  if (is_safe_file_name(character_stem)) finish_interrupted_save(character_stem);
+  char why[400];
+  if (!character_save_is_sound(why, sizeof why)) {
+    show_file_fault(why);
+    return false;
+  }
   char path[512];
   std::memset(&player_record, 0, sizeof player_record);
   if (!character_stem_path(path, sizeof path, ".ZAS") || read_player_record(path) < 0) {
@@ -126,4 +125,6 @@ void load_character() {
   read_creature_templates();
   load_markers();
   first_entry_done = 0;
+  remove_leftover_temp_files(character_stem, character_stem);
+  return true;
 }

@@ -2,27 +2,47 @@
 // bringing a loaded character into the world.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 // Mode 0 saves quietly; mode 1 also saves the marker files and tells the
 // player. False when any file could not be written (the player is told; the
 // old file is then kept whole).
 bool save_character(int mode);
-// Reads the save, the unique objects, the creature templates and the markers.
-// A missing save or object file ends the program.
-void load_character();
-// -1 when the character died while entering, else 0.
+// Finishes a save that was cut short, then reads the save, the unique
+// objects, the creature templates and the markers, and removes the leftover
+// temporary files. A missing save or object file ends the program; a damaged
+// one is named to the player and false is returned, with nothing read or written.
+bool load_character();
+// False when the save or object file is damaged (wrong size, a version word
+// no version wrote, a number that is not finite); `why` then holds the
+// message that names the file.
+bool character_save_is_sound(char* why, std::size_t size);
+// -1 when the character died while entering, -2 when its save was refused as
+// damaged (back to the menu), else 0.
 int enter_world();
 
 // While a save runs, the whole files of the character directory are written
-// to temporary names and renamed together at its end (the save file last):
-// writers of such files stage them here instead of renaming them at once.
+// to temporary names and renamed together at its end (the save file last),
+// after one commit record naming them all: writers of such files stage them
+// here instead of renaming them at once.
 void begin_save_batch();
 bool save_batch_open();
 // False when the file could not be written (or the path is null); the save
 // then renames nothing.
 bool stage_save_file(const char* path, const void* data, std::size_t size);
-// Renames the staged files in the order they were staged; false (and nothing
-// renamed) when any of them failed.
+// A write into a file the format means to be updated in place (the local-map
+// store): held back while a save runs and done with its commit. False when no
+// save runs.
+bool stage_save_write(const char* path, const void* data, std::size_t size, int64_t at);
+// The end of the last held-back write into the file; -1 when none.
+int64_t staged_file_end(const char* path);
+// Puts the held-back writes into bytes read from the file at `at`, so that the
+// store reads what it has written during the save.
+void overlay_staged_writes(const char* path, void* data, std::size_t size, int64_t at);
+// Writes the commit record, then does the held-back writes and renames the
+// staged files in the order they were staged. False (nothing renamed or
+// written) when any of them failed before the record; false with the record
+// kept (the next entry finishes the save) when a step after it failed.
 bool commit_save_batch();
 
 // "<stem>/<stem><suffix>" for the character's own files; false when the stem

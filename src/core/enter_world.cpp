@@ -67,7 +67,13 @@ int enter_world() {
   build_ray_patterns();
   message_line_count = 0;
 
-  load_character();
+  if (!load_character()) {
+    // The player has read why; the menu comes back and the files stay as they are.
+    messages_muted = 0;
+    more_pause();
+    entering_world = 0;
+    return game_save_refused;
+  }
   int version = player_record.save_version;
   init_terrain_types();
   InitObj(character_stem);
@@ -90,5 +96,5 @@ int enter_world() {
   repair_unique_objects();
   if (version <= 314) strip_object_name_qualifiers();
   set_save_version();
-  return game_state == game_character_died ? -1 : 0;
+  return game_state == game_character_died ? game_character_died : game_running;
 }

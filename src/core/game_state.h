@@ -6,8 +6,10 @@
 constexpr int game_running = 0;
 constexpr int game_leave = 1;
 constexpr int game_character_died = -1;
+constexpr int game_save_refused = -2;
 
-// 0 the game runs, 1 leave the program (main menu only), -1 the character died.
+// 0 the game runs, 1 leave the program (main menu only), -1 the character
+// died, -2 the character's save was damaged and not entered.
 extern int game_state;
 // 1 while the title and main menu run: closing the window then ends at once.
 extern int in_menus;

@@ -137,6 +137,8 @@ void GetMap(int reload) {
   log_line(line);
   messages_muted = 1;
   burnt_this_turn = 1;
+  // Cleaning entries may change many world cells: the world file is written once.
+  hold_world_file_writes();
   int visit_day = map_visit_day(BLOCK_MIDDLE, BLOCK_MIDDLE);
   log_number("days: %d", visit_day);
   show_loading_map(0);
@@ -152,7 +154,10 @@ void GetMap(int reload) {
   log_line("mapfix call");
   purge_moved_objects();
   show_loading_map(40);
-  if (!reload && game_state == game_character_died) return;
+  if (!reload && game_state == game_character_died) {
+    release_world_file_writes();
+    return;
+  }
   show_loading_map(50);
 
   log_line("areal_itemizer call");
@@ -181,6 +186,7 @@ void GetMap(int reload) {
 
   show_arrival();
   redraw_after_entry();
+  release_world_file_writes();
   show_loading_map(100);
   catch_up_value = 0;
   messages_muted = 0;

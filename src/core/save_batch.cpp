@@ -1,12 +1,18 @@
-// The files of a save, written to temporary names and renamed together when
-// every one of them is written.
+// The files of a save, committed together: every whole file is written to its
+// temporary name and flushed, every in-place write of the local-map store is
+// held back; then one commit record names them all, and only then are the
+// writes done and the files renamed. An entry after a save cut short finishes
+// it from the record, or finds no record and keeps the old save.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/character_files.h"
 #include "core/file_utils.h"
+#include "core/save_journal.h"
 
 namespace {
 
@@ -18,10 +24,13 @@ struct StagedFile {
 
 constexpr int staged_max = 16;
 
-// The files of the save in progress, in the order they are to be renamed.
+// The save in progress: its files in the order they are to be renamed, and
+// the in-place writes in the order they were made.
 struct SaveBatch {
   StagedFile files[staged_max];
   int count;
+  std::vector<JournalWrite> writes;
+  std::vector<std::string> write_paths;
   bool ok;
   bool open;
 };
@@ -43,11 +52,17 @@ bool write_staged(StagedFile& s, const char* path, const void* data, std::size_t
   s.written = false;
   if (!begin_whole_file(s.file, path)) return false;
   std::FILE* f = s.file.file;
-  bool ok = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+  std::size_t half = size / 2;
+  const char* bytes = static_cast<const char*>(data);
+  bool ok = std::fwrite(bytes, 1, half, f) == half && std::fflush(f) == 0;
+  pass_save_point(SavePoint::file_half_written);
+  ok = ok && std::fwrite(bytes + half, 1, size - half, f) == size - half && std::fflush(f) == 0 &&
+       fsync(fileno(f)) == 0;
   ok = std::fclose(f) == 0 && ok;
   s.file.file = nullptr;
   if (!ok) unlink(s.file.temp_path);
   s.written = ok;
+  if (ok) pass_save_point(SavePoint::file_staged);
   return ok;
 }
 
@@ -58,30 +73,129 @@ bool stage(const char* path, const void* data, std::size_t size) {
   return false;
 }
 
+// The directory and base name of a path; every file of one save lies in one
+// directory, where its commit record goes too.
+bool split_path(const char* path, std::string& directory, std::string& name) {
+  const char* slash = std::strrchr(path, '/');
+  if (slash == nullptr || slash == path || slash[1] == '\0') return false;
+  directory.assign(path, slash);
+  name = slash + 1;
+  return true;
+}
+
+bool build_record(CommitRecord& record, std::string& directory) {
+  directory.clear();
+  auto same_directory = [&directory](const char* path, std::string& name) {
+    std::string dir;
+    if (!split_path(path, dir, name)) return false;
+    if (directory.empty()) directory = dir;
+    return dir == directory;
+  };
+  for (std::size_t i = 0; i < batch.writes.size(); ++i) {
+    JournalWrite w = batch.writes[i];
+    if (!same_directory(batch.write_paths[i].c_str(), w.name)) return false;
+    record.writes.push_back(std::move(w));
+  }
+  for (int i = 0; i < batch.count; ++i) {
+    const StagedFile& s = batch.files[i];
+    if (!s.written) continue;
+    JournalRename r;
+    std::string temp_dir;
+    if (!same_directory(s.file.path, r.name) || !split_path(s.file.temp_path, temp_dir, r.temp_name) ||
+        temp_dir != directory) {
+      return false;
+    }
+    record.renames.push_back(std::move(r));
+  }
+  return true;
+}
+
+void drop_staged_files() {
+  for (int i = 0; i < batch.count; ++i) {
+    if (batch.files[i].written) unlink(batch.files[i].file.temp_path);
+  }
+}
+
+void close_batch() {
+  batch.count = 0;
+  batch.writes.clear();
+  batch.write_paths.clear();
+  batch.open = false;
+}
+
 }  // namespace
 
 void begin_save_batch() {
-  batch.count = 0;
+  close_batch();
   batch.ok = true;
   batch.open = true;
+  pass_save_point(SavePoint::batch_begun);
 }
 
 bool save_batch_open() { return batch.open; }
 
 bool stage_save_file(const char* path, const void* data, std::size_t size) { return stage(path, data, size); }
 
-// Renames in staging order when everything was written; else drops them all.
-bool commit_save_batch() {
-  for (int i = 0; i < batch.count; ++i) {
-    StagedFile& s = batch.files[i];
-    if (!s.written) continue;
-    if (!batch.ok || std::rename(s.file.temp_path, s.file.path) != 0) {
-      unlink(s.file.temp_path);
-      batch.ok = false;
+bool stage_save_write(const char* path, const void* data, std::size_t size, int64_t at) {
+  if (!batch.open || path == nullptr || at < 0) return false;
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  // A record written twice in one save keeps only its last content.
+  for (std::size_t i = 0; i < batch.writes.size(); ++i) {
+    JournalWrite& w = batch.writes[i];
+    if (w.at == at && w.bytes.size() == size && batch.write_paths[i] == path) {
+      w.bytes.assign(bytes, bytes + size);
+      return true;
     }
   }
-  bool ok = batch.ok;
-  batch.count = 0;
-  batch.open = false;
+  batch.writes.push_back(JournalWrite{"", at, std::vector<uint8_t>(bytes, bytes + size)});
+  batch.write_paths.emplace_back(path);
+  return true;
+}
+
+int64_t staged_file_end(const char* path) {
+  int64_t end = -1;
+  if (!batch.open) return end;
+  for (std::size_t i = 0; i < batch.writes.size(); ++i) {
+    const JournalWrite& w = batch.writes[i];
+    int64_t w_end = w.at + static_cast<int64_t>(w.bytes.size());
+    if (batch.write_paths[i] == path && w_end > end) end = w_end;
+  }
+  return end;
+}
+
+void overlay_staged_writes(const char* path, void* data, std::size_t size, int64_t at) {
+  if (!batch.open) return;
+  auto* out = static_cast<uint8_t*>(data);
+  int64_t end = at + static_cast<int64_t>(size);
+  for (std::size_t i = 0; i < batch.writes.size(); ++i) {
+    const JournalWrite& w = batch.writes[i];
+    int64_t w_end = w.at + static_cast<int64_t>(w.bytes.size());
+    if (batch.write_paths[i] != path || w_end <= at || w.at >= end) continue;
+    int64_t from = w.at > at ? w.at : at;
+    int64_t to = w_end < end ? w_end : end;
+    std::memcpy(out + (from - at), w.bytes.data() + (from - w.at), static_cast<std::size_t>(to - from));
+  }
+}
+
+// Nothing is renamed or written in place before the commit record is whole;
+// after it, the save counts as made even if the program stops at once.
+bool commit_save_batch() {
+  CommitRecord record;
+  std::string directory;
+  bool ok = batch.ok && build_record(record, directory);
+  bool recorded = false;
+  if (ok && !directory.empty()) {
+    ok = recorded = write_commit_record(directory.c_str(), record);
+    if (ok) pass_save_point(SavePoint::journal_written);
+    if (ok) ok = apply_commit_record(directory.c_str(), record);
+    if (ok) {
+      remove_commit_record(directory.c_str());
+      recorded = false;
+    }
+  }
+  // Without a record the staged files serve nothing; with one, the next entry
+  // finishes the save from them.
+  if (!ok && !recorded) drop_staged_files();
+  close_batch();
   return ok;
 }

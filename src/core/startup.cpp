@@ -122,7 +122,7 @@ void outer_loop() {
     main_menu();
     if (game_state != game_leave) game_state = enter_world();
     reset_game_flags();
-    if (game_state != game_leave && game_state != game_character_died) {
+    if (game_state == game_running) {
       entering_world = 0;
       game_loop();
     }

@@ -20,6 +20,9 @@ extern int more_prompt_off;        // 1: no more-prompt; the line counter stays 
 
 // Shows one message (first character: its kind and colour).
 void show_message(const char* text);
+// A damaged or cut file the player must hear of: shown even while messages
+// are muted (map loading mutes its own), and kept in the "_system" debug log.
+void show_file_fault(const char* text);
 // Joins the three texts and shows the result.
 void show_message3(const char* a, const char* b, const char* c);
 // Shows the text with its letters' case untouched.

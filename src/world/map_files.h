@@ -52,6 +52,11 @@ bool save_world_files(const char* map_name);
 bool save_world_crdata();
 void backup_world_crdata();
 bool set_world_cell(int world_x, int world_y, int code);
+// Between these two, set_world_cell writes no file; the release writes
+// "WORLD.DAT" once when a cell changed (false when that write failed). Map
+// entry holds them, so that cleaning many entries costs one write.
+void hold_world_file_writes();
+bool release_world_file_writes();
 void read_culture_map();
 bool write_culture_map();
 void purge_moved_objects();

@@ -18,6 +18,13 @@ CrdataEntry world_crdata[WORLD_CRDATA_ROWS];
 
 namespace {
 
+// While held, changed world cells wait for one write of the world file.
+struct WorldFileHold {
+  int depth = 0;
+  bool changed = false;
+};
+WorldFileHold world_file_hold;
+
 // Reads as much of the file as there is into the buffer; the rest keeps what
 // it held. False when the file does not open.
 bool read_file_into(const char* name, void* buffer, std::size_t size) {
@@ -113,8 +120,22 @@ bool save_world_files(const char* map_name) {
 bool set_world_cell(int world_x, int world_y, int code) {
   int i = layer_index(world_x, world_y);
   if (i < 0) return false;
+  bool unchanged = world_layers.world_terrain[i] == code && (!is_world_map() || world_layers.terrain_layer[i] == code);
   world_layers.world_terrain[i] = static_cast<uint8_t>(code);
-  bool written = write_character_file("WORLD.DAT", world_layers.world_terrain, LAYER_CELLS);
   if (is_world_map()) world_layers.terrain_layer[i] = static_cast<uint8_t>(code);
-  return written;
+  if (unchanged) return true;
+  if (world_file_hold.depth > 0) {
+    world_file_hold.changed = true;
+    return true;
+  }
+  return write_character_file("WORLD.DAT", world_layers.world_terrain, LAYER_CELLS);
+}
+
+void hold_world_file_writes() { ++world_file_hold.depth; }
+
+bool release_world_file_writes() {
+  if (world_file_hold.depth > 0) --world_file_hold.depth;
+  if (world_file_hold.depth > 0 || !world_file_hold.changed) return true;
+  world_file_hold.changed = false;
+  return write_character_file("WORLD.DAT", world_layers.world_terrain, LAYER_CELLS);
 }

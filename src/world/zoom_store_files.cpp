@@ -9,8 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/character_files.h"
 #include "core/file_utils.h"
-#include "screen/logs.h"
 #include "screen/messages.h"
 #include "world/map_files.h"
 #include "world/markers.h"
@@ -38,19 +38,22 @@ bool store_paths(StorePaths& p) {
          character_file_path(p.maps, sizeof p.maps, "ZOOMMAPS.DAT");
 }
 
+// While a save runs, the store's size includes the records it holds back.
 off_t size_of(const char* path) {
   struct stat st;
-  return stat(path, &st) == 0 ? st.st_size : -1;
+  off_t size = stat(path, &st) == 0 ? st.st_size : -1;
+  int64_t staged = staged_file_end(path);
+  return staged > size ? static_cast<off_t>(staged) : size;
 }
 
-void report_store(const char* text) {
-  debug_log("_system", text);
-  show_message(text);
-}
+// Damage of the store is told even while map loading mutes its messages.
+void report_store(const char* text) { show_file_fault(text); }
 
 // One write call for the whole item, so that an interrupted program never
 // leaves half a record; the loop only serves short writes of full disks.
+// While a save runs the write waits for the save's commit.
 bool write_at(const char* path, const void* data, std::size_t size, off_t at, bool sync) {
+  if (save_batch_open()) return stage_save_write(path, data, size, at);
   int fd = open(path, O_WRONLY);
   if (fd < 0) return false;
   const char* bytes = static_cast<const char*>(data);
@@ -64,14 +67,21 @@ bool write_at(const char* path, const void* data, std::size_t size, off_t at, bo
   return close(fd) == 0 && ok;
 }
 
-bool read_at(int fd, void* data, std::size_t size, off_t at) {
+// Reads what the file holds, with the writes a running save holds back put
+// over it; false when the bytes are neither in the file nor held back.
+bool read_at(int fd, const char* path, void* data, std::size_t size, off_t at) {
   char* bytes = static_cast<char*>(data);
   std::size_t done = 0;
   while (done < size) {
     ssize_t n = pread(fd, bytes + done, size - done, at + static_cast<off_t>(done));
-    if (n <= 0) return false;
+    if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
+  if (done < size) {
+    if (staged_file_end(path) < static_cast<int64_t>(at) + static_cast<int64_t>(size)) return false;
+    std::memset(bytes + done, 0, size - done);
+  }
+  overlay_staged_writes(path, data, size, at);
   return true;
 }
 
@@ -90,7 +100,7 @@ std::vector<ZoomIndexEntry> entries_from_records(const char* maps, int first, in
   for (int n = first; n < count; ++n) {
     ZoomIndexEntry e = no_cell;
     int32_t cell[2];
-    if (n > 0 && fd >= 0 && read_at(fd, cell, sizeof cell, n * record_size) && cell[0] >= 0) {
+    if (n > 0 && fd >= 0 && read_at(fd, maps, cell, sizeof cell, n * record_size) && cell[0] >= 0) {
       e.world_x = cell[0];
       e.world_y = cell[1];
     }
@@ -169,7 +179,7 @@ int find_entry(const char* index, int world_x, int world_y) {
   int found = 0;
   for (int first = 0; first < store_items && found == 0; first += chunk) {
     int n = store_items - first < chunk ? store_items - first : chunk;
-    if (!read_at(fd, entries, static_cast<std::size_t>(n) * sizeof(ZoomIndexEntry), first * entry_size)) break;
+    if (!read_at(fd, index, entries, static_cast<std::size_t>(n) * sizeof(ZoomIndexEntry), first * entry_size)) break;
     for (int i = 0; i < n; ++i) {
       if (entries[i].world_x == world_x && entries[i].world_y == world_y) {
         found = first + i;
@@ -217,7 +227,7 @@ int load_zoommap(int world_x, int world_y) {
   StorePaths p;
   store_paths(p);
   int fd = open(p.maps, O_RDONLY);
-  bool ok = fd >= 0 && read_at(fd, &local_map_buffer, sizeof local_map_buffer, n * record_size);
+  bool ok = fd >= 0 && read_at(fd, p.maps, &local_map_buffer, sizeof local_map_buffer, n * record_size);
   if (fd >= 0) close(fd);
   if (ok && local_map_buffer.world_x == world_x && local_map_buffer.world_y == world_y) return zoom_loaded;
   ZoomMap_Clear();

@@ -7,22 +7,27 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/character_files.h"
+#include "core/crdata.h"
+#include "core/game_state.h"
 #include "core/map_entry.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_journal.h"
 #include "creatures/creature_record.h"
+#include "screen/messages.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/layers.h"
@@ -115,13 +120,89 @@ TEST_F(CharacterFiles, AFailedSaveSaysSoAndKeepsTheOldFiles) {
   globfree(&left);
 }
 
-TEST_F(CharacterFiles, AShortObjectFileLeavesTheLaterRowsEmpty) {
-  ASSERT_EQ(truncate(in_dir("TESTER.OBJ").c_str(), 2 * 172 + 50), 0);
-  unique_object_table[harness::fixture_knife_row].TYPE = 9;
-  load_character();
-  EXPECT_STREQ(unique_object_table[harness::fixture_handaxe_row].ocdescr, "Rusty Handaxe");
-  EXPECT_EQ(unique_object_table[harness::fixture_knife_row].TYPE, 0);
-  EXPECT_EQ(unique_object_table[harness::fixture_knife_row].ocdescr[0], 0);
+// A damaged save is refused as it stands: the player reads which file is
+// damaged, the menu comes back, and not one byte of the character changes.
+struct DamageCase {
+  const char* what;
+  void (*damage)();
+  const char* named_file;  // null: the save is entered with the damage dropped
+};
+
+void cut_file(const char* name, long size) { ASSERT_EQ(truncate(in_dir(name).c_str(), size), 0); }
+
+template <typename Change>
+void change_record(Change change) {
+  change(player_record);
+  ASSERT_TRUE(harness::write_fixture_record());
+}
+
+void change_object_row(int row, float price) {
+  std::vector<uint8_t> obj = file_bytes(in_dir("TESTER.OBJ"));
+  std::memcpy(obj.data() + row * sizeof(ObjectRecord) + offsetof(ObjectRecord, Price), &price, sizeof price);
+  harness::write_file(in_dir("TESTER.OBJ"), std::string(obj.begin(), obj.end()));
+}
+
+const DamageCase damage_cases[] = {
+    {"save cut to nothing", [] { cut_file("TESTER.ZAS", 0); }, "TESTER.ZAS"},
+    {"save cut before its version word", [] { cut_file("TESTER.ZAS", 4000); }, "TESTER.ZAS"},
+    {"save cut one byte short", [] { cut_file("TESTER.ZAS", 5715); }, "TESTER.ZAS"},
+    {"save one byte long", [] { harness::write_file(in_dir("TESTER.ZAS"), std::string(5717, '\0')); }, "TESTER.ZAS"},
+    {"version 0", [] { change_record([](PlayerRecord& r) { r.save_version = 0; }); }, "TESTER.ZAS"},
+    {"a future version", [] { change_record([](PlayerRecord& r) { r.save_version = 317; }); }, "TESTER.ZAS"},
+    {"NaN outdoor temperature",
+     [] { change_record([](PlayerRecord& r) { r.outdoor_temperature = std::nanf(""); }); }, "TESTER.ZAS"},
+    {"infinite fatigue", [] { change_record([](PlayerRecord& r) { r.fatigue = -HUGE_VALF; }); }, "TESTER.ZAS"},
+    {"empty object file", [] { cut_file("TESTER.OBJ", 0); }, "TESTER.OBJ"},
+    {"object file cut inside a row", [] { cut_file("TESTER.OBJ", 2 * 172 + 50); }, "TESTER.OBJ"},
+    {"NaN price of an object", [] { change_object_row(3, std::nanf("")); }, "TESTER.OBJ"},
+    {"infinite price of the last object", [] { change_object_row(kUniqueObjectCount - 1, HUGE_VALF); }, "TESTER.OBJ"},
+    {"marker file of random bytes",
+     [] {
+       std::string bytes(1560000, '\0');
+       srand(5);
+       for (char& c : bytes) c = static_cast<char>(rand());
+       harness::write_file(in_dir("MARKER.DAT"), bytes);
+     },
+     nullptr},
+};
+
+// Every file of the character directory by name.
+std::map<std::string, std::vector<uint8_t>> character_directory() {
+  std::map<std::string, std::vector<uint8_t>> files;
+  for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
+    files[e.path().filename().string()] = file_bytes(e.path().string());
+  }
+  return files;
+}
+
+std::vector<std::string> names_of(const std::map<std::string, std::vector<uint8_t>>& files) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : files) names.push_back(name);
+  return names;
+}
+
+TEST_F(CharacterFiles, ADamagedSaveIsRefusedAndLeftAsItIs) {
+  for (const DamageCase& c : damage_cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(harness::write_fixture_directory());
+    c.damage();
+    auto before = character_directory();
+    message_buffer[0] = '\0';
+    clear_marker_table();
+    int entered = enter_world();
+    if (c.named_file != nullptr) {
+      EXPECT_EQ(entered, game_save_refused);
+      EXPECT_NE(std::strstr(message_buffer, c.named_file), nullptr) << message_buffer;
+      EXPECT_NE(std::strstr(message_buffer, "damaged"), nullptr) << message_buffer;
+      EXPECT_EQ(character_directory(), before);
+    } else {
+      // The damaged rows are dropped as they are read: the table is empty,
+      // and no map maintenance is called for.
+      EXPECT_EQ(entered, game_running);
+      EXPECT_EQ(count_markers(), 0);
+      EXPECT_EQ(character_directory()["MARKER.DAT"], before["MARKER.DAT"]);
+    }
+  }
 }
 
 using CharacterFilesDeath = CharacterFiles;
@@ -209,99 +290,179 @@ TEST_F(CharacterFiles, OldObjectsAreRepairedOnEntry) {
   EXPECT_EQ(knife.ESINE, 77);
 }
 
-// A save killed at random moments leaves every file whole, old or new, and
-// the character enters the world each time. The child changes the save, an
-// object and, on a local map, one cell of every local map of the block.
+// Entry removes what a save cut short left behind, and nothing else: the
+// player's own files stay, whatever they are called.
+TEST_F(CharacterFiles, EntryRemovesOnlyTheGamesOwnTemporaryFiles) {
+  struct Leftover {
+    const char* name;
+    bool removed;
+  };
+  const Leftover leftovers[] = {
+      {"TESTER.ZAS.a1B2c3", true},  {"WORLD.DAT.Zz09Qq", true},    {"ZOOMMAPS.DAT.XXXXXX", true},
+      {"JOURNAL.DAT.abcdef", true}, {"TESTER.ZAS.a1B2c", false},   {"TESTER.ZAS.a1B2c3d", false},
+      {"NOTES.DAT.abcdef", false},  {"OTHER.ZAS.abcdef", false},   {"TESTER.ZAS.a1-2c3", false},
+      {"my.backup1", false},
+  };
+  for (const Leftover& l : leftovers) harness::write_file(in_dir(l.name), "x");
+  // A commit record that is not whole: the save it began never counted.
+  harness::write_file(in_dir(save_journal_name), "half a record");
+  std::vector<uint8_t> zas = file_bytes(in_dir("TESTER.ZAS"));
+  message_buffer[0] = '\0';
+  ASSERT_EQ(enter_world(), game_running);
+  EXPECT_NE(std::strstr(message_buffer, "cut short"), nullptr) << message_buffer;
+  for (const Leftover& l : leftovers) EXPECT_EQ(file_size(in_dir(l.name)) < 0, l.removed) << l.name;
+  EXPECT_EQ(file_size(in_dir(save_journal_name)), -1);
+  EXPECT_EQ(file_bytes(in_dir("TESTER.ZAS")), zas);
+}
+
+// A save killed at chosen points. The saving child stops at every point it
+// passes and waits for the test's word; at the chosen point the test kills
+// it. The next entry must then find every file of the character (the staged
+// map file and the records of the local-map store included) as the old save
+// left it or as the new save made it, never a mix, and no temporary file.
+struct KillPoint {
+  const char* what;
+  SavePoint point;
+  int nth;  // the nth time the save passes that point
+  bool local_only;
+  bool new_save;  // the generation the next entry finds
+};
+
+const KillPoint kill_points[] = {
+    {"before the first staged file", SavePoint::batch_begun, 1, false, false},
+    {"half way through the first staged file", SavePoint::file_half_written, 1, false, false},
+    {"half way through the fifth staged file", SavePoint::file_half_written, 5, false, false},
+    {"after the third staged file", SavePoint::file_staged, 3, false, false},
+    {"half way through the commit record", SavePoint::journal_half_written, 1, false, false},
+    {"right after the commit record", SavePoint::journal_written, 1, false, true},
+    {"after the first store record", SavePoint::store_written, 1, true, true},
+    {"between store records", SavePoint::store_written, 13, true, true},
+    {"after the first rename", SavePoint::file_renamed, 1, false, true},
+    {"between renames", SavePoint::file_renamed, 4, false, true},
+    {"everything renamed, the record still there", SavePoint::applied, 1, false, true},
+    {"after the save", SavePoint::finished, 1, false, true},
+};
+
+using Files = std::map<std::string, std::vector<uint8_t>>;
+
+int to_test = -1;
+int from_test = -1;
+
+void tell_the_test(SavePoint point) {
+  int code = static_cast<int>(point);
+  char word = 0;
+  if (write(to_test, &code, sizeof code) != sizeof code || read(from_test, &word, 1) != 1) _exit(3);
+}
+
+// The character's directory made again exactly as it was.
+void put_back(const Files& files) {
+  for (const auto& e : std::filesystem::directory_iterator("TESTER")) std::filesystem::remove(e.path());
+  for (const auto& [name, bytes] : files) harness::write_file(in_dir(name), std::string(bytes.begin(), bytes.end()));
+}
+
 class KilledSave : public CharacterFiles {
  protected:
-  // How long a child takes from its start to the end of its save.
-  long measure_save_us() {
-    auto started = std::chrono::steady_clock::now();
-    pid_t child = fork();
-    if (child == 0) {
-      save_character(1);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-  }
-  static void change_and_save(int attempt) {
+  // The same change every time: the clock, an object and, on a local map, one
+  // cell of every local map of the block.
+  static void change_and_save() {
     player_record.total_minutes += 1;
     unique_object_table[9].TYPE = 7;
-    unique_object_table[9].SYMBOL = static_cast<uint8_t>(attempt);
+    unique_object_table[9].SYMBOL = 42;
+    add_crdata_entry(kEntryItem, player_x + 1, player_y, kUniqueIdBase + 9, 1);
     if (!is_world_map()) {
       for (int by = -2; by <= 2; ++by) {
-        for (int bx = -2; bx <= 2; ++bx) set_terrain(205 + 64 * bx, 205 + 64 * by, 100 + attempt);
+        for (int bx = -2; bx <= 2; ++bx) set_terrain(205 + 64 * bx, 205 + 64 * by, 123);
       }
     }
     save_character(1);
   }
-  // Kills the child somewhere in its save; true when the save file is the new one.
-  bool kill_during_save(int attempt, long save_us) {
-    int old_minutes = player_record.total_minutes;
+  // Runs the work (a save, or an entry finishing one) in a child and kills it
+  // at the chosen point. False when the work ended without passing that point.
+  static bool killed_at(void (*work)(), SavePoint point, int nth) {
+    int up[2], down[2];
+    if (pipe(up) != 0 || pipe(down) != 0) return false;
     pid_t child = fork();
     if (child == 0) {
-      change_and_save(attempt);
+      close(up[0]);
+      close(down[1]);
+      to_test = up[1];
+      from_test = down[0];
+      set_save_point_hook(tell_the_test);
+      work();
       _exit(0);
     }
-    long pause_us = rand() % (save_us + save_us / 3 + 1);
-    timespec pause = {pause_us / 1000000, (pause_us % 1000000) * 1000};
-    nanosleep(&pause, nullptr);
-    kill(child, SIGKILL);
+    close(up[1]);
+    close(down[0]);
+    bool killed = false;
+    int seen = 0;
+    for (int code; read(up[0], &code, sizeof code) == sizeof code;) {
+      if (code == static_cast<int>(point) && ++seen == nth) {
+        kill(child, SIGKILL);
+        killed = true;
+        break;
+      }
+      char word = 'g';
+      if (write(down[1], &word, 1) != 1) break;
+    }
     int status = 0;
     waitpid(child, &status, 0);
-
-    for (const SavedFile& f : saved_files) EXPECT_EQ(file_size(in_dir(f.name)), f.size) << f.name;
-    std::vector<uint8_t> zas = file_bytes(in_dir("TESTER.ZAS"));
-    PlayerRecord saved;
-    std::memcpy(&saved, zas.data(), sizeof saved);
-    EXPECT_TRUE(saved.total_minutes == old_minutes || saved.total_minutes == old_minutes + 1);
-    bool renewed = saved.total_minutes == old_minutes + 1;
-    std::vector<uint8_t> obj = file_bytes(in_dir("TESTER.OBJ"));
-    ObjectRecord row;
-    std::memcpy(&row, obj.data() + 9 * sizeof row, sizeof row);
-    // The save file is renamed last: a new save never speaks of old objects.
-    if (renewed) {
-      EXPECT_EQ(row.SYMBOL, attempt);
-    }
-    return renewed;
+    close(up[0]);
+    close(down[1]);
+    return killed;
   }
-  // The marked cell of every stored map.
-  std::vector<int> marked_cells() {
-    std::vector<uint8_t> maps = file_bytes(in_dir("ZOOMMAPS.DAT"));
-    std::vector<int> cells;
-    for (std::size_t at = 0; at + sizeof(ZoomMapRecord) <= maps.size(); at += sizeof(ZoomMapRecord)) {
-      cells.push_back(reinterpret_cast<const ZoomMapRecord*>(maps.data() + at)->terrain_plane[5][5]);
-    }
-    return cells;
+  // What the next entry does with the directory first, in a child so that
+  // this process keeps the state every save starts from.
+  static int in_child(bool (*step)()) {
+    pid_t child = fork();
+    if (child == 0) _exit(step() ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  // Every record of the store names its cell, and each map is old or new.
-  void expect_whole_store(int attempt, const std::vector<int>& before) {
-    std::vector<uint8_t> maps = file_bytes(in_dir("ZOOMMAPS.DAT"));
-    std::vector<uint8_t> index = file_bytes(in_dir("ZOOMINDEX.DAT"));
-    ASSERT_EQ(maps.size(), 26u * sizeof(ZoomMapRecord));
-    ASSERT_EQ(index.size(), 26u * sizeof(ZoomIndexEntry));
-    for (int n = 1; n < 26; ++n) {
-      const auto* record = reinterpret_cast<const ZoomMapRecord*>(maps.data() + n * sizeof(ZoomMapRecord));
-      const auto* entry = reinterpret_cast<const ZoomIndexEntry*>(index.data() + n * sizeof(ZoomIndexEntry));
-      EXPECT_EQ(record->world_x, entry->world_x);
-      EXPECT_EQ(record->world_y, entry->world_y);
-      int cell = record->terrain_plane[5][5];
-      EXPECT_TRUE(cell == 100 + attempt || cell == before[static_cast<std::size_t>(n)]) << n << ": " << cell;
+  static std::vector<std::string> temporary_files() {
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
+      std::string name = e.path().filename().string();
+      if (is_game_temp_name(name.c_str(), "TESTER") || name == save_journal_name) left.push_back(name);
+    }
+    return left;
+  }
+  void kill_at_every_point(bool local) {
+    Files old_save = character_directory();
+    ASSERT_FALSE(killed_at(change_and_save, SavePoint::finished, 2));  // never killed: the save to compare with
+    Files new_save = character_directory();
+    ASSERT_NE(new_save["TESTER.ZAS"], old_save["TESTER.ZAS"]);
+    ASSERT_NE(new_save["TESTER.OBJ"], old_save["TESTER.OBJ"]);
+    if (local) {
+      ASSERT_NE(new_save["ZOOMMAPS.DAT"], old_save["ZOOMMAPS.DAT"]);
+      ASSERT_NE(new_save["ZOOMMAP.DAT"], old_save["ZOOMMAP.DAT"]);
+    }
+    ASSERT_EQ(names_of(new_save), names_of(old_save));
+    for (const KillPoint& k : kill_points) {
+      if (k.local_only && !local) continue;
+      SCOPED_TRACE(k.what);
+      put_back(old_save);
+      ASSERT_TRUE(killed_at(change_and_save, k.point, k.nth)) << "the save never passed this point";
+      // The entry that finishes the save may itself be cut short, and finished by the next.
+      if (k.point == SavePoint::journal_written) {
+        ASSERT_TRUE(killed_at([] { load_character(); }, SavePoint::file_renamed, 2));
+      }
+      ASSERT_EQ(in_child([] { return load_character(); }), 0);
+      Files found = character_directory();
+      EXPECT_EQ(temporary_files(), std::vector<std::string>{});
+      const Files& expected = k.new_save ? new_save : old_save;
+      ASSERT_EQ(names_of(found), names_of(expected));
+      for (const auto& [name, bytes] : expected) EXPECT_TRUE(found[name] == bytes) << name << " is of the other save";
+      EXPECT_EQ(in_child([] { return enter_world() == game_running; }), 0);
     }
   }
 };
 
 TEST_F(KilledSave, OnTheWorldMap) {
   ASSERT_EQ(enter_world(), 0);
-  long save_us = measure_save_us();
-  srand(8);
-  for (int attempt = 0; attempt < 6; ++attempt) {
-    SCOPED_TRACE(attempt);
-    kill_during_save(attempt, save_us);
-    ASSERT_EQ(enter_world(), 0);
-  }
+  // The map file exists before the save, as after any earlier one.
+  ASSERT_TRUE(save_character(0));
+  kill_at_every_point(false);
 }
 
 TEST_F(KilledSave, OnALocalMap) {
@@ -318,16 +479,9 @@ TEST_F(KilledSave, OnALocalMap) {
   player_record.block_world_y = 700;
   player_record.saved_local_x = player_record.saved_local_y = 232;
   GetMap(0);
-  long save_us = measure_save_us();
-  srand(9);
-  for (int attempt = 0; attempt < 6; ++attempt) {
-    SCOPED_TRACE(attempt);
-    std::vector<int> before = marked_cells();
-    kill_during_save(attempt, save_us);
-    expect_whole_store(attempt, before);
-    ASSERT_EQ(enter_world(), 0);
-    EXPECT_FALSE(is_world_map());
-  }
+  // The map file of the block exists before the save, as after any earlier one.
+  ASSERT_TRUE(save_character(0));
+  kill_at_every_point(true);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // catch-up value, the transport list, a local map from the store, and the
 // store rebuilt when the marker table fills.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -13,6 +15,7 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "screen/messages.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/layers.h"
@@ -206,6 +209,85 @@ TEST_F(MapEntry, AFullMarkerTableRebuildsTheStore) {
     EXPECT_EQ(find_marker(1011, 700) >= 0, !rebuilt);
     EXPECT_EQ(file_size("TESTER/TEMPMAPS.DAT"), -1);
   }
+}
+
+// The times a file of the character directory was put in place whole, as the
+// file system reports them.
+class RenamesInto {
+ public:
+  explicit RenamesInto(const char* name) : name_(name) {
+    fd_ = inotify_init1(IN_NONBLOCK);
+    if (fd_ >= 0) inotify_add_watch(fd_, "TESTER", IN_MOVED_TO);
+  }
+  ~RenamesInto() {
+    if (fd_ >= 0) close(fd_);
+  }
+  RenamesInto(const RenamesInto&) = delete;
+  RenamesInto& operator=(const RenamesInto&) = delete;
+  int count() {
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* at = buffer; at < buffer + n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(at);
+        if (e->len > 0 && name_ == e->name) ++count_;
+        at += sizeof(inotify_event) + e->len;
+      }
+    }
+    return count_;
+  }
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+  int count_ = 0;
+};
+
+struct TrapCleaning {
+  const char* what;
+  int traps;
+  bool pits_already;  // the cells are trap pits in the world file already
+  int world_file_writes;
+};
+
+TEST_F(MapEntry, CleanedTrapsCostOneWriteOfTheWorldFile) {
+  const TrapCleaning cases[] = {
+      {"no trap", 0, false, 0},
+      {"one trap", 1, false, 1},
+      {"600 traps", 600, false, 1},
+      {"600 traps on pits already", 600, true, 0},
+  };
+  for (const TrapCleaning& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(harness::write_fixture_directory());
+    ASSERT_EQ(enter_world(), 0);
+    std::memset(crdata, 0, sizeof crdata);
+    for (int i = 0; i < c.traps; ++i) crdata[i] = entry(kEntryTrap, 900 + i % 100, 600 + i / 100, 5, 2);
+    ASSERT_TRUE(save_world_crdata());
+    if (c.pits_already) GetMap(0);
+    RenamesInto world_writes("WORLD.DAT");
+    GetMap(0);
+    EXPECT_EQ(world_writes.count(), c.world_file_writes);
+    std::vector<uint8_t> world = file_bytes("TESTER/WORLD.DAT");
+    for (int i = 0; i < c.traps; ++i) {
+      ASSERT_EQ(world[static_cast<std::size_t>(layer_index(900 + i % 100, 600 + i / 100))], 21) << i;
+    }
+  }
+}
+
+TEST_F(MapEntry, ATornStoreIsToldWhileTheMapLoads) {
+  ZoomMap_Clear();
+  ASSERT_TRUE(save_zoommap(1000, 700, 1));
+  std::FILE* maps = std::fopen("TESTER/ZOOMMAPS.DAT", "ab");
+  ASSERT_NE(maps, nullptr);
+  std::fputs("half a map", maps);
+  std::fclose(maps);
+  std::memcpy(player_record.map_name, "ZOOMMAP\0\0\0\0", 12);
+  player_record.block_world_x = 1000;
+  player_record.block_world_y = 700;
+  message_buffer[0] = '\0';
+  GetMap(0);
+  EXPECT_NE(std::strstr(message_buffer, "A torn end of the local-map store was cut off"), nullptr) << message_buffer;
+  EXPECT_EQ(file_size("TESTER/ZOOMMAPS.DAT"), 2 * 88392L);
 }
 
 }  // namespace

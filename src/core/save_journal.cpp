@@ -1,0 +1,264 @@
+// The commit record of a save: its file layout, writing it, reading it back
+// and carrying it out.
+#include "core/save_journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/file_utils.h"
+
+namespace {
+
+SavePointHook save_point_hook = nullptr;
+
+constexpr char head_mark[8] = {'T', 'V', 'J', 'R', 'N', 'L', '0', '1'};
+constexpr char end_mark[8] = {'T', 'V', 'J', 'E', 'N', 'D', '0', '1'};
+constexpr std::size_t name_bytes = 64;
+
+// The record's file: a head, the writes (each followed by its bytes), the
+// renames, and an end that holds a check sum of everything before it.
+struct JournalHead {
+  char mark[8];
+  int32_t write_count;
+  int32_t rename_count;
+};
+static_assert(sizeof(JournalHead) == 16);
+
+struct JournalWriteRow {
+  char name[name_bytes];
+  int64_t at;
+  int64_t size;
+};
+static_assert(sizeof(JournalWriteRow) == 80);
+
+struct JournalRenameRow {
+  char temp_name[name_bytes];
+  char name[name_bytes];
+};
+static_assert(sizeof(JournalRenameRow) == 128);
+
+struct JournalEnd {
+  char mark[8];
+  uint32_t check_sum;
+  uint32_t length;  // bytes before the end
+};
+static_assert(sizeof(JournalEnd) == 16);
+
+// FNV-1a: enough to tell a whole record from a torn or damaged one.
+uint32_t check_sum_of(const uint8_t* bytes, std::size_t size) {
+  uint32_t sum = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) sum = (sum ^ bytes[i]) * 16777619u;
+  return sum;
+}
+
+void append(std::vector<uint8_t>& out, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  out.insert(out.end(), bytes, bytes + size);
+}
+
+bool put_name(char (&out)[name_bytes], const std::string& name) {
+  if (name.size() >= name_bytes || !is_safe_file_name(name.c_str())) return false;
+  std::memset(out, 0, sizeof out);
+  std::memcpy(out, name.data(), name.size());
+  return true;
+}
+
+// A name from the record: terminated in its field, and a plain file name.
+bool take_name(std::string& out, const char (&field)[name_bytes]) {
+  if (std::memchr(field, 0, name_bytes) == nullptr) return false;
+  out = field;
+  return is_safe_file_name(out.c_str());
+}
+
+bool join(char* out, std::size_t size, const char* directory, const std::string& name) {
+  int n = std::snprintf(out, size, "%s/%s", directory, name.c_str());
+  return n > 0 && static_cast<std::size_t>(n) < size;
+}
+
+void sync_directory(const char* directory) {
+  int fd = open(directory, O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+bool encode(const CommitRecord& record, std::vector<uint8_t>& out) {
+  JournalHead head = {};
+  std::memcpy(head.mark, head_mark, sizeof head.mark);
+  head.write_count = static_cast<int32_t>(record.writes.size());
+  head.rename_count = static_cast<int32_t>(record.renames.size());
+  append(out, &head, sizeof head);
+  for (const JournalWrite& w : record.writes) {
+    JournalWriteRow row = {};
+    if (!put_name(row.name, w.name)) return false;
+    row.at = w.at;
+    row.size = static_cast<int64_t>(w.bytes.size());
+    append(out, &row, sizeof row);
+    append(out, w.bytes.data(), w.bytes.size());
+  }
+  for (const JournalRename& r : record.renames) {
+    JournalRenameRow row = {};
+    if (!put_name(row.temp_name, r.temp_name) || !put_name(row.name, r.name)) return false;
+    append(out, &row, sizeof row);
+  }
+  JournalEnd end = {};
+  std::memcpy(end.mark, end_mark, sizeof end.mark);
+  end.check_sum = check_sum_of(out.data(), out.size());
+  end.length = static_cast<uint32_t>(out.size());
+  append(out, &end, sizeof end);
+  return true;
+}
+
+bool decode(const std::vector<uint8_t>& in, CommitRecord& record) {
+  if (in.size() < sizeof(JournalHead) + sizeof(JournalEnd)) return false;
+  JournalEnd end;
+  std::size_t body = in.size() - sizeof end;
+  std::memcpy(&end, in.data() + body, sizeof end);
+  if (std::memcmp(end.mark, end_mark, sizeof end.mark) != 0 || end.length != body ||
+      end.check_sum != check_sum_of(in.data(), body)) {
+    return false;
+  }
+  JournalHead head;
+  std::memcpy(&head, in.data(), sizeof head);
+  if (std::memcmp(head.mark, head_mark, sizeof head.mark) != 0 || head.write_count < 0 || head.rename_count < 0) {
+    return false;
+  }
+  std::size_t at = sizeof head;
+  for (int i = 0; i < head.write_count; ++i) {
+    JournalWriteRow row;
+    if (body - at < sizeof row) return false;
+    std::memcpy(&row, in.data() + at, sizeof row);
+    at += sizeof row;
+    JournalWrite w;
+    if (!take_name(w.name, row.name) || row.at < 0 || row.size < 0 || static_cast<uint64_t>(row.size) > body - at) {
+      return false;
+    }
+    w.at = row.at;
+    w.bytes.assign(in.data() + at, in.data() + at + row.size);
+    at += static_cast<std::size_t>(row.size);
+    record.writes.push_back(std::move(w));
+  }
+  for (int i = 0; i < head.rename_count; ++i) {
+    JournalRenameRow row;
+    if (body - at < sizeof row) return false;
+    std::memcpy(&row, in.data() + at, sizeof row);
+    at += sizeof row;
+    JournalRename r;
+    if (!take_name(r.temp_name, row.temp_name) || !take_name(r.name, row.name)) return false;
+    // A record may only give a file the name its own temporary name came from.
+    if (r.temp_name.size() != r.name.size() + 7 || r.temp_name.compare(0, r.name.size(), r.name) != 0) return false;
+    record.renames.push_back(std::move(r));
+  }
+  return at == body;
+}
+
+bool write_all_at(int fd, const std::vector<uint8_t>& bytes, int64_t at) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The in-place writes, each target file opened once and flushed at the end.
+bool apply_writes(const char* directory, const std::vector<JournalWrite>& writes) {
+  struct OpenTarget {
+    std::string name;
+    int fd;
+  };
+  std::vector<OpenTarget> targets;
+  bool ok = true;
+  for (const JournalWrite& w : writes) {
+    int fd = -1;
+    for (const OpenTarget& t : targets) {
+      if (t.name == w.name) fd = t.fd;
+    }
+    char path[1024];
+    if (fd < 0 && join(path, sizeof path, directory, w.name)) {
+      fd = open(path, O_WRONLY | O_CREAT, 0644);
+      if (fd >= 0) targets.push_back({w.name, fd});
+    }
+    ok = fd >= 0 && write_all_at(fd, w.bytes, w.at) && ok;
+    pass_save_point(SavePoint::store_written);
+  }
+  for (const OpenTarget& t : targets) {
+    ok = fdatasync(t.fd) == 0 && ok;
+    ok = close(t.fd) == 0 && ok;
+  }
+  return ok;
+}
+
+}  // namespace
+
+void set_save_point_hook(SavePointHook hook) { save_point_hook = hook; }
+
+void pass_save_point(SavePoint point) {
+  if (save_point_hook != nullptr) save_point_hook(point);
+}
+
+bool write_commit_record(const char* directory, const CommitRecord& record) {
+  std::vector<uint8_t> bytes;
+  char path[1024];
+  if (!encode(record, bytes) || !join(path, sizeof path, directory, save_journal_name)) return false;
+  WholeFile out;
+  if (!begin_whole_file(out, path)) return false;
+  std::size_t half = bytes.size() / 2;
+  bool ok = std::fwrite(bytes.data(), 1, half, out.file) == half && std::fflush(out.file) == 0;
+  pass_save_point(SavePoint::journal_half_written);
+  ok = ok && std::fwrite(bytes.data() + half, 1, bytes.size() - half, out.file) == bytes.size() - half;
+  if (!ok) {
+    abandon_whole_file(out);
+    return false;
+  }
+  if (!finish_whole_file(out)) return false;
+  sync_directory(directory);
+  return true;
+}
+
+bool read_commit_record(const char* directory, CommitRecord& record) {
+  record = CommitRecord{};
+  char path[1024];
+  if (!join(path, sizeof path, directory, save_journal_name)) return false;
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return false;
+  std::vector<uint8_t> bytes;
+  uint8_t block[65536];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.insert(bytes.end(), block, block + got);
+  bool read_whole = !std::ferror(file);
+  std::fclose(file);
+  if (read_whole && decode(bytes, record)) return true;
+  record = CommitRecord{};
+  return false;
+}
+
+bool apply_commit_record(const char* directory, const CommitRecord& record) {
+  bool ok = apply_writes(directory, record.writes);
+  for (const JournalRename& r : record.renames) {
+    char temp[1024], path[1024];
+    if (!join(temp, sizeof temp, directory, r.temp_name) || !join(path, sizeof path, directory, r.name)) {
+      ok = false;
+      continue;
+    }
+    // Gone already: renamed by the save itself before it was cut short.
+    if (file_exists(temp) && std::rename(temp, path) != 0) ok = false;
+    pass_save_point(SavePoint::file_renamed);
+  }
+  sync_directory(directory);
+  pass_save_point(SavePoint::applied);
+  return ok;
+}
+
+void remove_commit_record(const char* directory) {
+  char path[1024];
+  if (!join(path, sizeof path, directory, save_journal_name)) return;
+  std::remove(path);
+  sync_directory(directory);
+  pass_save_point(SavePoint::finished);
+}

@@ -1,0 +1,72 @@
+// The commit record of a save: one small file in the character directory that
+// names every staged file to rename and every in-place write of the local-map
+// store. It is written and flushed after every staged file is whole and before
+// anything is renamed or written in place, so that the next entry can finish
+// a save that was cut short (the record is whole) or drop it (no record).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The commit record's own name in the character directory.
+constexpr char save_journal_name[] = "JOURNAL.DAT";
+
+// One write into a file the format means to be updated in place.
+struct JournalWrite {
+  std::string name;  // base name in the character directory
+  int64_t at;
+  std::vector<uint8_t> bytes;
+};
+
+// One staged file: its temporary name and the name it takes.
+struct JournalRename {
+  std::string temp_name;
+  std::string name;
+};
+
+struct CommitRecord {
+  std::vector<JournalWrite> writes;    // applied first, in this order
+  std::vector<JournalRename> renames;  // then renamed, in this order
+};
+
+// The points a save passes, in order; a test can stop the saving program at
+// any of them (set_save_point_hook).
+enum class SavePoint : int {
+  batch_begun,           // nothing staged yet
+  file_half_written,     // a staged file holds half of its bytes
+  file_staged,           // a staged file is whole and flushed
+  journal_half_written,  // the commit record's temporary file holds half of it
+  journal_written,       // the commit record is in place and flushed
+  store_written,         // one in-place write of the store is done
+  file_renamed,          // one staged file has its name
+  applied,               // everything renamed and written; the record is still there
+  finished,              // the record is removed
+};
+using SavePointHook = void (*)(SavePoint point);
+// Null (the default) for none.
+void set_save_point_hook(SavePointHook hook);
+void pass_save_point(SavePoint point);
+
+// Writes the record as "<directory>/JOURNAL.DAT" (temporary name, flushed,
+// renamed, the directory flushed). False when it could not be written whole.
+bool write_commit_record(const char* directory, const CommitRecord& record);
+// Does what the record says: the in-place writes, then the renames (a staged
+// file already renamed is passed over), each file flushed. False when a step failed.
+bool apply_commit_record(const char* directory, const CommitRecord& record);
+// Removes the record itself (and flushes the directory).
+void remove_commit_record(const char* directory);
+
+// Reads "<directory>/JOURNAL.DAT"; false when there is none or it is not whole
+// (its end mark or check sum is wrong, or a name in it is not a plain name).
+bool read_commit_record(const char* directory, CommitRecord& record);
+
+// On entry, before the save is read: a whole record left by a save that was
+// cut short is carried out; a damaged one is dropped (the old save stands).
+void finish_interrupted_save(const char* directory);
+// Removes the temporary files of the game's own naming from the directory;
+// the number removed.
+int remove_leftover_temp_files(const char* directory, const char* stem);
+// "<game file>.XXXXXX": a temporary name the game's whole-file writes make for
+// one of the character's files.
+bool is_game_temp_name(const char* name, const char* stem);
