@@ -50,8 +50,8 @@ class CreatureMoveTest : public ::testing::Test {
     player_record.day_counter = 100;
     player_record.total_minutes = 5000;
     game_state = game_running;
-    burnt_this_turn = 0;
-    encounter_body_class = 0;
+    tick_flags.burnt_this_turn = 0;
+    tick_flags.encounter_body_class = 0;
     TACTICAL_ADVANTAGE = no_tactical_advantage;
     injury_cause[0] = 0;
     std::snprintf(character_stem, sizeof character_stem, "T");
@@ -219,7 +219,7 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
     SCOPED_TRACE(c.map);
     std::memset(crdata, 0, sizeof crdata);
     on_map(c.map);
-    burnt_this_turn = 0;
+    tick_flags.burnt_this_turn = 0;
     put(0, kEntryFire, player_x, player_y, 0, 40);
     std::vector<int> script;
     for (int n = 0; n < c.burns; ++n) script = draws({script, draw(4, 10)});
@@ -228,7 +228,7 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
       CreatureMove();
       EXPECT_EQ(random.left(), 0);
     }
-    EXPECT_EQ(burnt_this_turn, 1);
+    EXPECT_EQ(tick_flags.burnt_this_turn, 1);
     EXPECT_STREQ(injury_cause, "Burned by fire");
     harness::ScriptedRandom none({});
     CreatureMove();  // the same command: no second burn
@@ -372,7 +372,7 @@ class Creatures : public CreatureMoveTest {
 TEST_F(Creatures, EachCreatureTakesItsTurnExceptTheEncounterClass) {
   creature(0, 7, 110, 111);
   creature(1, 5, 112, 113);
-  encounter_body_class = 5;
+  tick_flags.encounter_body_class = 5;
   CreatureMove();
   EXPECT_EQ(creature_table[0].current_x, 110);
   EXPECT_EQ(creature_table[0].current_y, 111);
@@ -400,7 +400,7 @@ TEST_F(Creatures, StatesAndPostures) {
   CreatureMove();
   EXPECT_EQ(random.left(), 0);
   EXPECT_EQ(creature_table[0].posture, 4);
-  EXPECT_EQ(dwelling_flag, 1);
+  EXPECT_EQ(tick_flags.dwelling_flag, 1);
   EXPECT_EQ(creature_table[2].state, 0);
   EXPECT_EQ(creature_table[3].state, 2);
 }

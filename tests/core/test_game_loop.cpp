@@ -192,10 +192,10 @@ TEST_F(GameLoop, ResetGameFlagsPutsTheRunTimeValuesToTheirStart) {
   EXPECT_EQ(catch_up_value, 100);
   EXPECT_EQ(fade_old_messages, 0);
   EXPECT_EQ(messages_muted, 0);
-  EXPECT_EQ(dwelling_flag, 1);
+  EXPECT_EQ(tick_flags.dwelling_flag, 1);
   player_record.in_dwelling = 0;
   reset_game_flags();
-  EXPECT_EQ(dwelling_flag, 0);
+  EXPECT_EQ(tick_flags.dwelling_flag, 0);
 }
 
 TEST_F(GameLoop, AnIdleTimerTickRedrawsWithoutATurn) {

@@ -88,7 +88,7 @@ TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
   EXPECT_EQ(crdata[7].TYPE, kEntryItem);
   EXPECT_EQ(crdata[8].TYPE, kEntryDeleted);
   EXPECT_EQ(map_bounds.extent_x, 3072);
-  EXPECT_EQ(first_entry_done, 1);
+  EXPECT_EQ(map_entry_flags.first_entry_done, 1);
 }
 
 TEST_F(MapEntry, ItemsOnTheGroundSpoilAwayFromSettlements) {
