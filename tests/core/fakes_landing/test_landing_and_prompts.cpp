@@ -17,6 +17,7 @@
 #include "fakes.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
+#include "support/builders.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/terrain.h"
@@ -36,16 +37,10 @@ protected:
         player_record.movement_mode = 1;
         player_record.hour = 12;
     }
-    static int thing(int row, uint8_t type, const char* name) {
-        clear_object_record(&unique_object_table[row]);
-        unique_object_table[row].TYPE = type;
-        std::snprintf(unique_object_table[row].ocdescr, 40, "%s", name);
-        return kUniqueIdBase + row;
-    }
 };
 
 TEST_F(Fakes, ItemsInWaterFloatOrSink) {
-    int log = thing(0, 8, "Log"), axe = thing(1, 1, "Axe");
+    int log = harness::unique_object(0, 8, "Log"), axe = harness::unique_object(1, 1, "Axe");
     fakes::water_squares = {{150, 150}};
     fakes::floating_ids = {log};
     add_crdata_entry(kEntryItem, 150, 150, log, 1);
@@ -57,7 +52,7 @@ TEST_F(Fakes, ItemsInWaterFloatOrSink) {
 }
 
 TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
-    int log = thing(0, 8, "Log");
+    int log = harness::unique_object(0, 8, "Log");
     fakes::water_squares = {{150, 150}};
     fakes::floating_ids = {log};
     build_terrain_table(player_record.month);
@@ -75,12 +70,12 @@ TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
 }
 
 TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
-    int stone = thing(0, 1, "Stone");
+    int stone = harness::unique_object(0, 1, "Stone");
     fakes::water_squares = {{160, 160}};
     aseta_heitetty_esine(160, 160, stone);
     EXPECT_EQ(target_square.x, 160);
     EXPECT_EQ(crdata[0].TYPE, kEntryDeleted) << "a stone sinks";
-    int arrow = thing(1, 1, "Arrow");
+    int arrow = harness::unique_object(1, 1, "Arrow");
     unique_object_table[1].SPECIAL = 6;
     aseta_heitetty_esine(170, 170, arrow);
     int landed = find_crdata_entry(kEntryItem, 170, 170);
@@ -103,7 +98,7 @@ TEST_F(Fakes, AStoneBouncesOffAWall) {
     player_y = 180;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) set_terrain(180 + dx, 180 + dy, dx == 0 && dy == 0 ? wall : open);
-    int stone = thing(0, 1, "Stone");
+    int stone = harness::unique_object(0, 1, "Stone");
     aseta_heitetty_esine(180, 180, stone);
     EXPECT_EQ(harness::sounds_played(), (std::vector<std::string>{"thump"}));
     EXPECT_FALSE(target_square.x == 180 && target_square.y == 180) << "it fell back beside the wall";
@@ -134,7 +129,7 @@ TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
 }
 
 TEST_F(Fakes, LeashingAPet) {
-    int rope = thing(0, 6, "Rope");
+    int rope = harness::unique_object(0, 6, "Rope");
     player_record.inventory_ids[0] = rope;
     player_record.inventory_counts[0] = 1;
     creature_table[7].body_class = 8;
@@ -171,7 +166,7 @@ TEST_F(Fakes, LeashingAPet) {
 }
 
 TEST_F(Fakes, AStrangerWillNotBeTied) {
-    int rope = thing(0, 6, "Rope");
+    int rope = harness::unique_object(0, 6, "Rope");
     player_record.inventory_ids[0] = rope;
     creature_table[7].body_class = 1;
     crdata[0].TYPE = kEntryCreature;
@@ -186,7 +181,7 @@ TEST_F(Fakes, AStrangerWillNotBeTied) {
 }
 
 TEST_F(Fakes, DiscardingOffersOnlyOwnThingsUnderfoot) {
-    int bowl = thing(0, 3, "Bowl"), cup = thing(1, 3, "Cup"), boat = thing(2, 9, "Punt");
+    int bowl = harness::unique_object(0, 3, "Bowl"), cup = harness::unique_object(1, 3, "Cup"), boat = harness::unique_object(2, 9, "Punt");
     unique_object_table[2].SPECIAL = 13;
     add_crdata_entry(kEntryItem, 230, 230, bowl, 1);
     add_crdata_entry(kEntryItem, 230, 230, cup, 1);
