@@ -39,7 +39,6 @@ void only_entries(std::initializer_list<CrdataEntry> entries) {
 }
 
 CreatureRecord& creature(int row, int body_class) {
-  creature_table[row] = CreatureRecord{};
   creature_table[row].body_class = static_cast<uint8_t>(body_class);
   return creature_table[row];
 }

@@ -23,7 +23,8 @@ int place_entry(int row, int type, int x, int y, int data = 0, int count = 1);
 // The map table holds these entries from row 0 on, and nothing else.
 void only_entries(std::initializer_list<CrdataEntry> entries);
 
-// Live creature row `row` as a fresh creature of the body class.
+// Live creature row `row` given the body class; the rest of the row is as the
+// test left it (empty in a fresh game).
 CreatureRecord& creature(int row, int body_class);
 
 }  // namespace harness
