@@ -54,7 +54,21 @@ void reset_screen_state() {
   flips_suppressed = saved_flips_suppressed = 0;
   bar_colour_preset = bar_ghost_percent = 0;
 
+  // The audio as before it was opened; whoever opened the mixer has closed it
+  // (tests play on the recording mixer, whose sounds need no freeing).
+  sound_on = music_on = ambient_on = movement_sounds_on = 1;
+  audio_open = 0;
+  sound_table_built = 0;
+  for (SoundSlot& slot : sound_table) slot = SoundSlot{};
   next_sound_channel = -1;
   next_sound_distance = 0;
   next_sound_angle = 0;
+  ambient_loop_name[0] = '\0';
+  ambient_volume = 30;
+  std::strcpy(ambient_playing_name, "anything");
+  ambient_playing_volume = 0;
+  second_loop_name[0] = '\0';
+  second_loop_volume = 100;
+  music_started = 0;
+  music_name[0] = '\0';
 }

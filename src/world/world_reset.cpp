@@ -19,8 +19,8 @@ void reset_world_state() {
   std::memset(culture_map, 0, sizeof culture_map);
   nearest_found = NearestFound{-1, -1, 1000, 0};
   std::memset(&local_map_buffer, 0, sizeof local_map_buffer);
-  for (MarkerRecord& m : marker_table) m = MarkerRecord{};
-  for (AreaEffect& a : area_effect_table) a = AreaEffect{};
+  clear_marker_table();
+  clear_area_effects();
   std::memset(world_crdata, 0, sizeof world_crdata);
   see_through_mode = 0;
 

@@ -51,7 +51,7 @@ int item_at(int x, int y) {
 
 class MapChangeRun : public ::testing::Test {
  protected:
-  harness::TempWorkDir dir;
+  harness::FreshGame game;
   harness::HeadlessScreen screen;
   harness::RecordedWaits waits;
 
