@@ -402,7 +402,6 @@ TEST_F(DebugConsole, ALineWithoutACommandWordOnlyWritesTheScratchFile) {
 }
 
 TEST_F(DebugConsole, ObjcountAndItemstressFillTheObjectTableAndCancelOut) {
-  for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
   for (int row = 0; row < 1000; ++row) {
     unique_object_table[row].TYPE = 7;
     unique_object_table[row].WT = 50;
@@ -420,7 +419,6 @@ TEST_F(DebugConsole, ObjcountAndItemstressFillTheObjectTableAndCancelOut) {
   }
   EXPECT_EQ(unique_object_table[49400].TYPE, 0);
   EXPECT_EQ(unique_object_table[5].WT, 50) << "used rows are left alone";
-  for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
 }
 
 TEST_F(DebugConsole, VarWritesAndReadsBackItsTestRecord) {

@@ -87,7 +87,7 @@ TEST_F(Inventory, NothingFallsOffTheEnd) {
         unique_object_table[slot].SYMBOL = static_cast<uint8_t>(slot);
     }
     int extra = thing('Z');
-    std::memset(crdata, 0, sizeof crdata);
+    harness::only_entries({});
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
     player_x = player_y = 300;
     EXPECT_EQ(add_item_at(extra, 1, 0, 3), -1);

@@ -4,6 +4,7 @@
 
 #include "core/objects.h"
 #include "creatures/creature_record.h"
+#include "support/builders.h"
 #include "view_fixture.h"
 #include "world/map_objects.h"
 #include "world/markers.h"
@@ -54,11 +55,7 @@ class MapObjects : public ViewRender {
  protected:
   int next_row_ = 0;
   CrdataEntry& add(int x, int y, int type, int data, int count = 1) {
-    CrdataEntry& e = crdata[next_row_++];
-    e = CrdataEntry{};
-    e.x = static_cast<uint16_t>(x), e.y = static_cast<uint16_t>(y);
-    e.TYPE = static_cast<uint8_t>(type), e.DATA = data, e.COUNT = static_cast<uint16_t>(count);
-    return e;
+    return crdata[harness::place_entry(next_row_++, type, x, y, data, count)];
   }
   int unique(int row, int symbol, int category = 1) {
     ObjectRecord r{};
