@@ -95,6 +95,9 @@ class FreshGame {
 
 // Every subsystem's run-time state back to its start (FreshGame does this).
 void reset_game_state();
+// As a new run of the program that has picked the current character: every
+// subsystem reset but the character's stem; the files stay.
+void restart_with_character();
 
 // Every line the message window showed since the fresh game began (or the last
 // forget_shown), as shown: kind character first, capitalised.

@@ -1,11 +1,13 @@
 // The fresh game and the outward table that records what the game showed,
 // played and asked, and answers its prompts from the test's script.
 #include <cctype>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
@@ -100,6 +102,13 @@ void reset_game_state() {
   reset_health_state();
   reset_gameflow_state();
   reset_worldgen_state();
+}
+
+void restart_with_character() {
+  char stem[sizeof character_stem];
+  std::memcpy(stem, character_stem, sizeof stem);
+  reset_game_state();
+  std::memcpy(character_stem, stem, sizeof stem);
 }
 
 FreshGame::FreshGame(Outward outward) {
