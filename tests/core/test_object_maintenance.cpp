@@ -35,10 +35,7 @@ protected:
         std::vector<unsigned char> file(2 * kZoomMapRecordSize, 0);
         int i = 0;
         for (int id : ids_on_second_map) {
-            CrdataEntry e{};
-            e.TYPE = kEntryItem;
-            e.DATA = id;
-            e.COUNT = 1;
+            CrdataEntry e = harness::entry(kEntryItem, 0, 0, id);
             std::memcpy(&file[kZoomMapRecordSize + kZoomMapEntriesOffset + 36 * i++], &e, sizeof e);
         }
         FILE* f = std::fopen("HERO/ZOOMMAPS.DAT", "wb");
