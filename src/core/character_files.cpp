@@ -120,11 +120,11 @@ bool load_character() {
     fatal_exit("Wrong character file specified as a command-line parameter.");
   }
   take_live_position();
-  dwelling_flag = player_record.in_dwelling == 1 ? 1 : 0;
+  tick_flags.dwelling_flag = player_record.in_dwelling == 1 ? 1 : 0;
   read_unique_object_file();
   read_creature_templates();
   load_markers();
-  first_entry_done = 0;
+  map_entry_flags.first_entry_done = 0;
   remove_leftover_temp_files(character_stem, character_stem);
   return true;
 }

@@ -396,7 +396,7 @@ int run_command() {
     show_message("Press ? to see list of commands.");
     key = 0;
   }
-  burnt_this_turn = 0;
+  tick_flags.burnt_this_turn = 0;
   std::remove("itemuse.deb");
   return dispatch_command_key(key);
 }

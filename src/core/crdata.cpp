@@ -15,11 +15,9 @@
 
 CrdataEntry crdata[kCrdataRows];
 CrdataEntry crdata_staging;
+int map_limit_gap = 0;
 
 namespace {
-
-// Checks passed since the last crowding warning; lives for the whole run.
-int map_limit_gap = 0;
 
 // Low-worth kinds, in the order they are purged when room is needed.
 constexpr int kPurgeOrder[] = {kEntryDeleted, kEntryBlood, kEntryTrack, kEntryBurntGround,

@@ -41,6 +41,8 @@ constexpr int kActivityHauled = 4;
 
 extern CrdataEntry crdata[kCrdataRows];
 extern CrdataEntry crdata_staging;
+// Checks of a crowded map passed since its last warning; lives for the whole run.
+extern int map_limit_gap;
 
 // Adding, changing and removing. add_crdata_entry gives the row that took the
 // thing (a stack it joined, or a new row), or -1 when it was refused or the table

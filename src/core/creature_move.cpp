@@ -17,9 +17,7 @@
 #include "world/layers.h"
 #include "world/vision.h"
 
-int burnt_this_turn = 0;
-int dwelling_flag = 0;
-int encounter_body_class = 0;
+TickFlags tick_flags;
 
 namespace {
 
@@ -58,7 +56,7 @@ void creature_entry_turn(int row) {
   int c = live_row_of_entry(row);
   if (c < 0) return;
   CreatureRecord& creature = creature_table[c];
-  if (creature.body_class == encounter_body_class) return;
+  if (creature.body_class == tick_flags.encounter_body_class) return;
   if (cloaking) creature.Hyokkaa = 0;
   creature_turn(row);
 }
@@ -87,7 +85,7 @@ void entry_turn(int row) {
 
 void burn_player(int row) {
   const CrdataEntry& e = crdata[row];
-  if (player_x != e.x || player_y != e.y || burnt_this_turn) return;
+  if (player_x != e.x || player_y != e.y || tick_flags.burnt_this_turn) return;
   int burns = is_world_map() ? 3 : 1;
   for (int n = 0; n < burns; ++n) {
     int location = random_hit_location(2, -1);
@@ -98,7 +96,7 @@ void burn_player(int row) {
     std::snprintf(injury_cause, sizeof injury_cause, "%s", "Burned by fire");
     apply_wound(-1, 5, 10 + random_below(10), location, side, -1000);
   }
-  burnt_this_turn = 1;
+  tick_flags.burnt_this_turn = 1;
 }
 
 void fire_turn(int row) {
@@ -123,7 +121,7 @@ int is_escaping_state(int state) {
 }  // namespace
 
 void CreatureMove() {
-  dwelling_flag = 0;
+  tick_flags.dwelling_flag = 0;
   for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
     if (game_state == game_character_died) return;
     entry_turn(row);
@@ -208,7 +206,7 @@ void creature_state_turn(int c) {
   if (state == STATE_AGGRESSIVE || state == STATE_FIGHTING) {
     npc_combat_turn(c, row);
   } else if (state == STATE_AT_HOME) {
-    dwelling_flag = 1;
+    tick_flags.dwelling_flag = 1;
     creature_act(row);
   } else if (is_escaping_state(state)) {
     flee(c);

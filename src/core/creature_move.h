@@ -4,16 +4,20 @@
 // creature on the map takes its turn.
 #pragma once
 
-// Set when a fire has burnt the player during this command; the command reader
-// clears it, and map entry sets it so that arriving on embers hurts nobody.
-extern int burnt_this_turn;
-// Set while the things about belong to someone at home: from the player's
-// in-dwelling byte on loading and at the start of play, cleared by every
-// CreatureMove and set again by a creature that stays at home.
-extern int dwelling_flag;
-// The body class of the creatures an encounter is being set up for; they take
-// no turn meanwhile. 0 when no encounter is being set up.
-extern int encounter_body_class;
+// The switches of the world's tick that commands and map changes share; {} at start.
+struct TickFlags {
+  // Set when a fire has burnt the player during this command; the command reader
+  // clears it, and map entry sets it so that arriving on embers hurts nobody.
+  int burnt_this_turn = 0;
+  // Set while the things about belong to someone at home: from the player's
+  // in-dwelling byte on loading and at the start of play, cleared by every
+  // CreatureMove and set again by a creature that stays at home.
+  int dwelling_flag = 0;
+  // The body class of the creatures an encounter is being set up for; they take
+  // no turn meanwhile. 0 when no encounter is being set up.
+  int encounter_body_class = 0;
+};
+extern TickFlags tick_flags;
 
 // One tick of the world on the current map.
 void CreatureMove();

@@ -96,7 +96,7 @@ void before_command() {
   }
   choose_ambient_sound();
   update_ambience();
-  task_sound_name[0] = '\0';
+  activity_run.task_sound_name[0] = '\0';
 }
 
 }  // namespace

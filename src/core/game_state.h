@@ -16,6 +16,7 @@ extern int in_menus;
 // The window was closed during play: the next command is the quit command.
 extern int quit_requested;
 
-// Day of month on which the daily routine last ran; 0 = not yet since the
-// character entered the world.
-extern uint8_t last_daily_day;
+// Every run-time value of the game core back to its value at program start: the
+// map table, the object tables, the player record, the loop's flags, the clock's
+// counters, the console's switches and the last action. Tests start from here.
+void reset_core_state();

@@ -32,8 +32,7 @@
 #include "world/zoom_store.h"
 
 MapBounds map_bounds = {0, 0, WORLD_WIDTH, WORLD_HEIGHT};
-int first_entry_done = 0;
-int scene_flag = 0;
+MapEntryFlags map_entry_flags;
 
 namespace {
 
@@ -86,7 +85,7 @@ void clean_entries() {
 
 // The first scene: the people of the map are gone when the story starts.
 void clear_scene_people() {
-  if (!scene_flag) return;
+  if (!map_entry_flags.scene_flag) return;
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
     if (e.TYPE != kEntryCreature) continue;
@@ -96,7 +95,7 @@ void clear_scene_people() {
     creature_death(live);
     set_terrain(x, y, 250);
   }
-  scene_flag = 0;
+  map_entry_flags.scene_flag = 0;
 }
 
 void show_arrival() {
@@ -136,7 +135,7 @@ void GetMap(int reload) {
   std::snprintf(line, sizeof line, "initcall (%d) isox,isoy %d,%d", reload, p.block_world_x, p.block_world_y);
   log_line(line);
   messages_muted = 1;
-  burnt_this_turn = 1;
+  tick_flags.burnt_this_turn = 1;
   // Cleaning entries may change many world cells: the world file is written once.
   hold_world_file_writes();
   int visit_day = map_visit_day(BLOCK_MIDDLE, BLOCK_MIDDLE);
@@ -166,13 +165,13 @@ void GetMap(int reload) {
   creature_mess();
   show_loading_map(60);
   clean_entries();
-  if (reload) encounter_body_class = 0;
+  if (reload) tick_flags.encounter_body_class = 0;
   show_loading_map(70);
   carried_weight(-1);
   map_change_pending = 0;
   clear_scene_people();
 
-  catch_up_value = entry_catch_up(reload, first_entry_done, is_world_map(), p.day_counter - visit_day, catch_up_value);
+  catch_up_value = entry_catch_up(reload, map_entry_flags.first_entry_done, is_world_map(), p.day_counter - visit_day, catch_up_value);
   log_line("trap check call");
   trap_catch_check();
   show_loading_map(75);
@@ -190,7 +189,7 @@ void GetMap(int reload) {
   show_loading_map(100);
   catch_up_value = 0;
   messages_muted = 0;
-  first_entry_done = 1;
+  map_entry_flags.first_entry_done = 1;
   clear_arrival_position();
   log_line("getmappie completed");
   if (count_markers() > marker_rows_before_maintenance) map_maintenance();

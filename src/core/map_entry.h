@@ -11,11 +11,14 @@ struct MapBounds {
 };
 extern MapBounds map_bounds;
 
-// Set at the end of every map entry; cleared when a character is loaded.
-extern int first_entry_done;
-// Set by the start-up scenario when it opens scene 1; map entry reads and
-// clears it.
-extern int scene_flag;
+struct MapEntryFlags {
+  // Set at the end of every map entry; cleared when a character is loaded.
+  int first_entry_done = 0;
+  // Set by the start-up scenario when it opens scene 1; map entry reads and
+  // clears it.
+  int scene_flag = 0;
+};
+extern MapEntryFlags map_entry_flags;
 
 // reload 1: the same area again (re-centring, sleeping); 0 after a real change.
 void GetMap(int reload);

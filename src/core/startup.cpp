@@ -91,9 +91,9 @@ void reset_game_flags() {
   pending_encounter = 0;
   catch_up_value = catch_up_after_entry;
   map_change_pending = 0;
-  burnt_this_turn = 0;
+  tick_flags.burnt_this_turn = 0;
   sneaking = 0;
-  dwelling_flag = player_record.in_dwelling == 1 ? 1 : 0;
+  tick_flags.dwelling_flag = player_record.in_dwelling == 1 ? 1 : 0;
   running = 0;
   turn_spent = turn_free;
   show_arrival_picture = 0;

@@ -4,9 +4,8 @@
 
 // 1 from the start of enter_world until the game loop begins.
 extern int entering_world;
-// Read by the game-screen redraw: 22 while a character enters the world, 33
-// when only the map view is to be set up, 1 after a map load.
-extern int screen_value;
+// screen_value, which the game-screen redraw reads, lives with the side panel.
+#include "screen/side_panel.h"
 
 // Puts the shared run-time values to their start values before each game loop.
 void reset_game_flags();

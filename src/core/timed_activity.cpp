@@ -26,10 +26,7 @@
 #include "world/view.h"
 
 int32_t task_state = task_none;
-char task_sound_name[task_sound_size] = "";
-int32_t minutes_spent = 0;
-int32_t activity_running = 0;
-int32_t activity_may_continue = 0;
+ActivityRun activity_run;
 
 namespace {
 
@@ -123,9 +120,9 @@ void draw_minute(int i, int minutes, const ActivityForm& form, const MinuteText&
     draw_text(605, 329, text.text, map_rgb(176, 196, 222), 0);
     draw_bar(605, 342, 170, percent_capped(i, minutes));
     int share = percent_capped(i, minutes);
-    if (form.continue_at != 0 && !activity_may_continue && (share >= form.continue_at || form.continue_at == 1000)) {
+    if (form.continue_at != 0 && !activity_run.activity_may_continue && (share >= form.continue_at || form.continue_at == 1000)) {
       draw_text(512, 376, "You may continue afterwards.", map_rgb(84, 252, 84), 0);
-      activity_may_continue = 1;
+      activity_run.activity_may_continue = 1;
     }
   } else {
     text_fill_once = colour_grey();
@@ -192,7 +189,7 @@ bool must_abort(Interruption interruption) {
 void leave_activity() {
   task_state = task_none;
   halt_effect_channels();
-  activity_running = 0;
+  activity_run.activity_running = 0;
 }
 
 int abort_activity(const SavedChoice& saved) {
@@ -213,7 +210,7 @@ int finish_activity(const SavedChoice& saved) {
   update_view();
   refresh_side_panel();
   current_object = saved.object;
-  activity_running = 0;
+  activity_run.activity_running = 0;
   player_load_factor();
   return 1;
 }
@@ -224,13 +221,13 @@ int one_minute(const SavedChoice& saved) {
   CreatureMove();
   update_view();
   put_back(saved);
-  task_sound_name[0] = '\0';
+  activity_run.task_sound_name[0] = '\0';
   return 1;
 }
 
 int run_activity(int minutes, const char* text, const ActivityForm& form) {
   if (!text) text = "";
-  minutes_spent = 0;
+  activity_run.minutes_spent = 0;
   if (player_record.movement_mode == movement_swimming) {
     show_message("!That's something you can not do while swimming!");
     turn_spent = turn_free;
@@ -251,19 +248,19 @@ int run_activity(int minutes, const char* text, const ActivityForm& form) {
   if (minutes == 1) return one_minute(saved);
 
   task_state = task_running;
-  activity_may_continue = 0;
+  activity_run.activity_may_continue = 0;
   update_view();
   save_screen_file();
   draw_box(text, form);
-  play_sound(task_sound_name, -1);
-  task_sound_name[0] = '\0';
-  activity_running = 1;
+  play_sound(activity_run.task_sound_name, -1);
+  activity_run.task_sound_name[0] = '\0';
+  activity_run.activity_running = 1;
   flush_events();
 
   int32_t known_pain = player_record.total_pain;
   uint32_t last_wait_end = ticks_ms();
   for (int i = 1; i <= minutes; ++i) {
-    ++minutes_spent;
+    ++activity_run.minutes_spent;
     message_line_count = 0;
     normalize_clock();
     fill_status_values();

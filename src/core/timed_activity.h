@@ -12,15 +12,19 @@ constexpr int task_cancel_now = -2;  // a person ordered the player to stop and 
 
 // 0 no activity, 1 one runs, -2 cancel at once.
 extern int32_t task_state;
-// A looping sound for the next activity; the action sets it before spend_time.
 constexpr int task_sound_size = 100;
-extern char task_sound_name[task_sound_size];
-// Minutes run by the current or last activity.
-extern int32_t minutes_spent;
-// 1 while the progress box is shown.
-extern int32_t activity_running;
-// Set by spend_time_long once its continue point is reached.
-extern int32_t activity_may_continue;
+// The run of the current or last activity; {} is no activity at all.
+struct ActivityRun {
+  // A looping sound for the next activity; the action sets it before spend_time.
+  char task_sound_name[task_sound_size] = "";
+  // Minutes run by the current or last activity.
+  int32_t minutes_spent = 0;
+  // 1 while the progress box is shown.
+  int32_t activity_running = 0;
+  // Set by spend_time_long once its continue point is reached.
+  int32_t activity_may_continue = 0;
+};
+extern ActivityRun activity_run;
 
 constexpr int spend_time_limit = 720;
 

@@ -176,3 +176,7 @@ int live_row_of_reference(int reference);
 // The record of a creature number as the item code uses it: a live row 0..499 or
 // 1000 for current_creature; null for anything else.
 CreatureRecord* creature_record_of(int creature);
+
+// The live creatures, the current creature and the subsystem's switches back to
+// their start. The templates stay: they are read with the character.
+void reset_creature_state();

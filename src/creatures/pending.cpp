@@ -1,6 +1,7 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
+#include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "creatures/creatures.h"

@@ -62,6 +62,8 @@ void InitObj(const char* directory);
 
 // Set when the running game-course task counts as done; the course stops counting.
 extern int course_task_complete;
+// The subsystem's run-time state back to its start (the setup values stay).
+void reset_gameflow_state();
 
 // --- Setup values the start-up and the command reader use ---------------------------------------
 

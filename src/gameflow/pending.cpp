@@ -118,3 +118,6 @@ int course_task_complete = 0;
 int setup_full_screen_mode = 0;
 int setup_idle_animation = 0;
 int course_display_mode = 0;
+
+// --- the subsystem's run-time state back to its start ---
+void reset_gameflow_state() { course_task_complete = 0; }

@@ -22,6 +22,8 @@ extern int fight_defender;
 extern unsigned char player_asleep;
 // Why sleep ended; 0 while it goes on (6: rain or snow on a sleeper outdoors).
 extern unsigned char wake_cause;
+// The subsystem's run-time state back to its start.
+void reset_health_state();
 
 // --- Skills ------------------------------------------------------------------
 

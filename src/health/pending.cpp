@@ -79,3 +79,13 @@ char injury_cause[64] = {};
 
 // Nobody sleeps until sleeping is built.
 unsigned char player_asleep = 0;
+
+// --- the subsystem's run-time state back to its start ---
+void reset_health_state() {
+  TACTICAL_ADVANTAGE = no_tactical_advantage;
+  fight_attacker = fight_defender = 0;
+  wake_cause = 0;
+  hit_location_side = 0;
+  injury_cause[0] = '\0';
+  player_asleep = 0;
+}

@@ -5,6 +5,7 @@
 #include "core/player_record.h"
 #include "screen/draw.h"
 #include "screen/messages.h"
+#include "screen/outward.h"
 #include "screen/sky_and_date.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
@@ -69,6 +70,10 @@ void draw_heading() {
 
 void sound_direction_indicator(int x, int y) {
   if (messages_muted) return;
+  outward->mark_sound_direction(x, y);
+}
+
+void draw_sound_direction(int x, int y) {
   draw_sprite_in_text_cell(compass_centre_column + towards(x, player_x), compass_centre_row + towards(y, player_y),
                            sound_marker_sprite);
   draw_label_field_palette(508, 275, 80, " SOUNDS ", 4);

@@ -16,17 +16,23 @@
 #include "screen/font.h"
 #include "screen/logs.h"
 #include "screen/notes.h"
+#include "screen/outward.h"
 #include "screen/snapshots.h"
 #include "screen/window.h"
 #include "screen/words.h"
 
 namespace {
 
-// Starts out as a text that no message equals.
-char last_message[MESSAGE_BUFFER_SIZE] = "\x7f(no message yet)\x7f";
+// What the window remembers between messages; {} as at start.
+struct MessageWindowMemory {
+  // Starts out as a text that no message equals.
+  char last_message[MESSAGE_BUFFER_SIZE] = "\x7f(no message yet)\x7f";
+  // The next more-prompt offers F1 for this topic.
+  int info_topic_pending = 0;
+  char info_topic[52] = "";
+};
+MessageWindowMemory memory;
 char message_word[MESSAGE_BUFFER_SIZE];
-int info_topic_pending = 0;
-char info_topic[52];
 
 // Window geometry; corners inclusive.
 constexpr int AREA_LEFT = 502, AREA_TOP = 400, AREA_RIGHT = 793, AREA_BOTTOM = 523;
@@ -252,9 +258,9 @@ void count_message_line(uint32_t colour, int save_first, int x, int y) {
     return;
   }
   if (save_first) save_screen_1();
-  const int topic_pending = info_topic_pending;
+  const int topic_pending = memory.info_topic_pending;
   if (topic_pending) {
-    info_hint_bar(info_topic, "There is more to learn about this topic.", 0);
+    info_hint_bar(memory.info_topic, "There is more to learn about this topic.", 0);
     draw_keycap_label(label_x, label_y, "[SPACE] to continue / [F1] for info ");
   } else if (message_line_count == FORCED_PAUSE) {
     draw_keycap_label(label_x, label_y, "       Press [SPACE] to continue    ");
@@ -268,7 +274,7 @@ void count_message_line(uint32_t colour, int save_first, int x, int y) {
   redraw_from_snapshot_1(1);
   if (topic_pending) {
     if (key == key_f1) open_attached_topic();
-    info_topic_pending = 0;
+    memory.info_topic_pending = 0;
   }
   set_draw_colour(colour);
   set_text_background(0);
@@ -290,16 +296,16 @@ void more_pause_at(int x, int y) {
 }
 
 void attach_info_topic(const char* topic) {
-  info_topic_pending = 1;
-  copy_text(info_topic, sizeof info_topic, topic);
+  memory.info_topic_pending = 1;
+  copy_text(memory.info_topic, sizeof memory.info_topic, topic);
 }
 
 void open_attached_topic() {
-  open_info_browser(info_topic);
-  info_topic_pending = 0;
+  open_info_browser(memory.info_topic);
+  memory.info_topic_pending = 0;
 }
 
-void forget_last_message() { last_message[0] = '\0'; }
+void forget_last_message() { memory.last_message[0] = '\0'; }
 
 void message_sound_cues(const char* text) {
   if (!sound_on) return;
@@ -321,9 +327,21 @@ void show_message(const char* text) {
   take_sound_name(sound, sizeof sound);
   if (!no_caps) capitalise();
   no_caps = 0;
-  if (strcmp(message_buffer, last_message) == 0 && !repeat_messages) return;
-  copy_text(last_message, sizeof last_message, message_buffer);
+  if (strcmp(message_buffer, memory.last_message) == 0 && !repeat_messages) return;
+  copy_text(memory.last_message, sizeof memory.last_message, message_buffer);
   const bool logged = !strchr(message_buffer, '@') || character_log(message_buffer);
+  outward->show_line(message_buffer);
+  if (sound[0]) {
+    play_sound(sound, 0);
+  } else {
+    message_sound_cues(message_buffer);
+  }
+  flip_screen();
+  if (!logged) report_log_failure();
+}
+
+void draw_message_line(const char* text) {
+  if (text != message_buffer) copy_text(message_buffer, sizeof message_buffer, text);
   if (fade_old_messages) {
     fade_old_text();
     fade_old_messages = 0;
@@ -333,13 +351,6 @@ void show_message(const char* text) {
   new_message_line();
   set_text_background(0);
   draw_message_text();
-  if (sound[0]) {
-    play_sound(sound, 0);
-  } else {
-    message_sound_cues(message_buffer);
-  }
-  flip_screen();
-  if (!logged) report_log_failure();
 }
 
 void show_message3(const char* a, const char* b, const char* c) {
@@ -354,4 +365,18 @@ void show_message_nocaps(const char* text) {
   no_caps = 1;
   show_message(joined_message);
   no_caps = 0;
+}
+
+void reset_message_window() {
+  memory = {};
+  message_buffer[0] = '\0';
+  joined_message[0] = '\0';
+  message_pen[0] = message_pen[1] = 0;
+  message_end[0] = message_end[1] = 0;
+  message_line_count = 0;
+  no_caps = 0;
+  messages_muted = 0;
+  fade_old_messages = 0;
+  repeat_messages = 0;
+  more_prompt_off = 0;
 }

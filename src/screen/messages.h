@@ -29,6 +29,9 @@ void show_message3(const char* a, const char* b, const char* c);
 void show_message_nocaps(const char* text);
 // The next message shows even if it repeats the last one.
 void forget_last_message();
+// Everything the window remembers back to its start: no message shown yet, no
+// pause due, every switch off.
+void reset_message_window();
 // Plays the sound that the keywords of a text call for.
 void message_sound_cues(const char* text);
 // The name of that sound, or null when the text calls for none.

@@ -13,6 +13,7 @@
 #include "screen/list_widget.h"
 #include "screen/markup.h"
 #include "screen/messages.h"
+#include "screen/outward.h"
 #include "screen/snapshots.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
@@ -222,6 +223,10 @@ int count_prompt(int total, int x, int y, bool trace) {
 
 int choose_target(int mode, const char* prompt) {
   if (!prompt) prompt = "";
+  return outward->choose_target(mode, prompt);
+}
+
+int read_target_choice(int mode, const char* prompt) {
   save_screen_2();
   draw_target_box(mode, prompt);
   MapSquare cursor = starting_cursor(mode);
@@ -305,7 +310,10 @@ int ask_yes_no(const char* question) {
   forget_last_message();
   message_line_count = 0;
   show_message3("?", question, "");
+  return outward->answer_yes_no(question);
+}
 
+int read_yes_no_answer(const char* question) {
   save_screen_1();
   draw_window(500, 543, 295, 55, question, window_stone);
   list_begin(colour_white(), "", 500, 545, 300, 50, hotspot_screen);

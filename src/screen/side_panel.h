@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // Which screen the game-screen redraw is drawing: 33 while a map is entered
-// (the frame stays), 22 right after entering the world (the map area stays black).
+// (the frame stays) or only the map view is to be set up, 22 right after entering
+// the world (the map area stays black), 1 after a map load.
 extern int screen_value;
 
 // The picture that should show, the one on screen (999 forces a redraw), and

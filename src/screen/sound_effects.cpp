@@ -7,6 +7,7 @@
 #include "core/text_utils.h"
 #include "screen/audio.h"
 #include "screen/mixer.h"
+#include "screen/outward.h"
 #include "screen/sky_and_date.h"
 
 int next_sound_channel = -1;
@@ -56,6 +57,11 @@ int chosen_channel() {
 }  // namespace
 
 void play_sound(const char* name, int loops) {
+  if (name == nullptr || name[0] == 0) return;
+  outward->play_sound(name, loops);
+}
+
+void play_sound_on_mixer(const char* name, int loops) {
   if (name == nullptr || name[0] == 0 || !sound_on) return;
   char key[sound_name_max + 1];
   copy_text(key, sizeof key, upper_copy(name));

@@ -119,7 +119,7 @@ void terrain_map(int mode, int number) {
     std::snprintf(line, sizeof line, "got defined: %d\n TYPE: %d", number, body_class);
     debug_log("enterlocale", line);
   }
-  encounter_body_class = body_class;
+  tick_flags.encounter_body_class = body_class;
   bool on_world = is_world_map() != 0;
   local_encounter = !on_world && (mode % 2) != 0;
   char name[32];
@@ -168,7 +168,7 @@ void terrain_map(int mode, int number) {
   if (local_encounter) {
     GetMap(1);
     local_encounter = 0;
-    encounter_body_class = 0;
+    tick_flags.encounter_body_class = 0;
     return;
   }
   player_record.block_world_x = player_x;
@@ -180,7 +180,7 @@ void terrain_map(int mode, int number) {
   map_change_pending = 1;
   local_encounter = 0;
   // The set-up is over: the encounter's creatures act from the next turn on.
-  encounter_body_class = 0;
+  tick_flags.encounter_body_class = 0;
 }
 
 void build_neighbour_maps(int only_events) {

@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/timed_activity.h"
 #include "screen/messages.h"
+#include "screen/outward.h"
 #include "screen/snapshots.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
@@ -227,7 +228,7 @@ void draw_terrain_passes() {
 void draw_front_pass() { standing_or_front(true); }
 
 void draw_player_figure() {
-  if (activity_running) sprite_jitter = 1;
+  if (activity_run.activity_running) sprite_jitter = 1;
   if (player_record.movement_mode == 2) sprite_half_height = 1;
   draw_sprite(player_record.sex == 2 ? 2 : 1, player_record.posture == 1 ? 2 : 1, VIEW_PLAYER_COLUMN, VIEW_PLAYER_ROW,
               0, SPR_AVATAR | SPR_MIDDLE);
@@ -237,6 +238,10 @@ void draw_player_figure() {
 void update_view() {
   compute_field_of_vision();
   if (drawing_suspended || recentre_pending) return;
+  outward->draw_view();
+}
+
+void draw_map_view() {
   clear_map_view_flags();
   draw_terrain_passes();
   draw_map_objects();

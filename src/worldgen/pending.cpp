@@ -4,6 +4,8 @@
 #include "worldgen/worldgen.h"
 
 int DEBUG_kasveja_aina = 0;
+// Only the console's switch so far.
+void reset_worldgen_state() { DEBUG_kasveja_aina = 0; }
 
 void init_place_name_words() {}
 void load_place_names(const char*) {}

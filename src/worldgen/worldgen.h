@@ -7,6 +7,8 @@
 // Debug console switch: while on, the local-map builder plants every plant
 // kind as fully common.
 extern int DEBUG_kasveja_aina;
+// The subsystem's run-time state back to its start.
+void reset_worldgen_state();
 
 // Builds the word tables place names are made of; run before the world loads.
 void init_place_name_words();

@@ -71,7 +71,7 @@ TEST_F(CharacterFiles, EnteringTheWorldLoadsTheCharacterAndItsMap) {
   EXPECT_EQ(player_x, 1000);
   EXPECT_EQ(player_y, 700);
   EXPECT_TRUE(is_world_map());
-  EXPECT_EQ(first_entry_done, 1);
+  EXPECT_EQ(map_entry_flags.first_entry_done, 1);
   EXPECT_STREQ(unique_object_table[harness::fixture_knife_row].ocdescr, "Bone knife");
 }
 

@@ -7,43 +7,32 @@
 #include "core/crdata.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "support/builders.h"
+#include "support/harness.h"
 
 namespace {
 
 class Crdata : public ::testing::Test {
 protected:
+    harness::FreshGame game;
+
     void SetUp() override {
-        std::memset(crdata, 0, sizeof crdata);
-        for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
         on_map("BIGMAP");
         player_x = 230;
         player_y = 230;
         player_record.day_counter = 40;
         player_record.total_minutes = 100000;
         player_record.hour = 12;
-        arrows = unique(1, "Arrow", 0);
-        equal_arrows = unique(1, "arrow", 1);
-        stones = unique(1, "Stone", 2);
+        arrows = harness::unique_object(0, 1, "Arrow");
+        equal_arrows = harness::unique_object(1, 1, "arrow");
+        stones = harness::unique_object(2, 1, "Stone");
     }
-    void TearDown() override { std::memset(crdata, 0, sizeof crdata); }
 
     static void on_map(const char* name) {
         std::snprintf(player_record.map_name, sizeof player_record.map_name, "%s", name);
     }
-    static int unique(uint8_t type, const char* name, int row) {
-        clear_object_record(&unique_object_table[row]);
-        unique_object_table[row].TYPE = type;
-        std::snprintf(unique_object_table[row].ocdescr, 40, "%s", name);
-        return kUniqueIdBase + row;
-    }
     static void fill(int first, int last, int type, int x = 100, int y = 100) {
-        for (int row = first; row <= last; ++row) {
-            crdata[row] = CrdataEntry{};
-            crdata[row].TYPE = static_cast<uint8_t>(type);
-            crdata[row].x = static_cast<uint16_t>(x);
-            crdata[row].y = static_cast<uint16_t>(y);
-            crdata[row].COUNT = 1;
-        }
+        for (int row = first; row <= last; ++row) harness::place_entry(row, type, x, y);
     }
     static int count_type(int type) {
         int n = 0;
@@ -91,7 +80,8 @@ TEST_F(Crdata, AFullTableMakesRoomFromLowWorthEntries) {
     // Fires fill the table; blood lies in its first rows.
     const Case cases[] = {{60, 0, 0}, {120, 0, 19}, {50, -1, 0}};
     for (const Case& c : cases) {
-        std::memset(crdata, 0, sizeof crdata);
+        harness::reset_game_state();
+        SetUp();
         fill(0, c.blood - 1, kEntryBlood);
         fill(c.blood, kCrdataAddLimit, kEntryFire);
         EXPECT_EQ(add_crdata_entry(kEntryFire, 120, 120, 0, 9), c.row) << c.blood;

@@ -16,6 +16,7 @@
 #include "creatures/creature_record.h"
 #include "health/health.h"
 #include "screen/messages.h"
+#include "support/builders.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
 #include "world/layers.h"
@@ -37,11 +38,9 @@ std::vector<int> draws(std::initializer_list<std::vector<int>> parts) {
 
 class CreatureMoveTest : public ::testing::Test {
  protected:
-  harness::TempWorkDir dir;
+  harness::FreshGame game;
 
   void SetUp() override {
-    std::memset(crdata, 0, sizeof crdata);
-    for (CreatureRecord& c : creature_table) c = CreatureRecord{};
     clear_player_record();
     build_terrain_table(6);
     on_map("ZOOMMAP");
@@ -49,32 +48,15 @@ class CreatureMoveTest : public ::testing::Test {
     player_y = 100;
     player_record.day_counter = 100;
     player_record.total_minutes = 5000;
-    game_state = game_running;
-    burnt_this_turn = 0;
-    encounter_body_class = 0;
-    TACTICAL_ADVANTAGE = no_tactical_advantage;
-    injury_cause[0] = 0;
     std::snprintf(character_stem, sizeof character_stem, "T");
     mkdir("T", 0755);
   }
-  void TearDown() override {
-    std::memset(crdata, 0, sizeof crdata);
-    game_state = game_running;
-  }
-
   static void on_map(const char* name) {
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "%s", name);
     is_world_map();
   }
   static int put(int row, int type, int x, int y, int data, int count) {
-    CrdataEntry& e = crdata[row];
-    e = CrdataEntry{};
-    e.TYPE = static_cast<uint8_t>(type);
-    e.x = static_cast<uint16_t>(x);
-    e.y = static_cast<uint16_t>(y);
-    e.DATA = data;
-    e.COUNT = static_cast<uint16_t>(count);
-    return row;
+    return harness::place_entry(row, type, x, y, data, count);
   }
   static void fill_terrain(int code) {
     for (int y = 200; y < 264; ++y)
@@ -114,7 +96,6 @@ TEST_F(CreatureMoveTest, FireOnAFireplaceLeavesTheFireplace) {
 
 TEST_F(CreatureMoveTest, FuelDropsByOnePerTurnAndItemsOnTheFireFeedAndBurnAway) {
   fill_terrain(FOREST);
-  unique_object_table[0] = ObjectRecord{};
   unique_object_table[0].TYPE = 8;  // timber: twice its weight
   std::snprintf(unique_object_table[0].ocdescr, 40, "Log");
   unique_object_table[0].WT = 2.5f;
@@ -147,7 +128,7 @@ TEST_F(CreatureMoveTest, BurnItemsAtAddsByMaterialAndRoundsUp) {
       {2, "Linen shirt", "", 1.0f, 1, 0},
   };
   for (const Case& c : cases) {
-    std::memset(crdata, 0, sizeof crdata);
+    harness::only_entries({});
     unique_object_table[0] = ObjectRecord{};
     unique_object_table[0].TYPE = c.category;
     std::snprintf(unique_object_table[0].ocdescr, 40, "%s", c.name);
@@ -164,7 +145,7 @@ TEST_F(CreatureMoveTest, BurnItemsAtAddsByMaterialAndRoundsUp) {
 TEST_F(CreatureMoveTest, FireBesideABurningSquareSpreadsToBurnableNeighboursUnlessTooManyFiresBurnNearby) {
   for (int others : {24, 25}) {
     SCOPED_TRACE(others);
-    std::memset(crdata, 0, sizeof crdata);
+    harness::only_entries({});
     fill_terrain(FOREST);
     set_terrain(230, 229, WATER);  // north: water does not burn
     put(0, kEntryFire, 230, 230, 0, 1);
@@ -217,9 +198,9 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
   } cases[] = {{"ZOOMMAP", 1}, {"BIGMAP", 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.map);
-    std::memset(crdata, 0, sizeof crdata);
+    harness::only_entries({});
     on_map(c.map);
-    burnt_this_turn = 0;
+    tick_flags.burnt_this_turn = 0;
     put(0, kEntryFire, player_x, player_y, 0, 40);
     std::vector<int> script;
     for (int n = 0; n < c.burns; ++n) script = draws({script, draw(4, 10)});
@@ -228,7 +209,7 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
       CreatureMove();
       EXPECT_EQ(random.left(), 0);
     }
-    EXPECT_EQ(burnt_this_turn, 1);
+    EXPECT_EQ(tick_flags.burnt_this_turn, 1);
     EXPECT_STREQ(injury_cause, "Burned by fire");
     harness::ScriptedRandom none({});
     CreatureMove();  // the same command: no second burn
@@ -248,7 +229,6 @@ TEST_F(CreatureMoveTest, CookingThatIsReadyBecomesAnItem) {
 }
 
 TEST_F(CreatureMoveTest, FoodLeftOnTheFireMayBeSmeltFromThreeHoursBeforeAndBurnsWhenItsTimeComes) {
-  unique_object_table[0] = ObjectRecord{};
   unique_object_table[0].TYPE = 7;
   unique_object_table[0].octype = 5;
   std::snprintf(unique_object_table[0].ocdescr, 40, "Roast");
@@ -289,7 +269,7 @@ TEST_F(CreatureMoveTest, CarcassMarkOlderThanFourDaysLetsItsCarcassGo) {
   } cases[] = {{95, true}, {96, false}, {100, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.made);
-    std::memset(crdata, 0, sizeof crdata);
+    harness::only_entries({});
     put(0, kEntryCarcass, 130, 130, 1005, 1);
     put(1, kEntrySkinningMark, 130, 130, c.made, 1);
     CreatureMove();
@@ -361,9 +341,7 @@ TEST_F(WorldGroups, LandCreaturesKeepOutOfWaterAndStagedGroupsExpire) {
 class Creatures : public CreatureMoveTest {
  protected:
   static CreatureRecord& creature(int c, int body_class, int x, int y) {
-    creature_table[c] = CreatureRecord{};
-    creature_table[c].body_class = static_cast<uint8_t>(body_class);
-    creature_table[c].LastActionBit = 1;
+    harness::creature(c, body_class).LastActionBit = 1;
     put(c, kEntryCreature, x, y, kCreatureReferenceBase + c, 1);
     return creature_table[c];
   }
@@ -372,7 +350,7 @@ class Creatures : public CreatureMoveTest {
 TEST_F(Creatures, EachCreatureTakesItsTurnExceptTheEncounterClass) {
   creature(0, 7, 110, 111);
   creature(1, 5, 112, 113);
-  encounter_body_class = 5;
+  tick_flags.encounter_body_class = 5;
   CreatureMove();
   EXPECT_EQ(creature_table[0].current_x, 110);
   EXPECT_EQ(creature_table[0].current_y, 111);
@@ -400,7 +378,7 @@ TEST_F(Creatures, StatesAndPostures) {
   CreatureMove();
   EXPECT_EQ(random.left(), 0);
   EXPECT_EQ(creature_table[0].posture, 4);
-  EXPECT_EQ(dwelling_flag, 1);
+  EXPECT_EQ(tick_flags.dwelling_flag, 1);
   EXPECT_EQ(creature_table[2].state, 0);
   EXPECT_EQ(creature_table[3].state, 2);
 }

@@ -8,28 +8,21 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
+#include "support/builders.h"
+#include "support/harness.h"
 
 namespace {
 
 class Predicates : public ::testing::Test {
 protected:
+    harness::FreshGame game{harness::Outward::recorded_only};
+
     void SetUp() override {
-        for (CreatureRecord& c : creature_table) c = CreatureRecord{};
         catch_up_value = 0;
         player_record.hour = 12;
     }
-    void TearDown() override {
-        for (CreatureRecord& c : creature_table) c = CreatureRecord{};
-        catch_up_value = 100;
-    }
-    static CreatureRecord& animal(int row, int body = 5) {
-        creature_table[row].body_class = static_cast<uint8_t>(body);
-        return creature_table[row];
-    }
-    static CreatureRecord& person(int row) {
-        creature_table[row].body_class = 1;
-        return creature_table[row];
-    }
+    static CreatureRecord& animal(int row, int body = 5) { return harness::creature(row, body); }
+    static CreatureRecord& person(int row) { return harness::creature(row, 1); }
 };
 
 TEST_F(Predicates, ThePlayerAndRowsOutsideTheTable) {
@@ -110,7 +103,6 @@ TEST_F(Predicates, DietsAndBodies) {
     EXPECT_EQ(is_ground_animal(1), 1);
     animal(6).habitat = 128;
     EXPECT_EQ(can_leave_ground(6), 1);
-    current_creature = CreatureRecord{};
     current_creature.habitat = 64;
     EXPECT_EQ(can_leave_ground(-1), 1);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/crdata.h"
 #include "core/debug_console.h"
@@ -32,57 +33,26 @@ constexpr int fence_code = 39;
 constexpr int ground_code = 250;
 
 std::string file_text(const char* path) {
-  std::string text;
-  if (std::FILE* f = std::fopen(path, "rb")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-    std::fclose(f);
-  }
-  return text;
-}
-
-long file_size(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return -1;
-  std::fseek(f, 0, SEEK_END);
-  long size = std::ftell(f);
-  std::fclose(f);
-  return size;
+  std::vector<uint8_t> bytes = harness::file_bytes(path);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 class DebugConsole : public ::testing::Test {
  protected:
-  harness::TempWorkDir dir;
+  harness::FreshGame game;
   harness::HeadlessScreen screen;
 
-  void SetUp() override {
-    harness::clear_events();
-    harness::make_fixture_character();
-    std::memset(crdata, 0, sizeof crdata);
-    object_count_shown = 0;
-    instant_tasks = instant_tasks_alt = freeze_creatures = no_damage = cloaking = 0;
-    player_unseen = 0;
-    wizard_success = 0;
-    debug_messages_on = 0;
-    see_through_mode = 0;
-    DEBUG_kasveja_aina = 0;
-    object_maintenance_needed = 0;
-    course_task_complete = 0;
-    turn_spent = 0;
-    more_prompt_off = 1;
-    message_buffer[0] = 0;
-  }
-  void TearDown() override {
-    SetUp();
-    more_prompt_off = 0;
-    harness::clear_events();
-  }
+  void SetUp() override { harness::make_fixture_character(); }
 
-  // The last message shown holds the text (the message window capitalises words).
-  static bool shown(const char* text) { return strcasestr(message_buffer, text) != nullptr; }
+  // A line the command showed holds the text (the message window capitalises words).
+  static bool shown(const char* text) { return harness::shown(text); }
+  static std::string last_shown() {
+    return harness::shown_lines().empty() ? "" : harness::shown_lines().back();
+  }
 
   // '+' has been pressed: the lock, then the keys of the command.
   static void press(const char* keys) {
+    harness::forget_shown();
     harness::push_text("dc");
     harness::push_text(keys);
   }
@@ -95,6 +65,7 @@ class DebugConsole : public ::testing::Test {
   }
   // The typed command line.
   static void typed_line(const char* line) {
+    harness::forget_shown();
     harness::push_text("dc");
     enter();
     answer(line);
@@ -169,20 +140,19 @@ TEST_F(DebugConsole, SingleKeysToggleTheirSwitches) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const char keys[2] = {c.key, 0};
-    message_buffer[0] = 0;
     press(keys);
     run();
     EXPECT_EQ(c.value(), 1);
     if (c.on_text) {
-      EXPECT_TRUE(shown(c.on_text)) << message_buffer;
+      EXPECT_TRUE(shown(c.on_text)) << last_shown();
     } else {
-      EXPECT_STREQ(message_buffer, "");
+      EXPECT_TRUE(harness::shown_lines().empty()) << last_shown();
     }
     press(keys);
     run();
     EXPECT_EQ(c.value(), 0);
     if (c.off_text) {
-      EXPECT_TRUE(shown(c.off_text)) << message_buffer;
+      EXPECT_TRUE(shown(c.off_text)) << last_shown();
     }
   }
   EXPECT_EQ(turn_spent, 0) << "only '.' spends the turn";
@@ -195,7 +165,7 @@ TEST_F(DebugConsole, SkillOverrideStepsRoundFourSettings) {
     press("s");
     run();
     EXPECT_EQ(wizard_success, expected);
-    EXPECT_TRUE(shown(names[expected])) << message_buffer;
+    EXPECT_TRUE(shown(names[expected])) << last_shown();
   }
 }
 
@@ -278,7 +248,7 @@ TEST_F(DebugConsole, MonthChangeTakesOnlyMonthsOfTheYear) {
     answer(c.typed);
     run();
     EXPECT_EQ(player_record.month, c.month);
-    EXPECT_TRUE(shown(c.text)) << message_buffer;
+    EXPECT_TRUE(shown(c.text)) << last_shown();
   }
 }
 
@@ -314,7 +284,7 @@ TEST_F(DebugConsole, ReportKeysEndWithTheirLastLine) {
     SCOPED_TRACE(c.key);
     press(c.key);
     run();
-    EXPECT_TRUE(shown(c.last_line)) << message_buffer;
+    EXPECT_NE(strcasestr(last_shown().c_str(), c.last_line), nullptr) << last_shown();
   }
 }
 
@@ -353,7 +323,7 @@ TEST_F(DebugConsole, TeleportMovesOnlyToASquareOfTheMap) {
     } else {
       EXPECT_EQ(player_x, x0);
       EXPECT_EQ(player_y, y0);
-      EXPECT_TRUE(shown("not on this map")) << message_buffer;
+      EXPECT_TRUE(shown("not on this map")) << last_shown();
     }
   }
 }
@@ -373,7 +343,7 @@ TEST_F(DebugConsole, TypedFenceDrawsTheBorderOfThe31Square) {
   EXPECT_EQ(terrain(200, 200), ground_code);
   EXPECT_EQ(terrain(186, 186), ground_code);
   EXPECT_EQ(terrain(184, 200), ground_code);
-  EXPECT_EQ(file_size("testb.dat"), 24);
+  EXPECT_EQ(harness::file_size("testb.dat"), 24);
 }
 
 TEST_F(DebugConsole, FencebuildAlsoMatchesFence) {
@@ -417,22 +387,21 @@ TEST_F(DebugConsole, FoodEndsTheListBeforeSleepy) {
   typed_line("foodsleepy");
   run();
   EXPECT_EQ(player_record.exhaustion, 0);
-  EXPECT_EQ(file_size("testb.dat"), -1) << "a line ended by food writes no scratch file";
+  EXPECT_EQ(harness::file_size("testb.dat"), -1) << "a line ended by food writes no scratch file";
   typed_line("sleepy");
   run();
   EXPECT_EQ(player_record.exhaustion, 3000);
-  EXPECT_EQ(file_size("testb.dat"), 24);
+  EXPECT_EQ(harness::file_size("testb.dat"), 24);
 }
 
 TEST_F(DebugConsole, ALineWithoutACommandWordOnlyWritesTheScratchFile) {
   typed_line("nothing");
   run();
-  EXPECT_EQ(file_size("testb.dat"), 24);
+  EXPECT_EQ(harness::file_size("testb.dat"), 24);
   EXPECT_EQ(player_record.exhaustion, 0);
 }
 
 TEST_F(DebugConsole, ObjcountAndItemstressFillTheObjectTableAndCancelOut) {
-  for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
   for (int row = 0; row < 1000; ++row) {
     unique_object_table[row].TYPE = 7;
     unique_object_table[row].WT = 50;
@@ -450,14 +419,13 @@ TEST_F(DebugConsole, ObjcountAndItemstressFillTheObjectTableAndCancelOut) {
   }
   EXPECT_EQ(unique_object_table[49400].TYPE, 0);
   EXPECT_EQ(unique_object_table[5].WT, 50) << "used rows are left alone";
-  for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
 }
 
 TEST_F(DebugConsole, VarWritesAndReadsBackItsTestRecord) {
   typed_line("var");
   run();
-  EXPECT_EQ(file_size("test.dat"), 24);
-  EXPECT_EQ(file_size("testb.dat"), 24);
+  EXPECT_EQ(harness::file_size("test.dat"), 24);
+  EXPECT_EQ(harness::file_size("testb.dat"), 24);
 }
 
 TEST_F(DebugConsole, RcLogsTheUsedRecordsOfTheCreatureFile) {
@@ -496,7 +464,7 @@ TEST_F(DebugConsole, SavezoomStoresThePlayersCellAndZoomremoveDropsItOnTheWorldM
   typed_line("zoomremove");
   run();
   EXPECT_EQ(zoom_index_find(player_x, player_y), 0);
-  EXPECT_TRUE(shown("removed")) << message_buffer;
+  EXPECT_TRUE(shown("removed")) << last_shown();
 }
 
 // --- Things on the map ---------------------------------------------------------------------------
@@ -571,13 +539,8 @@ class ConsoleCreatures : public DebugConsole {
     player_y = 777;
     // The free cursor starts on the player, as after a step.
     target_cursor_origin = {0, 0};
-    creature_table[row] = CreatureRecord{};
     creature_table[row].body_class = 5;
     add_crdata_entry(kEntryCreature, player_x + 2, player_y, kCreatureReferenceBase + row, 1);
-  }
-  void TearDown() override {
-    creature_table[row] = CreatureRecord{};
-    DebugConsole::TearDown();
   }
   // The creature two squares east: the cursor moved from the player, or (once
   // it has been chosen) left where it was.
@@ -598,13 +561,13 @@ TEST_F(ConsoleCreatures, TheLastQuestionMakesAnAnimalThePlayersAndWildAgain) {
   answer_yes_to(6);
   run();
   EXPECT_EQ(creature_table[row].OMISTAJA, -1);
-  EXPECT_TRUE(shown("Player owned!")) << message_buffer;
+  EXPECT_TRUE(shown("Player owned!")) << last_shown();
   press("0");
   choose_creature(false);
   answer_yes_to(6);
   run();
   EXPECT_EQ(creature_table[row].OMISTAJA, 0);
-  EXPECT_TRUE(shown("wild!")) << message_buffer;
+  EXPECT_TRUE(shown("wild!")) << last_shown();
 }
 
 TEST_F(ConsoleCreatures, APersonsCompanionshipTogglesAndThePostureIsSet) {
@@ -631,7 +594,7 @@ TEST_F(ConsoleCreatures, NobodyOnTheSquareAsksNothing) {
   press("0");
   enter();  // the player's own square
   run();
-  EXPECT_TRUE(shown("onko_taistelutilanne: 0")) << message_buffer;
+  EXPECT_TRUE(shown("onko_taistelutilanne: 0")) << last_shown();
 }
 
 TEST_F(ConsoleCreatures, SeetestLooksFromTheCreatureToTheSecondSquare) {
@@ -649,13 +612,13 @@ TEST_F(ConsoleCreatures, SeetestLooksFromTheCreatureToTheSecondSquare) {
   harness::push_text("66");  // two squares on from the creature
   enter();
   run();
-  EXPECT_TRUE(shown("=see.")) << message_buffer;
+  EXPECT_TRUE(shown("=see.")) << last_shown();
   world_layers.terrain_layer[layer_index(player_x + 3, player_y)] = static_cast<uint8_t>(wall);
   typed_line("seetest");
   enter();
   enter();
   run();
-  EXPECT_TRUE(shown("!cant see!")) << message_buffer;
+  EXPECT_TRUE(shown("!cant see!")) << last_shown();
   for (int x = player_x - 12; x <= player_x + 12; ++x)
     for (int y = player_y - 11; y <= player_y + 11; ++y) world_layers.terrain_layer[layer_index(x, y)] = 0;
 }

@@ -24,6 +24,7 @@ namespace {
 
 class GameLoop : public ::testing::Test {
  protected:
+  harness::FreshGame game;
   GraphicsScreen screen;
   void SetUp() override {
     harness::copy_game_file("linedist.arr");
@@ -32,12 +33,7 @@ class GameLoop : public ::testing::Test {
     player_x = player_y = 230;
     player_record.hour = 12;
     last_hour_seen = player_record.hour;
-    game_state = game_running;
-    in_menus = 0;
-    quit_requested = 0;
-    reset_game_flags();
-    last_action = LastAction{0, 0, ""};
-    seconds_accumulator = 0;
+    reset_game_flags();  // as the game does before its loop
     start_minutes = player_record.total_minutes;
   }
   static void on_map(const char* name) { std::memcpy(player_record.map_name, name, std::strlen(name) + 1); }
@@ -113,7 +109,7 @@ TEST_F(GameLoop, WorkRefusedOnTheWorldMapAndTheRepeatKey) {
   last_action = LastAction{1, 0, ""};
   run_keys({SDLK_m});  // hauling: refused on the world map and never remembered
   EXPECT_EQ(last_action.code, 1);
-  EXPECT_NE(std::strstr(message_buffer, "not allowed on the wilderness map"), nullptr) << message_buffer;
+  EXPECT_TRUE(harness::shown("not allowed on the wilderness map"));
   run_keys({SDLK_o});  // doors are not for the world map
   EXPECT_EQ(turn_spent, turn_free);
   on_map("ZOOMMAP");
@@ -168,7 +164,6 @@ TEST_F(GameLoop, DeathEndsTheLoop) {
   run_keys({SDLK_PERIOD});
   game_state = game_character_died;
   EXPECT_EQ(game_loop_pass(), 0);
-  game_state = game_running;
 }
 
 TEST_F(GameLoop, ResetGameFlagsPutsTheRunTimeValuesToTheirStart) {
@@ -192,10 +187,10 @@ TEST_F(GameLoop, ResetGameFlagsPutsTheRunTimeValuesToTheirStart) {
   EXPECT_EQ(catch_up_value, 100);
   EXPECT_EQ(fade_old_messages, 0);
   EXPECT_EQ(messages_muted, 0);
-  EXPECT_EQ(dwelling_flag, 1);
+  EXPECT_EQ(tick_flags.dwelling_flag, 1);
   player_record.in_dwelling = 0;
   reset_game_flags();
-  EXPECT_EQ(dwelling_flag, 0);
+  EXPECT_EQ(tick_flags.dwelling_flag, 0);
 }
 
 TEST_F(GameLoop, AnIdleTimerTickRedrawsWithoutATurn) {

@@ -1,10 +1,30 @@
 // The harness itself, end to end: a headless screen, a key pushed as the player
-// would press it and read back, pixels and the BMP of the screen.
+// would press it and read back, pixels and the BMP of the screen, the fresh
+// game and what it records of the game's outward effects.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
+#include "core/crdata.h"
+#include "core/creature_move.h"
+#include "core/debug_console.h"
+#include "core/game_loop.h"
+#include "core/map_entry.h"
+#include "core/objects.h"
 #include "core/platform.h"
+#include "core/player_record.h"
+#include "core/timed_activity.h"
+#include "creatures/creature_record.h"
+#include "gameflow/gameflow.h"
+#include "health/health.h"
+#include "screen/messages.h"
+#include "screen/prompts.h"
 #include "support/harness.h"
+#include "world/layers.h"
+#include "world/weather.h"
+#include "worldgen/worldgen.h"
 
 TEST(Harness, PushedKeyComesBackFromTheHeadlessScreen) {
   harness::TempWorkDir dir;
@@ -39,4 +59,72 @@ TEST(Harness, RecordedWaitsAdvanceTheFakeClockWithoutSleeping) {
   EXPECT_EQ(waits.total_ms(), 30015);
   EXPECT_EQ(waits.count(), 2);
   EXPECT_EQ(ticks_ms() - before, 30015u);
+}
+
+// What one fresh game changed is gone in the next, whatever the run order.
+TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
+  {
+    harness::FreshGame game{harness::Outward::recorded_only};
+    crdata[5].TYPE = kEntryFire;
+    unique_object_table[3].TYPE = 6;
+    player_record.hour = 17;
+    turn_spent = turn_plain;
+    redraw_needed = 0;
+    tick_flags.burnt_this_turn = 1;
+    map_entry_flags.first_entry_done = 1;
+    activity_run.minutes_spent = 40;
+    freeze_creatures = 1;
+    messages_muted = 1;
+    more_prompt_off = 1;
+    target_square = {3, 4};
+    world_layers.terrain_layer[layer_index(100, 100)] = 15;
+    cloud_cover = 90;
+    creature_table[2].body_class = 7;
+    course_task_complete = 1;
+    TACTICAL_ADVANTAGE = -1;
+    DEBUG_kasveja_aina = 1;
+  }
+  harness::FreshGame game{harness::Outward::recorded_only};
+  EXPECT_EQ(crdata[5].TYPE, kEntryEmpty);
+  EXPECT_EQ(unique_object_table[3].TYPE, 0);
+  EXPECT_EQ(player_record.hour, 0);
+  EXPECT_EQ(turn_spent, turn_free);
+  EXPECT_EQ(redraw_needed, 1);
+  EXPECT_EQ(tick_flags.burnt_this_turn, 0);
+  EXPECT_EQ(map_entry_flags.first_entry_done, 0);
+  EXPECT_EQ(activity_run.minutes_spent, 0);
+  EXPECT_EQ(freeze_creatures, 0);
+  EXPECT_EQ(messages_muted, 0);
+  EXPECT_EQ(more_prompt_off, 0);
+  EXPECT_EQ(target_square.x, 0);
+  EXPECT_EQ(world_layers.terrain_layer[layer_index(100, 100)], 0);
+  EXPECT_EQ(cloud_cover, 50);
+  EXPECT_EQ(creature_table[2].body_class, 0);
+  EXPECT_EQ(course_task_complete, 0);
+  EXPECT_EQ(TACTICAL_ADVANTAGE, no_tactical_advantage);
+  EXPECT_EQ(DEBUG_kasveja_aina, 0);
+}
+
+// Every line a command showed, the repeat rule applied; prompts answered from the script.
+TEST(Harness, ShownLinesAndScriptedPrompts) {
+  harness::FreshGame game{harness::Outward::recorded_only};
+  show_message("#the river is cold.");
+  show_message("#the river is cold.");  // a repeat is dropped
+  show_message("{splash}:something falls in.");
+  EXPECT_EQ(harness::shown_lines(), (std::vector<std::string>{"#The river is cold.", ":Something falls in."}));
+  EXPECT_EQ(harness::sounds_played(), (std::vector<std::string>{"splash"}));
+  EXPECT_TRUE(harness::shown("RIVER IS COLD"));
+
+  harness::answer_yes_no({1});
+  EXPECT_EQ(ask_yes_no("Swim across"), 1);
+  EXPECT_EQ(ask_yes_no("Swim back"), 0) << "no once the script runs out";
+  EXPECT_EQ(harness::questions_asked(), 2);
+  EXPECT_TRUE(harness::shown("?Swim back"));
+
+  harness::choose_squares({{12, 34}});
+  choose_location("where");
+  EXPECT_EQ(target_square.x, 12);
+  EXPECT_EQ(target_square.y, 34);
+  EXPECT_EQ(choose_location("where"), 0) << "nothing chosen once the script runs out";
+  EXPECT_EQ(target_square.x, 0);
 }

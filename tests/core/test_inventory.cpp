@@ -11,35 +11,26 @@
 #include "core/inventory.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "support/builders.h"
+#include "support/harness.h"
 #include "support/scripted_random.h"
 
 namespace {
 
 class Inventory : public ::testing::Test {
 protected:
+    harness::FreshGame game{harness::Outward::recorded_only};
+
     void SetUp() override {
-        std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
-        std::memset(player_record.inventory_counts, 0, sizeof player_record.inventory_counts);
-        for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
-        object_kind_table[302] = record(1, "Arrow");
+        object_kind_table[302] = harness::object_named(1, "Arrow");
         // The panel refresh normalises the clock; no hourly upkeep is wanted here.
         last_hour_seen = player_record.hour;
-    }
-    void TearDown() override { object_kind_table[302] = ObjectRecord{}; }
-
-    static ObjectRecord record(uint8_t type, const char* name) {
-        ObjectRecord r;
-        clear_object_record(&r);
-        r.TYPE = type;
-        std::snprintf(r.ocdescr, sizeof r.ocdescr, "%s", name);
-        return r;
     }
     // A unique object of its own row, named by a letter.
     static int thing(char letter) {
         char name[2] = {letter, 0};
         int row = letter - 'A' + 100;
-        unique_object_table[row] = record(6, name);
-        return kUniqueIdBase + row;
+        return harness::unique_object(row, 6, name);
     }
     static void carry(std::initializer_list<int> ids) {
         std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
@@ -92,11 +83,11 @@ TEST_F(Inventory, NothingFallsOffTheEnd) {
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         ids()[slot] = kUniqueIdBase + slot;
         counts()[slot] = 1;
-        unique_object_table[slot] = record(6, "x");
+        unique_object_table[slot] = harness::object_named(6, "x");
         unique_object_table[slot].SYMBOL = static_cast<uint8_t>(slot);
     }
     int extra = thing('Z');
-    std::memset(crdata, 0, sizeof crdata);
+    harness::only_entries({});
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
     player_x = player_y = 300;
     EXPECT_EQ(add_item_at(extra, 1, 0, 3), -1);

@@ -16,6 +16,7 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "screen/messages.h"
+#include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/layers.h"
@@ -25,18 +26,9 @@
 
 namespace {
 
+using harness::entry;
 using harness::file_bytes;
 using harness::file_size;
-
-CrdataEntry entry(int type, int x, int y, int data, int count) {
-  CrdataEntry e{};
-  e.TYPE = static_cast<uint8_t>(type);
-  e.x = static_cast<uint16_t>(x);
-  e.y = static_cast<uint16_t>(y);
-  e.DATA = data;
-  e.COUNT = static_cast<uint16_t>(count);
-  return e;
-}
 
 class MapEntry : public ::testing::Test {
  protected:
@@ -49,18 +41,16 @@ class MapEntry : public ::testing::Test {
   }
   // The world map's entries as the next load finds them.
   void put_world_entries(std::initializer_list<CrdataEntry> entries) {
-    std::memset(crdata, 0, sizeof crdata);
-    int row = 0;
-    for (const CrdataEntry& e : entries) crdata[row++] = e;
+    harness::only_entries(entries);
     ASSERT_TRUE(save_world_crdata());
   }
   int today = 0;
-  harness::TempWorkDir dir;
+  harness::FreshGame game;
   harness::RecordedWaits waits;
 };
 
 TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
-  std::memset(creature_table, 0, sizeof creature_table);
+  reset_creature_state();  // none of the fixture's creatures, only these two
   std::strcpy(creature_table[3].kind_name, "hare");
   std::strcpy(creature_table[4].kind_name, "ab");
   CrdataEntry cooking = entry(6, 1004, 700, 5, 1);
@@ -91,21 +81,18 @@ TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
   EXPECT_EQ(crdata[7].TYPE, kEntryItem);
   EXPECT_EQ(crdata[8].TYPE, kEntryDeleted);
   EXPECT_EQ(map_bounds.extent_x, 3072);
-  EXPECT_EQ(first_entry_done, 1);
+  EXPECT_EQ(map_entry_flags.first_entry_done, 1);
 }
 
 TEST_F(MapEntry, ItemsOnTheGroundSpoilAwayFromSettlements) {
   ObjectRecord& food = unique_object_table[20];
-  clear_object_record(&food);
-  food.TYPE = 7;
+  food = harness::object_named(7, "Fish");
   food.ESINE = 61;
   food.octype = 5;
-  std::strcpy(food.ocdescr, "Fish");
   for (int player_row : {704, 700}) {
     SCOPED_TRACE(player_row);
     player_y = player_row;
-    std::memset(crdata, 0, sizeof crdata);
-    crdata[0] = entry(1, 1001, 700, 50020, 1);
+    harness::only_entries({entry(1, 1001, 700, 50020, 1)});
     spoil_map_items();
     ObjectRecord now;
     get_object_record(&now, crdata[0].DATA);

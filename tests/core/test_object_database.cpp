@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/objects.h"
+#include "support/builders.h"
 #include "support/harness.h"
 
 namespace {
@@ -58,39 +59,26 @@ TEST(ObjectRecord, FieldsLieAtTheirFileOffsets) {
     EXPECT_EQ(sizeof(ObjectRecord), 172u);
 }
 
-ObjectRecord named(uint8_t type, const char* name) {
-    ObjectRecord r;
-    clear_object_record(&r);
-    r.TYPE = type;
-    std::snprintf(r.ocdescr, sizeof r.ocdescr, "%s", name);
-    return r;
-}
-
-void clear_unique_table() {
-    for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
-    object_maintenance_needed = 0;
-}
-
 TEST(ObjectsEqual, FollowsTheStackingRule) {
     struct Case {
         const char* what;
         ObjectRecord a, b;
         int equal;
     };
-    ObjectRecord loaf12 = named(7, "Rye bread"), loaf14 = loaf12, loaf9 = loaf12;
+    ObjectRecord loaf12 = harness::object_named(7, "Rye bread"), loaf14 = loaf12, loaf9 = loaf12;
     loaf12.octype = 12;
     loaf14.octype = 14;
     loaf9.octype = 9;
-    ObjectRecord hide3 = named(5, "Hide"), hide4 = hide3;
+    ObjectRecord hide3 = harness::object_named(5, "Hide"), hide4 = hide3;
     hide3.octype = 3;
     hide4.octype = 4;
-    ObjectRecord upper = named(3, "Wooden Bowl"), lower = named(3, "wooden bowl");
-    ObjectRecord umlaut_upper = named(6, "\xC4lyv\xC4"), umlaut_lower = named(6, "\xE4lyv\xE4");
-    ObjectRecord tool_r5 = named(6, "Torch"), tool_r3 = tool_r5;
+    ObjectRecord upper = harness::object_named(3, "Wooden Bowl"), lower = harness::object_named(3, "wooden bowl");
+    ObjectRecord umlaut_upper = harness::object_named(6, "\xC4lyv\xC4"), umlaut_lower = harness::object_named(6, "\xE4lyv\xE4");
+    ObjectRecord tool_r5 = harness::object_named(6, "Torch"), tool_r3 = tool_r5;
     tool_r3.light_radius = 3;
-    ObjectRecord cup_r5 = named(3, "Cup"), cup_r3 = cup_r5;
+    ObjectRecord cup_r5 = harness::object_named(3, "Cup"), cup_r3 = cup_r5;
     cup_r3.light_radius = 3;
-    ObjectRecord covered = named(2, "Shirt"), uncovered = covered;
+    ObjectRecord covered = harness::object_named(2, "Shirt"), uncovered = covered;
     covered.Prot1 = 0xFF;
     ObjectRecord worn = covered;
     worn.state_flags = kMarkWorn;
@@ -107,29 +95,29 @@ TEST(ObjectsEqual, FollowsTheStackingRule) {
         {"coverage bytes are not compared", covered, uncovered, 1},
         {"worn mark differs", covered, worn, 0},
         {"weight differs", covered, heavier, 0},
-        {"category differs", named(3, "Bag"), named(6, "Bag"), 0},
+        {"category differs", harness::object_named(3, "Bag"), harness::object_named(6, "Bag"), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(objects_equal(&c.a, &c.b), c.equal) << c.what;
 }
 
 TEST(RegisterObject, GivesTheIdOfAnEqualStoredObject) {
-    clear_unique_table();
-    ObjectRecord bowl = named(3, "Wooden bowl");
+    harness::FreshGame game;
+    ObjectRecord bowl = harness::object_named(3, "Wooden bowl");
     int first = register_object(&bowl);
     EXPECT_EQ(first, 50000);
-    ObjectRecord same = named(3, "WOODEN BOWL");
+    ObjectRecord same = harness::object_named(3, "WOODEN BOWL");
     EXPECT_EQ(register_object(&same), 50000);
     EXPECT_EQ(unique_object_table[1].TYPE, 0) << "nothing stored for an equal record";
-    ObjectRecord cup = named(3, "Wooden cup");
+    ObjectRecord cup = harness::object_named(3, "Wooden cup");
     EXPECT_EQ(register_object(&cup), 50001);
 }
 
 TEST(RegisterObject, FillsTheFirstGapAndLooksNoFurther) {
-    clear_unique_table();
+    harness::FreshGame game;
     for (int r = 0; r <= 20; ++r) {
         char name[16];
         std::snprintf(name, sizeof name, "Thing %d", r);
-        unique_object_table[r] = named(6, name);
+        unique_object_table[r] = harness::object_named(6, name);
     }
     ObjectRecord fifteen = unique_object_table[15];
     unique_object_table[10] = ObjectRecord{};
@@ -139,9 +127,9 @@ TEST(RegisterObject, FillsTheFirstGapAndLooksNoFurther) {
 }
 
 TEST(RegisterObject, AsksForMaintenanceNearTheEndOfTheTable) {
-    clear_unique_table();
+    harness::FreshGame game;
     for (int r = 0; r < 49850; ++r) unique_object_table[r].TYPE = 6;
-    ObjectRecord a = named(6, "A"), b = named(6, "B");
+    ObjectRecord a = harness::object_named(6, "A"), b = harness::object_named(6, "B");
     EXPECT_EQ(add_unique_object(&a), 99850);
     EXPECT_EQ(object_maintenance_needed, 0) << "row 49,850 is still below the mark";
     EXPECT_EQ(register_object(&b), 99851);
@@ -149,20 +137,19 @@ TEST(RegisterObject, AsksForMaintenanceNearTheEndOfTheTable) {
 }
 
 TEST(RegisterObject, AFullTableIsNeverWrittenPast) {
-    clear_unique_table();
-    for (ObjectRecord& r : unique_object_table) r = named(6, "Stone");
-    ObjectRecord other = named(6, "Feather");
+    harness::FreshGame game;
+    for (ObjectRecord& r : unique_object_table) r = harness::object_named(6, "Stone");
+    ObjectRecord other = harness::object_named(6, "Feather");
     EXPECT_EQ(register_object(&other), 0);
     EXPECT_EQ(add_unique_object(&other), 0);
     EXPECT_EQ(make_unique_object(25), 25) << "a kind id still names the thing";
     EXPECT_EQ(object_maintenance_needed, 1);
-    clear_unique_table();
 }
 
 TEST(LoadObject, FollowsTheIdScheme) {
-    clear_unique_table();
-    object_kind_table[25] = named(3, "Wooden cup");
-    unique_object_table[7] = named(6, "Rope");
+    harness::FreshGame game;
+    object_kind_table[25] = harness::object_named(3, "Wooden cup");
+    unique_object_table[7] = harness::object_named(6, "Rope");
     load_object(25);
     EXPECT_STREQ(current_object.ocdescr, "Wooden cup");
     load_object(0);
@@ -178,14 +165,12 @@ TEST(LoadObject, FollowsTheIdScheme) {
     ObjectRecord out;
     get_object_record(&out, 100000);
     EXPECT_STREQ(out.ocdescr, "Wooden cup") << "get_object_record gives the template above the table";
-    object_kind_table[25] = ObjectRecord{};
 }
 
 TEST(ObjectFile, ReadsShortFilesAndTerminatesNames) {
-    harness::TempWorkDir dir;
-    clear_unique_table();
-    unique_object_table[0] = named(6, "Rope");
-    unique_object_table[1] = named(7, "Egg");
+    harness::FreshGame game;
+    unique_object_table[0] = harness::object_named(6, "Rope");
+    unique_object_table[1] = harness::object_named(7, "Egg");
     ASSERT_TRUE(write_unique_objects("TEST.OBJ"));
     FILE* f = std::fopen("TEST.OBJ", "rb");
     ASSERT_NE(f, nullptr);
@@ -193,12 +178,12 @@ TEST(ObjectFile, ReadsShortFilesAndTerminatesNames) {
     EXPECT_EQ(std::ftell(f), 8582800L);
     std::fclose(f);
 
-    ObjectRecord unended = named(6, "x");
+    ObjectRecord unended = harness::object_named(6, "x");
     std::memset(unended.ocdescr, 'A', sizeof unended.ocdescr);
     f = std::fopen("SHORT.OBJ", "wb");
     std::fwrite(&unended, sizeof unended, 1, f);
     std::fclose(f);
-    unique_object_table[1] = named(7, "Egg");
+    unique_object_table[1] = harness::object_named(7, "Egg");
     ASSERT_TRUE(read_unique_objects("SHORT.OBJ"));
     EXPECT_EQ(std::strlen(unique_object_table[0].ocdescr), 39u);
     EXPECT_EQ(unique_object_table[1].TYPE, 0) << "rows past the end are empty";
@@ -206,7 +191,6 @@ TEST(ObjectFile, ReadsShortFilesAndTerminatesNames) {
 
     ASSERT_TRUE(read_unique_objects("TEST.OBJ"));
     EXPECT_STREQ(unique_object_table[1].ocdescr, "Egg");
-    clear_unique_table();
 }
 
 }  // namespace

@@ -8,22 +8,10 @@
 
 #include "core/object_kinds.h"
 #include "gameflow/gameflow.h"
+#include "support/builders.h"
 #include "support/harness.h"
 
 namespace {
-
-long file_size(const char* path) {
-    struct stat st;
-    return stat(path, &st) == 0 ? static_cast<long>(st.st_size) : -1;
-}
-
-ObjectRecord named(uint8_t type, const char* name) {
-    ObjectRecord r;
-    clear_object_record(&r);
-    r.TYPE = type;
-    std::snprintf(r.ocdescr, sizeof r.ocdescr, "%s", name);
-    return r;
-}
 
 // Builds the table in a temporary character directory "HERO".
 class KindBuild : public ::testing::Test {
@@ -38,8 +26,8 @@ protected:
 
 TEST_F(KindBuild, WritesBothKindFilesWhole) {
     define_object_kinds();
-    EXPECT_EQ(file_size("HERO/CONSTANT.OBJ"), 68800);
-    EXPECT_EQ(file_size("CONSTANT.OBJ"), 68800);
+    EXPECT_EQ(harness::file_size("HERO/CONSTANT.OBJ"), 68800);
+    EXPECT_EQ(harness::file_size("CONSTANT.OBJ"), 68800);
     int built = 0;
     for (uint8_t b : kind_row_built_in) built += b;
     // Row 0, 56 kinds set directly, 9 fish, 71 garments, 52 weapons (the net among
@@ -50,8 +38,8 @@ TEST_F(KindBuild, WritesBothKindFilesWhole) {
 TEST_F(KindBuild, BuiltInRowsReplaceTheFileAndOthersStay) {
     static ObjectRecord rows[kObjectKindCount];
     for (ObjectRecord& r : rows) r = ObjectRecord{};
-    rows[5] = named(11, "Cloudberry");
-    rows[25] = named(6, "Something else");
+    rows[5] = harness::object_named(11, "Cloudberry");
+    rows[25] = harness::object_named(6, "Something else");
     FILE* f = std::fopen("HERO/CONSTANT.OBJ", "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(rows, sizeof rows, 1, f);
@@ -216,7 +204,7 @@ TEST_F(KindBuild, FishWeightsAreDrawnWithinTheirRanges) {
 
 TEST_F(KindBuild, FindKindByNameQualifiesWholeWords) {
     define_object_kinds();
-    object_kind_table[5] = named(6, "Knifeman");
+    object_kind_table[5] = harness::object_named(6, "Knifeman");
     for (int draw = 0; draw < 30; ++draw) {
         int k = find_kind_by_name("knife", 0);
         ASSERT_GT(k, 0);
@@ -249,7 +237,7 @@ TEST_F(KindBuild, KindRecordByCode) {
         EXPECT_EQ(out.ESINE, 490);
         EXPECT_EQ(kind_pick_random, 0) << "the option lasts one call";
     }
-    out = named(6, "Left over");
+    out = harness::object_named(6, "Left over");
     kind_record_by_code(&out, 12345);
     EXPECT_STREQ(out.ocdescr, "");
     EXPECT_EQ(out.TYPE, 0);
@@ -306,8 +294,8 @@ TEST(InitObj, BuildsListsAndWritesTheKinds) {
     harness::TempWorkDir dir;
     mkdir("HERO", 0755);
     InitObj("HERO");
-    EXPECT_EQ(file_size("HERO/CONSTANT.OBJ"), 68800);
-    EXPECT_EQ(file_size("CONSTANT.OBJ"), 68800);
+    EXPECT_EQ(harness::file_size("HERO/CONSTANT.OBJ"), 68800);
+    EXPECT_EQ(harness::file_size("CONSTANT.OBJ"), 68800);
     FILE* f = std::fopen("create_objects.txt", "r");
     ASSERT_NE(f, nullptr);
     char line[128];

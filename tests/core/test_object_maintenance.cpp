@@ -10,6 +10,7 @@
 #include "core/object_maintenance.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "support/builders.h"
 #include "support/harness.h"
 #include "world/map_files.h"
 
@@ -23,31 +24,18 @@ protected:
     void SetUp() override {
         std::snprintf(character_stem, sizeof character_stem, "HERO");
         mkdir("HERO", 0755);
-        for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
         for (int row = 0; row <= 130; ++row) use_row(row);
-        std::memset(crdata, 0, sizeof crdata);
-        std::memset(world_crdata, 0, sizeof world_crdata);
-        for (CreatureRecord& c : creature_table) c = CreatureRecord{};
-        std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
-    }
-    void TearDown() override {
-        std::memset(crdata, 0, sizeof crdata);
-        std::memset(world_crdata, 0, sizeof world_crdata);
-        for (CreatureRecord& c : creature_table) c = CreatureRecord{};
     }
     static void use_row(int row) {
-        clear_object_record(&unique_object_table[row]);
-        unique_object_table[row].TYPE = 6;
-        std::snprintf(unique_object_table[row].ocdescr, 40, "Thing %d", row);
+        char name[40];
+        std::snprintf(name, sizeof name, "Thing %d", row);
+        harness::unique_object(row, 6, name);
     }
     static void write_stored_maps(std::initializer_list<int> ids_on_second_map) {
         std::vector<unsigned char> file(2 * kZoomMapRecordSize, 0);
         int i = 0;
         for (int id : ids_on_second_map) {
-            CrdataEntry e{};
-            e.TYPE = kEntryItem;
-            e.DATA = id;
-            e.COUNT = 1;
+            CrdataEntry e = harness::entry(kEntryItem, 0, 0, id);
             std::memcpy(&file[kZoomMapRecordSize + kZoomMapEntriesOffset + 36 * i++], &e, sizeof e);
         }
         FILE* f = std::fopen("HERO/ZOOMMAPS.DAT", "wb");
@@ -68,7 +56,7 @@ protected:
     }
     static bool in_use(int row) { return unique_object_table[row].TYPE != 0; }
 
-    harness::TempWorkDir dir;
+    harness::FreshGame game;
 };
 
 TEST_F(Maintenance, KeepsEveryReferencedRowAndFreesTheRest) {

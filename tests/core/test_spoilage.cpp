@@ -6,6 +6,7 @@
 
 #include "core/player_record.h"
 #include "core/spoilage.h"
+#include "support/builders.h"
 #include "support/scripted_random.h"
 
 namespace {
@@ -13,10 +14,7 @@ namespace {
 constexpr int kFish = 50000;
 
 void store_food(uint8_t type, uint8_t freshness) {
-    ObjectRecord r;
-    clear_object_record(&r);
-    r.TYPE = type;
-    std::snprintf(r.ocdescr, sizeof r.ocdescr, "Pike");
+    ObjectRecord r = harness::object_named(type, "Pike");
     r.octype = freshness;
     r.Price = 4;
     r.PricePerLbs = 1;

@@ -27,7 +27,7 @@ class Program : public ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  harness::TempWorkDir dir_;
+  harness::FreshGame game_;
 };
 
 TEST_F(Program, WithoutACharacterItStartsCleansUpAndLeavesWithStatusZero) {

@@ -74,7 +74,7 @@ TEST_F(TimedActivity, TwelveHoursRunAndOneMinuteMoreIsRefused) {
   EXPECT_EQ(spend_time(720, "standing by"), 1);
   EXPECT_EQ(clock(), start + 720);
   EXPECT_EQ(task_state, task_none);
-  EXPECT_EQ(activity_running, 0);
+  EXPECT_EQ(activity_run.activity_running, 0);
 }
 
 TEST_F(TimedActivity, SwimmingRefusesWithoutATurn) {
@@ -105,12 +105,12 @@ TEST_F(TimedActivity, EscapeStopsAtOnceAndTheMinutesRunStayOnTheClock) {
   EXPECT_EQ(spend_time(30, "felling"), 0);
   EXPECT_NE(std::strstr(message_buffer, "Task aborted!"), nullptr) << message_buffer;
   EXPECT_EQ(clock(), start + 2);  // the aborted third minute is not added
-  EXPECT_EQ(minutes_spent, 3);
+  EXPECT_EQ(activity_run.minutes_spent, 3);
   EXPECT_EQ(target_square.x, 5);
   EXPECT_EQ(target_square.y, 6);
   EXPECT_STREQ(current_object.ocdescr, "axe");
   EXPECT_EQ(task_state, task_none);
-  EXPECT_EQ(activity_running, 0);
+  EXPECT_EQ(activity_run.activity_running, 0);
 }
 
 TEST_F(TimedActivity, AnInjuryAsksAndNoGoesOn) {
@@ -135,7 +135,7 @@ TEST_F(TimedActivity, AnInjuryAsksAndYesAborts) {
 TEST_F(TimedActivity, APersonsOrderToStopCancelsAtOnce) {
   at_wait(4, [] { task_state = task_cancel_now; });
   EXPECT_EQ(spend_time(10, "felling"), 0);
-  EXPECT_EQ(minutes_spent, 4);
+  EXPECT_EQ(activity_run.minutes_spent, 4);
 }
 
 TEST_F(TimedActivity, ClosingTheWindowStopsTheActivity) {
@@ -181,7 +181,7 @@ TEST_F(TimedActivity, LongActivitiesHaveNoLengthLimit) {
   int32_t start = clock();
   EXPECT_EQ(spend_time_long(800, 0, "building", 50), 1);
   EXPECT_EQ(clock(), start + 800);
-  EXPECT_EQ(activity_may_continue, 1);
+  EXPECT_EQ(activity_run.activity_may_continue, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "creatures/creatures.h"

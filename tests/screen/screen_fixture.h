@@ -1,5 +1,5 @@
 // A headless screen opened through init_graphics, with the game's font and
-// palette, in a temporary working directory; and small readers of what was drawn.
+// palette, in a fresh game; and small readers of what was drawn.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ class ScreenTest : public testing::Test {
     set_text_background(0);
   }
 
-  harness::TempWorkDir dir_;
+  harness::FreshGame game_;
   harness::HeadlessScreen screen_;
 };
 

@@ -35,22 +35,6 @@ const char* const fixed_files[] = {
     "crawl.wav", "thump.wav", "crack.wav", "breeze.ogg", "rain.ogg", "ambience.ogg", "windfly.ogg",
     "windfly2.ogg", "death.wav", "ritual.ogg", "ritual2.ogg", "ritual3.ogg"};
 
-void reset_audio_state() {
-  sound_on = music_on = ambient_on = movement_sounds_on = 1;
-  audio_open = 0;
-  sound_table_built = 0;
-  for (SoundSlot& slot : sound_table) slot = SoundSlot{};
-  next_sound_channel = -1, next_sound_distance = 0, next_sound_angle = 0;
-  ambient_loop_name[0] = 0;
-  ambient_volume = 30;
-  std::strcpy(ambient_playing_name, "anything");
-  ambient_playing_volume = 0;
-  second_loop_name[0] = 0;
-  second_loop_volume = 100;
-  music_started = 0;
-  music_name[0] = 0;
-}
-
 void touch(const std::string& path) {
   fs::create_directories(fs::path(path).parent_path());
   std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -70,7 +54,6 @@ std::vector<int> draws_giving(int n, int v) { return {(v + 1) % n, v}; }
 class AudioTest : public testing::Test {
  protected:
   void SetUp() override {
-    reset_audio_state();
     rm::install();
     for (const char* file : fixed_files) touch(std::string("audio/") + file);
     touch("audio/meow.wav");
@@ -79,7 +62,6 @@ class AudioTest : public testing::Test {
   void TearDown() override {
     stop_music();
     rm::uninstall();
-    reset_audio_state();
   }
   // Loads the table and forgets the calls loading made.
   void load() {
@@ -87,7 +69,7 @@ class AudioTest : public testing::Test {
     rm::calls.clear();
   }
 
-  harness::TempWorkDir dir_;
+  harness::FreshGame game_;
 };
 
 TEST_F(AudioTest, TableHoldsTheFixedSoundsInOrderThenEveryFileByItsName) {
@@ -393,9 +375,8 @@ TEST_F(AudioTest, NoAudioDeviceGoesOnSilentWithoutWaitingForAKey) {
 // The real mixer on SDL's dummy driver: a headless start neither blocks nor fails,
 // and every generated sound decodes.
 TEST(AudioOnDummyDriver, StartsLoadsPlaysAndCloses) {
-  harness::TempWorkDir dir;
+  harness::FreshGame game;
   harness::copy_game_file("audio");
-  reset_audio_state();
   set_mixer_ops(nullptr);
   ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
   open_audio();
@@ -427,7 +408,6 @@ TEST(AudioOnDummyDriver, StartsLoadsPlaysAndCloses) {
   close_audio();
   EXPECT_EQ(audio_open, 0);
   SDL_Quit();
-  reset_audio_state();
 }
 
 }  // namespace

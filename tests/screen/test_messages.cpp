@@ -31,17 +31,7 @@ class MessageWindow : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     fill_rect(497, 395, 797, 524, map_rgb(200, 200, 200));
-    message_line_count = 0;
-    messages_muted = 0;
-    fade_old_messages = 0;
-    repeat_messages = 0;
-    more_prompt_off = 0;
-    forget_last_message();
-    harness::clear_events();
-  }
-  void TearDown() override {
-    harness::clear_events();
-    ScreenTest::TearDown();
+    more_prompt_off = 0;  // these tests answer the more-prompt
   }
 
   // The colours (0xRRGGBB) drawn on the bottom line, background left out.

@@ -97,7 +97,9 @@ HeadlessScreen::HeadlessScreen() {
 }
 
 HeadlessScreen::~HeadlessScreen() {
+  // SDL closes: whatever the test set up on this screen is gone with it.
   screen_surface = nullptr;
+  graphics_initialised = 0;
   SDL_Quit();
 }
 

@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace harness {
@@ -62,6 +64,62 @@ class RecordedWaits {
   long total_ms() const;
   int count() const;
 };
+
+// --- A fresh game ----------------------------------------------------------------------
+
+// How the outward effects of the game reach the test.
+enum class Outward {
+  // Recorded, and drawn, played and read from the keys as in the game: for tests
+  // with a screen that push keys.
+  recorded_and_shown,
+  // Recorded only: nothing drawn or played, prompts answered by the script alone
+  // (no, nothing chosen once it runs out). For tests without a screen.
+  recorded_only,
+};
+
+// Gives the test a fresh game for its lifetime: a fresh temporary working
+// directory, every subsystem's run-time state reset, the outward effects
+// recorded from here on; afterwards the state is reset again and the game's own
+// outward table put back. Declare it before a HeadlessScreen.
+class FreshGame {
+ public:
+  explicit FreshGame(Outward outward = Outward::recorded_and_shown);
+  ~FreshGame();
+  FreshGame(const FreshGame&) = delete;
+  FreshGame& operator=(const FreshGame&) = delete;
+  const std::string& path() const { return dir_.path(); }
+
+ private:
+  TempWorkDir dir_;
+};
+
+// Every subsystem's run-time state back to its start (FreshGame does this).
+void reset_game_state();
+// As a new run of the program that has picked the current character: every
+// subsystem reset but the character's stem; the files stay.
+void restart_with_character();
+
+// Every line the message window showed since the fresh game began (or the last
+// forget_shown), as shown: kind character first, capitalised.
+const std::vector<std::string>& shown_lines();
+// Whether a shown line holds the text, letters' case aside.
+bool shown(const std::string& text);
+// The number of shown lines that hold the text, letters' case aside.
+int times_shown(const std::string& text);
+void forget_shown();
+// Every sound the game asked for, by the name it gave.
+const std::vector<std::string>& sounds_played();
+// The drawings of the map view.
+int view_drawings();
+// The marks of a heard sound's direction on the heading compass.
+int sound_direction_marks();
+
+// Scripted answers, used in turn before the player's keys are read.
+void answer_yes_no(std::initializer_list<int> answers);
+// The next square prompts choose these squares.
+void choose_squares(std::initializer_list<std::pair<int, int>> squares);
+// Yes/no questions asked since the fresh game began.
+int questions_asked();
 
 // The screen surface read back: one pixel as 0xRRGGBB, and the whole as a BMP.
 uint32_t pixel_rgb(int x, int y);

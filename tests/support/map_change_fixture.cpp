@@ -42,24 +42,15 @@ OnWorldMap::OnWorldMap(int x, int y) {
   EXPECT_TRUE(fixture::write_fixture_character_with_world("Tester"));
   build_terrain_table(player_record.month);
   clear_marker_table();
-  for (CreatureRecord& c : creature_table) c = CreatureRecord{};
   load_map("BIGMAP");
   player_x = x;
   player_y = y;
   facing = 2;
   builds.clear();
   set_local_map_builder(record_build);
-  map_change_pending = 0;
-  recentre_pending = 0;
-  followers_prepared = 0;
-  arrival_request = ArrivalRequest{};
 }
 
-OnWorldMap::~OnWorldMap() {
-  set_local_map_builder(nullptr);
-  std::memset(crdata, 0, sizeof(CrdataEntry) * kCrdataRows);
-  std::memset(player_record.transport_list, 0, sizeof player_record.transport_list);
-}
+OnWorldMap::~OnWorldMap() { set_local_map_builder(nullptr); }
 
 void OnWorldMap::set_cell(int x, int y, int code) {
   int i = layer_index(x, y);

@@ -17,8 +17,8 @@ extern std::vector<Build> builds;
 int record_build(int world_x, int world_y, int extra);
 std::string read_file(const char* path);
 
-// The fixture character on the world map at (x, y), its world loaded; the
-// recording builder in place.
+// A fresh game with the fixture character on the world map at (x, y), its
+// world loaded; the recording builder in place.
 class OnWorldMap {
  public:
   OnWorldMap(int x = 1000, int y = 700);
@@ -26,7 +26,7 @@ class OnWorldMap {
   void set_cell(int x, int y, int code);
 
  private:
-  harness::TempWorkDir dir_;
+  harness::FreshGame game_;
 };
 
 }  // namespace map_change_test

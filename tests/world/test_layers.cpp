@@ -10,6 +10,7 @@
 #include "creatures/creature_record.h"
 #include "support/fixture_world.h"
 #include "screen/draw.h"
+#include "support/builders.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/map_files.h"
@@ -24,6 +25,8 @@ void set_map_name(const char* name) {
 
 class FixtureLayers : public ::testing::Test {
  protected:
+  harness::FreshGame game;
+
   void SetUp() override {
     build_terrain_table(7);
     player_record.month = 7;
@@ -188,7 +191,6 @@ TEST_F(FixtureLayers, NearestWorldObjectOnTheWorldMap) {
   EXPECT_EQ(found.y, 690);
   find_nearest_world_object(&found, 11, 999, 1000, 700, 40);
   EXPECT_EQ(found.TYPE, 0);
-  std::memset(crdata, 0, sizeof(CrdataEntry) * 3);
 }
 
 TEST_F(FixtureLayers, LandExtent) {
@@ -243,16 +245,11 @@ TEST_F(FixtureLayers, CellInFrontOfThePlayerAndOfACreature) {
   cell_in_front(-1, &x, &y);
   EXPECT_EQ(x, 229);
   EXPECT_EQ(y, 239);
-  crdata[40] = CrdataEntry{};
-  crdata[40].TYPE = 4;
-  crdata[40].DATA = 1007;
-  crdata[40].x = 250;
-  crdata[40].y = 260;
+  harness::place_entry(40, 4, 250, 260, 1007, 0);
   creature_table[7].facing = 6;  // south
   cell_in_front(7, &x, &y);
   EXPECT_EQ(x, 250);
   EXPECT_EQ(y, 261);
-  crdata[40] = CrdataEntry{};
 }
 
 TEST_F(FixtureLayers, GroundBytesAndShading) {
@@ -306,7 +303,6 @@ bool scale_bar_drawn(int bar_y) { return harness::pixel_rgb(293, bar_y) == 0x000
 void fill_white() { fill_rect(0, 0, 799, 599, colour_white()); }
 
 TEST_F(FixtureLayers, MapHeaderIsDrawnOnceForTheSamePlace) {
-  harness::TempWorkDir dir;
   harness::HeadlessScreen screen;
   graphics_initialised = 0;
   init_graphics(0);

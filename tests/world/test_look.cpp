@@ -6,6 +6,8 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "screen/messages.h"
+#include "support/builders.h"
+#include "support/harness.h"
 #include "world/layers.h"
 #include "world/look.h"
 #include "world/markers.h"
@@ -17,26 +19,16 @@ constexpr int X = 240, Y = 236;
 
 class Look : public testing::Test {
  protected:
+  harness::FreshGame game;
+
   void SetUp() override {
     std::strcpy(player_record.map_name, "ZOOMMAP");
     build_terrain_table(7);
-    std::memset(crdata, 0, sizeof crdata);
-    more_prompt_off = 1;
-    message_buffer[0] = 0;
-    forget_last_message();
+    more_prompt_off = 1;  // nobody answers a more-prompt here
     player_x = X - 5, player_y = Y;
   }
-  void TearDown() override {
-    std::memset(crdata, 0, sizeof crdata);
-    set_terrain(X, Y, 0);
-    world_layers.ground_layer[layer_index(X, Y)] = 0;
-    more_prompt_off = 0;
-  }
   static void add(int row, int type, int activity = 0) {
-    crdata[row].TYPE = static_cast<uint8_t>(type);
-    crdata[row].x = X;
-    crdata[row].y = Y;
-    crdata[row].COUNT = 1;
+    harness::place_entry(row, type, X, Y);
     crdata[row].Activity = static_cast<uint8_t>(activity);
   }
 };
@@ -45,7 +37,7 @@ TEST_F(Look, OneThingIsSeenWithItsArticle) {
   add(3, kEntryFire);
   EXPECT_EQ(describe_things_here(X, Y), 1);
   EXPECT_STREQ(message_buffer, "#You see a fire here.");
-  std::memset(crdata, 0, sizeof crdata);
+  harness::only_entries({});
   add(0, kEntryTrap, 100);
   describe_things_here(X, Y);
   EXPECT_STREQ(message_buffer, "#You see a set useless old trap here.");

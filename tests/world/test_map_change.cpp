@@ -16,6 +16,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "screen/messages.h"
+#include "support/builders.h"
 #include "support/map_change_fixture.h"
 #include "world/layers.h"
 #include "world/map_change.h"
@@ -40,20 +41,13 @@ void on_local_block(int x, int y) {
   player_record.block_world_y = 700;
   for (int j = 72; j < 392; ++j)
     for (int i = 72; i < 392; ++i) world_layers.terrain_layer[layer_index(i, j)] = 15;
-  std::memset(crdata, 0, sizeof(CrdataEntry) * kCrdataRows);
+  harness::only_entries({});
   player_x = x;
   player_y = y;
 }
 
 int put(int row, int type, int x, int y, int data, int count) {
-  CrdataEntry& e = crdata[row];
-  e = CrdataEntry{};
-  e.TYPE = static_cast<uint8_t>(type);
-  e.x = static_cast<uint16_t>(x);
-  e.y = static_cast<uint16_t>(y);
-  e.DATA = data;
-  e.COUNT = static_cast<uint16_t>(count);
-  return row;
+  return harness::place_entry(row, type, x, y, data, count);
 }
 
 int built_at(int x, int y) {

@@ -51,7 +51,7 @@ int item_at(int x, int y) {
 
 class MapChangeRun : public ::testing::Test {
  protected:
-  harness::TempWorkDir dir;
+  harness::FreshGame game;
   harness::HeadlessScreen screen;
   harness::RecordedWaits waits;
 
@@ -112,9 +112,7 @@ TEST_F(MapChangeRun, ZoomInWalkOffTheMiddleZoomOutSaveAndLoad) {
   ASSERT_TRUE(save_character(1));
   PlayerRecord saved = player_record;
   std::vector<CrdataEntry> world_entries(crdata, crdata + kCrdataRows);
-  std::memset(&player_record, 0, sizeof player_record);
-  std::memset(crdata, 0, sizeof crdata);
-  clear_marker_table();
+  harness::restart_with_character();
   load_character();
   ASSERT_EQ(enter_world(), 0);
   // Entering the world steps the weather once, and with it the outdoor temperature.

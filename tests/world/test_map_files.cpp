@@ -14,6 +14,7 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "support/fixture_world.h"
+#include "support/builders.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/map_files.h"
@@ -38,14 +39,10 @@ class WorldFiles : public ::testing::Test {
     std::strcpy(character_stem, HERO);
     fixture::write_world_files(HERO);
     set_map_name("BIGMAP");
-    std::memset(culture_map, 0, sizeof culture_map);
-    clear_arrival_position();
-    arrival_on_side = 0;
-    last_step_direction = -1;
   }
   std::string path(const char* name) const { return std::string(HERO) + "/" + name; }
 
-  harness::TempWorkDir dir;
+  harness::FreshGame game;
 };
 
 TEST_F(WorldFiles, LoadingTheWorldMapFillsTheLayersFromTheFiles) {
@@ -236,7 +233,7 @@ TEST_F(WorldFiles, ArrivalPlacesOnTheLocalBlock) {
 }
 
 TEST(FixtureCharacterWorld, TheFixtureCharacterEntersItsWorld) {
-  harness::TempWorkDir dir;
+  harness::FreshGame game;
   build_terrain_table(6);
   ASSERT_TRUE(fixture::write_fixture_character_with_world("Tester"));
   EXPECT_EQ(file_size(std::string(character_stem) + "/WORLD.DAT"), 6296577);
@@ -247,14 +244,9 @@ TEST(FixtureCharacterWorld, TheFixtureCharacterEntersItsWorld) {
 }
 
 TEST_F(WorldFiles, PurgeRemovesMovedAndEmptyItems) {
-  crdata[0] = CrdataEntry{};
-  crdata[0].TYPE = 88;
-  crdata[1] = CrdataEntry{};
-  crdata[1].TYPE = 1;
-  crdata[1].DATA = 0;
-  crdata[2] = CrdataEntry{};
-  crdata[2].TYPE = 1;
-  crdata[2].DATA = 12;
+  harness::place_entry(0, 88, 0, 0, 0, 0);
+  harness::place_entry(1, 1, 0, 0, 0, 0);
+  harness::place_entry(2, 1, 0, 0, 12, 0);
   purge_moved_objects();
   EXPECT_EQ(crdata[0].TYPE, 33);
   EXPECT_EQ(crdata[1].TYPE, 33);

@@ -4,6 +4,7 @@
 
 #include "core/objects.h"
 #include "creatures/creature_record.h"
+#include "support/builders.h"
 #include "view_fixture.h"
 #include "world/map_objects.h"
 #include "world/markers.h"
@@ -54,11 +55,7 @@ class MapObjects : public ViewRender {
  protected:
   int next_row_ = 0;
   CrdataEntry& add(int x, int y, int type, int data, int count = 1) {
-    CrdataEntry& e = crdata[next_row_++];
-    e = CrdataEntry{};
-    e.x = static_cast<uint16_t>(x), e.y = static_cast<uint16_t>(y);
-    e.TYPE = static_cast<uint8_t>(type), e.DATA = data, e.COUNT = static_cast<uint16_t>(count);
-    return e;
+    return crdata[harness::place_entry(next_row_++, type, x, y, data, count)];
   }
   int unique(int row, int symbol, int category = 1) {
     ObjectRecord r{};
@@ -75,11 +72,9 @@ TEST_F(MapObjects, EveryKindDrawsItsPicture) {
   add(PX - 10, PY - 8, 1, unique(1, 124));        // an item: broad axe glyph
   add(PX - 8, PY - 8, 6, unique(2, 148));         // bread
   add(PX - 6, PY - 8, 7, unique(3, 121), 5);      // fish: one copy only
-  creature_table[3] = CreatureRecord{};
-  creature_table[3].body_class = 3, creature_table[3].sprite_tile = 1035, creature_table[3].facing = 2;
+  harness::creature(3, 3).sprite_tile = 1035, creature_table[3].facing = 2;
   add(PX - 4, PY - 8, 4, 1003);                   // a wolf
-  creature_table[4] = CreatureRecord{};
-  creature_table[4].body_class = 10, creature_table[4].sprite_tile = 1051;
+  harness::creature(4, 10).sprite_tile = 1051;
   add(PX + 2, PY - 8, 52, 1004);                  // an elk's carcass
   add(PX + 6, PY - 8, 8, 0, 100);                 // a fire
   add(PX + 8, PY - 8, 27, 396);                   // a small trap, not yet set
@@ -90,7 +85,6 @@ TEST_F(MapObjects, EveryKindDrawsItsPicture) {
   add(PX - 4, PY - 4, 9, unique(5, 42, 11));      // a plant patch, growing
   add(PX - 2, PY - 4, 27, 392);                   // a big deadfall, set
   // Templates are not built yet: the kind's picture comes from the current creature copy.
-  current_creature = CreatureRecord{};
   current_creature.sprite_tile = 1049;
   current_creature.Paino = 200.0f;
   add(PX + 4, PY - 4, 11, 605);                   // a world event: a bear
@@ -126,7 +120,6 @@ TEST_F(MapObjects, EveryKindDrawsItsPicture) {
 }
 
 TEST_F(MapObjects, AThingAfterACreatureOnItsCellIsNotDrawn) {
-  creature_table[3] = CreatureRecord{};
   creature_table[3].sprite_tile = 1035;
   creature_table[3].state = 8;  // asleep: not jittered
   add(PX, PY - 6, 1, unique(1, 124));
@@ -173,7 +166,6 @@ TEST_F(MapObjects, WorldMarkersShowNearThePlayer) {
 namespace {
 
 TEST_F(MapObjects, TracksFadeWithAgeAndDistance) {
-  current_creature = CreatureRecord{};
   current_creature.sprite_tile = 1035;
   player_record.total_minutes = 1000;
   struct Case {
@@ -196,7 +188,6 @@ TEST_F(MapObjects, TracksFadeWithAgeAndDistance) {
 }
 
 TEST_F(MapObjects, LightEventFiguresShowOnlyWhenSeeingThrough) {
-  current_creature = CreatureRecord{};
   current_creature.sprite_tile = 1053;
   current_creature.Paino = 3.0f;
   CrdataEntry& e = add(PX + 2, PY - 2, 11, 604);

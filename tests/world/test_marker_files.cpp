@@ -28,19 +28,16 @@ void write_bytes(const std::string& path, const void* data, std::size_t size) {
 
 class MarkerFiles : public testing::Test {
  protected:
-  harness::TempWorkDir dir;
+  harness::FreshGame game;
   void SetUp() override {
     ASSERT_TRUE(harness::write_fixture_character());
     player_record.save_version = current_save_version;
-    clear_marker_table();
-    clear_area_effects();
   }
 };
 
 }  // namespace
 
 TEST_F(MarkerFiles, TablesRoundTripByteForByte) {
-  marker_table[0] = MarkerRecord{};
   marker_table[0].world_x = 1500;
   marker_table[0].world_y = 900;
   marker_table[0].visit_day = 42;

@@ -5,6 +5,8 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "support/builders.h"
+#include "support/harness.h"
 #include "world/layers.h"
 #include "world/shelter.h"
 
@@ -14,17 +16,13 @@ constexpr int X0 = 220, Y0 = 220;  // north-west corner of the hut's walls
 
 class Shelter : public testing::Test {
  protected:
+  harness::FreshGame game{harness::Outward::recorded_only};
+
   void SetUp() override {
     std::strcpy(player_record.map_name, "ZOOMMAP");
     player_record.outdoor_temperature = -20;
-    std::memset(crdata, 0, sizeof crdata);
     for (int y = Y0 - 15; y <= Y0 + 20; ++y)
       for (int x = X0 - 15; x <= X0 + 20; ++x) set_terrain(x, y, 250);
-  }
-  void TearDown() override {
-    for (int y = Y0 - 15; y <= Y0 + 20; ++y)
-      for (int x = X0 - 15; x <= X0 + 20; ++x) set_terrain(x, y, 0);
-    std::memset(crdata, 0, sizeof crdata);
   }
   // Walls round an inside of w x h cells of floor; the fireplace with a fire
   // in its north-west inside corner.
@@ -40,12 +38,7 @@ class Shelter : public testing::Test {
       add_entry(0, 8, X0 + 1, Y0 + 1);
     }
   }
-  static void add_entry(int row, int type, int x, int y) {
-    crdata[row].TYPE = static_cast<uint8_t>(type);
-    crdata[row].x = static_cast<uint16_t>(x);
-    crdata[row].y = static_cast<uint16_t>(y);
-    crdata[row].COUNT = 1;
-  }
+  static void add_entry(int row, int type, int x, int y) { harness::place_entry(row, type, x, y); }
 };
 
 TEST_F(Shelter, HutWithABurningFireplace) {
@@ -117,7 +110,7 @@ TEST_F(Shelter, HeatOfFiresAndEmbers) {
     int heat;
   } cases[] = {{250, 8, 100}, {4, 8, 80}, {250, 98, 20}, {4, 98, 70}, {250, 1, 0}};
   for (const Case& c : cases) {
-    std::memset(crdata, 0, sizeof crdata);
+    harness::only_entries({});
     set_terrain(X0, Y0, c.code);
     add_entry(5, c.type, X0, Y0);
     EXPECT_EQ(heat_source_at(X0, Y0), c.heat) << c.code << " " << c.type;
@@ -131,7 +124,7 @@ TEST_F(Shelter, WarmthCountsTheFiresAround) {
   EXPECT_FLOAT_EQ(warmth_at(X0 + 1, Y0), 100);
   EXPECT_FLOAT_EQ(warmth_at(X0 + 2, Y0), 100);
   EXPECT_FLOAT_EQ(warmth_at(X0 + 5, Y0), 0);
-  std::memset(crdata, 0, sizeof crdata);
+  harness::only_entries({});
   // Inside the hut the fire shares the room's warmth: (80 + 23) / 2 one cell away.
   player_record.outdoor_temperature = -20;
   hut();

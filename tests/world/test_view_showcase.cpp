@@ -5,6 +5,7 @@
 #include "core/objects.h"
 #include "core/random.h"
 #include "creatures/creature_record.h"
+#include "support/builders.h"
 #include "view_fixture.h"
 
 namespace {
@@ -12,17 +13,11 @@ namespace {
 class Showcase : public ViewRender {
  protected:
   int n_ = 0;
-  void thing(int x, int y, int type, int data, int count = 1) {
-    CrdataEntry& e = crdata[n_++];
-    e = CrdataEntry{};
-    e.x = static_cast<uint16_t>(x), e.y = static_cast<uint16_t>(y);
-    e.TYPE = static_cast<uint8_t>(type), e.DATA = data, e.COUNT = static_cast<uint16_t>(count);
-  }
+  void thing(int x, int y, int type, int data, int count = 1) { harness::place_entry(n_++, type, x, y, data, count); }
   int beast(int row, int picture, int facing_to) {
-    creature_table[row] = CreatureRecord{};
-    creature_table[row].body_class = 3;
-    creature_table[row].sprite_tile = picture;
-    creature_table[row].facing = facing_to;
+    CreatureRecord& c = harness::creature(row, 3);
+    c.sprite_tile = picture;
+    c.facing = facing_to;
     return 1000 + row;
   }
   void local_scene() {

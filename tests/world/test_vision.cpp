@@ -8,6 +8,7 @@
 #include "core/crdata.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "support/builders.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/terrain.h"
@@ -38,14 +39,13 @@ class Vision : public ::testing::Test {
     build_ray_patterns();
     player_record.month = 7;
     set_map_name("ZOOMMAP");
+    // Plain ground everywhere, never seen.
     std::memset(world_layers.terrain_layer, 250, LAYER_CELLS);
-    std::memset(world_layers.height_layer, 0, LAYER_CELLS);
     std::memset(world_layers.memory_layer, 32, LAYER_CELLS);
-    std::memset(crdata, 0, sizeof crdata);
     player_x = PX, player_y = PY, facing = 2;
     read_ray_lengths(20);
   }
-  harness::TempWorkDir dir_;
+  harness::FreshGame game_{harness::Outward::recorded_only};
 };
 
 TEST_F(Vision, RadiusFollowsHourAndSeason) {
@@ -133,8 +133,7 @@ TEST_F(Vision, HigherGroundHidesTheValleyButNotTheWater) {
 
 TEST_F(Vision, LightsShowCellsBeyondTheRaysAndInCaves) {
   read_ray_lengths(4);
-  crdata[0] = CrdataEntry{};
-  crdata[0].x = PX, crdata[0].y = PY - 10, crdata[0].TYPE = 8;
+  harness::place_entry(0, 8, PX, PY - 10);
   put(PX + 2, PY - 2, 96);   // cave floor, unlit
   put(PX - 3, PY - 3, 96);   // cave floor by a fireplace
   put(PX - 4, PY - 3, 4);
@@ -214,15 +213,11 @@ TEST_F(Vision, CarriedAndDroppedLightsLightTheirSquareAndBurnOut) {
   torch.octype = 2;
   std::snprintf(torch.ocdescr, sizeof torch.ocdescr, "%s", "Torch");
   unique_object_table[5] = torch;
-  std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
-  std::memset(player_record.inventory_counts, 0, sizeof player_record.inventory_counts);
   player_record.inventory_ids[0] = kUniqueIdBase + 5;
   player_record.inventory_counts[0] = 1;
   unique_object_table[6] = torch;
   unique_object_table[6].light_radius = 1;
-  crdata[0].x = PX + 8, crdata[0].y = PY - 8, crdata[0].TYPE = 1, crdata[0].COUNT = 1;
-  crdata[0].DATA = kUniqueIdBase + 6;
-  std::memset(world_layers.lit_cells, 0, sizeof world_layers.lit_cells);
+  harness::place_entry(0, 1, PX + 8, PY - 8, kUniqueIdBase + 6);
   update_lights();
   EXPECT_EQ(is_lit_cell(PX + 3, PY - 3), 1);
   EXPECT_EQ(is_lit_cell(PX + 4, PY), 0);
@@ -236,8 +231,6 @@ TEST_F(Vision, CarriedAndDroppedLightsLightTheirSquareAndBurnOut) {
 TEST_F(Vision, NoLightsOnTheWorldMap) {
   set_map_name("BIGMAP");
   put(PX, PY, 4);
-  std::memset(world_layers.lit_cells, 0, sizeof world_layers.lit_cells);
-  lights_active = 0;
   update_lights();
   EXPECT_EQ(lights_active, 0);
 }

@@ -14,6 +14,7 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "support/builders.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/markers.h"
@@ -22,22 +23,13 @@
 
 namespace {
 
+using harness::entry;
 using harness::file_bytes;
 using harness::file_size;
 
 constexpr long record_bytes = 88392;
 constexpr int centre_x = 1000;
 constexpr int centre_y = 700;
-
-CrdataEntry entry(int type, int x, int y, int data) {
-  CrdataEntry e{};
-  e.TYPE = static_cast<uint8_t>(type);
-  e.x = static_cast<uint16_t>(x);
-  e.y = static_cast<uint16_t>(y);
-  e.DATA = data;
-  e.COUNT = 1;
-  return e;
-}
 
 const std::string maps_path = "hero/ZOOMMAPS.DAT";
 const std::string index_path = "hero/ZOOMINDEX.DAT";
@@ -76,8 +68,6 @@ class ZoomStore : public ::testing::Test {
     player_record.day_counter = 40;
     player_x = player_y = 232;
     std::memset(world_layers.world_terrain, TERRAIN_GROUND, LAYER_CELLS);
-    std::memset(crdata, 0, sizeof crdata);
-    std::memset(culture_map, 0, sizeof culture_map);
     clear_marker_table();
   }
   // Stores the 25 cells of the block, each with its own map.
@@ -89,7 +79,7 @@ class ZoomStore : public ::testing::Test {
       }
     }
   }
-  harness::TempWorkDir dir;
+  harness::FreshGame game;
 };
 
 TEST(ZoomStoreRecords, LayoutIsTheFileFormat) {

@@ -93,12 +93,9 @@ class ViewRender : public ::testing::Test {
     player_record.posture = 0;
     player_record.movement_mode = 0;
     player_record.dream_world = 0;
+    // Plain ground everywhere, never seen.
     std::memset(world_layers.terrain_layer, 250, LAYER_CELLS);
-    std::memset(world_layers.height_layer, 0, LAYER_CELLS);
-    std::memset(world_layers.ground_layer, 0, LAYER_CELLS);
     std::memset(world_layers.memory_layer, 32, LAYER_CELLS);
-    std::memset(world_layers.seen_layer, 0, LAYER_CELLS);
-    std::memset(crdata, 0, sizeof crdata);
     set_map_name("ZOOMMAP");
     player_x = PX, player_y = PY, facing = 2;
     read_ray_lengths(20);
@@ -112,7 +109,7 @@ class ViewRender : public ::testing::Test {
   int col(int x) { return view_column(x); }
   int row(int y) { return view_row(y); }
 
-  harness::TempWorkDir dir_;
+  harness::FreshGame game_;
   harness::HeadlessScreen screen_;
 };
 

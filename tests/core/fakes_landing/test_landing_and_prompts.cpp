@@ -1,5 +1,6 @@
-// Landing in water, leashing a pet and discarding items, with the water, the
-// prompts and the messages played by fakes.
+// Landing in water, leashing a pet and discarding items: the water and the
+// floating of things played by fakes, the prompts scripted and the messages
+// read back through the harness.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,10 @@
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "fakes.h"
+#include "screen/messages.h"
+#include "screen/prompts.h"
+#include "support/builders.h"
+#include "support/harness.h"
 #include "world/layers.h"
 #include "world/terrain.h"
 
@@ -21,32 +26,21 @@ namespace {
 
 class Fakes : public ::testing::Test {
 protected:
+    harness::FreshGame game{harness::Outward::recorded_only};
+
     void SetUp() override {
         fakes::reset();
-        std::memset(crdata, 0, sizeof crdata);
-        for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
-        for (CreatureRecord& c : creature_table) c = CreatureRecord{};
+        harness::copy_game_file("messages");
         std::snprintf(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
         player_x = 230;
         player_y = 230;
         player_record.movement_mode = 1;
         player_record.hour = 12;
     }
-    static int thing(int row, uint8_t type, const char* name) {
-        clear_object_record(&unique_object_table[row]);
-        unique_object_table[row].TYPE = type;
-        std::snprintf(unique_object_table[row].ocdescr, 40, "%s", name);
-        return kUniqueIdBase + row;
-    }
-    static bool shown(const std::string& text) {
-        for (const std::string& m : fakes::messages)
-            if (m == text) return true;
-        return false;
-    }
 };
 
 TEST_F(Fakes, ItemsInWaterFloatOrSink) {
-    int log = thing(0, 8, "Log"), axe = thing(1, 1, "Axe");
+    int log = harness::unique_object(0, 8, "Log"), axe = harness::unique_object(1, 1, "Axe");
     fakes::water_squares = {{150, 150}};
     fakes::floating_ids = {log};
     add_crdata_entry(kEntryItem, 150, 150, log, 1);
@@ -54,14 +48,14 @@ TEST_F(Fakes, ItemsInWaterFloatOrSink) {
     items_land_in_water(150, 150);
     EXPECT_EQ(crdata[0].TYPE, kEntryItem) << "the log floats";
     EXPECT_EQ(crdata[sunk].TYPE, kEntryDeleted) << "the axe sinks";
-    EXPECT_EQ(fakes::sounds, (std::vector<std::string>{"splash", "splash"}));
+    EXPECT_EQ(harness::sounds_played(), (std::vector<std::string>{"splash", "splash"}));
 }
 
 TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
-    int log = thing(0, 8, "Log");
+    int log = harness::unique_object(0, 8, "Log");
     fakes::water_squares = {{150, 150}};
     fakes::floating_ids = {log};
-    init_terrain_types();
+    build_terrain_table(player_record.month);
     int wet = 0;
     for (int code = 1; code < 256 && !wet; ++code)
         if (terrain_has_flag(code, T_WET) && !terrain_has_flag(code, T_WATER)) wet = code;
@@ -71,17 +65,17 @@ TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
     add_crdata_entry(kEntryItem, 150, 150, log, 1);
     items_land_in_water(150, 150);
     EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
-    EXPECT_TRUE(shown("msg:BURIED_IN_BOG"));
+    EXPECT_TRUE(harness::shown("sinks into the bog"));
     EXPECT_EQ(fakes::course_events, (std::vector<int>{41}));
 }
 
 TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
-    int stone = thing(0, 1, "Stone");
+    int stone = harness::unique_object(0, 1, "Stone");
     fakes::water_squares = {{160, 160}};
     aseta_heitetty_esine(160, 160, stone);
-    EXPECT_EQ(fakes::target.x, 160);
+    EXPECT_EQ(target_square.x, 160);
     EXPECT_EQ(crdata[0].TYPE, kEntryDeleted) << "a stone sinks";
-    int arrow = thing(1, 1, "Arrow");
+    int arrow = harness::unique_object(1, 1, "Arrow");
     unique_object_table[1].SPECIAL = 6;
     aseta_heitetty_esine(170, 170, arrow);
     int landed = find_crdata_entry(kEntryItem, 170, 170);
@@ -90,7 +84,7 @@ TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
 }
 
 TEST_F(Fakes, AStoneBouncesOffAWall) {
-    init_terrain_types();
+    build_terrain_table(player_record.month);
     int wall = 0, open = 0;
     for (int code = 1; code < 256; ++code) {
         bool blocks = terrain_has_flag(code, T_IMPASSABLE);
@@ -100,15 +94,17 @@ TEST_F(Fakes, AStoneBouncesOffAWall) {
     }
     ASSERT_TRUE(wall && open);
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
+    player_x = 183;  // the squares about the wall are in sight
+    player_y = 180;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) set_terrain(180 + dx, 180 + dy, dx == 0 && dy == 0 ? wall : open);
-    int stone = thing(0, 1, "Stone");
+    int stone = harness::unique_object(0, 1, "Stone");
     aseta_heitetty_esine(180, 180, stone);
-    EXPECT_EQ(fakes::sounds, (std::vector<std::string>{"thump"}));
-    EXPECT_FALSE(fakes::target.x == 180 && fakes::target.y == 180) << "it fell back beside the wall";
-    EXPECT_LE(std::abs(fakes::target.x - 180), 1);
-    EXPECT_EQ(crdata[0].x, fakes::target.x);
-    EXPECT_EQ(crdata[0].y, fakes::target.y);
+    EXPECT_EQ(harness::sounds_played(), (std::vector<std::string>{"thump"}));
+    EXPECT_FALSE(target_square.x == 180 && target_square.y == 180) << "it fell back beside the wall";
+    EXPECT_LE(std::abs(target_square.x - 180), 1);
+    EXPECT_EQ(crdata[0].x, target_square.x);
+    EXPECT_EQ(crdata[0].y, target_square.y);
 }
 
 TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
@@ -117,17 +113,14 @@ TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
         crdata[row].TYPE = kEntryFire;  // nothing there is worth purging
         crdata[row].x = crdata[row].y = 220;
     }
-    auto warnings = [] {
-        int n = 0;
-        for (const std::string& m : fakes::messages) n += m == "msg:WARNING_MAP_ITEM_LIMIT";
-        return n;
-    };
+    auto warnings = [] { return harness::times_shown("cannot hold any more things"); };
     int checks = 0;
     while (warnings() == 0 && checks < 12) {
         check_map_item_limit(220, 220);
         ++checks;
     }
     ASSERT_EQ(warnings(), 1);
+    forget_last_message();  // the same warning again would be dropped as a repeat
     for (int i = 0; i < 10; ++i) check_map_item_limit(220, 220);
     EXPECT_EQ(warnings(), 1);
     check_map_item_limit(220, 220);
@@ -136,7 +129,7 @@ TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
 }
 
 TEST_F(Fakes, LeashingAPet) {
-    int rope = thing(0, 6, "Rope");
+    int rope = harness::unique_object(0, 6, "Rope");
     player_record.inventory_ids[0] = rope;
     player_record.inventory_counts[0] = 1;
     creature_table[7].body_class = 8;
@@ -149,15 +142,15 @@ TEST_F(Fakes, LeashingAPet) {
     crdata[0].DATA = 1007;
 
     load_object(rope);
-    fakes::chosen = {229, 230};
+    harness::choose_squares({{229, 230}});
     leash_pet(0);
-    EXPECT_TRUE(shown("msg:GOOF_NO_CREATURE"));
+    EXPECT_TRUE(harness::shown("There is no creature there"));
     EXPECT_EQ(unique_object_table[0].use_state, 0);
 
     load_object(rope);
-    fakes::chosen = {231, 230};
+    harness::choose_squares({{231, 230}});
     leash_pet(0);
-    EXPECT_TRUE(shown("msg:PET_LEASHED"));
+    EXPECT_TRUE(harness::shown("You tie the rope around"));
     EXPECT_EQ(unique_object_table[0].use_state, 1234);
     EXPECT_EQ(creature_table[7].role_code, 9);
     EXPECT_EQ(creature_table[7].attitude_class, 20);
@@ -167,14 +160,13 @@ TEST_F(Fakes, LeashingAPet) {
 
     load_object(rope);
     leash_pet(0);  // the rope holds the pet: let it go
-    EXPECT_TRUE(shown("msg:PET_UNLEASHED"));
+    EXPECT_TRUE(harness::shown("You untie the rope"));
     EXPECT_EQ(unique_object_table[0].use_state, 0);
     EXPECT_EQ(creature_table[7].role_code, 0);
-    creature_source_ids[7] = 0;
 }
 
 TEST_F(Fakes, AStrangerWillNotBeTied) {
-    int rope = thing(0, 6, "Rope");
+    int rope = harness::unique_object(0, 6, "Rope");
     player_record.inventory_ids[0] = rope;
     creature_table[7].body_class = 1;
     crdata[0].TYPE = kEntryCreature;
@@ -182,14 +174,14 @@ TEST_F(Fakes, AStrangerWillNotBeTied) {
     crdata[0].y = 230;
     crdata[0].DATA = 1007;
     load_object(rope);
-    fakes::chosen = {231, 230};
+    harness::choose_squares({{231, 230}});
     leash_pet(0);
-    EXPECT_TRUE(shown("msg:SOUND_DISAGREEMENT"));
+    EXPECT_TRUE(harness::shown("the rope away"));
     EXPECT_EQ(creature_table[7].role_code, 0);
 }
 
 TEST_F(Fakes, DiscardingOffersOnlyOwnThingsUnderfoot) {
-    int bowl = thing(0, 3, "Bowl"), cup = thing(1, 3, "Cup"), boat = thing(2, 9, "Punt");
+    int bowl = harness::unique_object(0, 3, "Bowl"), cup = harness::unique_object(1, 3, "Cup"), boat = harness::unique_object(2, 9, "Punt");
     unique_object_table[2].SPECIAL = 13;
     add_crdata_entry(kEntryItem, 230, 230, bowl, 1);
     add_crdata_entry(kEntryItem, 230, 230, cup, 1);
@@ -197,17 +189,16 @@ TEST_F(Fakes, DiscardingOffersOnlyOwnThingsUnderfoot) {
     add_crdata_entry(kEntryItem, 230, 230, 25, 1);  // a kind: nobody's own
     add_crdata_entry(kEntryItem, 231, 230, bowl, 1);
     player_record.movement_mode = 3;
-    fakes::answers = {1, 0};
+    harness::answer_yes_no({1, 0});
     discard_items();
-    EXPECT_EQ(fakes::questions, 2) << "the boat under the player and the kind are not offered";
+    EXPECT_EQ(harness::questions_asked(), 2) << "the boat under the player and the kind are not offered";
     EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
     EXPECT_EQ(crdata[1].TYPE, kEntryItem);
-    EXPECT_TRUE(shown("#As you couldn't recycle these items they are now discarded forever."));
+    EXPECT_TRUE(harness::shown("#As you couldn't recycle these items they are now discarded forever."));
 
-    fakes::reset();
     player_x = 100;
     discard_items();
-    EXPECT_TRUE(shown("!There are no items to discard here!"));
+    EXPECT_TRUE(harness::shown("!There are no items to discard here!"));
 }
 
 }  // namespace

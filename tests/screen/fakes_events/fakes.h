@@ -2,6 +2,5 @@
 #pragma once
 
 namespace fakes {
-extern int distance;         // distance_to_player answers this
-extern int direction_marks;  // sound_direction_indicator calls
+extern int distance;  // distance_to_player answers this
 }  // namespace fakes

@@ -10,6 +10,7 @@
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "screen/templates.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -17,12 +18,13 @@ constexpr int PX = 200, PY = 200;
 
 class SeenOrHeard : public ::testing::Test {
  protected:
+  harness::FreshGame game{harness::Outward::recorded_only};
+
   void SetUp() override {
     forget_last_message();
     message_buffer[0] = '\0';
     heard_text[0] = '\0';
     fakes::distance = 0;
-    fakes::direction_marks = 0;
     player_x = PX;
     player_y = PY;
     crdata[0] = {};
@@ -30,10 +32,6 @@ class SeenOrHeard : public ::testing::Test {
     crdata[0].DATA = 1004;
     crdata[0].x = PX + 3;
     crdata[0].y = PY;
-    see(false);
-  }
-  void TearDown() override {
-    crdata[0] = {};
     see(false);
   }
   // Whether the player saw creature 4's square in the last view update.
@@ -67,7 +65,7 @@ TEST_F(SeenOrHeard, ForceHearTakesTheTemplatesHeardTextAtAnyDistance) {
   fakes::distance = 400;
   show_seen_or_heard(4, ":seen", "FORCE_HEAR");
   EXPECT_STREQ(message_buffer, ":A distant splash");
-  EXPECT_EQ(fakes::direction_marks, 1);
+  EXPECT_EQ(harness::sound_direction_marks(), 1);
   heard_text[0] = '\0';
   message_buffer[0] = '\0';
   show_seen_or_heard(4, ":seen", "FORCE_HEAR");

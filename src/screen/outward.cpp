@@ -1,0 +1,10 @@
+// The game's own table of outward effects.
+#include "screen/outward.h"
+
+const OutwardOps game_outward_ops = {
+    draw_message_line, play_sound_on_mixer, read_yes_no_answer, read_target_choice, draw_map_view, draw_sound_direction,
+};
+
+const OutwardOps* outward = &game_outward_ops;
+
+void set_outward_ops(const OutwardOps* ops) { outward = ops != nullptr ? ops : &game_outward_ops; }

@@ -1,0 +1,74 @@
+// The screen subsystem's run-time state back to its start, in one place.
+#include <cstring>
+
+#include "screen/audio.h"
+#include "screen/choice_menu.h"
+#include "screen/draw.h"
+#include "screen/font.h"
+#include "screen/list_widget.h"
+#include "screen/logs.h"
+#include "screen/markup.h"
+#include "screen/messages.h"
+#include "screen/notes.h"
+#include "screen/prompts.h"
+#include "screen/screen_state.h"
+#include "screen/side_panel.h"
+#include "screen/templates.h"
+#include "screen/window.h"
+#include "screen/words.h"
+
+void reset_screen_state() {
+  reset_message_window();
+
+  message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
+  combat_texts = {1, "none", "none", "none", "none", "none", "none", "none", "none", "none"};
+  template_text[0] = heard_text[0] = heard_fill[0] = lookup_result[0] = token_text[0] = '\0';
+  parse_result[0] = '\0';
+  seen_or_heard_text[0] = '\0';
+  last_log_line[0] = '\0';
+  debug_logs_on = 0;
+  debug_messages_on = 0;
+
+  target_square = {0, 0};
+  target_cursor = {13, 12};
+  target_cursor_origin = {0, 0};
+  input_buffer[0] = '\0';
+
+  MenuList = MenuListRecord{};
+  list_allow_duplicate_keys = 0;
+  choice_menu = ChoiceMenu{};
+  choice_last_index = 0;
+  std::memset(&name_count_list, 0, sizeof name_count_list);
+  temperature_word_colour = WordColour{};
+  word_stream = WordStream{};
+  paragraph_text[0] = '\0';
+
+  screen_value = 0;
+  activity_code = 1;
+  shown_activity = 999;
+  work_picture_shown = 0;
+  frame_fill_mode = frame_fill_normal;
+  keycap_text_colour = 0;
+  keycap_text_outline = 0;
+  text_fill_once = 0;
+  flips_suppressed = saved_flips_suppressed = 0;
+  bar_colour_preset = bar_ghost_percent = 0;
+
+  // The audio as before it was opened; whoever opened the mixer has closed it
+  // (tests play on the recording mixer, whose sounds need no freeing).
+  sound_on = music_on = ambient_on = movement_sounds_on = 1;
+  audio_open = 0;
+  sound_table_built = 0;
+  for (SoundSlot& slot : sound_table) slot = SoundSlot{};
+  next_sound_channel = -1;
+  next_sound_distance = 0;
+  next_sound_angle = 0;
+  ambient_loop_name[0] = '\0';
+  ambient_volume = 30;
+  std::strcpy(ambient_playing_name, "anything");
+  ambient_playing_volume = 0;
+  second_loop_name[0] = '\0';
+  second_loop_volume = 100;
+  music_started = 0;
+  music_name[0] = '\0';
+}

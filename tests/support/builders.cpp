@@ -1,0 +1,46 @@
+#include "support/builders.h"
+
+#include <cstdio>
+
+namespace harness {
+
+ObjectRecord object_named(int type, const char* name) {
+  ObjectRecord r;
+  clear_object_record(&r);
+  r.TYPE = static_cast<uint8_t>(type);
+  std::snprintf(r.ocdescr, sizeof r.ocdescr, "%s", name);
+  return r;
+}
+
+int unique_object(int row, int type, const char* name) {
+  unique_object_table[row] = object_named(type, name);
+  return kUniqueIdBase + row;
+}
+
+CrdataEntry entry(int type, int x, int y, int data, int count) {
+  CrdataEntry e{};
+  e.TYPE = static_cast<uint8_t>(type);
+  e.x = static_cast<uint16_t>(x);
+  e.y = static_cast<uint16_t>(y);
+  e.DATA = data;
+  e.COUNT = static_cast<uint16_t>(count);
+  return e;
+}
+
+int place_entry(int row, int type, int x, int y, int data, int count) {
+  crdata[row] = entry(type, x, y, data, count);
+  return row;
+}
+
+void only_entries(std::initializer_list<CrdataEntry> entries) {
+  int row = 0;
+  for (const CrdataEntry& e : entries) crdata[row++] = e;
+  for (; row < kCrdataRows; ++row) crdata[row] = CrdataEntry{};
+}
+
+CreatureRecord& creature(int row, int body_class) {
+  creature_table[row].body_class = static_cast<uint8_t>(body_class);
+  return creature_table[row];
+}
+
+}  // namespace harness

@@ -1,0 +1,149 @@
+// The fresh game and the outward table that records what the game showed,
+// played and asked, and answers its prompts from the test's script.
+#include <cctype>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
+#include "gameflow/gameflow.h"
+#include "health/health.h"
+#include "screen/outward.h"
+#include "screen/prompts.h"
+#include "screen/screen_state.h"
+#include "support/harness.h"
+#include "world/layers.h"
+#include "world/world_state.h"
+#include "worldgen/worldgen.h"
+
+namespace harness {
+
+namespace {
+
+bool pass_through = true;
+std::vector<std::string> lines;
+std::vector<std::string> sounds;
+int drawings = 0;
+int direction_marks = 0;
+int questions = 0;
+std::deque<int> yes_no_script;
+std::deque<std::pair<int, int>> square_script;
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void record_line(const char* text) {
+  lines.emplace_back(text);
+  if (pass_through) draw_message_line(text);
+}
+
+void record_sound(const char* name, int loops) {
+  sounds.emplace_back(name);
+  if (pass_through) play_sound_on_mixer(name, loops);
+}
+
+int scripted_yes_no(const char* question) {
+  ++questions;
+  if (!yes_no_script.empty()) {
+    int answer = yes_no_script.front();
+    yes_no_script.pop_front();
+    return answer;
+  }
+  return pass_through ? read_yes_no_answer(question) : 0;
+}
+
+int scripted_target(int mode, const char* prompt) {
+  if (!square_script.empty()) {
+    auto [x, y] = square_script.front();
+    square_script.pop_front();
+    target_square = {x, y};
+    return terrain_at(x, y);
+  }
+  if (pass_through) return read_target_choice(mode, prompt);
+  target_square = {0, 0};
+  return 0;
+}
+
+void record_view() {
+  ++drawings;
+  if (pass_through) draw_map_view();
+}
+
+void record_sound_direction(int x, int y) {
+  ++direction_marks;
+  if (pass_through) draw_sound_direction(x, y);
+}
+
+const OutwardOps recording_ops = {record_line,     record_sound, scripted_yes_no, scripted_target,
+                                  record_view, record_sound_direction};
+
+void clear_records() {
+  lines.clear();
+  sounds.clear();
+  drawings = 0;
+  direction_marks = 0;
+  questions = 0;
+  yes_no_script.clear();
+  square_script.clear();
+}
+
+}  // namespace
+
+void reset_game_state() {
+  reset_core_state();
+  reset_screen_state();
+  reset_world_state();
+  reset_creature_state();
+  reset_health_state();
+  reset_gameflow_state();
+  reset_worldgen_state();
+}
+
+void restart_with_character() {
+  char stem[sizeof character_stem];
+  std::memcpy(stem, character_stem, sizeof stem);
+  reset_game_state();
+  std::memcpy(character_stem, stem, sizeof stem);
+}
+
+FreshGame::FreshGame(Outward outward) {
+  reset_game_state();
+  clear_events();
+  clear_records();
+  pass_through = outward == Outward::recorded_and_shown;
+  set_outward_ops(&recording_ops);
+}
+
+FreshGame::~FreshGame() {
+  set_outward_ops(nullptr);
+  clear_records();
+  reset_game_state();
+}
+
+const std::vector<std::string>& shown_lines() { return lines; }
+
+int times_shown(const std::string& text) {
+  const std::string sought = lower(text);
+  int n = 0;
+  for (const std::string& line : lines) n += lower(line).find(sought) != std::string::npos;
+  return n;
+}
+
+bool shown(const std::string& text) { return times_shown(text) > 0; }
+void forget_shown() { lines.clear(); }
+const std::vector<std::string>& sounds_played() { return sounds; }
+int view_drawings() { return drawings; }
+int sound_direction_marks() { return direction_marks; }
+
+void answer_yes_no(std::initializer_list<int> answers) { yes_no_script.insert(yes_no_script.end(), answers); }
+void choose_squares(std::initializer_list<std::pair<int, int>> squares) {
+  square_script.insert(square_script.end(), squares);
+}
+int questions_asked() { return questions; }
+
+}  // namespace harness
