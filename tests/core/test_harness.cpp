@@ -1,8 +1,12 @@
 // The harness itself, end to end: a headless screen, a key pushed as the player
-// would press it and read back, pixels and the BMP of the screen.
+// would press it and read back, keys that wait for an empty queue, pixels and
+// the BMP of the screen.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <string>
+
+#include "core/keys.h"
 #include "core/platform.h"
 #include "support/harness.h"
 
@@ -39,4 +43,16 @@ TEST(Harness, RecordedWaitsAdvanceTheFakeClockWithoutSleeping) {
   EXPECT_EQ(waits.total_ms(), 30015);
   EXPECT_EQ(waits.count(), 2);
   EXPECT_EQ(ticks_ms() - before, 30015u);
+}
+
+TEST(Harness, KeysWhenIdleComeAfterTheQueuedOnesAndNeverLeaveTheGameWaiting) {
+  harness::HeadlessScreen screen;
+  harness::push_key(SDLK_a, KMOD_NONE, 'a');
+  harness::KeysWhenIdle later({SDLK_ESCAPE});
+  EXPECT_EQ(wait_event(), SDLK_a);
+  EXPECT_EQ(wait_event(), SDLK_ESCAPE);
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(wait_event(), ::testing::ExitedWithCode(1), "waits for a key after the last scripted one");
+  GTEST_FLAG_SET(death_test_style, style);
 }

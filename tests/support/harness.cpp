@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,9 @@ void record_wait(int ms) {
   fake_ticks += static_cast<uint32_t>(ms);
 }
 uint32_t recorded_ticks() { return fake_ticks; }
+
+std::vector<SDLKey> idle_keys;
+std::size_t next_idle_key = 0;
 
 void push_event(SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(&event), 0) << "SDL event queue full"; }
 }  // namespace
@@ -146,6 +150,31 @@ void clear_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
+}
+
+namespace {
+void push_key_when_idle() {
+  if (next_idle_key < idle_keys.size()) {
+    SDLKey key = idle_keys[next_idle_key++];
+    push_key(key, KMOD_NONE, key < 128 ? static_cast<uint16_t>(key) : 0);
+    return;
+  }
+  // Nothing else will ever come: a hang would only end at the test's time limit.
+  std::fprintf(stderr, "The game waits for a key after the last scripted one.\n");
+  std::fflush(nullptr);
+  std::_Exit(EXIT_FAILURE);
+}
+}  // namespace
+
+KeysWhenIdle::KeysWhenIdle(std::initializer_list<SDLKey> keys) {
+  idle_keys.assign(keys);
+  next_idle_key = 0;
+  set_input_queue_empty_hook(push_key_when_idle);
+}
+
+KeysWhenIdle::~KeysWhenIdle() {
+  set_input_queue_empty_hook(nullptr);
+  idle_keys.clear();
 }
 
 RecordedWaits::RecordedWaits() {
