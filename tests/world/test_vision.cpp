@@ -68,6 +68,31 @@ TEST_F(Vision, RadiusFollowsHourAndSeason) {
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(season_of_month(m), seasons[m]) << m;
 }
 
+// The radius against the decimal rule worked in whole thousandths: by hour
+// 0.05 .. 1.0, then +0.35 spring, +0.5 summer, +0.1 autumn or x 0.8 winter,
+// at most 1.0; the radius is the base times that, rounded up, at least 1.
+TEST_F(Vision, RadiusIsExactForEveryBaseSeasonAndHour) {
+  constexpr int hour_thousandths[24] = {50,  100, 200, 300, 450, 650, 800, 900, 1000, 950, 950, 950,
+                                        800, 800, 700, 600, 500, 400, 300, 200, 100,  50,  50,  50};
+  struct Season {
+    int month, added, times_of_thousand;
+  } seasons[] = {{4, 350, 1000}, {6, 500, 1000}, {9, 100, 1000}, {1, 0, 800}};
+  for (int base : {13, 20}) {
+    for (const Season& s : seasons) {
+      for (int hour = 0; hour < 24; ++hour) {
+        long factor = (hour_thousandths[hour] + s.added) * s.times_of_thousand / 1000;
+        if (factor > 1000) factor = 1000;
+        long radius = (base * factor + 999) / 1000;
+        base_sight_radius = static_cast<uint8_t>(base);
+        player_record.month = static_cast<uint8_t>(s.month);
+        update_view_distance(hour);
+        EXPECT_EQ(current_sight_radius, radius < 1 ? 1 : radius) << "base " << base << ", month " << s.month
+                                                                 << ", " << hour << ":00";
+      }
+    }
+  }
+}
+
 TEST_F(Vision, RayLengthsRoundTheField) {
   read_ray_lengths(20);
   EXPECT_EQ(ray_lengths[0], 19);
