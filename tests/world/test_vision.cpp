@@ -2,8 +2,10 @@
 // lights, caves, the radius by hour and season, and line of sight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/crdata.h"
 #include "core/objects.h"
@@ -140,6 +142,38 @@ TEST_F(Vision, SightBlockersAreSeenButNotSeenThrough) {
   EXPECT_EQ(line_of_sight(PX, PY, PX + 6, PY, -1), 1);
   EXPECT_EQ(line_of_sight(PX, PY, PX, PY + 6, -1), 1);
   EXPECT_EQ(line_of_sight(PX, PY, PX, PY + 6, 2), 0) << "south lies outside the half-plane facing north";
+}
+
+// Line of sight answers for any two cells, the map's first column and row
+// included, and leaves the player's view and memory as they are: another
+// viewer's sight is not the player's.
+TEST_F(Vision, LineOfSightAnswersForEveryCellAndMarksNothing) {
+  put(3, PY + 4, 13);  // a spruce on the row of the last case
+  struct Layer {
+    const char* name;
+    const uint8_t* cells;
+    std::vector<uint8_t> before;
+  } layers[] = {{"visibility", world_layers.visibility_layer, {}},
+                {"display", world_layers.display_layer, {}},
+                {"memory", world_layers.memory_layer, {}},
+                {"seen", world_layers.seen_layer, {}}};
+  for (Layer& l : layers) l.before.assign(l.cells, l.cells + LAYER_CELLS);
+  struct Case {
+    int x1, y1, x2, y2, facing, sees;
+  } cases[] = {
+      {5, PY, 0, PY, -1, 1},          // west along the row to the first column
+      {5, PY, 0, PY, 2, 1},           // west lies in the half-plane facing north
+      {5, PY, 0, PY, 0, 0},           // but not in the one facing east
+      {0, PY, 4, PY - 4, -1, 1},      // from the first column
+      {PX, 6, PX, 0, -1, 1},          // north to the first row
+      {5, 5, 0, 0, -1, 1},            // the corner
+      {6, PY + 4, 0, PY + 4, -1, 0},  // the spruce stands in the way
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(line_of_sight(c.x1, c.y1, c.x2, c.y2, c.facing), c.sees)
+        << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2 << " facing " << c.facing;
+  }
+  for (const Layer& l : layers) EXPECT_TRUE(std::equal(l.before.begin(), l.before.end(), l.cells)) << l.name;
 }
 
 TEST_F(Vision, HigherGroundHidesTheValleyButNotTheWater) {
