@@ -41,6 +41,22 @@ std::vector<SDLKey> idle_keys;
 std::size_t next_idle_key = 0;
 
 void push_event(SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(&event), 0) << "SDL event queue full"; }
+
+// Working directories in use, with the process that made each. A program that
+// ends by exit() (the child of a death test) passes no destructor, so its own
+// directories go at exit; a forked child leaves its parent's alone.
+struct LiveDir {
+  pid_t owner;
+  std::string path;
+};
+std::vector<LiveDir> live_dirs;
+
+void remove_own_live_dirs() {
+  for (const LiveDir& dir : live_dirs) {
+    std::error_code ignored;
+    if (dir.owner == getpid()) fs::remove_all(dir.path, ignored);
+  }
+}
 }  // namespace
 
 TempWorkDir::TempWorkDir() {
@@ -51,12 +67,16 @@ TempWorkDir::TempWorkDir() {
   if (!made) throw std::runtime_error("mkdtemp failed");
   path_ = made;
   fs::current_path(path_);
+  static const bool removed_at_exit = std::atexit(remove_own_live_dirs) == 0;
+  (void)removed_at_exit;
+  live_dirs.push_back({getpid(), path_});
 }
 
 TempWorkDir::~TempWorkDir() {
   std::error_code ignored;
   fs::current_path(previous_, ignored);
   fs::remove_all(path_, ignored);
+  std::erase_if(live_dirs, [this](const LiveDir& dir) { return dir.path == path_; });
 }
 
 std::vector<uint8_t> file_bytes(const std::string& path) {
