@@ -37,9 +37,6 @@ void record_wait(int ms) {
 }
 uint32_t recorded_ticks() { return fake_ticks; }
 
-std::vector<SDLKey> idle_keys;
-std::size_t next_idle_key = 0;
-
 void push_event(SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(&event), 0) << "SDL event queue full"; }
 
 // Working directories in use, with the process that made each. A program that
@@ -173,6 +170,9 @@ void clear_events() {
 }
 
 namespace {
+std::vector<SDLKey> idle_keys;
+std::size_t next_idle_key = 0;
+
 void push_key_when_idle() {
   if (next_idle_key < idle_keys.size()) {
     SDLKey key = idle_keys[next_idle_key++];
