@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "core/platform.h"
 #include "screen/draw.h"
 
 namespace {
@@ -136,12 +137,20 @@ int take_motion(const SDL_MouseMotionEvent& motion) {
   return 1;
 }
 
+// The next event: one already waiting, else the next to come. A test may
+// script input at the moment the queue has run empty.
+bool next_event(SDL_Event& event) {
+  if (SDL_PollEvent(&event)) return true;
+  input_queue_empty();
+  return SDL_WaitEvent(&event) == 1;
+}
+
 }  // namespace
 
 int wait_event() {
   stored.click_flag = 0;
   SDL_Event event;
-  while (SDL_WaitEvent(&event)) {
+  while (next_event(event)) {
     switch (event.type) {
       case SDL_KEYDOWN:
         store_key(event.key.keysym);

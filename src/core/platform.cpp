@@ -5,6 +5,7 @@
 namespace {
 WaitHook wait_hook = nullptr;
 TicksHook ticks_hook = nullptr;
+InputQueueEmptyHook input_queue_empty_hook = nullptr;
 }  // namespace
 
 void wait_ms(int ms) {
@@ -18,5 +19,10 @@ void wait_ms(int ms) {
 
 uint32_t ticks_ms() { return ticks_hook ? ticks_hook() : SDL_GetTicks(); }
 
+void input_queue_empty() {
+  if (input_queue_empty_hook) input_queue_empty_hook();
+}
+
 void set_wait_hook(WaitHook hook) { wait_hook = hook; }
 void set_ticks_hook(TicksHook hook) { ticks_hook = hook; }
+void set_input_queue_empty_hook(InputQueueEmptyHook hook) { input_queue_empty_hook = hook; }

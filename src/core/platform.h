@@ -1,6 +1,7 @@
-// The thin edge between the game and the machine: waits and wall-clock ticks.
-// Game rules never call SDL_Delay themselves, so tests can run paced code
-// without waiting in real time.
+// The thin edge between the game and the machine: waits, wall-clock ticks and
+// the moment the key reader is about to wait for input. Game rules never call
+// SDL_Delay themselves, so tests can run paced code without waiting in real
+// time, and script input in an order that does not depend on the machine.
 #pragma once
 #include <cstdint>
 
@@ -9,8 +10,16 @@ void wait_ms(int ms);
 // Milliseconds since SDL started (SDL_GetTicks unless a test hooked it).
 uint32_t ticks_ms();
 
+// The key reader calls this when it finds no event waiting, just before it
+// blocks for the next one. Does nothing unless a test hooked it.
+void input_queue_empty();
+
 // Test seam: replaces the real waits and ticks; nullptr restores them.
 using WaitHook = void (*)(int ms);
 using TicksHook = uint32_t (*)();
 void set_wait_hook(WaitHook hook);
 void set_ticks_hook(TicksHook hook);
+// Test seam: scripted input that must come only after everything queued before
+// it has been read (a window close drains the queue) is pushed from here.
+using InputQueueEmptyHook = void (*)();
+void set_input_queue_empty_hook(InputQueueEmptyHook hook);

@@ -15,10 +15,14 @@ float daylight_factor = 1.0f;
 
 namespace {
 
-constexpr float daylight_by_hour[24] = {
-    0.05f, 0.1f, 0.2f, 0.3f, 0.45f, 0.65f, 0.8f, 0.9f, 1.0f, 0.95f, 0.95f, 0.95f,
-    0.8f,  0.8f, 0.7f, 0.6f, 0.5f,  0.4f,  0.3f, 0.2f, 0.1f, 0.05f, 0.05f, 0.05f,
+// In hundredths: every factor of the rule is a whole number of them, so sums
+// such as 0.6 + 0.1 land exactly on 0.7 and the rounding up of the radius
+// never gains a cell from a binary fraction.
+constexpr int daylight_by_hour[24] = {
+    5,  10, 20, 30, 45, 65, 80, 90, 100, 95, 95, 95,
+    80, 80, 70, 60, 50, 40, 30, 20, 10,  5,  5,  5,
 };
+constexpr int full_daylight = 100;
 
 constexpr int line_length_max = 19;
 
@@ -33,19 +37,19 @@ int season_of_month(int month) {
 
 int current_season() { return season_of_month(player_record.month); }
 
-float daylight_for(int hour, int season) {
-  float f = hour >= 0 && hour < 24 ? daylight_by_hour[hour] : 0.05f;
+int daylight_hundredths(int hour, int season) {
+  int f = hour >= 0 && hour < 24 ? daylight_by_hour[hour] : daylight_by_hour[0];
   switch (season) {
-    case 1: f += 0.35f; break;
-    case 2: f += 0.5f; break;
-    case 3: f += 0.1f; break;
-    default: f *= 0.8f; break;
+    case 1: f += 35; break;
+    case 2: f += 50; break;
+    case 3: f += 10; break;
+    default: f = f * 4 / 5; break;  // exact: every hour's factor is a multiple of 0.05
   }
-  return f > 1.0f ? 1.0f : f;
+  return f > full_daylight ? full_daylight : f;
 }
 
-int sight_radius_for(int base_radius, float factor) {
-  int r = static_cast<int>(std::ceil(base_radius * factor));
+int sight_radius_for(int base_radius, int hundredths) {
+  int r = (base_radius * hundredths + full_daylight - 1) / full_daylight;
   return r < 1 ? 1 : r;
 }
 
@@ -63,7 +67,8 @@ void read_ray_lengths(int radius) {
 }
 
 void update_view_distance(int hour) {
-  daylight_factor = daylight_for(hour, current_season());
-  current_sight_radius = sight_radius_for(base_sight_radius, daylight_factor);
+  const int hundredths = daylight_hundredths(hour, current_season());
+  daylight_factor = static_cast<float>(hundredths) / full_daylight;
+  current_sight_radius = sight_radius_for(base_sight_radius, hundredths);
   read_ray_lengths(current_sight_radius);
 }

@@ -66,9 +66,14 @@ void mark_seen(int x, int y, int code) {
   world_layers.memory_layer[i] = static_cast<uint8_t>(code);
 }
 
-// Casts ray i of an octant from (vx, vy). With a target (tx != 0) returns 1 on
-// reaching it and marks nothing; without one marks every visible cell.
-int cast_ray(int ray, const Octant& o, int vx, int vy, int tx, int ty, bool world) {
+struct Cell {
+  int x, y;
+};
+
+// Casts ray i of an octant from (vx, vy). With a target returns 1 on reaching
+// it and marks nothing, whatever cell it is; without one (nullptr) marks every
+// visible cell.
+int cast_ray(int ray, const Octant& o, int vx, int vy, const Cell* target, bool world) {
   const int viewer_height = cell_height(vx, vy, world);
   int horizon = viewer_height;
   int x = vx, y = vy;
@@ -96,9 +101,9 @@ int cast_ray(int ray, const Octant& o, int vx, int vy, int tx, int ty, bool worl
       if (h > horizon) horizon = h;
     }
     if (v != 0) {
-      if (tx == 0) {
+      if (!target) {
         mark_seen(x, y, code);
-      } else if (x == tx && y == ty) {
+      } else if (x == target->x && y == target->y) {
         return 1;
       }
     }
@@ -140,12 +145,13 @@ void mark_light(int x, int y, int r) {
 
 int line_of_sight(int x1, int y1, int x2, int y2, int facing) {
   const bool world = is_world_map() == 1;
+  const Cell target = {x2, y2};
   int first = facing < 0 ? 0 : facing - 2;
   int last = facing < 0 ? 7 : facing + 1;
   for (int k = first; k <= last; ++k) {
     const Octant o = octant_of(k);
     for (int ray = 0; ray < RAY_COUNT; ++ray)
-      if (cast_ray(ray, o, x1, y1, x2, y2, world)) return 1;
+      if (cast_ray(ray, o, x1, y1, &target, world)) return 1;
   }
   return 0;
 }
@@ -161,7 +167,7 @@ void compute_field_of_vision() {
   update_lights();
   for (int k = facing - 2; k <= facing + 1; ++k) {
     const Octant o = octant_of(k);
-    for (int ray = 0; ray < RAY_COUNT; ++ray) cast_ray(ray, o, player_x, player_y, 0, 0, world);
+    for (int ray = 0; ray < RAY_COUNT; ++ray) cast_ray(ray, o, player_x, player_y, nullptr, world);
   }
   int i = layer_index(player_x, player_y);
   if (i >= 0) {

@@ -28,10 +28,10 @@ void build_ray_patterns();
 void read_ray_lengths(int radius);
 void update_view_distance(int hour);
 int current_season();  // 1 spring, 2 summer, 3 autumn, 4 winter
-// The pure rules behind the radius.
+// The pure rules behind the radius; the daylight factor in hundredths.
 int season_of_month(int month);
-float daylight_for(int hour, int season);
-int sight_radius_for(int base_radius, float factor);
+int daylight_hundredths(int hour, int season);
+int sight_radius_for(int base_radius, int daylight_hundredths);
 
 void compute_field_of_vision();
 int line_of_sight(int x1, int y1, int x2, int y2, int facing);

@@ -122,7 +122,7 @@ void update_cloud_cover() {
   update_precipitation();
   precipitation_level = 0;
   int cover = cloud_cover + random_below(cover_step_range(cloud_cover)) - 20;
-  cloud_cover = static_cast<uint8_t>(cover);  // kept in a byte, as the walk always was
+  cloud_cover = static_cast<uint8_t>(cover);  // 25..140 moved by -20..+39 always fits the byte
   if (cloud_cover < 25) cloud_cover = 25;
   if (cloud_cover > 140) cloud_cover = 140;
   if (wet_day == 0) cloud_cover = 40;

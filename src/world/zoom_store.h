@@ -28,7 +28,7 @@ static_assert(sizeof(ZoomIndexEntry) == 12, "ZoomIndexEntry is a 12-byte file re
 
 // One record of "ZOOMMAPS.DAT": a 64 x 64 local map. Planes are [y][x].
 struct ZoomMapRecord {
-  int32_t world_x;
+  int32_t world_x;  // -1, -1: the dummy record 0, or a deleted record
   int32_t world_y;
   uint8_t terrain_plane[zoom_plane_size][zoom_plane_size];  // 250 = Ground
   uint8_t memory_plane[zoom_plane_size][zoom_plane_size];   // 32 = never seen
@@ -60,7 +60,8 @@ int load_zoommap(int world_x, int world_y);
 // A stored cell is written over only with overwrite 1. False when a write
 // failed (reported).
 bool save_zoommap(int world_x, int world_y, int overwrite);
-// The cell's entry reads -1, -1 from now on; its markers are cleared.
+// The cell's entry and the cell its record names read -1, -1 from now on (the
+// record stays in place); its markers are cleared.
 void zoom_index_delete(int world_x, int world_y);
 
 // Block positions bx, by are -2..2; block position (0, 0) is the middle map.

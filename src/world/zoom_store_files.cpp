@@ -92,8 +92,8 @@ bool create_store(const StorePaths& p) {
   return write_whole_file(p.maps, &dummy, sizeof dummy) && write_whole_file(p.index, &no_cell, sizeof no_cell);
 }
 
-// The cell of each of the first `count` records; -1, -1 for the dummy and for
-// any record that cannot be read.
+// The cell of each of the first `count` records; -1, -1 for the dummy, for a
+// deleted record and for any record that cannot be read.
 std::vector<ZoomIndexEntry> entries_from_records(const char* maps, int first, int count) {
   std::vector<ZoomIndexEntry> entries;
   int fd = open(maps, O_RDONLY);
@@ -111,8 +111,9 @@ std::vector<ZoomIndexEntry> entries_from_records(const char* maps, int first, in
 }
 
 // The maps are the store's substance: a lost index is made again from the
-// cells the records name. Where a cell was stored more than once (deleted and
-// stored again) the last record is the live one.
+// cells the records name; a deleted record names none. Where a cell was
+// stored more than once (deleted and stored again, in a store whose deleted
+// records still name their cell) the last record is the live one.
 bool rebuild_index(const StorePaths& p, int count) {
   std::vector<ZoomIndexEntry> entries = entries_from_records(p.maps, 0, count);
   std::unordered_set<int64_t> seen;
@@ -240,7 +241,12 @@ void zoom_index_delete(int world_x, int world_y) {
   if (n > 0) {
     StorePaths p;
     store_paths(p);
-    if (!write_at(p.index, &no_cell, sizeof no_cell, n * entry_size, false)) {
+    // The record's own cell is cleared as well, once its entry is gone: an
+    // index made again from the records must not bring a burnt or dropped map
+    // back. The record keeps its size and its place.
+    const int32_t deleted_cell[2] = {no_cell.world_x, no_cell.world_y};
+    if (!write_at(p.index, &no_cell, sizeof no_cell, n * entry_size, false) ||
+        !write_at(p.maps, deleted_cell, sizeof deleted_cell, n * record_size, false)) {
       report_cell("!The local map could not be removed from the store.", world_x, world_y);
     }
   }

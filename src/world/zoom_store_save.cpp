@@ -84,8 +84,11 @@ void drop_culture_when_all_abandoned(int world_x, int world_y) {
   culture_map[world_y >> 5][world_x >> 5] = CULTURE_NONE;
 }
 
-// Steps 5 to 7: the player's own settlement, or a settlement of the world
-// that has gone to ruin.
+// Buildings tell what a place has become. On open land, more than a few
+// building cells are the player's own settlement, shown on his maps. A camp or
+// village with hardly a building left is ground again on the world map, and
+// one whose people are all gone counts as abandoned, so that the world's
+// cultures shrink where their settlements die.
 void mark_settlement(MarkerRecord& m, int world_x, int world_y) {
   int buildings = count_building_cells();
   if (!is_settlement_code(world_terrain_at(world_x, world_y))) {

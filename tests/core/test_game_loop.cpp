@@ -137,22 +137,16 @@ TEST_F(GameLoop, ClosingTheWindowInPlayRunsTheQuitCommand) {
 }
 
 TEST_F(GameLoop, ClosingTheWindowInsideADialogEndsAfterIt) {
-  // The child runs the test afresh, with its own SDL timer thread.
+  // The child process runs the test from its start, so it never inherits a
+  // half-held lock of SDL's timer thread.
   const std::string style = GTEST_FLAG_GET(death_test_style);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        // Closing the window drains the queue, so the menu's Escape comes later.
-        SDL_InitSubSystem(SDL_INIT_TIMER);
-        SDL_AddTimer(
-            200,
-            [](Uint32, void*) -> Uint32 {
-              harness::push_key(SDLK_ESCAPE);
-              return 0;
-            },
-            nullptr);
         harness::push_key(SDLK_HASH, KMOD_NONE, '#');
         harness::push_window_close();
+        // Closing the window drains the queue: the menu's Escape comes after.
+        harness::KeysWhenIdle later({SDLK_ESCAPE});
         game_loop_pass();
         std::exit(3);  // not reached: the loop ends the program
       },

@@ -1,6 +1,7 @@
 // The harness itself, end to end: a headless screen, a key pushed as the player
-// would press it and read back, pixels and the BMP of the screen, the fresh
-// game and what it records of the game's outward effects.
+// would press it and read back, keys that wait for an empty queue, pixels and
+// the BMP of the screen, the fresh game and what it records of the game's
+// outward effects.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,6 +12,7 @@
 #include "core/creature_move.h"
 #include "core/debug_console.h"
 #include "core/game_loop.h"
+#include "core/keys.h"
 #include "core/map_entry.h"
 #include "core/objects.h"
 #include "core/platform.h"
@@ -127,4 +129,16 @@ TEST(Harness, ShownLinesAndScriptedPrompts) {
   EXPECT_EQ(target_square.y, 34);
   EXPECT_EQ(choose_location("where"), 0) << "nothing chosen once the script runs out";
   EXPECT_EQ(target_square.x, 0);
+}
+
+TEST(Harness, KeysWhenIdleComeAfterTheQueuedOnesAndNeverLeaveTheGameWaiting) {
+  harness::HeadlessScreen screen;
+  harness::push_key(SDLK_a, KMOD_NONE, 'a');
+  harness::KeysWhenIdle later({SDLK_ESCAPE});
+  EXPECT_EQ(wait_event(), SDLK_a);
+  EXPECT_EQ(wait_event(), SDLK_ESCAPE);
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(wait_event(), ::testing::ExitedWithCode(1), "waits for a key after the last scripted one");
+  GTEST_FLAG_SET(death_test_style, style);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,22 @@ void record_wait(int ms) {
 uint32_t recorded_ticks() { return fake_ticks; }
 
 void push_event(SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(&event), 0) << "SDL event queue full"; }
+
+// Working directories in use, with the process that made each. A program that
+// ends by exit() (the child of a death test) passes no destructor, so its own
+// directories go at exit; a forked child leaves its parent's alone.
+struct LiveDir {
+  pid_t owner;
+  std::string path;
+};
+std::vector<LiveDir> live_dirs;
+
+void remove_own_live_dirs() {
+  for (const LiveDir& dir : live_dirs) {
+    std::error_code ignored;
+    if (dir.owner == getpid()) fs::remove_all(dir.path, ignored);
+  }
+}
 }  // namespace
 
 TempWorkDir::TempWorkDir() {
@@ -47,12 +64,16 @@ TempWorkDir::TempWorkDir() {
   if (!made) throw std::runtime_error("mkdtemp failed");
   path_ = made;
   fs::current_path(path_);
+  static const bool removed_at_exit = std::atexit(remove_own_live_dirs) == 0;
+  (void)removed_at_exit;
+  live_dirs.push_back({getpid(), path_});
 }
 
 TempWorkDir::~TempWorkDir() {
   std::error_code ignored;
   fs::current_path(previous_, ignored);
   fs::remove_all(path_, ignored);
+  std::erase_if(live_dirs, [this](const LiveDir& dir) { return dir.path == path_; });
 }
 
 std::vector<uint8_t> file_bytes(const std::string& path) {
@@ -153,6 +174,34 @@ void clear_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
+}
+
+namespace {
+std::vector<SDLKey> idle_keys;
+std::size_t next_idle_key = 0;
+
+void push_key_when_idle() {
+  if (next_idle_key < idle_keys.size()) {
+    SDLKey key = idle_keys[next_idle_key++];
+    push_key(key, KMOD_NONE, key < 128 ? static_cast<uint16_t>(key) : 0);
+    return;
+  }
+  // Nothing else will ever come: a hang would only end at the test's time limit.
+  std::fprintf(stderr, "The game waits for a key after the last scripted one.\n");
+  std::fflush(nullptr);
+  std::_Exit(EXIT_FAILURE);
+}
+}  // namespace
+
+KeysWhenIdle::KeysWhenIdle(std::initializer_list<SDLKey> keys) {
+  idle_keys.assign(keys);
+  next_idle_key = 0;
+  set_input_queue_empty_hook(push_key_when_idle);
+}
+
+KeysWhenIdle::~KeysWhenIdle() {
+  set_input_queue_empty_hook(nullptr);
+  idle_keys.clear();
 }
 
 RecordedWaits::RecordedWaits() {

@@ -54,6 +54,18 @@ void push_click(int x, int y, uint8_t button = SDL_BUTTON_LEFT);
 void push_window_close();
 void clear_events();
 
+// Keys that come only once the game waits for input with none left: one key
+// each time, so each comes after everything queued before it has been handled
+// (a window close drains the queue), however fast or busy the machine. A wait
+// after the last of them ends the program with a message instead of hanging.
+class KeysWhenIdle {
+ public:
+  KeysWhenIdle(std::initializer_list<SDLKey> keys);
+  ~KeysWhenIdle();
+  KeysWhenIdle(const KeysWhenIdle&) = delete;
+  KeysWhenIdle& operator=(const KeysWhenIdle&) = delete;
+};
+
 // Records real-time waits instead of sleeping; a fake tick clock advances by them.
 class RecordedWaits {
  public:

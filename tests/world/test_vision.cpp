@@ -2,8 +2,10 @@
 // lights, caves, the radius by hour and season, and line of sight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/crdata.h"
 #include "core/objects.h"
@@ -68,6 +70,31 @@ TEST_F(Vision, RadiusFollowsHourAndSeason) {
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(season_of_month(m), seasons[m]) << m;
 }
 
+// The radius against the decimal rule worked in whole thousandths: by hour
+// 0.05 .. 1.0, then +0.35 spring, +0.5 summer, +0.1 autumn or x 0.8 winter,
+// at most 1.0; the radius is the base times that, rounded up, at least 1.
+TEST_F(Vision, RadiusIsExactForEveryBaseSeasonAndHour) {
+  constexpr int hour_thousandths[24] = {50,  100, 200, 300, 450, 650, 800, 900, 1000, 950, 950, 950,
+                                        800, 800, 700, 600, 500, 400, 300, 200, 100,  50,  50,  50};
+  struct Season {
+    int month, added, times_of_thousand;
+  } seasons[] = {{4, 350, 1000}, {6, 500, 1000}, {9, 100, 1000}, {1, 0, 800}};
+  for (int base : {13, 20}) {
+    for (const Season& s : seasons) {
+      for (int hour = 0; hour < 24; ++hour) {
+        long factor = (hour_thousandths[hour] + s.added) * s.times_of_thousand / 1000;
+        if (factor > 1000) factor = 1000;
+        long radius = (base * factor + 999) / 1000;
+        base_sight_radius = static_cast<uint8_t>(base);
+        player_record.month = static_cast<uint8_t>(s.month);
+        update_view_distance(hour);
+        EXPECT_EQ(current_sight_radius, radius < 1 ? 1 : radius) << "base " << base << ", month " << s.month
+                                                                 << ", " << hour << ":00";
+      }
+    }
+  }
+}
+
 TEST_F(Vision, RayLengthsRoundTheField) {
   read_ray_lengths(20);
   EXPECT_EQ(ray_lengths[0], 19);
@@ -115,6 +142,38 @@ TEST_F(Vision, SightBlockersAreSeenButNotSeenThrough) {
   EXPECT_EQ(line_of_sight(PX, PY, PX + 6, PY, -1), 1);
   EXPECT_EQ(line_of_sight(PX, PY, PX, PY + 6, -1), 1);
   EXPECT_EQ(line_of_sight(PX, PY, PX, PY + 6, 2), 0) << "south lies outside the half-plane facing north";
+}
+
+// Line of sight answers for any two cells, the map's first column and row
+// included, and leaves the player's view and memory as they are: another
+// viewer's sight is not the player's.
+TEST_F(Vision, LineOfSightAnswersForEveryCellAndMarksNothing) {
+  put(3, PY + 4, 13);  // a spruce on the row of the last case
+  struct Layer {
+    const char* name;
+    const uint8_t* cells;
+    std::vector<uint8_t> before;
+  } layers[] = {{"visibility", world_layers.visibility_layer, {}},
+                {"display", world_layers.display_layer, {}},
+                {"memory", world_layers.memory_layer, {}},
+                {"seen", world_layers.seen_layer, {}}};
+  for (Layer& l : layers) l.before.assign(l.cells, l.cells + LAYER_CELLS);
+  struct Case {
+    int x1, y1, x2, y2, facing, sees;
+  } cases[] = {
+      {5, PY, 0, PY, -1, 1},          // west along the row to the first column
+      {5, PY, 0, PY, 2, 1},           // west lies in the half-plane facing north
+      {5, PY, 0, PY, 0, 0},           // but not in the one facing east
+      {0, PY, 4, PY - 4, -1, 1},      // from the first column
+      {PX, 6, PX, 0, -1, 1},          // north to the first row
+      {5, 5, 0, 0, -1, 1},            // the corner
+      {6, PY + 4, 0, PY + 4, -1, 0},  // the spruce stands in the way
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(line_of_sight(c.x1, c.y1, c.x2, c.y2, c.facing), c.sees)
+        << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2 << " facing " << c.facing;
+  }
+  for (const Layer& l : layers) EXPECT_TRUE(std::equal(l.before.begin(), l.before.end(), l.cells)) << l.name;
 }
 
 TEST_F(Vision, HigherGroundHidesTheValleyButNotTheWater) {

@@ -147,9 +147,11 @@ TEST_F(ZoomStore, OverwriteDeleteAndAppendLeaveExactFiles) {
   EXPECT_EQ(file_bytes(maps_path), expected);
   EXPECT_EQ(file_bytes(index_path), index);
 
-  // Deleting marks entry 1 and leaves the record where it is.
+  // Deleting marks entry 1 and the cell of record 1, which stays where it is.
   zoom_index_delete(10, 10);
   EXPECT_EQ(zoom_index_find(10, 10), 0);
+  const int32_t no_cell[2] = {-1, -1};
+  std::memcpy(expected.data() + record_bytes, no_cell, sizeof no_cell);
   EXPECT_EQ(file_bytes(maps_path), expected);
   std::vector<uint8_t> deleted_index = index;
   const int32_t gone[3] = {0, -1, -1};
@@ -243,6 +245,21 @@ TEST_F(ZoomStore, AMissingIndexIsMadeAgainAndTheMapsAreKept) {
   // The cell stored twice is found in its newer record.
   EXPECT_EQ(zoom_index_find(42, 50), 4);
   EXPECT_EQ(file_size(index_path), 5 * 12);
+}
+
+// A cell burnt to Ground must not get its forest and items back because the
+// index was lost.
+TEST_F(ZoomStore, ADeletedMapStaysDeletedWhenTheIndexIsMadeAgain) {
+  fill_buffer(1);
+  save_zoommap(70, 70, 1);
+  fill_buffer(2);
+  save_zoommap(71, 70, 1);
+  zoom_index_delete(70, 70);
+  std::remove(index_path.c_str());
+  EXPECT_EQ(zoom_index_find(70, 70), 0);
+  EXPECT_EQ(load_zoommap(70, 70), zoom_not_stored);
+  EXPECT_EQ(zoom_index_find(71, 70), 2);
+  EXPECT_EQ(file_size(maps_path), 3 * record_bytes);
 }
 
 TEST_F(ZoomStore, ARecordWithoutItsEntryGetsItBack) {
