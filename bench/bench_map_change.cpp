@@ -95,19 +95,19 @@ void fill_local_table() {
     e.x = static_cast<uint16_t>(72 + (row * 37) % 320);
     e.y = static_cast<uint16_t>(72 + (row * 53) % 320);
     if (row < kLiveCreatureRows) {
-      e.TYPE = kEntryCreature;
+      e.TYPE = entry_creature;
       e.DATA = kCreatureReferenceBase + row;
     } else if (row % 50 == 0) {
-      e.TYPE = kEntryFire;
+      e.TYPE = entry_fire;
       e.COUNT = 60000;
     } else if (row % 50 == 1) {
-      e.TYPE = kEntryPreparing;
+      e.TYPE = entry_preparing;
       e.Ready_Tick = 1 << 30;
     } else if (row % 50 == 2) {
-      e.TYPE = kEntrySkinningMark;
+      e.TYPE = entry_skinning_mark;
       e.DATA = player_record.day_counter;
     } else {
-      e.TYPE = row % 2 ? kEntryItem : kEntryField;
+      e.TYPE = row % 2 ? entry_item : entry_field;
       e.DATA = 50;
       e.COUNT = 1;
     }

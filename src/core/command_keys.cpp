@@ -57,7 +57,7 @@ bool swimming() { return player_record.movement_mode == movement_swimming; }
 
 void thin_crowded_map_table() {
   compact_crdata();
-  if (crdata[crdata_crowded_row].TYPE != 0) {
+  if (crdata[crdata_crowded_row].TYPE != entry_empty) {
     purge_crdata(100);
     compact_crdata();
   }

@@ -36,18 +36,18 @@ void food_burning_check(int row) {
   CrdataEntry& e = crdata[row];
   int now = player_record.total_minutes;
   if (now >= e.Activity_Tick) {
-    if (e.Activity == 1) {
+    if (e.Activity == activity_cooking) {
       ObjectRecord burnt;
       if (spoil_object(e.DATA, 1, 0, &burnt) != 0) {
         int id = register_object(&burnt);
         if (id != 0) e.DATA = id;
       }
     }
-    e.Activity = 0;
+    e.Activity = activity_none;
     e.Activity_Tick = 0;
     return;
   }
-  if (e.Activity_Tick - now < SMELL_WARNING_MINUTES && e.Activity == 1 && random_below(2) == 0) {
+  if (e.Activity_Tick - now < SMELL_WARNING_MINUTES && e.Activity == activity_cooking && random_below(2) == 0) {
     smell_food(row, "FOOD_BURNING");
   }
 }

@@ -49,8 +49,8 @@ int absolute(int v) { return v < 0 ? -v : v; }
 void expire_carcass_mark(int row) {
   CrdataEntry& e = crdata[row];
   if (absolute(player_record.day_counter - e.DATA) <= CARCASS_MARK_DAYS) return;
-  int carcass = find_crdata_entry(kEntryCarcass, e.x, e.y);
-  if (carcass >= 0) crdata[carcass].TYPE = kEntryTakenOff;
+  int carcass = find_crdata_entry(entry_carcass, e.x, e.y);
+  if (carcass >= 0) crdata[carcass].TYPE = entry_taken_off;
   delete_crdata_entry(row);
 }
 
@@ -75,14 +75,14 @@ void fire_turn(int row);
 
 void entry_turn(int row) {
   int type = crdata[row].TYPE;
-  if (type == kEntrySkinningMark) expire_carcass_mark(row);
-  if (crdata[row].TYPE == kEntryGroup) wander_world_record(row);
-  if (crdata[row].TYPE == kEntryPreparing && crdata[row].Ready_Tick != 0) food_ready_check(row);
-  if (crdata[row].TYPE == kEntryItem && crdata[row].Activity == 1) food_burning_check(row);
-  if (crdata[row].TYPE == kEntryFire) fire_turn(row);
-  if (crdata[row].TYPE == kEntryCreature) creature_entry_turn(row);
+  if (type == entry_skinning_mark) expire_carcass_mark(row);
+  if (crdata[row].TYPE == entry_group) wander_world_record(row);
+  if (crdata[row].TYPE == entry_preparing && crdata[row].Ready_Tick != 0) food_ready_check(row);
+  if (crdata[row].TYPE == entry_item && crdata[row].Activity == activity_cooking) food_burning_check(row);
+  if (crdata[row].TYPE == entry_fire) fire_turn(row);
+  if (crdata[row].TYPE == entry_creature) creature_entry_turn(row);
   type = crdata[row].TYPE;
-  if ((type == kEntryTrack || type == kEntryGroup) && is_world_map()) fade_world_entry(row);
+  if ((type == entry_track || type == entry_group) && is_world_map()) fade_world_entry(row);
 }
 
 void burn_player(int row) {
@@ -124,7 +124,7 @@ int is_escaping_state(int state) {
 
 void CreatureMove() {
   dwelling_flag = 0;
-  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
     if (game_state == game_character_died) return;
     entry_turn(row);
   }
@@ -202,7 +202,7 @@ void creature_state_turn(int c) {
   int state = creature.state;
   if ((state == STATE_AGGRESSIVE || state == STATE_ESCAPING || state == STATE_FIGHTING) &&
       random_below(10) == 0) {
-    int item = find_crdata_entry(kEntryItem, crdata[row].x, crdata[row].y);
+    int item = find_crdata_entry(entry_item, crdata[row].x, crdata[row].y);
     if (item >= 0 && npc_pick_up(c, item) == 1) return;
   }
   if (state == STATE_AGGRESSIVE || state == STATE_FIGHTING) {
@@ -218,9 +218,9 @@ void creature_state_turn(int c) {
 }
 
 int find_home_dweller_near(int near, int x, int y) {
-  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE != kEntryCreature) continue;
+    if (e.TYPE != entry_creature) continue;
     if (e.DATA > 1500) return 0;
     int c = live_row_of_entry(row);
     if (c < 0 || creature_table[c].state != STATE_AT_HOME) continue;

@@ -264,7 +264,7 @@ void five_items_by_name() {
   copy_text(name, sizeof name, line);
   upper_in_place(name);
   int kind = find_kind_by_name(name, 0);
-  if (kind > 0) add_crdata_entry(kEntryItem, player_x, player_y, kind, 5);
+  if (kind > 0) add_crdata_entry(entry_item, player_x, player_y, kind, 5);
 }
 
 void three_terrain_marks() {
@@ -280,7 +280,7 @@ void camp_here() {
 void wandering_group_here() {
   int kind = 0;
   if (!read_number(20, &kind)) return;
-  add_crdata_entry(kEntryGroup, player_x, player_y, kind, 0);
+  add_crdata_entry(entry_group, player_x, player_y, kind, 0);
 }
 
 void item_info() { select_inventory_item("ITEMINFO", "", 2, 7, 31); }

@@ -92,7 +92,7 @@ void plural() {
 
 void food_here() {
   int id = random_food_item(player_record.culture);
-  add_crdata_entry(kEntryItem, player_x, player_y, id, 1);
+  add_crdata_entry(entry_item, player_x, player_y, id, 1);
 }
 
 void herb_effects() {
@@ -168,12 +168,12 @@ void track_maintenance() { expire_tracks(); }
 void markers_used() { show("ZoomExtras used: %d", count_markers()); }
 
 void object_shoot() {
-  int row = find_crdata_entry(kEntryItem, player_x, player_y);
+  int row = find_crdata_entry(entry_item, player_x, player_y);
   if (row < 0) return;
   int id = crdata[row].DATA;
   // Northwards from the player's square, as far as the map goes.
   for (int i = 0; i < 100; ++i)
-    if (on_current_map(player_x, player_y - i)) add_crdata_entry(kEntryItem, player_x, player_y - i, id, 1);
+    if (on_current_map(player_x, player_y - i)) add_crdata_entry(entry_item, player_x, player_y - i, id, 1);
 }
 
 void sleepy_first() { player_record.exhaustion = 1500; }
@@ -214,7 +214,7 @@ void wall_build() { build_structure_pausable(196, 0); }
 void fence_build() { build_structure_pausable(42, 0); }
 
 void pelt_here() {
-  add_crdata_entry(kEntryItem, player_x, player_y, make_random_pelt(1), 1);
+  add_crdata_entry(entry_item, player_x, player_y, make_random_pelt(1), 1);
 }
 
 void bit_pattern(const char* label, const void* data, std::size_t size) {

@@ -21,7 +21,7 @@ bool is_own_boat(int object_id) {
 }
 
 bool offer_for_discard(const CrdataEntry& e) {
-    if (e.TYPE != kEntryItem || e.x != player_x || e.y != player_y) return false;
+    if (e.TYPE != entry_item || e.x != player_x || e.y != player_y) return false;
     if (e.DATA < kUniqueIdBase) return false;  // things never made one's own
     return !(player_record.movement_mode == kInBoat && is_own_boat(e.DATA));
 }

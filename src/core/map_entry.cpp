@@ -28,6 +28,7 @@
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 #include "world/vision.h"
 #include "world/zoom_store.h"
 
@@ -41,7 +42,6 @@ constexpr int catch_up_per_day = 50;
 constexpr int catch_up_cap = 200;
 constexpr int marker_rows_before_maintenance = 9950;
 constexpr int trap_pit = 396;
-constexpr int trap_pit_terrain = 21;
 
 void log_line(const char* text) { debug_log("getmappie", text); }
 
@@ -73,13 +73,13 @@ bool creature_lost(const CrdataEntry& e) {
 void clean_entries() {
   for (int row = 0; row < kCrdataRows; ++row) {
     CrdataEntry& e = crdata[row];
-    if ((e.TYPE == kEntryCreature || e.TYPE == 5) && creature_lost(e)) {
+    if ((e.TYPE == entry_creature || e.TYPE == entry_stray_creature) && creature_lost(e)) {
       delete_crdata_entry(row);
-    } else if (e.TYPE == kEntryTrap && e.DATA <= 9) {
+    } else if (e.TYPE == entry_trap && e.DATA <= 9) {
       e.DATA = trap_pit;
       e.COUNT = 1;
       e.Extra = 0;
-      set_terrain(e.x, e.y, trap_pit_terrain);
+      set_terrain(e.x, e.y, terrain_hole_in_the_ground);
     }
   }
 }
@@ -89,12 +89,12 @@ void clear_scene_people() {
   if (!scene_flag) return;
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE != kEntryCreature) continue;
+    if (e.TYPE != entry_creature) continue;
     int live = live_row_of_reference(e.DATA);
     if (live < 0 || creature_table[live].body_class != 1) continue;
     int x = e.x, y = e.y;
     creature_death(live);
-    set_terrain(x, y, 250);
+    set_terrain(x, y, terrain_ground);
   }
   scene_flag = 0;
 }

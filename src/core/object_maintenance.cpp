@@ -78,7 +78,7 @@ void mark_live_tables() {
     for (int id : player_record.inventory_ids) mark_if_unique(id);
     for (const CrdataEntry& e : crdata) mark_if_unique(e.DATA);
     for (const CrdataEntry& e : world_crdata)
-        if (e.DATA > 49999 || e.TYPE == kEntryItem) mark_object_in_use(e.DATA);
+        if (e.DATA > 49999 || e.TYPE == entry_item) mark_object_in_use(e.DATA);
 }
 
 int free_unmarked_rows() {

@@ -2,6 +2,7 @@
 
 #include "core/player_record.h"
 #include "core/random.h"
+#include "world/terrain_codes.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool can_spoil(const ObjectRecord& r) {
 
 // Cold and a cellar let a day pass without ageing.
 bool day_counts(const ObjectRecord& r, int terrain) {
-    if (terrain == kCellarTerrain) {
+    if (terrain == terrain_cellar) {
         if (r.SPECIAL == 28 || r.SPECIAL == 29) return false;
         if (random_below(3) <= 1) return false;
     }

@@ -4,7 +4,6 @@
 #include "core/objects.h"
 
 // The terrain code of a cellar, where things age more slowly.
-constexpr int kCellarTerrain = 81;
 
 // One day of spoilage of a copy of the object's record: 0 nothing happened,
 // 1 one day less, 2 the freshness ran out or the thing spoiled now. The aged record

@@ -78,7 +78,7 @@ void draw_precipitation_row(int y, int step) {
 void draw_sky_box(const SkyState& sky) {
   bool on_a_map = map_mode == MAP_MODE_WORLD || map_mode == MAP_MODE_LOCAL;
   fill_rect(15, 10, 86, 80, palette_colour(on_a_map ? sky.colour_index : 0));
-  for (int x : {15, 33, 51, 69}) draw_sprite_at(terrain_tile(TERRAIN_GROUND), 1, x, 60, SPR_TILE | SPR_MIDDLE);
+  for (int x : {15, 33, 51, 69}) draw_sprite_at(terrain_tile(terrain_ground), 1, x, 60, SPR_TILE | SPR_MIDDLE);
   set_draw_colour(0);
   draw_rect_outline(14, 9, 87, 80);
   if (sky.sun_y <= highest_shown_y) draw_big_sprite(sun_sprite, sky.sun_x, sky.sun_y);

@@ -46,7 +46,7 @@ int is_world_map() {
   return 0;
 }
 
-int get_terrain(int x, int y) { return read_layer(world_layers.terrain_layer, x, y, TERRAIN_UNEXPLORED); }
+int get_terrain(int x, int y) { return read_layer(world_layers.terrain_layer, x, y, terrain_unexplored); }
 int terrain_at(int x, int y) { return get_terrain(x, y); }
 
 void set_terrain(int x, int y, int code) {
@@ -58,11 +58,11 @@ void set_terrain(int x, int y, int code) {
 }
 
 int world_terrain_at(int world_x, int world_y) {
-  return read_layer(world_layers.world_terrain, world_x, world_y, TERRAIN_UNEXPLORED);
+  return read_layer(world_layers.world_terrain, world_x, world_y, terrain_unexplored);
 }
 
 int world_memory_at(int world_x, int world_y) {
-  return read_layer(world_layers.world_memory, world_x, world_y, TERRAIN_UNEXPLORED);
+  return read_layer(world_layers.world_memory, world_x, world_y, terrain_unexplored);
 }
 
 void store_world_memory() {

@@ -73,7 +73,7 @@ const char* landscape_stem(int world_x, int world_y) {
   if (is_player_settlement_cell(world_x, world_y)) {
     chosen = "talo";
   } else {
-    if (code == 210 || code == 239) chosen = village_stem();
+    if (code == terrain_fortified_village || code == terrain_village) chosen = village_stem();
     for (const Landscape& l : LANDSCAPES) {
       if (l.code == code) {
         chosen = l.stem;

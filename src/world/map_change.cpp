@@ -30,12 +30,10 @@ int drawing_suspended = 0;
 
 namespace {
 
-constexpr int CAVE_FLOOR = 96;
 constexpr int STRANGER_DISTANCE = 19;
 constexpr int SCENE_MODE = 1000;
 constexpr int STAGED_GROUP = 2;
 constexpr int TRAP = 27;
-constexpr int FENCE = 42;
 constexpr int TRAP_PIT = 396;
 constexpr int STAKED_TRAP_PIT = 397;
 constexpr int ACTION_ANIMAL_ENCOUNTER = 10;
@@ -56,7 +54,7 @@ void set_map_name(const char* name) {
 // and is near enough to take notice.
 bool strangers_near() {
   for (const CrdataEntry& e : crdata) {
-    if (e.TYPE != kEntryCreature) continue;
+    if (e.TYPE != entry_creature) continue;
     int c = e.DATA - kCreatureReferenceBase;
     if (c < 0 || c >= kLiveCreatureRows || is_companion(c) || is_pet(c)) continue;
     // |dx| + |dy|, as the creatures reckon the distance to the player.
@@ -66,7 +64,7 @@ bool strangers_near() {
 }
 
 void zoom_out() {
-  if (get_terrain(player_x, player_y) == CAVE_FLOOR) {
+  if (get_terrain(player_x, player_y) == terrain_cave_floor) {
     show_message("_You must get out of the cave before you can zoom out..");
     return;
   }
@@ -89,7 +87,7 @@ void upper_terrain_name(char* out, std::size_t size, int code) {
 
 bool world_event_at(int x, int y) {
   for (const CrdataEntry& e : crdata) {
-    if (e.TYPE == kEntryGroup && e.x == x && e.y == y && e.Extra != STAGED_GROUP) return true;
+    if (e.TYPE == entry_group && e.x == x && e.y == y && e.Extra != STAGED_GROUP) return true;
   }
   return false;
 }
@@ -207,7 +205,7 @@ void clear_staged_groups_near() {
   if (!is_world_map()) return;
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE == kEntryGroup && e.Extra == STAGED_GROUP && absolute(e.x - player_x) <= 2 &&
+    if (e.TYPE == entry_group && e.Extra == STAGED_GROUP && absolute(e.x - player_x) <= 2 &&
         absolute(e.y - player_y) <= 2) {
       delete_crdata_entry(row);
     }
@@ -277,7 +275,7 @@ void course_checks_on_leaving() {
     if (e.TYPE != TRAP) continue;
     course_task_event(ACTION_TRAP_LEFT);
     for (int y = e.y - 20; y <= e.y + 19; ++y) {
-      for (int x = e.x - 20; x <= e.x + 19; ++x) fences += get_terrain(x, y) == FENCE;
+      for (int x = e.x - 20; x <= e.x + 19; ++x) fences += get_terrain(x, y) == terrain_fence;
     }
     if (e.DATA == TRAP_PIT || e.DATA == STAKED_TRAP_PIT) ++pits;
   }

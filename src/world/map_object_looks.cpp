@@ -21,8 +21,6 @@ constexpr int FIRE_SPRITE = 6;
 constexpr int ICE_HOLE_SPRITE = 51;
 constexpr int BURNT_SPRITE = 24;
 constexpr int BLOOD_SPRITE = 25;
-constexpr int FIREPLACE = 4;
-constexpr int FRAMEWORK = 41;
 constexpr int FIRE_ON_OPEN_GROUND = 2;
 constexpr int PLANT_CATEGORY = 11;
 constexpr int WATER_MOVER = 100;
@@ -87,7 +85,7 @@ void item_look(const CrdataEntry& e, ThingLook& look, int& copies) {
     look.sprite = symbol_of(item.Sailio);
     look.column_value = 0;
   }
-  if (e.TYPE == CRDATA_ITEM_7) copies = 1;
+  if (e.TYPE == entry_old_item) copies = 1;
 }
 
 void creature_look(const CrdataEntry& e, ThingLook& look) {
@@ -116,7 +114,7 @@ void fire_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   look.animated = true;
   copies = e.COUNT / 100;
   const int code = terrain_at(e.x, e.y);
-  if (code != FIREPLACE && code != FRAMEWORK) {
+  if (code != terrain_fireplace && code != terrain_framework) {
     int i = layer_index(e.x, e.y);
     if (i >= 0) world_layers.view_scratch[i] |= FIRE_ON_OPEN_GROUND;
   }
@@ -155,8 +153,8 @@ void trap_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   copies = 1;
   const bool item_trap = (e.Extra & ITEM_TRAP_BIT) != 0;
   look.sprite = item_trap ? symbol_of(e.DATA) : trap_sprite(e.DATA);
-  if (e.Activity == 100 || item_trap) look.state = 3;
-  if (e.Activity == 0) look.column_value = 1;
+  if (e.Activity == activity_trap_armed || item_trap) look.state = 3;
+  if (e.Activity == activity_none) look.column_value = 1;
 }
 
 void carcass_look(const CrdataEntry& e, ThingLook& look) {
@@ -181,24 +179,24 @@ ThingLook look_of_entry(const CrdataEntry& e, int& copies) {
   ThingLook look;
   const int row = static_cast<int>(&e - crdata);
   switch (e.TYPE) {
-    case CRDATA_ITEM:
-    case CRDATA_ITEM_6:
-    case CRDATA_ITEM_7: item_look(e, look, copies); break;
-    case CRDATA_CREATURE: creature_look(e, look); break;
-    case CRDATA_FIRE: fire_look(e, look, copies); break;
-    case CRDATA_PLANT: plant_look(e, row, look); break;
-    case CRDATA_TRACK: track_look(e, look, copies); break;
-    case CRDATA_EVENT:
+    case entry_item:
+    case entry_preparing:
+    case entry_old_item: item_look(e, look, copies); break;
+    case entry_creature: creature_look(e, look); break;
+    case entry_fire: fire_look(e, look, copies); break;
+    case entry_field: plant_look(e, row, look); break;
+    case entry_track: track_look(e, look, copies); break;
+    case entry_group:
       if (event_figure_visible(e.x, e.y, row)) look.sprite = template_picture(e.DATA);
       break;
-    case CRDATA_TRAP: trap_look(e, look, copies); break;
-    case CRDATA_NET: look.sprite = symbol_of(e.DATA), copies = 1; break;
-    case CRDATA_CARCASS: carcass_look(e, look); break;
-    case CRDATA_PICKED_PLANT: picked_plant_look(e, look); break;
-    case CRDATA_ICE_HOLE: look.sprite = ICE_HOLE_SPRITE; break;
-    case CRDATA_BURNT: look.sprite = BURNT_SPRITE, copies = 1; break;
-    case CRDATA_BLOOD: look.sprite = BLOOD_SPRITE, copies = 1; break;
-    case CRDATA_BUILDING_SITE:
+    case entry_trap: trap_look(e, look, copies); break;
+    case entry_net: look.sprite = symbol_of(e.DATA), copies = 1; break;
+    case entry_carcass: carcass_look(e, look); break;
+    case entry_picked_patch: picked_plant_look(e, look); break;
+    case entry_ice_hole: look.sprite = ICE_HOLE_SPRITE; break;
+    case entry_burnt_ground: look.sprite = BURNT_SPRITE, copies = 1; break;
+    case entry_blood: look.sprite = BLOOD_SPRITE, copies = 1; break;
+    case entry_building_site:
       // A site names the terrain code it becomes; anything else draws nothing.
       if (e.DATA < 0 || e.DATA > 255) break;
       look.building_site = true;

@@ -2,24 +2,7 @@
 // copies, state markers and tints, chosen before the thing is drawn.
 #pragma once
 #include "core/crdata_entry.h"
-
-// Kinds of map-table entries that the view tells apart.
-constexpr int CRDATA_ITEM = 1;
-constexpr int CRDATA_CREATURE = 4;
-constexpr int CRDATA_ITEM_6 = 6;
-constexpr int CRDATA_ITEM_7 = 7;
-constexpr int CRDATA_FIRE = 8;
-constexpr int CRDATA_PLANT = 9;
-constexpr int CRDATA_TRACK = 10;
-constexpr int CRDATA_EVENT = 11;
-constexpr int CRDATA_TRAP = 27;
-constexpr int CRDATA_NET = 28;
-constexpr int CRDATA_CARCASS = 52;
-constexpr int CRDATA_PICKED_PLANT = 66;
-constexpr int CRDATA_ICE_HOLE = 94;
-constexpr int CRDATA_BURNT = 98;
-constexpr int CRDATA_BLOOD = 99;
-constexpr int CRDATA_BUILDING_SITE = 126;
+#include "core/entry_kinds.h"
 
 struct ThingLook {
   int sprite = 0;          // 0 nothing; 1..1000 big sprite row; above 1000 big avatar row + 1000

@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr int CRDATA_ROWS = 10000;
-constexpr int CELLAR = 81;
+
 constexpr int CARCASS_SPRITE = 25;
 constexpr int ASLEEP_MARK = 26;
 constexpr int TRAP_MARK = 22;
@@ -77,7 +76,7 @@ bool draw_world_markers() {
     for (int x = player_x - 10; x <= player_x + 9; ++x) {
       const int col = view_column(x), row = view_row(y);
       if (col == 0 || row == 0) continue;
-      if (terrain_at(x, y) == CELLAR) continue;
+      if (terrain_at(x, y) == terrain_cellar) continue;
       const int v = visibility_code(x, y);
       if (v == ':' || v == '&') continue;
       for (int k = 0; k < drawn; ++k) {
@@ -166,17 +165,17 @@ void draw_thing(const CrdataEntry& e, ThingLook& look, int copies) {
   if (look.state == 6 && !dead) draw_sprite(FLEEING_MARK, 1, col, row, -1, SPR_BIGSPRITE);
   sprite_jitter = 0;
   if (look.facing_marker >= 0) draw_sprite(FACING_MARK_BASE + look.facing_marker, 2, col, row, -1, SPR_BIGSPRITE);
-  if (e.TYPE != CRDATA_TRACK) set_mark_cell(e.x, e.y, 1);
+  if (e.TYPE != entry_track) set_mark_cell(e.x, e.y, 1);
 }
 
 void draw_entry(const CrdataEntry& e) {
   reset_draw_state();
   const int v = visibility_code(e.x, e.y);
-  if (v == ':' || terrain_at(e.x, e.y) == CELLAR) return;
+  if (v == ':' || terrain_at(e.x, e.y) == terrain_cellar) return;
   int i = layer_index(e.x, e.y);
   if (i >= 0) world_layers.view_scratch[i] = 0;
-  if (v == '&' && e.TYPE != CRDATA_CREATURE) return;
-  if (e.TYPE != CRDATA_TRACK && e.TYPE != CRDATA_EVENT && e.TYPE != 88 && e.TYPE != 30) set_visibility(e.x, e.y, '!');
+  if (v == '&' && e.TYPE != entry_creature) return;
+  if (e.TYPE != entry_track && e.TYPE != entry_group && e.TYPE != entry_taken_off && e.TYPE != entry_passed_over) set_visibility(e.x, e.y, '!');
   int copies = e.COUNT > 10 ? 9 : e.COUNT;
   ThingLook look = look_of_entry(e, copies);
   if (look.visibility != 0) set_visibility(e.x, e.y, look.visibility);
@@ -185,7 +184,7 @@ void draw_entry(const CrdataEntry& e) {
     red_overlay_alpha = random_below(255);
     green_overlay_alpha = random_below(255);
   }
-  if (e.TYPE == 88 || look.sprite == 0) return;
+  if (e.TYPE == entry_taken_off || look.sprite == 0) return;
   draw_thing(e, look, copies);
 }
 
@@ -194,7 +193,7 @@ void draw_entry(const CrdataEntry& e) {
 void draw_map_objects() {
   std::memset(world_layers.marks_layer, 0, LAYER_CELLS);
   if (is_world_map() && !draw_world_markers()) return;
-  for (int row = 0; row < CRDATA_ROWS && crdata[row].TYPE != 0; ++row) draw_entry(crdata[row]);
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) draw_entry(crdata[row]);
   reset_draw_state();
   sprite_offset_x = sprite_offset_y = 0;
 }

@@ -128,7 +128,7 @@ void draw_shores(int x, int y, int col, int row, int shade) {
 
 void draw_precipitation(int x, int y, int col, int row) {
   if (!precipitating) return;
-  if (displayed(x, y) == TERRAIN_UNEXPLORED || visibility_at(x, y) == ':') return;
+  if (displayed(x, y) == terrain_unexplored || visibility_at(x, y) == ':') return;
   if (terrain_has_flag(seen_cell_at(x, y), T_BUILT)) return;
   scatter_dots_in_cell(col, row, is_winter() ? 1 : 0);
 }

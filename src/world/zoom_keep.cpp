@@ -12,13 +12,13 @@ int zoom_worth_keeping(int age_in_days) {
   const ZoomMapRecord& b = local_map_buffer;
   int explored = 0;
   for (const auto& row : b.memory_plane) {
-    for (uint8_t code : row) explored += code != TERRAIN_UNEXPLORED ? 1 : 0;
+    for (uint8_t code : row) explored += code != terrain_unexplored ? 1 : 0;
   }
   int creatures = 0;
   int uniques = 0;
   for (const CrdataEntry& e : b.entries) {
-    if (e.TYPE == kEntryEmpty) continue;
-    creatures += e.TYPE == kEntryCreature ? 1 : 0;
+    if (e.TYPE == entry_empty) continue;
+    creatures += e.TYPE == entry_creature ? 1 : 0;
     uniques += e.DATA > 49999 ? 1 : 0;
   }
   bool has_anything = explored > 0 || creatures > 0;
@@ -31,17 +31,17 @@ namespace {
 
 bool stands_for_its_animals(int x, int y) {
   if (x == player_x && y == player_y) return false;
-  if (find_crdata_entry(kEntryGroup, x, y) >= 0) return false;
+  if (find_crdata_entry(entry_group, x, y) >= 0) return false;
   if (is_settlement_cell(x, y, 1)) return false;
   return zoom_index_find(x, y) > 0;
 }
 
 void stage_animals_of_buffer(int x, int y) {
   for (const CrdataEntry& e : local_map_buffer.entries) {
-    if (e.TYPE != kEntryCreature) continue;
+    if (e.TYPE != entry_creature) continue;
     read_creature(e.DATA);
     clear_crdata_staging();
-    crdata_staging.TYPE = kEntryGroup;
+    crdata_staging.TYPE = entry_group;
     crdata_staging.x = static_cast<uint16_t>(x);
     crdata_staging.y = static_cast<uint16_t>(y);
     crdata_staging.DATA = current_creature.kind_code;

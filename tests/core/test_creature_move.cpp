@@ -82,7 +82,7 @@ class CreatureMoveTest : public ::testing::Test {
   }
   static int fires_at(int x, int y) {
     int n = 0;
-    for (const CrdataEntry& e : crdata) n += e.TYPE == kEntryFire && e.x == x && e.y == y;
+    for (const CrdataEntry& e : crdata) n += e.TYPE == entry_fire && e.x == x && e.y == y;
     return n;
   }
 };
@@ -91,21 +91,21 @@ class CreatureMoveTest : public ::testing::Test {
 
 TEST_F(CreatureMoveTest, FireWithOneFuelBurnsOutLeavingBurntGroundAndALoneFireNeverSpreads) {
   fill_terrain(FOREST);
-  put(0, kEntryFire, 230, 230, 0, 1);
+  put(0, entry_fire, 230, 230, 0, 1);
   harness::ScriptedRandom none({});
   CreatureMove();
   EXPECT_EQ(fires_at(230, 230), 0);
-  EXPECT_GE(find_crdata_entry(kEntryBurntGround, 230, 230), 0);
-  EXPECT_EQ(crdata[find_crdata_entry(kEntryBurntGround, 230, 230)].COUNT, 100);
-  EXPECT_EQ(get_terrain(230, 230), TERRAIN_GROUND);
+  EXPECT_GE(find_crdata_entry(entry_burnt_ground, 230, 230), 0);
+  EXPECT_EQ(crdata[find_crdata_entry(entry_burnt_ground, 230, 230)].COUNT, 100);
+  EXPECT_EQ(get_terrain(230, 230), terrain_ground);
   EXPECT_EQ(fires_at(230, 229) + fires_at(230, 231) + fires_at(229, 230), 0);
 }
 
 TEST_F(CreatureMoveTest, FireOnAFireplaceLeavesTheFireplace) {
   fill_terrain(FOREST);
   set_terrain(230, 230, 4);
-  put(0, kEntryFire, 230, 230, 0, 1);
-  put(1, kEntryFire, 231, 230, 0, 40);
+  put(0, entry_fire, 230, 230, 0, 1);
+  put(1, entry_fire, 231, 230, 0, 40);
   harness::ScriptedRandom none({});
   CreatureMove();
   EXPECT_EQ(get_terrain(230, 230), 4);
@@ -118,14 +118,14 @@ TEST_F(CreatureMoveTest, FuelDropsByOnePerTurnAndItemsOnTheFireFeedAndBurnAway) 
   unique_object_table[0].TYPE = 8;  // timber: twice its weight
   std::snprintf(unique_object_table[0].ocdescr, 40, "Log");
   unique_object_table[0].WT = 2.5f;
-  put(0, kEntryFire, 230, 230, 0, 16);
-  put(1, kEntryItem, 230, 230, kUniqueIdBase, 1);
-  put(2, kEntryBlood, 230, 230, 0, 1);
-  put(3, kEntryFire, 240, 240, 0, 16);
+  put(0, entry_fire, 230, 230, 0, 16);
+  put(1, entry_item, 230, 230, kUniqueIdBase, 1);
+  put(2, entry_blood, 230, 230, 0, 1);
+  put(3, entry_fire, 240, 240, 0, 16);
   CreatureMove();
   EXPECT_EQ(crdata[0].COUNT, 15 + 2 * 5);
-  EXPECT_EQ(crdata[1].TYPE, kEntryDeleted);
-  EXPECT_EQ(crdata[2].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_deleted);
+  EXPECT_EQ(crdata[2].TYPE, entry_deleted);
   EXPECT_EQ(crdata[3].COUNT, 15);
 }
 
@@ -153,11 +153,11 @@ TEST_F(CreatureMoveTest, BurnItemsAtAddsByMaterialAndRoundsUp) {
     std::snprintf(unique_object_table[0].ocdescr, 40, "%s", c.name);
     std::snprintf(unique_object_table[0].Skill, 40, "%s", c.skill);
     unique_object_table[0].WT = c.weight;
-    put(0, kEntryItem, 50, 50, kUniqueIdBase, c.count);
+    put(0, entry_item, 50, 50, kUniqueIdBase, c.count);
     EXPECT_EQ(burn_items_at(50, 50, 0), c.fuel) << c.name;
-    EXPECT_EQ(crdata[0].TYPE, kEntryItem) << c.name;
+    EXPECT_EQ(crdata[0].TYPE, entry_item) << c.name;
     burn_items_at(50, 50, 1);
-    EXPECT_EQ(crdata[0].TYPE, c.fuel > 0 ? kEntryDeleted : kEntryItem) << c.name;
+    EXPECT_EQ(crdata[0].TYPE, c.fuel > 0 ? entry_deleted : entry_item) << c.name;
   }
 }
 
@@ -167,9 +167,9 @@ TEST_F(CreatureMoveTest, FireBesideABurningSquareSpreadsToBurnableNeighboursUnle
     std::memset(crdata, 0, sizeof crdata);
     fill_terrain(FOREST);
     set_terrain(230, 229, WATER);  // north: water does not burn
-    put(0, kEntryFire, 230, 230, 0, 1);
-    put(1, kEntryFire, 231, 230, 0, 40);
-    for (int i = 0; i < others; ++i) put(2 + i, kEntryFire, 205 + i, 255, 0, 40);
+    put(0, entry_fire, 230, 230, 0, 1);
+    put(1, entry_fire, 231, 230, 0, 40);
+    for (int i = 0; i < others; ++i) put(2 + i, entry_fire, 205 + i, 255, 0, 40);
     bool spreads = others + 1 <= 25;
     std::vector<int> script;
     if (spreads) script = draws({draw(7, 50), draw(3, 30), draw(4, 30), draw(5, 30)});
@@ -183,7 +183,7 @@ TEST_F(CreatureMoveTest, FireBesideABurningSquareSpreadsToBurnableNeighboursUnle
     if (spreads) {
       int south = -1;
       for (int row = 0; row < kCrdataRows; ++row)
-        if (crdata[row].TYPE == kEntryFire && crdata[row].x == 230 && crdata[row].y == 231) south = row;
+        if (crdata[row].TYPE == entry_fire && crdata[row].x == 230 && crdata[row].y == 231) south = row;
       EXPECT_GE(crdata[south].COUNT, 32);  // 30 + 3, less a turn when it came after the fire that lit it
     }
   }
@@ -191,8 +191,8 @@ TEST_F(CreatureMoveTest, FireBesideABurningSquareSpreadsToBurnableNeighboursUnle
 
 TEST_F(CreatureMoveTest, FireDoesNotSpreadOnTheOneDrawInFifty) {
   fill_terrain(FOREST);
-  put(0, kEntryFire, 230, 230, 0, 1);
-  put(1, kEntryFire, 231, 230, 0, 40);
+  put(0, entry_fire, 230, 230, 0, 1);
+  put(1, entry_fire, 231, 230, 0, 40);
   harness::ScriptedRandom random(draw(1, 50));
   CreatureMove();
   EXPECT_EQ(fires_at(230, 231) + fires_at(229, 230) + fires_at(230, 229), 0);
@@ -202,12 +202,12 @@ TEST_F(CreatureMoveTest, BurningOutOnTheWorldMapTurnsTheCellToGround) {
   on_map("BIGMAP");
   int i = layer_index(1000, 700);
   world_layers.terrain_layer[i] = world_layers.world_terrain[i] = FOREST;
-  put(0, kEntryFire, 1000, 700, 0, 1);
+  put(0, entry_fire, 1000, 700, 0, 1);
   harness::ScriptedRandom none({});
   CreatureMove();
-  EXPECT_EQ(world_terrain_at(1000, 700), TERRAIN_GROUND);
-  EXPECT_EQ(get_terrain(1000, 700), TERRAIN_GROUND);
-  EXPECT_EQ(find_crdata_entry(kEntryBurntGround, 1000, 700), -1);
+  EXPECT_EQ(world_terrain_at(1000, 700), terrain_ground);
+  EXPECT_EQ(get_terrain(1000, 700), terrain_ground);
+  EXPECT_EQ(find_crdata_entry(entry_burnt_ground, 1000, 700), -1);
 }
 
 TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThriceOnTheWorldMap) {
@@ -220,7 +220,7 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
     std::memset(crdata, 0, sizeof crdata);
     on_map(c.map);
     burnt_this_turn = 0;
-    put(0, kEntryFire, player_x, player_y, 0, 40);
+    put(0, entry_fire, player_x, player_y, 0, 40);
     std::vector<int> script;
     for (int n = 0; n < c.burns; ++n) script = draws({script, draw(4, 10)});
     {
@@ -238,13 +238,13 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
 // --- Cooking --------------------------------------------------------------------
 
 TEST_F(CreatureMoveTest, CookingThatIsReadyBecomesAnItem) {
-  put(0, kEntryPreparing, 120, 120, kUniqueIdBase, 1);
+  put(0, entry_preparing, 120, 120, kUniqueIdBase, 1);
   crdata[0].Ready_Tick = 5001;
   CreatureMove();
-  EXPECT_EQ(crdata[0].TYPE, kEntryPreparing);
+  EXPECT_EQ(crdata[0].TYPE, entry_preparing);
   player_record.total_minutes = 5001;
   CreatureMove();
-  EXPECT_EQ(crdata[0].TYPE, kEntryItem);
+  EXPECT_EQ(crdata[0].TYPE, entry_item);
 }
 
 TEST_F(CreatureMoveTest, FoodLeftOnTheFireMayBeSmeltFromThreeHoursBeforeAndBurnsWhenItsTimeComes) {
@@ -252,8 +252,8 @@ TEST_F(CreatureMoveTest, FoodLeftOnTheFireMayBeSmeltFromThreeHoursBeforeAndBurns
   unique_object_table[0].TYPE = 7;
   unique_object_table[0].octype = 5;
   std::snprintf(unique_object_table[0].ocdescr, 40, "Roast");
-  put(0, kEntryItem, 120, 120, kUniqueIdBase, 1);
-  crdata[0].Activity = 1;
+  put(0, entry_item, 120, 120, kUniqueIdBase, 1);
+  crdata[0].Activity = activity_cooking;
   crdata[0].Activity_Tick = 10000;
   player_record.total_minutes = 9820;
   {
@@ -290,11 +290,11 @@ TEST_F(CreatureMoveTest, CarcassMarkOlderThanFourDaysLetsItsCarcassGo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.made);
     std::memset(crdata, 0, sizeof crdata);
-    put(0, kEntryCarcass, 130, 130, 1005, 1);
-    put(1, kEntrySkinningMark, 130, 130, c.made, 1);
+    put(0, entry_carcass, 130, 130, 1005, 1);
+    put(1, entry_skinning_mark, 130, 130, c.made, 1);
     CreatureMove();
-    EXPECT_EQ(crdata[0].TYPE, c.expires ? kEntryTakenOff : kEntryCarcass);
-    EXPECT_EQ(crdata[1].TYPE, c.expires ? kEntryDeleted : kEntrySkinningMark);
+    EXPECT_EQ(crdata[0].TYPE, c.expires ? entry_taken_off : entry_carcass);
+    EXPECT_EQ(crdata[1].TYPE, c.expires ? entry_deleted : entry_skinning_mark);
   }
 }
 
@@ -311,41 +311,41 @@ class WorldGroups : public CreatureMoveTest {
 };
 
 TEST_F(WorldGroups, AGroupStaysFourTimesInFiveAndFadesAsItsTurnsRunOut) {
-  put(0, kEntryGroup, 1000, 700, 600, 2);
-  put(1, kEntryTrack, 1001, 701, 600, 1);
+  put(0, entry_group, 1000, 700, 600, 2);
+  put(1, entry_track, 1001, 701, 600, 1);
   {
     harness::ScriptedRandom random(draw(3, 5));
     CreatureMove();
   }
   EXPECT_EQ(crdata[0].x, 1000);
   EXPECT_EQ(crdata[0].COUNT, 1);
-  EXPECT_EQ(crdata[1].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_deleted);
   {
     harness::ScriptedRandom random(draw(3, 5));
     CreatureMove();
   }
-  EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[0].TYPE, entry_deleted);
 }
 
 TEST_F(WorldGroups, AGroupStepsAroundItsOwnTrackAndDeletesAnotherGroupsTrack) {
-  put(0, kEntryGroup, 1000, 700, 600, 0);
+  put(0, entry_group, 1000, 700, 600, 0);
   crdata[0].Extra = 1;
-  put(1, kEntryTrack, 1001, 700, 600, 0);  // its own track east
-  put(2, kEntryTrack, 1000, 701, 601, 0);  // another group's track south
+  put(1, entry_track, 1001, 700, 600, 0);  // its own track east
+  put(2, entry_track, 1000, 701, 601, 0);  // another group's track south
   harness::ScriptedRandom random(draws({draw(0, 5), draw(2, 4), draw(1, 4)}));
   CreatureMove();
   EXPECT_EQ(random.left(), 0);
   EXPECT_EQ(crdata[0].x, 1000);
   EXPECT_EQ(crdata[0].y, 701);
   EXPECT_EQ(crdata[0].Extra, 0);
-  EXPECT_EQ(crdata[1].TYPE, kEntryTrack);
-  EXPECT_EQ(crdata[2].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_track);
+  EXPECT_EQ(crdata[2].TYPE, entry_deleted);
 }
 
 TEST_F(WorldGroups, LandCreaturesKeepOutOfWaterAndStagedGroupsExpire) {
   world_layers.terrain_layer[layer_index(1000, 699)] = WATER;
-  put(0, kEntryGroup, 1000, 700, 600, 0);
-  put(1, kEntryGroup, 1005, 705, 601, 0);
+  put(0, entry_group, 1000, 700, 600, 0);
+  put(1, entry_group, 1005, 705, 601, 0);
   crdata[1].Extra = 2;
   crdata[1].Activity_Tick = 5000 - 1921;
   harness::ScriptedRandom random(draws({draw(0, 5), draw(0, 4), draw(3, 4)}));
@@ -353,7 +353,7 @@ TEST_F(WorldGroups, LandCreaturesKeepOutOfWaterAndStagedGroupsExpire) {
   EXPECT_EQ(random.left(), 0);
   EXPECT_EQ(crdata[0].x, 999);
   EXPECT_EQ(crdata[0].y, 700);
-  EXPECT_EQ(crdata[1].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_deleted);
 }
 
 // --- Creatures ---------------------------------------------------------------------------
@@ -364,7 +364,7 @@ class Creatures : public CreatureMoveTest {
     creature_table[c] = CreatureRecord{};
     creature_table[c].body_class = static_cast<uint8_t>(body_class);
     creature_table[c].LastActionBit = 1;
-    put(c, kEntryCreature, x, y, kCreatureReferenceBase + c, 1);
+    put(c, entry_creature, x, y, kCreatureReferenceBase + c, 1);
     return creature_table[c];
   }
 };
@@ -432,7 +432,7 @@ TEST_F(CreatureMoveTest, AVisibleFireAboutToBurnOutIsReportedOnALocalMapOnly) {
   fill_terrain(FOREST);
   player_x = 230;
   player_y = 232;
-  put(0, kEntryFire, 230, 230, 0, 16);
+  put(0, entry_fire, 230, 230, 0, 16);
   world_layers.visibility_layer[layer_index(230, 230)] = '4';
   message_buffer[0] = 0;
   CreatureMove();

@@ -505,7 +505,7 @@ TEST_F(DebugConsole, WanderingGroupAndItemsByNameAppearAtThePlayer) {
   press("5");
   answer("631");
   run();
-  int row = find_crdata_entry(kEntryGroup, player_x, player_y);
+  int row = find_crdata_entry(entry_group, player_x, player_y);
   ASSERT_GE(row, 0);
   EXPECT_EQ(crdata[row].DATA, 631);
   EXPECT_EQ(crdata[row].COUNT, 0);
@@ -518,7 +518,7 @@ TEST_F(DebugConsole, WanderingGroupAndItemsByNameAppearAtThePlayer) {
   press("1");
   answer("knife");
   run();
-  row = find_crdata_entry(kEntryItem, player_x, player_y);
+  row = find_crdata_entry(entry_item, player_x, player_y);
   ASSERT_GE(row, 0);
   EXPECT_EQ(crdata[row].DATA, 5);
   EXPECT_EQ(crdata[row].COUNT, 5);
@@ -530,8 +530,8 @@ TEST_F(DebugConsole, WanderingGroupAndItemsByNameAppearAtThePlayer) {
 }
 
 TEST_F(DebugConsole, DataListingWritesEveryUsedRow) {
-  add_crdata_entry(kEntryGroup, 10, 20, 631, 3);
-  add_crdata_entry(kEntryTrack, 11, 21, 4, 1);
+  add_crdata_entry(entry_group, 10, 20, 631, 3);
+  add_crdata_entry(entry_track, 11, 21, 4, 1);
   press("4");
   answer("");
   run();
@@ -541,7 +541,7 @@ TEST_F(DebugConsole, DataListingWritesEveryUsedRow) {
 }
 
 TEST_F(DebugConsole, CapitalPZeroesTheMapTableAndPHealsThePlayer) {
-  add_crdata_entry(kEntryGroup, 10, 20, 631, 3);
+  add_crdata_entry(entry_group, 10, 20, 631, 3);
   player_record.wound_kind[3] = 2;
   player_record.wound_pain[3] = 9;
   player_record.wound_bleeding[19] = 4;
@@ -573,7 +573,7 @@ class ConsoleCreatures : public DebugConsole {
     target_cursor_origin = {0, 0};
     creature_table[row] = CreatureRecord{};
     creature_table[row].body_class = 5;
-    add_crdata_entry(kEntryCreature, player_x + 2, player_y, kCreatureReferenceBase + row, 1);
+    add_crdata_entry(entry_creature, player_x + 2, player_y, kCreatureReferenceBase + row, 1);
   }
   void TearDown() override {
     creature_table[row] = CreatureRecord{};

@@ -104,7 +104,7 @@ TEST_F(Inventory, NothingFallsOffTheEnd) {
     EXPECT_EQ(ids()[3], kUniqueIdBase + 3);
     EXPECT_EQ(give_item(extra, 1), 0);
     EXPECT_EQ(add_item_stacking(extra, 1, 1), 0);
-    int ground = find_crdata_entry(kEntryItem, 300, 300);
+    int ground = find_crdata_entry(entry_item, 300, 300);
     ASSERT_GE(ground, 0) << "what finds no room is put down";
     EXPECT_EQ(crdata[ground].DATA, extra);
     EXPECT_EQ(crdata[ground].COUNT, 3);

@@ -45,7 +45,7 @@ protected:
         int i = 0;
         for (int id : ids_on_second_map) {
             CrdataEntry e{};
-            e.TYPE = kEntryItem;
+            e.TYPE = entry_item;
             e.DATA = id;
             e.COUNT = 1;
             std::memcpy(&file[kZoomMapRecordSize + kZoomMapEntriesOffset + 36 * i++], &e, sizeof e);
@@ -78,10 +78,10 @@ TEST_F(Maintenance, KeepsEveryReferencedRowAndFreesTheRest) {
     creature_table[3].worn_ids[6] = 50008;
     creature_table[4].wielded_item = 50012;  // a free live row is not read
     player_record.inventory_ids[99] = 50009;
-    crdata[0].TYPE = kEntryItem;
+    crdata[0].TYPE = entry_item;
     crdata[0].DATA = 50120;                  // a bag ...
     unique_object_table[120].Sailio = 50121;  // ... holding flour
-    world_crdata[17].TYPE = kEntryItem;
+    world_crdata[17].TYPE = entry_item;
     world_crdata[17].DATA = 25;               // a kind id keeps row 25 too
     unique_object_table[40].Sailio = 50041;   // a container nothing holds still marks its contents
     object_maintenance_needed = 1;

@@ -7,6 +7,7 @@
 #include "core/player_record.h"
 #include "core/spoilage.h"
 #include "support/scripted_random.h"
+#include "world/terrain_codes.h"
 
 namespace {
 
@@ -67,13 +68,13 @@ struct SpoilCase {
 
 TEST(Spoilage, ColdCellarAndForce) {
     const SpoilCase cases[] = {
-        {"forced spoils at once", 7, 12, -20, 1, kCellarTerrain, 0, {}, 2, 255},
+        {"forced spoils at once", 7, 12, -20, 1, terrain_cellar, 0, {}, 2, 255},
         {"deep frost stops the day", 7, 5, -15, 0, 0, 0, {}, 0, 5},
         {"frost lets it age on a 1", 7, 5, -5, 0, 0, 0, {0, 1}, 1, 4},
         {"frost stops it on a 0", 7, 5, -5, 0, 0, 0, {1, 0}, 0, 5},
-        {"cellar stops it on 0 or 1", 7, 5, 10, 0, kCellarTerrain, 0, {0, 1}, 0, 5},
-        {"cellar lets it age on a 2", 7, 5, 10, 0, kCellarTerrain, 0, {0, 2}, 1, 4},
-        {"sub-kind 28 never ages in a cellar", 7, 5, 10, 0, kCellarTerrain, 28, {}, 0, 5},
+        {"cellar stops it on 0 or 1", 7, 5, 10, 0, terrain_cellar, 0, {0, 1}, 0, 5},
+        {"cellar lets it age on a 2", 7, 5, 10, 0, terrain_cellar, 0, {0, 2}, 1, 4},
+        {"sub-kind 28 never ages in a cellar", 7, 5, 10, 0, terrain_cellar, 28, {}, 0, 5},
         {"sub-kind 28 ages outside", 7, 5, 10, 0, 0, 28, {}, 1, 4},
         {"tools do not spoil", 6, 5, 10, 1, 0, 0, {}, 0, 5},
     };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "support/fixture_character.h"
 
@@ -46,9 +47,9 @@ FixtureWorld build() {
     for (int x = 995; x <= 1005; ++x) put(w.memory, x, y, w.terrain[y * 3073 + x]);
   w.cultures[(700 >> 5) * 96 + (1000 >> 5)] = 6;  // the koivulais live here
   w.cultures[(705 >> 5) * 96 + (1000 >> 5)] = 6;
-  put_entry(w.entries, 0, 1010, 710, 11, 605);     // a world event
-  put_entry(w.entries, 1, 1002, 699, 11, 605);
-  put_entry(w.entries, 2, 1001, 690, 11, 612);
+  put_entry(w.entries, 0, 1010, 710, entry_group, 605);     // a world event
+  put_entry(w.entries, 1, 1002, 699, entry_group, 605);
+  put_entry(w.entries, 2, 1001, 690, entry_group, 612);
   return w;
 }
 

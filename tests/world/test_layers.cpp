@@ -183,11 +183,11 @@ TEST_F(FixtureLayers, NearestWorldObjectOnTheWorldMap) {
   EXPECT_EQ(nearest_found.distance, 1);  // a diagonal counts half of both steps
   // The window is open: an entry on its edge is outside.
   find_nearest_world_object(&found, 11, 612, 1000, 700, 20);
-  EXPECT_EQ(found.TYPE, 0);
+  EXPECT_EQ(found.TYPE, entry_empty);
   find_nearest_world_object(&found, 11, 612, 1000, 700, 22);
   EXPECT_EQ(found.y, 690);
   find_nearest_world_object(&found, 11, 999, 1000, 700, 40);
-  EXPECT_EQ(found.TYPE, 0);
+  EXPECT_EQ(found.TYPE, entry_empty);
   std::memset(crdata, 0, sizeof(CrdataEntry) * 3);
 }
 
@@ -244,7 +244,7 @@ TEST_F(FixtureLayers, CellInFrontOfThePlayerAndOfACreature) {
   EXPECT_EQ(x, 229);
   EXPECT_EQ(y, 239);
   crdata[40] = CrdataEntry{};
-  crdata[40].TYPE = 4;
+  crdata[40].TYPE = entry_creature;
   crdata[40].DATA = 1007;
   crdata[40].x = 250;
   crdata[40].y = 260;

@@ -45,7 +45,7 @@ void pass_with_key(SDLKey key) {
 
 int item_at(int x, int y) {
   for (int row = 0; row < kCrdataRows; ++row)
-    if (crdata[row].TYPE == kEntryItem && crdata[row].x == x && crdata[row].y == y) return crdata[row].DATA;
+    if (crdata[row].TYPE == entry_item && crdata[row].x == x && crdata[row].y == y) return crdata[row].DATA;
   return 0;
 }
 
@@ -82,7 +82,7 @@ TEST_F(MapChangeRun, ZoomInWalkOffTheMiddleZoomOutSaveAndLoad) {
   EXPECT_EQ(player_record.block_world_y, 700);
   EXPECT_EQ(get_terrain(player_x, player_y), FOREST);
   // Something to find again, in the middle map.
-  ASSERT_GE(add_crdata_entry(kEntryItem, 240, 241, STONE_ID, 1), 0);
+  ASSERT_GE(add_crdata_entry(entry_item, 240, 241, STONE_ID, 1), 0);
 
   // The player's step off the east edge of the middle map asks for a re-centring.
   player_x = 270;

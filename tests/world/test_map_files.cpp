@@ -68,14 +68,14 @@ TEST_F(WorldFiles, FallbacksOfTheWorldFiles) {
   std::rename(path("WORLD.DAT").c_str(), path("world.dat").c_str());
   std::remove(path("WORLD.PLM").c_str());
   std::remove(path("DATA.DAT").c_str());
-  crdata[7].TYPE = 1;
+  crdata[7].TYPE = entry_item;
   load_map("BIGMAP");
   EXPECT_EQ(world_terrain_at(999, 702), 16);
   // No memory file: the whole world is unseen.
   EXPECT_EQ(world_layers.memory_layer[700 * 3073 + 1000], 32);
   EXPECT_EQ(world_memory_at(1000, 700), 32);
   // No entries file: an empty one is made.
-  EXPECT_EQ(crdata[7].TYPE, 0);
+  EXPECT_EQ(crdata[7].TYPE, entry_empty);
   std::vector<uint8_t> entries = file_bytes(path("DATA.DAT"));
   ASSERT_EQ(entries.size(), 360000u);
   EXPECT_EQ(std::count(entries.begin(), entries.end(), 0), 360000);
@@ -111,7 +111,7 @@ TEST_F(WorldFiles, SavingTheWorldMapWritesEveryWorldFileWhole) {
   load_map("BIGMAP");
   world_layers.terrain_layer[700 * 3073 + 1000] = 31;
   world_layers.memory_layer[700 * 3073 + 1000] = 31;
-  crdata[5].TYPE = 1;
+  crdata[5].TYPE = entry_item;
   crdata[5].DATA = 50001;
   player_record.day_counter = 77;
   ASSERT_TRUE(save_map("BIGMAP"));
@@ -188,11 +188,11 @@ TEST_F(WorldFiles, CultureMapRoundTrip) {
 
 TEST_F(WorldFiles, AnUnknownMapIsEmptyGround) {
   set_map_name("SCENE1");
-  crdata[3].TYPE = 1;
+  crdata[3].TYPE = entry_item;
   load_map("SCENE1");
   EXPECT_EQ(terrain_at(232, 232), 250);
   EXPECT_EQ(terrain_at(0, 0), 250);
-  EXPECT_EQ(crdata[3].TYPE, 0);
+  EXPECT_EQ(crdata[3].TYPE, entry_empty);
   EXPECT_EQ(world_layers.memory_layer[232 * 3073 + 232], 32);
 }
 
@@ -248,17 +248,17 @@ TEST(FixtureCharacterWorld, TheFixtureCharacterEntersItsWorld) {
 
 TEST_F(WorldFiles, PurgeRemovesMovedAndEmptyItems) {
   crdata[0] = CrdataEntry{};
-  crdata[0].TYPE = 88;
+  crdata[0].TYPE = entry_taken_off;
   crdata[1] = CrdataEntry{};
-  crdata[1].TYPE = 1;
+  crdata[1].TYPE = entry_item;
   crdata[1].DATA = 0;
   crdata[2] = CrdataEntry{};
-  crdata[2].TYPE = 1;
+  crdata[2].TYPE = entry_item;
   crdata[2].DATA = 12;
   purge_moved_objects();
-  EXPECT_EQ(crdata[0].TYPE, 33);
-  EXPECT_EQ(crdata[1].TYPE, 33);
-  EXPECT_EQ(crdata[2].TYPE, 1);
+  EXPECT_EQ(crdata[0].TYPE, entry_deleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_deleted);
+  EXPECT_EQ(crdata[2].TYPE, entry_item);
 }
 
 }  // namespace

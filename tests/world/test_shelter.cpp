@@ -37,7 +37,7 @@ class Shelter : public testing::Test {
       for (int x = X0 + 1; x < x2; ++x) set_terrain(x, y, 95);
     if (fireplace) {
       set_terrain(X0 + 1, Y0 + 1, 4);
-      add_entry(0, 8, X0 + 1, Y0 + 1);
+      add_entry(0, entry_fire, X0 + 1, Y0 + 1);
     }
   }
   static void add_entry(int row, int type, int x, int y) {
@@ -126,7 +126,7 @@ TEST_F(Shelter, HeatOfFiresAndEmbers) {
 
 TEST_F(Shelter, WarmthCountsTheFiresAround) {
   player_record.outdoor_temperature = 0;
-  add_entry(0, 8, X0 + 2, Y0);  // a fire two cells east, outdoors
+  add_entry(0, entry_fire, X0 + 2, Y0);  // a fire two cells east, outdoors
   EXPECT_FLOAT_EQ(warmth_at(X0, Y0), 50);
   EXPECT_FLOAT_EQ(warmth_at(X0 + 1, Y0), 100);
   EXPECT_FLOAT_EQ(warmth_at(X0 + 2, Y0), 100);

@@ -40,14 +40,14 @@ class Showcase : public ViewRender {
     put(200, 196, 13), put(198, 203, 18), put(201, 208, 10), put(197, 205, 8);
     for (int y = 208; y <= 211; ++y)
       for (int x = 198; x <= 209; ++x) world_layers.height_layer[idx(x, y)] = static_cast<uint8_t>(16 + (y - 208) * 3);
-    thing(199, 198, 8, 0, 100);                     // a camp fire
-    thing(192, 206, 4, beast(1, 1051, 4));          // an elk in the grove
-    thing(205, 198, 4, beast(2, 1035, 6));          // a wolf by the pond
-    thing(207, 209, 4, beast(3, 1056, 0));          // a hare
-    thing(196, 201, 4, beast(4, 1049, 0));          // a bear at the fence
-    thing(201, 199, 1, item(1, 124));               // an axe
-    thing(202, 201, 1, item(2, 92), 4);             // firewood
-    thing(200, 202, 99, 0);                         // blood
+    thing(199, 198, entry_fire, 0, 100);                     // a camp fire
+    thing(192, 206, entry_creature, beast(1, 1051, 4));          // an elk in the grove
+    thing(205, 198, entry_creature, beast(2, 1035, 6));          // a wolf by the pond
+    thing(207, 209, entry_creature, beast(3, 1056, 0));          // a hare
+    thing(196, 201, entry_creature, beast(4, 1049, 0));          // a bear at the fence
+    thing(201, 199, entry_item, item(1, 124));               // an axe
+    thing(202, 201, entry_item, item(2, 92), 4);             // firewood
+    thing(200, 202, entry_blood, 0);                         // blood
   }
   int item(int row, int symbol) {
     ObjectRecord r{};

@@ -134,7 +134,7 @@ TEST_F(Vision, HigherGroundHidesTheValleyButNotTheWater) {
 TEST_F(Vision, LightsShowCellsBeyondTheRaysAndInCaves) {
   read_ray_lengths(4);
   crdata[0] = CrdataEntry{};
-  crdata[0].x = PX, crdata[0].y = PY - 10, crdata[0].TYPE = 8;
+  crdata[0].x = PX, crdata[0].y = PY - 10, crdata[0].TYPE = entry_fire;
   put(PX + 2, PY - 2, 96);   // cave floor, unlit
   put(PX - 3, PY - 3, 96);   // cave floor by a fireplace
   put(PX - 4, PY - 3, 4);
@@ -220,7 +220,7 @@ TEST_F(Vision, CarriedAndDroppedLightsLightTheirSquareAndBurnOut) {
   player_record.inventory_counts[0] = 1;
   unique_object_table[6] = torch;
   unique_object_table[6].light_radius = 1;
-  crdata[0].x = PX + 8, crdata[0].y = PY - 8, crdata[0].TYPE = 1, crdata[0].COUNT = 1;
+  crdata[0].x = PX + 8, crdata[0].y = PY - 8, crdata[0].TYPE = entry_item, crdata[0].COUNT = 1;
   crdata[0].DATA = kUniqueIdBase + 6;
   std::memset(world_layers.lit_cells, 0, sizeof world_layers.lit_cells);
   update_lights();
@@ -228,9 +228,9 @@ TEST_F(Vision, CarriedAndDroppedLightsLightTheirSquareAndBurnOut) {
   EXPECT_EQ(is_lit_cell(PX + 4, PY), 0);
   EXPECT_EQ(is_lit_cell(PX + 9, PY - 9), 1);
   EXPECT_EQ(is_lit_cell(PX + 10, PY - 8), 0);
-  for (int i = 0; i < 60 && (player_record.inventory_ids[0] != 0 || crdata[0].TYPE == 1); ++i) update_lights();
+  for (int i = 0; i < 60 && (player_record.inventory_ids[0] != 0 || crdata[0].TYPE == entry_item); ++i) update_lights();
   EXPECT_EQ(player_record.inventory_ids[0], 0) << "the burnt-out torch is gone from the inventory";
-  EXPECT_EQ(crdata[0].TYPE, 33) << "the burnt-out light on the ground is gone";
+  EXPECT_EQ(crdata[0].TYPE, entry_deleted) << "the burnt-out light on the ground is gone";
 }
 
 TEST_F(Vision, NoLightsOnTheWorldMap) {

@@ -54,7 +54,7 @@ struct WeatherTest : testing::Test {
     std::strcpy(player_record.map_name, "ZOOMMAP");
     player_x = player_y = 230;
     build_terrain_table(7);
-    set_terrain(player_x, player_y, TERRAIN_GROUND);
+    set_terrain(player_x, player_y, terrain_ground);
     cloud_cover = 50, wet_day = 1, precipitation_level = last_precipitation_level = 0, precipitating = 0;
     temperature_trend = -1, trend_steps_left = 4;
     wake_cause = 0;
@@ -181,7 +181,7 @@ TEST_F(WeatherTest, AmbientLoopFollowsCoverRainHourAndRoof) {
     precipitating = c.level != 0;
     player_record.hour = static_cast<uint8_t>(c.hour);
     player_record.outdoor_temperature = c.t;
-    set_terrain(player_x, player_y, c.indoors ? 95 : TERRAIN_GROUND);
+    set_terrain(player_x, player_y, c.indoors ? 95 : terrain_ground);
     std::strcpy(second_loop_name, "old");
     choose_ambient_sound();
     EXPECT_STREQ(ambient_loop_name, c.loop) << c.cover << " at " << c.hour;

@@ -49,11 +49,11 @@ TEST_F(Fakes, ItemsInWaterFloatOrSink) {
     int log = thing(0, 8, "Log"), axe = thing(1, 1, "Axe");
     fakes::water_squares = {{150, 150}};
     fakes::floating_ids = {log};
-    add_crdata_entry(kEntryItem, 150, 150, log, 1);
-    int sunk = add_crdata_entry(kEntryItem, 150, 150, axe, 1);
+    add_crdata_entry(entry_item, 150, 150, log, 1);
+    int sunk = add_crdata_entry(entry_item, 150, 150, axe, 1);
     items_land_in_water(150, 150);
-    EXPECT_EQ(crdata[0].TYPE, kEntryItem) << "the log floats";
-    EXPECT_EQ(crdata[sunk].TYPE, kEntryDeleted) << "the axe sinks";
+    EXPECT_EQ(crdata[0].TYPE, entry_item) << "the log floats";
+    EXPECT_EQ(crdata[sunk].TYPE, entry_deleted) << "the axe sinks";
     EXPECT_EQ(fakes::sounds, (std::vector<std::string>{"splash", "splash"}));
 }
 
@@ -68,9 +68,9 @@ TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
     ASSERT_NE(wet, 0);
     set_terrain(player_x, player_y, wet);  // the world cell under the player is a bog
     player_record.hour = 22;
-    add_crdata_entry(kEntryItem, 150, 150, log, 1);
+    add_crdata_entry(entry_item, 150, 150, log, 1);
     items_land_in_water(150, 150);
-    EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
+    EXPECT_EQ(crdata[0].TYPE, entry_deleted);
     EXPECT_TRUE(shown("msg:BURIED_IN_BOG"));
     EXPECT_EQ(fakes::course_events, (std::vector<int>{41}));
 }
@@ -80,11 +80,11 @@ TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
     fakes::water_squares = {{160, 160}};
     aseta_heitetty_esine(160, 160, stone);
     EXPECT_EQ(fakes::target.x, 160);
-    EXPECT_EQ(crdata[0].TYPE, kEntryDeleted) << "a stone sinks";
+    EXPECT_EQ(crdata[0].TYPE, entry_deleted) << "a stone sinks";
     int arrow = thing(1, 1, "Arrow");
     unique_object_table[1].SPECIAL = 6;
     aseta_heitetty_esine(170, 170, arrow);
-    int landed = find_crdata_entry(kEntryItem, 170, 170);
+    int landed = find_crdata_entry(entry_item, 170, 170);
     ASSERT_GE(landed, 0) << "an arrow stays where it hits";
     EXPECT_EQ(crdata[landed].DATA, arrow);
 }
@@ -114,7 +114,7 @@ TEST_F(Fakes, AStoneBouncesOffAWall) {
 TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
     for (int row = 0; row <= kLocalMapEntryLimit; ++row) {
-        crdata[row].TYPE = kEntryFire;  // nothing there is worth purging
+        crdata[row].TYPE = entry_fire;  // nothing there is worth purging
         crdata[row].x = crdata[row].y = 220;
     }
     auto warnings = [] {
@@ -143,7 +143,7 @@ TEST_F(Fakes, LeashingAPet) {
     creature_table[7].OMISTAJA = -1;
     creature_table[7].state = 4;
     creature_source_ids[7] = 1234;
-    crdata[0].TYPE = kEntryCreature;
+    crdata[0].TYPE = entry_creature;
     crdata[0].x = 231;
     crdata[0].y = 230;
     crdata[0].DATA = 1007;
@@ -177,7 +177,7 @@ TEST_F(Fakes, AStrangerWillNotBeTied) {
     int rope = thing(0, 6, "Rope");
     player_record.inventory_ids[0] = rope;
     creature_table[7].body_class = 1;
-    crdata[0].TYPE = kEntryCreature;
+    crdata[0].TYPE = entry_creature;
     crdata[0].x = 231;
     crdata[0].y = 230;
     crdata[0].DATA = 1007;
@@ -191,17 +191,17 @@ TEST_F(Fakes, AStrangerWillNotBeTied) {
 TEST_F(Fakes, DiscardingOffersOnlyOwnThingsUnderfoot) {
     int bowl = thing(0, 3, "Bowl"), cup = thing(1, 3, "Cup"), boat = thing(2, 9, "Punt");
     unique_object_table[2].SPECIAL = 13;
-    add_crdata_entry(kEntryItem, 230, 230, bowl, 1);
-    add_crdata_entry(kEntryItem, 230, 230, cup, 1);
-    add_crdata_entry(kEntryItem, 230, 230, boat, 1);
-    add_crdata_entry(kEntryItem, 230, 230, 25, 1);  // a kind: nobody's own
-    add_crdata_entry(kEntryItem, 231, 230, bowl, 1);
+    add_crdata_entry(entry_item, 230, 230, bowl, 1);
+    add_crdata_entry(entry_item, 230, 230, cup, 1);
+    add_crdata_entry(entry_item, 230, 230, boat, 1);
+    add_crdata_entry(entry_item, 230, 230, 25, 1);  // a kind: nobody's own
+    add_crdata_entry(entry_item, 231, 230, bowl, 1);
     player_record.movement_mode = 3;
     fakes::answers = {1, 0};
     discard_items();
     EXPECT_EQ(fakes::questions, 2) << "the boat under the player and the kind are not offered";
-    EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
-    EXPECT_EQ(crdata[1].TYPE, kEntryItem);
+    EXPECT_EQ(crdata[0].TYPE, entry_deleted);
+    EXPECT_EQ(crdata[1].TYPE, entry_item);
     EXPECT_TRUE(shown("#As you couldn't recycle these items they are now discarded forever."));
 
     fakes::reset();
