@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int FOREST = 235;  // Spruce mire: burnable land
-constexpr int WATER = 244;
 
 // Raw draws that make random_below(n) give v: a first draw that differs, then v.
 std::vector<int> draw(int v, int n) { return {(v + 1) % n, v}; }
@@ -90,7 +88,7 @@ class CreatureMoveTest : public ::testing::Test {
 // --- Fires ------------------------------------------------------------------
 
 TEST_F(CreatureMoveTest, FireWithOneFuelBurnsOutLeavingBurntGroundAndALoneFireNeverSpreads) {
-  fill_terrain(FOREST);
+  fill_terrain(terrain_spruce_mire);
   put(0, entry_fire, 230, 230, 0, 1);
   harness::ScriptedRandom none({});
   CreatureMove();
@@ -102,18 +100,18 @@ TEST_F(CreatureMoveTest, FireWithOneFuelBurnsOutLeavingBurntGroundAndALoneFireNe
 }
 
 TEST_F(CreatureMoveTest, FireOnAFireplaceLeavesTheFireplace) {
-  fill_terrain(FOREST);
-  set_terrain(230, 230, 4);
+  fill_terrain(terrain_spruce_mire);
+  set_terrain(230, 230, terrain_fireplace);
   put(0, entry_fire, 230, 230, 0, 1);
   put(1, entry_fire, 231, 230, 0, 40);
   harness::ScriptedRandom none({});
   CreatureMove();
-  EXPECT_EQ(get_terrain(230, 230), 4);
+  EXPECT_EQ(get_terrain(230, 230), terrain_fireplace);
   EXPECT_EQ(fires_at(230, 229), 0);
 }
 
 TEST_F(CreatureMoveTest, FuelDropsByOnePerTurnAndItemsOnTheFireFeedAndBurnAway) {
-  fill_terrain(FOREST);
+  fill_terrain(terrain_spruce_mire);
   unique_object_table[0] = ObjectRecord{};
   unique_object_table[0].TYPE = 8;  // timber: twice its weight
   std::snprintf(unique_object_table[0].ocdescr, 40, "Log");
@@ -165,8 +163,8 @@ TEST_F(CreatureMoveTest, FireBesideABurningSquareSpreadsToBurnableNeighboursUnle
   for (int others : {24, 25}) {
     SCOPED_TRACE(others);
     std::memset(crdata, 0, sizeof crdata);
-    fill_terrain(FOREST);
-    set_terrain(230, 229, WATER);  // north: water does not burn
+    fill_terrain(terrain_spruce_mire);
+    set_terrain(230, 229, terrain_water_244);  // north: water does not burn
     put(0, entry_fire, 230, 230, 0, 1);
     put(1, entry_fire, 231, 230, 0, 40);
     for (int i = 0; i < others; ++i) put(2 + i, entry_fire, 205 + i, 255, 0, 40);
@@ -190,7 +188,7 @@ TEST_F(CreatureMoveTest, FireBesideABurningSquareSpreadsToBurnableNeighboursUnle
 }
 
 TEST_F(CreatureMoveTest, FireDoesNotSpreadOnTheOneDrawInFifty) {
-  fill_terrain(FOREST);
+  fill_terrain(terrain_spruce_mire);
   put(0, entry_fire, 230, 230, 0, 1);
   put(1, entry_fire, 231, 230, 0, 40);
   harness::ScriptedRandom random(draw(1, 50));
@@ -201,7 +199,7 @@ TEST_F(CreatureMoveTest, FireDoesNotSpreadOnTheOneDrawInFifty) {
 TEST_F(CreatureMoveTest, BurningOutOnTheWorldMapTurnsTheCellToGround) {
   on_map("BIGMAP");
   int i = layer_index(1000, 700);
-  world_layers.terrain_layer[i] = world_layers.world_terrain[i] = FOREST;
+  world_layers.terrain_layer[i] = world_layers.world_terrain[i] = terrain_spruce_mire;
   put(0, entry_fire, 1000, 700, 0, 1);
   harness::ScriptedRandom none({});
   CreatureMove();
@@ -306,7 +304,7 @@ class WorldGroups : public CreatureMoveTest {
     CreatureMoveTest::SetUp();
     on_map("BIGMAP");
     for (int y = 690; y < 710; ++y)
-      for (int x = 990; x < 1010; ++x) world_layers.terrain_layer[layer_index(x, y)] = FOREST;
+      for (int x = 990; x < 1010; ++x) world_layers.terrain_layer[layer_index(x, y)] = terrain_spruce_mire;
   }
 };
 
@@ -343,7 +341,7 @@ TEST_F(WorldGroups, AGroupStepsAroundItsOwnTrackAndDeletesAnotherGroupsTrack) {
 }
 
 TEST_F(WorldGroups, LandCreaturesKeepOutOfWaterAndStagedGroupsExpire) {
-  world_layers.terrain_layer[layer_index(1000, 699)] = WATER;
+  world_layers.terrain_layer[layer_index(1000, 699)] = terrain_water_244;
   put(0, entry_group, 1000, 700, 600, 0);
   put(1, entry_group, 1005, 705, 601, 0);
   crdata[1].Extra = 2;
@@ -429,7 +427,7 @@ namespace {
 
 TEST_F(CreatureMoveTest, AVisibleFireAboutToBurnOutIsReportedOnALocalMapOnly) {
   harness::HeadlessScreen screen;
-  fill_terrain(FOREST);
+  fill_terrain(terrain_spruce_mire);
   player_x = 230;
   player_y = 232;
   put(0, entry_fire, 230, 230, 0, 16);

@@ -18,6 +18,7 @@
 #include "world/layers.h"
 #include "world/map_files.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 #include "world/zoom_store.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
   EXPECT_EQ(crdata[2].TYPE, entry_deleted);
   EXPECT_EQ(crdata[3].DATA, 396);
   EXPECT_EQ(crdata[3].COUNT, 1);
-  EXPECT_EQ(world_terrain_at(1002, 701), 21);
+  EXPECT_EQ(world_terrain_at(1002, 701), terrain_hole_in_the_ground);
   EXPECT_EQ(crdata[4].DATA, 12);
   EXPECT_EQ(crdata[5].TYPE, entry_deleted);
   EXPECT_EQ(crdata[6].TYPE, entry_blood);
@@ -155,8 +156,8 @@ TEST_F(MapEntry, ALocalMapComesFromTheStore) {
   int trap = find_crdata_entry(entry_trap, 210, 212);
   ASSERT_GE(trap, 0);
   EXPECT_EQ(crdata[trap].DATA, 396);
-  EXPECT_EQ(get_terrain(210, 212), 21);
-  EXPECT_EQ(get_terrain(211, 212), 95);
+  EXPECT_EQ(get_terrain(210, 212), terrain_hole_in_the_ground);
+  EXPECT_EQ(get_terrain(211, 212), terrain_inside_of_a_building);
   EXPECT_EQ(map_bounds.low_x, 72);
   EXPECT_EQ(player_x, 232);
 }

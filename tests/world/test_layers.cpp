@@ -48,12 +48,12 @@ class FixtureLayers : public ::testing::Test {
 };
 
 TEST_F(FixtureLayers, AccessorsStayInsideTheLayers) {
-  EXPECT_EQ(get_terrain(-1, 5), 32);
-  EXPECT_EQ(get_terrain(3073, 5), 32);
-  EXPECT_EQ(get_terrain(5, 2049), 32);
+  EXPECT_EQ(get_terrain(-1, 5), terrain_unexplored);
+  EXPECT_EQ(get_terrain(3073, 5), terrain_unexplored);
+  EXPECT_EQ(get_terrain(5, 2049), terrain_unexplored);
   world_layers.terrain_layer[2048 * 3073 + 3072] = 77;  // the spare corner cell
   EXPECT_EQ(get_terrain(3072, 2048), 77);
-  EXPECT_EQ(world_terrain_at(-5, -5), 32);
+  EXPECT_EQ(world_terrain_at(-5, -5), terrain_unexplored);
   EXPECT_EQ(world_memory_at(4000, 0), 32);
   set_seen_cell(-1, 0, 9);
   set_display_cell(3073, 2049, 9);
@@ -84,10 +84,10 @@ TEST_F(FixtureLayers, MapModeFollowsTheExactMapName) {
 
 TEST_F(FixtureLayers, SetTerrainOnALocalMapTouchesOnlyTheLayer) {
   on_local_map(1000, 700, 232, 232);
-  set_terrain(230, 230, 31);
-  EXPECT_EQ(terrain_at(230, 230), 31);
-  EXPECT_EQ(world_terrain_at(230, 230), 15);
-  set_terrain(-4, 9000, 31);  // outside: dropped
+  set_terrain(230, 230, terrain_shelter);
+  EXPECT_EQ(terrain_at(230, 230), terrain_shelter);
+  EXPECT_EQ(world_terrain_at(230, 230), terrain_coniferous_forest);
+  set_terrain(-4, 9000, terrain_shelter);  // outside: dropped
 }
 
 TEST_F(FixtureLayers, BlocksOfTheLocalBlock) {
@@ -231,7 +231,7 @@ TEST_F(FixtureLayers, LandscapeStems) {
   }
   culture_map[100 >> 5][100 >> 5] = 8;  // owl-tribe live in kotas
   player_record.month = 7;
-  world_layers.world_terrain[100 * 3073 + 100] = 239;
+  world_layers.world_terrain[100 * 3073 + 100] = terrain_village;
   on_world_map(100, 100);
   EXPECT_STREQ(landscape_stem(100, 100), "kota");
 }
@@ -277,7 +277,7 @@ TEST_F(FixtureLayers, GroundBytesAndShading) {
 
 TEST_F(FixtureLayers, SettlementsAndTerrainHabitats) {
   EXPECT_EQ(is_settlement_cell(1000, 705, 1), 1);
-  world_layers.world_terrain[705 * 3073 + 1001] = 251;
+  world_layers.world_terrain[705 * 3073 + 1001] = terrain_field;
   EXPECT_EQ(is_settlement_cell(1001, 705, 1), 0);
   EXPECT_EQ(is_settlement_cell(1001, 705, 0), 1);
   EXPECT_EQ(settlement_within(1000, 700, 5), 1);
@@ -287,9 +287,9 @@ TEST_F(FixtureLayers, SettlementsAndTerrainHabitats) {
   EXPECT_EQ(is_lone_lake(990, 690), 1);
   EXPECT_EQ(is_lone_lake(1004, 699), 0);
   EXPECT_EQ(is_lone_lake(1000, 700), 0);  // not water at all
-  world_layers.world_terrain[692 * 3073 + 990] = 183;
-  world_layers.world_terrain[688 * 3073 + 988] = 247;
-  world_layers.world_terrain[690 * 3073 + 992] = 183;  // four with itself
+  world_layers.world_terrain[692 * 3073 + 990] = terrain_water_183;
+  world_layers.world_terrain[688 * 3073 + 988] = terrain_water_247;
+  world_layers.world_terrain[690 * 3073 + 992] = terrain_water_183;  // four with itself
   EXPECT_EQ(is_lone_lake(990, 690), 0);
   EXPECT_EQ(world_cell_suits_habitat(1000, 700, 1), 0);
   EXPECT_EQ(world_cell_suits_habitat(1000, 700, 0), 1);

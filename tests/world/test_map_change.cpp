@@ -21,6 +21,7 @@
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 #include "world/zoom_store.h"
 
 using map_change_test::builds;
@@ -39,7 +40,7 @@ void on_local_block(int x, int y) {
   player_record.block_world_x = 1000;
   player_record.block_world_y = 700;
   for (int j = 72; j < 392; ++j)
-    for (int i = 72; i < 392; ++i) world_layers.terrain_layer[layer_index(i, j)] = 15;
+    for (int i = 72; i < 392; ++i) world_layers.terrain_layer[layer_index(i, j)] = terrain_coniferous_forest;
   std::memset(crdata, 0, sizeof(CrdataEntry) * kCrdataRows);
   player_x = x;
   player_y = y;
@@ -158,7 +159,7 @@ TEST(Encounters, OnALocalMapTheSameBlockIsRebuiltAndReloadedAtOnce) {
 TEST(ZoomOut, RefusedInACave) {
   OnWorldMap world(1000, 700);
   on_local_block(232, 232);
-  world_layers.terrain_layer[layer_index(232, 232)] = 96;
+  world_layers.terrain_layer[layer_index(232, 232)] = terrain_cave_floor;
   terrain_map(0, 0);
   EXPECT_STREQ(player_record.map_name, "ZOOMMAP");
   EXPECT_EQ(map_change_pending, 0);

@@ -7,6 +7,7 @@
 #include "core/player_record.h"
 #include "world/layers.h"
 #include "world/shelter.h"
+#include "world/terrain_codes.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class Shelter : public testing::Test {
     player_record.outdoor_temperature = -20;
     std::memset(crdata, 0, sizeof crdata);
     for (int y = Y0 - 15; y <= Y0 + 20; ++y)
-      for (int x = X0 - 15; x <= X0 + 20; ++x) set_terrain(x, y, 250);
+      for (int x = X0 - 15; x <= X0 + 20; ++x) set_terrain(x, y, terrain_ground);
   }
   void TearDown() override {
     for (int y = Y0 - 15; y <= Y0 + 20; ++y)
@@ -30,13 +31,13 @@ class Shelter : public testing::Test {
   // in its north-west inside corner.
   void hut(int w = 3, int h = 3, bool fireplace = true) {
     int x2 = X0 + w + 1, y2 = Y0 + h + 1;
-    for (int x = X0; x <= x2; ++x) set_terrain(x, Y0, 196), set_terrain(x, y2, 208);
-    for (int y = Y0; y <= y2; ++y) set_terrain(X0, y, 200), set_terrain(x2, y, 188);
-    set_terrain(X0, Y0, 218), set_terrain(x2, Y0, 191), set_terrain(X0, y2, 192), set_terrain(x2, y2, 217);
+    for (int x = X0; x <= x2; ++x) set_terrain(x, Y0, terrain_northern_wall), set_terrain(x, y2, terrain_southern_wall);
+    for (int y = Y0; y <= y2; ++y) set_terrain(X0, y, terrain_western_wall), set_terrain(x2, y, terrain_eastern_wall);
+    set_terrain(X0, Y0, terrain_north_west_corner), set_terrain(x2, Y0, terrain_north_east_corner), set_terrain(X0, y2, terrain_south_west_corner), set_terrain(x2, y2, terrain_south_east_corner);
     for (int y = Y0 + 1; y < y2; ++y)
-      for (int x = X0 + 1; x < x2; ++x) set_terrain(x, y, 95);
+      for (int x = X0 + 1; x < x2; ++x) set_terrain(x, y, terrain_inside_of_a_building);
     if (fireplace) {
-      set_terrain(X0 + 1, Y0 + 1, 4);
+      set_terrain(X0 + 1, Y0 + 1, terrain_fireplace);
       add_entry(0, entry_fire, X0 + 1, Y0 + 1);
     }
   }
@@ -59,7 +60,7 @@ TEST_F(Shelter, HutWithABurningFireplace) {
 
 TEST_F(Shelter, OpenDoorLetsTheColdIn) {
   hut();
-  set_terrain(X0 + 2, Y0 + 4, 22);
+  set_terrain(X0 + 2, Y0 + 4, terrain_open_door);
   EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 3);
   EXPECT_EQ(open_door_count, 1);
   EXPECT_EQ(indoor_temperature, 13);  // base -3 - 10
@@ -77,7 +78,7 @@ TEST_F(Shelter, RoomTemperatureByOutdoorBands) {
     EXPECT_EQ(indoor_temperature, c.indoor) << c.t;
   }
   // An open door takes ten off, but never below the outdoor temperature.
-  set_terrain(X0 + 2, Y0 + 4, 22);
+  set_terrain(X0 + 2, Y0 + 4, terrain_open_door);
   player_record.outdoor_temperature = 5;
   shelter_indoor_temperature(X0 + 2, Y0 + 2);
   EXPECT_EQ(indoor_temperature, 5);
@@ -85,22 +86,22 @@ TEST_F(Shelter, RoomTemperatureByOutdoorBands) {
 
 TEST_F(Shelter, AGapLeavesTheRoomOpen) {
   hut();
-  set_terrain(X0 + 4, Y0 + 2, 250);
+  set_terrain(X0 + 4, Y0 + 2, terrain_ground);
   EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 0);
   EXPECT_EQ(indoor_temperature, 0);
 }
 
 TEST_F(Shelter, StandingInTheDoorwayStopsTheFillAtOnce) {
   hut();
-  set_terrain(X0 + 2, Y0 + 4, 22);
+  set_terrain(X0 + 2, Y0 + 4, terrain_open_door);
   EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 4), 1);
   EXPECT_EQ(Koko, 0u);
   EXPECT_EQ(indoor_temperature, 0);
 }
 
 TEST_F(Shelter, KotaWallsNeverEnclose) {
-  for (int x = X0; x <= X0 + 4; ++x) set_terrain(x, Y0, 136), set_terrain(x, Y0 + 4, 140);
-  for (int y = Y0; y <= Y0 + 4; ++y) set_terrain(X0, y, 138), set_terrain(X0 + 4, y, 142);
+  for (int x = X0; x <= X0 + 4; ++x) set_terrain(x, Y0, terrain_kota_western_wall), set_terrain(x, Y0 + 4, terrain_kota_south_west_corner);
+  for (int y = Y0; y <= Y0 + 4; ++y) set_terrain(X0, y, terrain_kota_north_west_corner), set_terrain(X0 + 4, y, terrain_kota_northern_wall);
   EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 0);
 }
 
@@ -115,7 +116,11 @@ TEST_F(Shelter, HeatOfFiresAndEmbers) {
   struct Case {
     int code, type;
     int heat;
-  } cases[] = {{250, 8, 100}, {4, 8, 80}, {250, 98, 20}, {4, 98, 70}, {250, 1, 0}};
+  } cases[] = {{terrain_ground, entry_fire, 100},
+               {terrain_fireplace, entry_fire, 80},
+               {terrain_ground, entry_burnt_ground, 20},
+               {terrain_fireplace, entry_burnt_ground, 70},
+               {terrain_ground, entry_item, 0}};
   for (const Case& c : cases) {
     std::memset(crdata, 0, sizeof crdata);
     set_terrain(X0, Y0, c.code);

@@ -118,7 +118,7 @@ TEST_F(WeatherTest, WetDaysRainAtTimesAndWakeASleeperOutdoors) {
   EXPECT_GT(wet_hours, 50);
   EXPECT_EQ(wake_cause, 6);
   wake_cause = 0;
-  set_terrain(player_x, player_y, 95);  // under a roof the rain lets him sleep
+  set_terrain(player_x, player_y, terrain_inside_of_a_building);  // under a roof the rain lets him sleep
   rain_wakes_sleeper();
   EXPECT_EQ(wake_cause, 0);
 }
@@ -181,7 +181,7 @@ TEST_F(WeatherTest, AmbientLoopFollowsCoverRainHourAndRoof) {
     precipitating = c.level != 0;
     player_record.hour = static_cast<uint8_t>(c.hour);
     player_record.outdoor_temperature = c.t;
-    set_terrain(player_x, player_y, c.indoors ? 95 : terrain_ground);
+    set_terrain(player_x, player_y, c.indoors ? terrain_inside_of_a_building : terrain_ground);
     std::strcpy(second_loop_name, "old");
     choose_ambient_sound();
     EXPECT_STREQ(ambient_loop_name, c.loop) << c.cover << " at " << c.hour;

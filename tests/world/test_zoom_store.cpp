@@ -324,7 +324,7 @@ TEST_F(ZoomStore, TheMarkerFollowsWhatStandsOnTheMap) {
 
 TEST_F(ZoomStore, AGivenUpCampLeavesTheRegionWithoutItsCulture) {
   culture_map[0][0] = 3;
-  world_layers.world_terrain[layer_index(7, 8)] = 30;
+  world_layers.world_terrain[layer_index(7, 8)] = terrain_camp;
   ZoomMap_Clear();
   save_zoommap(7, 8, 1);
   EXPECT_EQ(marker_table[find_marker(7, 8)].state, settlement_abandoned);
@@ -334,10 +334,10 @@ TEST_F(ZoomStore, AGivenUpCampLeavesTheRegionWithoutItsCulture) {
 TEST_F(ZoomStore, ASiteOnImpassableLandShowsOnThePassableNeighbour) {
   // The east neighbour of the block's middle cell is passable ground; the
   // middle cell itself cannot be entered.
-  world_layers.world_terrain[layer_index(centre_x, centre_y)] = 4;
-  ASSERT_TRUE(terrain_has_flag(4, T_IMPASSABLE));
+  world_layers.world_terrain[layer_index(centre_x, centre_y)] = terrain_fireplace;
+  ASSERT_TRUE(terrain_has_flag(terrain_fireplace, T_IMPASSABLE));
   assemble_local_area(centre_x, centre_y);
-  set_terrain(200 + 50, 200 + 30, 31);  // a shelter far east in the middle map
+  set_terrain(200 + 50, 200 + 30, terrain_shelter);  // a shelter far east in the middle map
   split_local_area();
   EXPECT_EQ(marker_table[find_marker(centre_x, centre_y)].site_flags, 0);
   int east = find_marker(centre_x + 1, centre_y);

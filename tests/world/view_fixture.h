@@ -61,7 +61,7 @@ inline void fill(int x1, int y1, int x2, int y2, int code, int percent = 100) {
 }
 
 inline void house(int x1, int y1, int x2, int y2) {
-  fill(x1, y1, x2, y2, 95);
+  fill(x1, y1, x2, y2, terrain_inside_of_a_building);
   for (int x = x1; x <= x2; ++x) put(x, y1, 196), put(x, y2, 208);
   for (int y = y1; y <= y2; ++y) put(x1, y, 200), put(x2, y, 188);
   put(x1, y1, 218), put(x2, y1, 191), put(x1, y2, 192), put(x2, y2, 217);
