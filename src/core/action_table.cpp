@@ -5,6 +5,7 @@
 #include "core/actions.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "items/items.h"
@@ -129,7 +130,6 @@ const ActionRow* find_action(int code) {
   return nullptr;
 }
 
-constexpr int movement_swimming = 2;
 
 void remember(int code, int argument, const char* text) {
   last_action.code = code;

@@ -20,6 +20,7 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/timed_activity.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
@@ -43,8 +44,6 @@
 
 namespace {
 
-constexpr int movement_swimming = 2;
-constexpr int movement_hauling = 9;
 constexpr int crdata_crowded_row = 9900;
 constexpr int idle_timer_ms = 333;
 

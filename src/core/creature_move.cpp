@@ -9,6 +9,7 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "screen/logs.h"
@@ -24,16 +25,6 @@ int encounter_body_class = 0;
 namespace {
 
 constexpr int CARCASS_MARK_DAYS = 4;
-constexpr int STATE_AGGRESSIVE = 2;
-constexpr int STATE_AT_HOME = 3;
-constexpr int STATE_ESCAPING = 4;
-constexpr int STATE_FLEEING = 5;
-constexpr int STATE_RUNNING_OFF = 7;
-constexpr int STATE_ASLEEP = 8;
-constexpr int STATE_FIGHTING = 99;
-constexpr int POSTURE_LYING = 1;
-constexpr int POSTURE_FALLING_UNCONSCIOUS = 3;
-constexpr int POSTURE_UNCONSCIOUS = 4;
 constexpr int LASTING_HATRED_LIMIT = -99;
 constexpr int HOME_NEAR = 4;
 
@@ -117,7 +108,7 @@ void fire_turn(int row) {
 }
 
 int is_escaping_state(int state) {
-  return state == STATE_ESCAPING || state == STATE_FLEEING || state == STATE_RUNNING_OFF;
+  return state == state_escaping || state == state_fleeing || state == state_running_off;
 }
 
 }  // namespace
@@ -158,18 +149,18 @@ void creature_turn(int row) {
     }
     if (bleeding_turn(c, e.x, e.y)) return;
   }
-  if (creature.posture == POSTURE_FALLING_UNCONSCIOUS) creature.posture = POSTURE_UNCONSCIOUS;
-  if (creature.posture == POSTURE_UNCONSCIOUS) {
+  if (creature.posture == posture_falling_unconscious) creature.posture = posture_unconscious;
+  if (creature.posture == posture_unconscious) {
     shock_turn(c);
     return;
   }
-  if (creature.posture == POSTURE_LYING && creature.state != STATE_ASLEEP) {
+  if (creature.posture == posture_lying && creature.state != state_asleep) {
     stand_up_check(c);
     return;
   }
   creature_perceive_others(c);
   perceive_turn(c, row);
-  if (creature.state != 0 && creature.state != STATE_ASLEEP) {
+  if (creature.state != state_normal && creature.state != state_asleep) {
     creature_state_turn(c);
   } else {
     creature_act(row);
@@ -181,13 +172,13 @@ void creature_act(int row) {
   if (c < 0) return;
   current_creature = creature_table[c];
   const CreatureRecord& creature = creature_table[c];
-  if (creature.posture == POSTURE_UNCONSCIOUS || creature.posture == POSTURE_LYING) return;
+  if (creature.posture == posture_unconscious || creature.posture == posture_lying) return;
   if (creature.Moraali < LASTING_HATRED_LIMIT && creature.Hyokkaa != 0) {
     debug_message("Pysyv\xE4 viha tarkistus");
     npc_attacks(c, -1, 0);
     return;
   }
-  if (creature.body_class == 1) {
+  if (creature.body_class == body_person) {
     human_turn(row);
   } else {
     animal_turn(row);
@@ -200,20 +191,20 @@ void creature_state_turn(int c) {
   if (row < 0) return;
   CreatureRecord& creature = creature_table[c];
   int state = creature.state;
-  if ((state == STATE_AGGRESSIVE || state == STATE_ESCAPING || state == STATE_FIGHTING) &&
+  if ((state == state_aggressive || state == state_escaping || state == state_fighting) &&
       random_below(10) == 0) {
     int item = find_crdata_entry(entry_item, crdata[row].x, crdata[row].y);
     if (item >= 0 && npc_pick_up(c, item) == 1) return;
   }
-  if (state == STATE_AGGRESSIVE || state == STATE_FIGHTING) {
+  if (state == state_aggressive || state == state_fighting) {
     npc_combat_turn(c, row);
-  } else if (state == STATE_AT_HOME) {
+  } else if (state == state_at_home) {
     dwelling_flag = 1;
     creature_act(row);
   } else if (is_escaping_state(state)) {
     flee(c);
   } else {
-    creature.state = 0;
+    creature.state = state_normal;
   }
 }
 
@@ -223,7 +214,7 @@ int find_home_dweller_near(int near, int x, int y) {
     if (e.TYPE != entry_creature) continue;
     if (e.DATA > 1500) return 0;
     int c = live_row_of_entry(row);
-    if (c < 0 || creature_table[c].state != STATE_AT_HOME) continue;
+    if (c < 0 || creature_table[c].state != state_at_home) continue;
     if (near == 0) return c;
     if (absolute(e.x - x) <= HOME_NEAR && absolute(e.y - y) <= HOME_NEAR) return c;
   }

@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "items/items.h"
@@ -127,7 +128,7 @@ void write_creature_file_log() {
   }
   static CreatureRecord record;
   for (int n = 0; in && std::fread(&record, sizeof record, 1, in) == 1; ++n) {
-    if (record.body_class == 0) continue;
+    if (record.body_class == body_free_row) continue;
     char name[48];
     creature_record_name(record, name, sizeof name);
     std::fprintf(out.file, "#%d = %s\n\r", n, name);

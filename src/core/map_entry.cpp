@@ -15,6 +15,7 @@
 #include "core/player_record.h"
 #include "core/startup.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "screen/logs.h"
@@ -91,7 +92,7 @@ void clear_scene_people() {
     const CrdataEntry& e = crdata[row];
     if (e.TYPE != entry_creature) continue;
     int live = live_row_of_reference(e.DATA);
-    if (live < 0 || creature_table[live].body_class != 1) continue;
+    if (live < 0 || creature_table[live].body_class != body_person) continue;
     int x = e.x, y = e.y;
     creature_death(live);
     set_terrain(x, y, terrain_ground);

@@ -7,6 +7,7 @@
 #include "core/file_utils.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "screen/messages.h"
 #include "world/map_files.h"
 
@@ -66,7 +67,7 @@ bool mark_stored_creatures() {
     if (!f) return !file_exists(path);
     static CreatureRecord creature;
     while (std::fread(&creature, sizeof creature, 1, f) == 1)
-        if (creature.body_class != 0) mark_creature_items(&creature);
+        if (creature.body_class != body_free_row) mark_creature_items(&creature);
     bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
@@ -74,7 +75,7 @@ bool mark_stored_creatures() {
 
 void mark_live_tables() {
     for (const CreatureRecord& c : creature_table)
-        if (c.body_class != 0) mark_creature_items(&c);
+        if (c.body_class != body_free_row) mark_creature_items(&c);
     for (int id : player_record.inventory_ids) mark_if_unique(id);
     for (const CrdataEntry& e : crdata) mark_if_unique(e.DATA);
     for (const CrdataEntry& e : world_crdata)

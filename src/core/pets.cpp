@@ -4,6 +4,7 @@
 #include "core/crdata.h"
 #include "core/inventory.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "screen/messages.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kLeashedRole = 9;
 constexpr int kLeashAction = 19;
 
 void tie_pet(int rope_slot, int creature) {
@@ -21,10 +21,10 @@ void tie_pet(int rope_slot, int creature) {
     current_object.use_state = static_cast<int16_t>(creature_source_ids[creature]);
     write_back_slot_object(rope_slot);
     CreatureRecord& c = creature_table[creature];
-    c.role_code = kLeashedRole;
+    c.role_code = role_tied_pet;
     c.temper_class = 2;
     c.attitude_class = 20;
-    c.state = 0;
+    c.state = state_normal;
     course_task_event(kLeashAction);
 }
 
@@ -53,7 +53,7 @@ void unleash_pet(int rope_slot) {
     int tied = current_object.use_state;
     for (int row = 0; row < kLiveCreatureRows && tied != 0; ++row) {
         if (creature_source_ids[row] != tied) continue;
-        creature_table[row].role_code = 0;
+        creature_table[row].role_code = role_none;
         message_context.creature = row;
         show_message(msg("PET_UNLEASHED"));
         break;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/file_utils.h"
+#include "creatures/creature_states.h"
 
 PlayerRecord player_record;
 int32_t player_x = 0;
@@ -24,7 +25,7 @@ void clear_player_record() {
   r.year = 16;
   r.reserved_2772 = 50.0f;
   r.course_task = -1;
-  r.movement_mode = 1;
+  r.movement_mode = movement_walking;
   r.pace = 2;
   r.stomach = 255;
   set_save_version();

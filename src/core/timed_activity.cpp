@@ -12,6 +12,7 @@
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "screen/audio.h"
@@ -33,8 +34,6 @@ int32_t activity_may_continue = 0;
 
 namespace {
 
-constexpr int movement_swimming = 2;
-constexpr int posture_unconscious = 4;
 constexpr int encounter_spirit_event = 3;
 // An encounter waits for an activity that has at most this many minutes left.
 constexpr int encounter_patience_minutes = 200;

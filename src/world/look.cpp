@@ -1,4 +1,5 @@
 // The look command and the listing of what lies on a square.
+#include "creatures/creature_states.h"
 #include "world/look.h"
 
 #include <cstdio>
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int merged_rows_max = 100;
 constexpr int line_max = 300;
-constexpr uint8_t dead_state = 13;
 constexpr int soil_base_rock = 1;
 constexpr int soil_crag = 2;
 constexpr int soil_marshland = 64;
@@ -79,7 +79,7 @@ void figure_line(int row, int x, int y, char* line, std::size_t size) {
 void carcass_line(int row, char* line, std::size_t size) {
   int creature = entry_creature_index(row);
   std::snprintf(line, size, "%s%s", dead_creature_name(creature), carcass_ready(row) ? " (skinned)" : "");
-  if (creature >= 0 && creature < live_creature_rows) creature_table[creature].state = dead_state;
+  if (creature >= 0 && creature < live_creature_rows) creature_table[creature].state = state_dead;
 }
 
 // The line of one entry by its kind; empty when it shows nothing.

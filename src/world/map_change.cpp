@@ -1,4 +1,5 @@
 // Zooming in and out, encounters and scenes: the first half of a map change.
+#include "creatures/creature_states.h"
 #include "world/map_change.h"
 
 #include <cstdio>
@@ -145,7 +146,7 @@ void terrain_map(int mode, int number) {
   if (!local_encounter) creature_swap();
   char mode_text[32];
   copy_text(mode_text, sizeof mode_text, mode != 0 ? "ENCOUNTER" : "ZOOM");
-  if (mode != 0 && body_class != 1) course_task_event(ACTION_ANIMAL_ENCOUNTER);
+  if (mode != 0 && body_class != body_person) course_task_event(ACTION_ANIMAL_ENCOUNTER);
   if (!local_encounter) arrival_text(mode != 0 && mode != SCENE_MODE ? 1 : 0);
   if (mode == SCENE_MODE) {
     std::snprintf(mode_text, sizeof mode_text, "SCENE%d", number);

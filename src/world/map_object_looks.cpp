@@ -1,4 +1,5 @@
 // The look of each kind of map-table entry, one function per kind.
+#include "creatures/creature_states.h"
 #include "world/map_object_looks.h"
 
 #include <cstdlib>
@@ -23,7 +24,6 @@ constexpr int BURNT_SPRITE = 24;
 constexpr int BLOOD_SPRITE = 25;
 constexpr int FIRE_ON_OPEN_GROUND = 2;
 constexpr int PLANT_CATEGORY = 11;
-constexpr int WATER_MOVER = 100;
 constexpr int ITEM_TRAP_BIT = 2;
 constexpr int TRACK_HIDDEN_BIT = 0x80;
 
@@ -93,15 +93,15 @@ void creature_look(const CrdataEntry& e, ThingLook& look) {
   if (c == nullptr) return;
   look.sprite = c->sprite_tile;
   look.visibility = '&';
-  if (c->state == 2 || c->state == 99) look.state = 5;
-  if (c->state == 4) look.state = 6;
+  if (c->state == state_aggressive || c->state == state_fighting) look.state = 5;
+  if (c->state == state_escaping) look.state = 6;
   if (c->posture == 1 || c->posture == 3 || c->posture == 4) look.state = 4;
-  if (c->state == 8) look.state = 2;
+  if (c->state == state_asleep) look.state = 2;
   look.facing_marker = c->facing >= 0 && c->facing <= 7 ? c->facing : -1;
-  look.swims = c->movement_type == WATER_MOVER;
+  look.swims = c->movement_type == mover_water;
   const int code = terrain_at(e.x, e.y);
   const bool in_open_water = terrain_has_flag(code, T_WATER) && water_at(e.x, e.y);
-  if ((in_open_water && c->movement_type != WATER_MOVER) || (terrain_has_flag(code, T_TREES) && c->movement_type > 0))
+  if ((in_open_water && c->movement_type != mover_water) || (terrain_has_flag(code, T_TREES) && c->movement_type > 0))
     sprite_half_height = 1;
   if (look.state != 2 && look.state != 4) {
     look.animated = true;

@@ -6,6 +6,7 @@
 #include "core/creature_predicates.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "items/items.h"
@@ -20,7 +21,6 @@ int followers_prepared = 0;
 namespace {
 
 constexpr uint8_t COMES_ALONG = 8;
-constexpr int BY_BOAT = 3;
 constexpr int STAY_BEHIND_DISTANCE = 14;
 
 int live_row_of_entry(const CrdataEntry& e) {
@@ -97,7 +97,7 @@ void move_to_transport(CrdataEntry& e, int slot) {
 }  // namespace
 
 void creature_swap() {
-  bool items_travel = player_record.movement_mode == BY_BOAT;
+  bool items_travel = player_record.movement_mode == movement_by_boat;
   if (debug_messages_on) show_swap_debug(items_travel);
   if (!followers_prepared) prepare_followers(0);
   bool left_behind = false;

@@ -1,5 +1,6 @@
 // Composing the map view: every pass walks the 25 x 23 cells around the
 // player and draws each through draw_cell.
+#include "creatures/creature_states.h"
 #include "world/view.h"
 
 #include <SDL.h>
@@ -228,8 +229,8 @@ void draw_front_pass() { standing_or_front(true); }
 
 void draw_player_figure() {
   if (activity_running) sprite_jitter = 1;
-  if (player_record.movement_mode == 2) sprite_half_height = 1;
-  draw_sprite(player_record.sex == 2 ? 2 : 1, player_record.posture == 1 ? 2 : 1, VIEW_PLAYER_COLUMN, VIEW_PLAYER_ROW,
+  if (player_record.movement_mode == movement_swimming) sprite_half_height = 1;
+  draw_sprite(player_record.sex == 2 ? 2 : 1, player_record.posture == posture_lying ? 2 : 1, VIEW_PLAYER_COLUMN, VIEW_PLAYER_ROW,
               0, SPR_AVATAR | SPR_MIDDLE);
   sprite_jitter = 0;
 }

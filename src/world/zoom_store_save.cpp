@@ -5,6 +5,7 @@
 
 #include "core/entry_kinds.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "screen/messages.h"
 #include "world/layers.h"
 #include "world/map_files.h"
@@ -59,8 +60,8 @@ int count_building_cells() {
 // cell, of the cell's culture, not dead.
 bool has_living_inhabitant(int world_x, int world_y, int culture) {
   for (const CreatureRecord& c : creature_table) {
-    if (c.body_class == 1 && c.home_world_x == world_x && c.home_world_y == world_y && c.culture == culture &&
-        c.state != 13) {
+    if (c.body_class == body_person && c.home_world_x == world_x && c.home_world_y == world_y && c.culture == culture &&
+        c.state != state_dead) {
       return true;
     }
   }

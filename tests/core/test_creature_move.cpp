@@ -14,6 +14,7 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "health/health.h"
 #include "screen/messages.h"
 #include "support/harness.h"
@@ -390,23 +391,23 @@ TEST_F(Creatures, TacticalAdvantageLetsOnlyItsHolderActAndIsTakenUp) {
 }
 
 TEST_F(Creatures, StatesAndPostures) {
-  creature(0, 7, 110, 110).posture = 3;  // falls unconscious
-  creature(1, 1, 112, 112).state = 3;    // at home
-  creature(2, 7, 114, 114).state = 6;    // another state ends
-  creature(3, 7, 116, 116).state = 2;    // aggressive: may pick up
+  creature(0, 7, 110, 110).posture = posture_falling_unconscious;  // falls unconscious
+  creature(1, 1, 112, 112).state = state_at_home;    // at home
+  creature(2, 7, 114, 114).state = state_waiting_to_join;    // another state ends
+  creature(3, 7, 116, 116).state = state_aggressive;    // aggressive: may pick up
   harness::ScriptedRandom random(draw(4, 10));
   CreatureMove();
   EXPECT_EQ(random.left(), 0);
-  EXPECT_EQ(creature_table[0].posture, 4);
+  EXPECT_EQ(creature_table[0].posture, posture_unconscious);
   EXPECT_EQ(dwelling_flag, 1);
-  EXPECT_EQ(creature_table[2].state, 0);
-  EXPECT_EQ(creature_table[3].state, 2);
+  EXPECT_EQ(creature_table[2].state, state_normal);
+  EXPECT_EQ(creature_table[3].state, state_aggressive);
 }
 
 TEST_F(Creatures, HomeDwellerIsFoundNearOrAnywhere) {
   creature(0, 1, 110, 110);
-  creature(1, 1, 130, 130).state = 3;
-  creature(2, 1, 104, 96).state = 3;
+  creature(1, 1, 130, 130).state = state_at_home;
+  creature(2, 1, 104, 96).state = state_at_home;
   EXPECT_EQ(find_home_dweller_near(0, 100, 100), 1);
   EXPECT_EQ(find_home_dweller_near(1, 100, 100), 2);
   EXPECT_EQ(find_home_dweller_near(1, 50, 50), 1000);

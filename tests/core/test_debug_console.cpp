@@ -16,6 +16,7 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "gameflow/gameflow.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
@@ -468,7 +469,7 @@ TEST_F(DebugConsole, RcLogsTheUsedRecordsOfTheCreatureFile) {
   std::snprintf(records[0].kind_name, sizeof records[0].kind_name, "Wolf");
   records[1] = CreatureRecord{};
   records[2] = CreatureRecord{};
-  records[2].body_class = 1;
+  records[2].body_class = body_person;
   std::snprintf(records[2].kind_name, sizeof records[2].kind_name, "Woman");
   std::memcpy(records[2].personal_name, "Ainoaaaaaaaaaaaa", 16);  // fills the field, no end
   std::string path = std::string(character_stem) + "/" + character_stem + ".CRS";
@@ -608,7 +609,7 @@ TEST_F(ConsoleCreatures, TheLastQuestionMakesAnAnimalThePlayersAndWildAgain) {
 }
 
 TEST_F(ConsoleCreatures, APersonsCompanionshipTogglesAndThePostureIsSet) {
-  creature_table[row].body_class = 1;
+  creature_table[row].body_class = body_person;
   press("0");
   choose_creature(true);
   answer_yes_to(6);
@@ -624,7 +625,7 @@ TEST_F(ConsoleCreatures, APersonsCompanionshipTogglesAndThePostureIsSet) {
   answer_yes_to(5);
   answer("4");
   run();
-  EXPECT_EQ(creature_table[row].posture, 4);
+  EXPECT_EQ(creature_table[row].posture, posture_unconscious);
 }
 
 TEST_F(ConsoleCreatures, NobodyOnTheSquareAsksNothing) {

@@ -10,6 +10,7 @@
 #include "core/object_maintenance.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "support/harness.h"
 #include "world/map_files.h"
 
@@ -57,7 +58,7 @@ protected:
     static void write_creature_file() {
         static CreatureRecord stored[2];
         stored[0] = CreatureRecord{};
-        stored[0].body_class = 1;
+        stored[0].body_class = body_person;
         stored[0].carried_ids[4] = 50006;
         stored[1] = CreatureRecord{};  // a deleted creature still holding its things
         stored[1].carried_ids[0] = 50007;
@@ -74,7 +75,7 @@ protected:
 TEST_F(Maintenance, KeepsEveryReferencedRowAndFreesTheRest) {
     write_stored_maps({50005});
     write_creature_file();
-    creature_table[3].body_class = 21;
+    creature_table[3].body_class = body_bird;
     creature_table[3].worn_ids[6] = 50008;
     creature_table[4].wielded_item = 50012;  // a free live row is not read
     player_record.inventory_ids[99] = 50009;

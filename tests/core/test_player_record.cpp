@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/player_record.h"
+#include "creatures/creature_states.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 
@@ -218,7 +219,7 @@ TEST(PlayerRecord, NewRecordHasTheStartValues) {
   EXPECT_EQ(r.year, 16);
   EXPECT_EQ(r.energy, 3000);
   EXPECT_EQ(r.stomach, 255);
-  EXPECT_EQ(r.movement_mode, 1);
+  EXPECT_EQ(r.movement_mode, movement_walking);
   EXPECT_EQ(r.pace, 2);
   EXPECT_EQ(r.felt_warmth, 20);
   EXPECT_EQ(r.forest_balance, 5);

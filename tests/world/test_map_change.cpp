@@ -14,6 +14,7 @@
 #include "core/player_record.h"
 #include "core/startup.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "screen/messages.h"
 #include "support/map_change_fixture.h"
@@ -274,7 +275,7 @@ TEST(Transport, FollowersHiddenCreaturesAndTransportEntriesGoAlong) {
 TEST(Transport, ByBoatTheItemsOnHisSquareTravelAndWhatDoesNotFitStaysUntouched) {
   OnWorldMap world(1000, 700);
   on_local_block(232, 232);
-  player_record.movement_mode = 3;
+  player_record.movement_mode = movement_by_boat;
   for (int row = 0; row < 55; ++row) put(row, entry_item, 232, 232, 60 + row, 1);
   followers_prepared = 1;
   message_buffer[0] = 0;

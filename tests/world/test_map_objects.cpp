@@ -4,6 +4,7 @@
 
 #include "core/objects.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "view_fixture.h"
 #include "world/map_objects.h"
 #include "world/markers.h"
@@ -128,7 +129,7 @@ TEST_F(MapObjects, EveryKindDrawsItsPicture) {
 TEST_F(MapObjects, AThingAfterACreatureOnItsCellIsNotDrawn) {
   creature_table[3] = CreatureRecord{};
   creature_table[3].sprite_tile = 1035;
-  creature_table[3].state = 8;  // asleep: not jittered
+  creature_table[3].state = state_asleep;  // asleep: not jittered
   add(PX, PY - 6, entry_item, unique(1, 124));
   add(PX, PY - 6, entry_creature, 1003);
   add(PX, PY - 6, entry_item, unique(2, 148));

@@ -10,6 +10,7 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "creatures/creature_states.h"
 #include "screen/draw.h"
 #include "screen/snapshots.h"
 #include "screen/sprites.h"
@@ -90,7 +91,7 @@ class ViewRender : public ::testing::Test {
     player_record.month = 7;
     player_record.hour = 12;
     player_record.sex = 1;
-    player_record.posture = 0;
+    player_record.posture = posture_upright;
     player_record.movement_mode = 0;
     player_record.dream_world = 0;
     std::memset(world_layers.terrain_layer, 250, LAYER_CELLS);

@@ -12,6 +12,7 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "fakes.h"
 #include "world/layers.h"
@@ -29,7 +30,7 @@ protected:
         std::snprintf(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
         player_x = 230;
         player_y = 230;
-        player_record.movement_mode = 1;
+        player_record.movement_mode = movement_walking;
         player_record.hour = 12;
     }
     static int thing(int row, uint8_t type, const char* name) {
@@ -141,7 +142,7 @@ TEST_F(Fakes, LeashingAPet) {
     player_record.inventory_counts[0] = 1;
     creature_table[7].body_class = 8;
     creature_table[7].OMISTAJA = -1;
-    creature_table[7].state = 4;
+    creature_table[7].state = state_escaping;
     creature_source_ids[7] = 1234;
     crdata[0].TYPE = entry_creature;
     crdata[0].x = 231;
@@ -159,24 +160,24 @@ TEST_F(Fakes, LeashingAPet) {
     leash_pet(0);
     EXPECT_TRUE(shown("msg:PET_LEASHED"));
     EXPECT_EQ(unique_object_table[0].use_state, 1234);
-    EXPECT_EQ(creature_table[7].role_code, 9);
+    EXPECT_EQ(creature_table[7].role_code, role_tied_pet);
     EXPECT_EQ(creature_table[7].attitude_class, 20);
     EXPECT_EQ(creature_table[7].temper_class, 2);
-    EXPECT_EQ(creature_table[7].state, 0);
+    EXPECT_EQ(creature_table[7].state, state_normal);
     EXPECT_EQ(fakes::course_events, (std::vector<int>{19}));
 
     load_object(rope);
     leash_pet(0);  // the rope holds the pet: let it go
     EXPECT_TRUE(shown("msg:PET_UNLEASHED"));
     EXPECT_EQ(unique_object_table[0].use_state, 0);
-    EXPECT_EQ(creature_table[7].role_code, 0);
+    EXPECT_EQ(creature_table[7].role_code, role_none);
     creature_source_ids[7] = 0;
 }
 
 TEST_F(Fakes, AStrangerWillNotBeTied) {
     int rope = thing(0, 6, "Rope");
     player_record.inventory_ids[0] = rope;
-    creature_table[7].body_class = 1;
+    creature_table[7].body_class = body_person;
     crdata[0].TYPE = entry_creature;
     crdata[0].x = 231;
     crdata[0].y = 230;
@@ -185,7 +186,7 @@ TEST_F(Fakes, AStrangerWillNotBeTied) {
     fakes::chosen = {231, 230};
     leash_pet(0);
     EXPECT_TRUE(shown("msg:SOUND_DISAGREEMENT"));
-    EXPECT_EQ(creature_table[7].role_code, 0);
+    EXPECT_EQ(creature_table[7].role_code, role_none);
 }
 
 TEST_F(Fakes, DiscardingOffersOnlyOwnThingsUnderfoot) {
@@ -196,7 +197,7 @@ TEST_F(Fakes, DiscardingOffersOnlyOwnThingsUnderfoot) {
     add_crdata_entry(entry_item, 230, 230, boat, 1);
     add_crdata_entry(entry_item, 230, 230, 25, 1);  // a kind: nobody's own
     add_crdata_entry(entry_item, 231, 230, bowl, 1);
-    player_record.movement_mode = 3;
+    player_record.movement_mode = movement_by_boat;
     fakes::answers = {1, 0};
     discard_items();
     EXPECT_EQ(fakes::questions, 2) << "the boat under the player and the kind are not offered";
