@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 
@@ -18,7 +19,7 @@ void fill_one_local_map() {
     for (int row = 0; row < kLocalMapEntryLimit - 1; ++row) {
         ObjectRecord& r = unique_object_table[row];
         clear_object_record(&r);
-        r.TYPE = 6;
+        r.TYPE = category_tool;
         std::snprintf(r.ocdescr, sizeof r.ocdescr, "Thing %d", row);
         CrdataEntry& e = crdata[row];
         e.TYPE = entry_item;

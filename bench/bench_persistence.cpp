@@ -10,6 +10,7 @@
 
 #include "core/character_files.h"
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "world/layers.h"
@@ -41,7 +42,7 @@ void make_bench_character(const char* map_name) {
   std::memset(crdata, 0, sizeof crdata);
   for (int row = 0; row < 5000; ++row) {
     ObjectRecord& r = unique_object_table[row];
-    r.TYPE = 1;
+    r.TYPE = category_weapon;
     std::snprintf(r.ocdescr, sizeof r.ocdescr, "Thing %d", row);
   }
   clear_marker_table();

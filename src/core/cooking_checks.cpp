@@ -1,6 +1,7 @@
 // Food on the fire: cooking that is done, and food left on the fire too long.
 #include "core/crdata.h"
 #include "core/creature_move.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -11,14 +12,13 @@
 
 namespace {
 
-constexpr int FOOD = 7;
 constexpr int SMELL_WARNING_MINUTES = 180;
 
 // The player notices by smell what happens to the food on the fire.
 void smell_food(int row, const char* key) {
   ObjectRecord o;
   get_object_record(&o, crdata[row].DATA);
-  if (o.TYPE != FOOD) return;
+  if (o.TYPE != category_food) return;
   if (skill_roll(0, 5 * player_record.smell_taste) <= 1) return;
   message_context.item = crdata[row].DATA;
   show_message(msg(key));

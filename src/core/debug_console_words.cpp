@@ -9,6 +9,7 @@
 #include "core/debug_console_parts.h"
 #include "core/file_utils.h"
 #include "core/map_entry.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -203,7 +204,7 @@ void reach() {
 void item_stress() {
   for (int row = 0; row < itemstress_rows; ++row) {
     ObjectRecord& r = unique_object_table[row];
-    if (r.TYPE != 0) continue;
+    if (r.TYPE != category_empty) continue;
     r = unique_object_table[random_below(itemstress_sources)];
     r.PricePerLbs = static_cast<float>(random_below(100) + 1);
     r.WT = static_cast<float>(random_below(10) + 1);

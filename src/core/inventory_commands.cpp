@@ -3,6 +3,7 @@
 
 #include "core/crdata.h"
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/player_record.h"
 #include "creatures/creature_states.h"
 #include "items/items.h"
@@ -17,7 +18,7 @@ namespace {
 bool is_own_boat(int object_id) {
     ObjectRecord r;
     get_object_record(&r, object_id);
-    return r.TYPE == 9 && r.SPECIAL == 13;
+    return r.TYPE == category_boat && r.SPECIAL == sub_boat_gear;
 }
 
 bool offer_for_discard(const CrdataEntry& e) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/object_codes.h"
 #include "core/object_kinds.h"
 #include "core/random.h"
 #include "core/text_utils.h"
@@ -331,7 +332,7 @@ constexpr int kFirstGarmentKind = 120;
 
 void define_garment_kind(int kind, const GarmentRow& row) {
     clear_current_object();
-    current_object.TYPE = 2;
+    current_object.TYPE = category_clothing;
     set_name(row.name);
     current_object.SYMBOL = row.glyph;
     current_object.Price = row.value;
@@ -477,13 +478,13 @@ void apply_family_rules(WeaponFamily family, const char* name) {
         break;
     case kAxes:
         if (std::strstr(upper, "THROWING")) current_object.Prot3 = 3;
-        if (std::strcmp(name, "Handaxe") == 0) current_object.ESINE = 105;
+        if (std::strcmp(name, "Handaxe") == 0) current_object.ESINE = type_handaxe;
         break;
     case kFlails:
-        current_object.ESINE = 140;
+        current_object.ESINE = type_flail;
         break;
     case kSpears:
-        current_object.SPECIAL = 2;
+        current_object.SPECIAL = sub_spear;
         current_object.Prot3 = std::strstr(upper, "JAVELIN") ? 1 : 4;
         if (std::strcmp(name, "Northern spear") == 0) {
             current_object.ESINE = 700;
@@ -491,7 +492,7 @@ void apply_family_rules(WeaponFamily family, const char* name) {
         }
         break;
     case kBows:
-        current_object.SPECIAL = 5;
+        current_object.SPECIAL = sub_missile_launcher;
         current_object.attack_defence = 0;
         if (std::strstr(name, "ross")) {
             set_skill("CROSSBOW");
@@ -510,7 +511,7 @@ void apply_family_rules(WeaponFamily family, const char* name) {
 void define_weapon_kind(const WeaponFamilyRow& family, int kind) {
     const WeaponRow& row = kWeapons[kind - kFirstWeaponKind];
     clear_current_object();
-    current_object.TYPE = 1;
+    current_object.TYPE = category_weapon;
     set_name(row.name);
     current_object.Price = row.value;
     current_object.WT = static_cast<float>(row.weight);
@@ -532,9 +533,9 @@ constexpr int kFirstArrowKind = 302, kLastArrowKind = 310;
 
 void define_arrow_kind(int kind) {
     clear_current_object();
-    current_object.TYPE = 1;
+    current_object.TYPE = category_weapon;
     set_name("Arrow");
-    current_object.SPECIAL = 6;
+    current_object.SPECIAL = sub_missile;
     current_object.SYMBOL = 147;
     current_object.Price = skin_value_factor("SQUIRREL") / 2;
     current_object.WT = 0.1f;

@@ -5,6 +5,7 @@
 
 #include "core/crdata.h"
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -17,7 +18,6 @@
 namespace {
 
 
-constexpr int LIGHT_SPECIAL = 14;
 constexpr int BURNING = 1;
 constexpr int PERSON = 1;
 constexpr int CARRIED_SLOTS_SEARCHED = 50;
@@ -28,7 +28,7 @@ ObjectRecord* unique_record(int id) {
 }
 
 bool is_burning_light(const ObjectRecord* r) {
-  return r != nullptr && r->SPECIAL == LIGHT_SPECIAL && r->use_state == BURNING;
+  return r != nullptr && r->SPECIAL == sub_light && r->use_state == BURNING;
 }
 
 // A burning light loses burn time now and then; true when it has gone out.

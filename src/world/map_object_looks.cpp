@@ -1,4 +1,5 @@
 // The look of each kind of map-table entry, one function per kind.
+#include "core/object_codes.h"
 #include "creatures/creature_states.h"
 #include "world/map_object_looks.h"
 
@@ -23,7 +24,6 @@ constexpr int ICE_HOLE_SPRITE = 51;
 constexpr int BURNT_SPRITE = 24;
 constexpr int BLOOD_SPRITE = 25;
 constexpr int FIRE_ON_OPEN_GROUND = 2;
-constexpr int PLANT_CATEGORY = 11;
 constexpr int ITEM_TRAP_BIT = 2;
 constexpr int TRACK_HIDDEN_BIT = 0x80;
 
@@ -74,7 +74,7 @@ void item_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   const ObjectRecord item = object_record_of(e.DATA);
   look.sprite = item.SYMBOL;
   if (item.un_id > 1) look.shimmer = item.un_id;
-  if (item.TYPE == PLANT_CATEGORY) {
+  if (item.TYPE == category_plant) {
     look.column_value = 2;
     black_overlay_alpha = 60;
     look.state = 6;

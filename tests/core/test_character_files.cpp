@@ -20,6 +20,7 @@
 
 #include "core/character_files.h"
 #include "core/map_entry.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -94,7 +95,7 @@ TEST_F(CharacterFiles, AFailedSaveSaysSoAndKeepsTheOldFiles) {
   std::vector<uint8_t> obj = file_bytes(in_dir("TESTER.OBJ"));
   std::vector<uint8_t> world = file_bytes(in_dir("WORLD.DAT"));
   player_record.total_minutes += 500;
-  unique_object_table[5].TYPE = 7;
+  unique_object_table[5].TYPE = category_food;
   world_layers.terrain_layer[layer_index(1001, 701)] ^= 1;
   // Files may grow no larger than a few megabytes: the object file cannot be written.
   signal(SIGXFSZ, SIG_IGN);
@@ -117,10 +118,10 @@ TEST_F(CharacterFiles, AFailedSaveSaysSoAndKeepsTheOldFiles) {
 
 TEST_F(CharacterFiles, AShortObjectFileLeavesTheLaterRowsEmpty) {
   ASSERT_EQ(truncate(in_dir("TESTER.OBJ").c_str(), 2 * 172 + 50), 0);
-  unique_object_table[harness::fixture_knife_row].TYPE = 9;
+  unique_object_table[harness::fixture_knife_row].TYPE = category_boat;
   load_character();
   EXPECT_STREQ(unique_object_table[harness::fixture_handaxe_row].ocdescr, "Rusty Handaxe");
-  EXPECT_EQ(unique_object_table[harness::fixture_knife_row].TYPE, 0);
+  EXPECT_EQ(unique_object_table[harness::fixture_knife_row].TYPE, category_empty);
   EXPECT_EQ(unique_object_table[harness::fixture_knife_row].ocdescr[0], 0);
 }
 
@@ -228,7 +229,7 @@ class KilledSave : public CharacterFiles {
   }
   static void change_and_save(int attempt) {
     player_record.total_minutes += 1;
-    unique_object_table[9].TYPE = 7;
+    unique_object_table[9].TYPE = category_food;
     unique_object_table[9].SYMBOL = static_cast<uint8_t>(attempt);
     if (!is_world_map()) {
       for (int by = -2; by <= 2; ++by) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 
@@ -258,7 +259,7 @@ TEST_F(Crdata, ReadyTimeText) {
 TEST_F(Crdata, APreparedThingBecomesAnItem) {
     unique_object_table[0].quality_bits = 3;  // the arrows
     unique_object_table[2].quality_bits = 3;  // the stones, as food
-    unique_object_table[2].TYPE = 7;
+    unique_object_table[2].TYPE = category_food;
     fill(0, 1, entry_preparing);
     crdata[0].DATA = arrows;
     crdata[1].DATA = stones;

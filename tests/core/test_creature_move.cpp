@@ -11,6 +11,7 @@
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/game_state.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -114,7 +115,7 @@ TEST_F(CreatureMoveTest, FireOnAFireplaceLeavesTheFireplace) {
 TEST_F(CreatureMoveTest, FuelDropsByOnePerTurnAndItemsOnTheFireFeedAndBurnAway) {
   fill_terrain(terrain_spruce_mire);
   unique_object_table[0] = ObjectRecord{};
-  unique_object_table[0].TYPE = 8;  // timber: twice its weight
+  unique_object_table[0].TYPE = category_timber;  // timber: twice its weight
   std::snprintf(unique_object_table[0].ocdescr, 40, "Log");
   unique_object_table[0].WT = 2.5f;
   put(0, entry_fire, 230, 230, 0, 16);
@@ -248,7 +249,7 @@ TEST_F(CreatureMoveTest, CookingThatIsReadyBecomesAnItem) {
 
 TEST_F(CreatureMoveTest, FoodLeftOnTheFireMayBeSmeltFromThreeHoursBeforeAndBurnsWhenItsTimeComes) {
   unique_object_table[0] = ObjectRecord{};
-  unique_object_table[0].TYPE = 7;
+  unique_object_table[0].TYPE = category_food;
   unique_object_table[0].octype = 5;
   std::snprintf(unique_object_table[0].ocdescr, 40, "Roast");
   put(0, entry_item, 120, 120, kUniqueIdBase, 1);

@@ -13,6 +13,7 @@
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/keys.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -435,7 +436,7 @@ TEST_F(DebugConsole, ALineWithoutACommandWordOnlyWritesTheScratchFile) {
 TEST_F(DebugConsole, ObjcountAndItemstressFillTheObjectTableAndCancelOut) {
   for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
   for (int row = 0; row < 1000; ++row) {
-    unique_object_table[row].TYPE = 7;
+    unique_object_table[row].TYPE = category_food;
     unique_object_table[row].WT = 50;
   }
   typed_line("objcountitemstress");
@@ -443,13 +444,13 @@ TEST_F(DebugConsole, ObjcountAndItemstressFillTheObjectTableAndCancelOut) {
   EXPECT_EQ(object_count_shown, 0);
   for (int row : {1000, 20000, 49399}) {
     const ObjectRecord& r = unique_object_table[row];
-    EXPECT_EQ(r.TYPE, 7) << row;
+    EXPECT_EQ(r.TYPE, category_food) << row;
     EXPECT_GE(r.WT, 1);
     EXPECT_LE(r.WT, 10);
     EXPECT_GE(r.PricePerLbs, 1);
     EXPECT_LE(r.PricePerLbs, 100);
   }
-  EXPECT_EQ(unique_object_table[49400].TYPE, 0);
+  EXPECT_EQ(unique_object_table[49400].TYPE, category_empty);
   EXPECT_EQ(unique_object_table[5].WT, 50) << "used rows are left alone";
   for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
 }
@@ -514,7 +515,7 @@ TEST_F(DebugConsole, WanderingGroupAndItemsByNameAppearAtThePlayer) {
   static ObjectRecord saved[kObjectKindCount];
   std::memcpy(saved, object_kind_table, sizeof saved);
   for (ObjectRecord& r : object_kind_table) r = ObjectRecord{};
-  object_kind_table[5].TYPE = 1;
+  object_kind_table[5].TYPE = category_weapon;
   std::snprintf(object_kind_table[5].ocdescr, sizeof object_kind_table[5].ocdescr, "Knife");
   press("1");
   answer("knife");

@@ -9,6 +9,7 @@
 
 #include "core/crdata.h"
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "support/scripted_random.h"
@@ -189,7 +190,7 @@ TEST_F(Inventory, WornProtectionSumsWornPiecesOverThePart) {
     int shirt = thing('S'), cloak = thing('C'), spare = thing('P');
     for (int id : {shirt, cloak, spare}) {
         ObjectRecord& r = unique_object_table[id - kUniqueIdBase];
-        r.TYPE = 2;
+        r.TYPE = category_clothing;
         r.Prot2 = 0x02;  // thorax
         r.edge = 3;
     }
@@ -204,7 +205,7 @@ TEST_F(Inventory, EveryWornPieceOverThePartTakesTheBlow) {
     int shirt = thing('S'), mail = thing('M'), cap = thing('C');
     for (int id : {shirt, mail, cap}) {
         ObjectRecord& r = unique_object_table[id - kUniqueIdBase];
-        r.TYPE = 2;
+        r.TYPE = category_clothing;
         r.state_flags = kMarkWorn;
         r.Prot2 = 0x02;
         r.WT = r.full_weight = 10;

@@ -10,6 +10,7 @@
 #include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/map_entry.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -95,7 +96,7 @@ TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
 TEST_F(MapEntry, ItemsOnTheGroundSpoilAwayFromSettlements) {
   ObjectRecord& food = unique_object_table[20];
   clear_object_record(&food);
-  food.TYPE = 7;
+  food.TYPE = category_food;
   food.ESINE = 61;
   food.octype = 5;
   std::strcpy(food.ocdescr, "Fish");

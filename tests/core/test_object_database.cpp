@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "support/harness.h"
 
@@ -119,7 +120,7 @@ TEST(RegisterObject, GivesTheIdOfAnEqualStoredObject) {
     EXPECT_EQ(first, 50000);
     ObjectRecord same = named(3, "WOODEN BOWL");
     EXPECT_EQ(register_object(&same), 50000);
-    EXPECT_EQ(unique_object_table[1].TYPE, 0) << "nothing stored for an equal record";
+    EXPECT_EQ(unique_object_table[1].TYPE, category_empty) << "nothing stored for an equal record";
     ObjectRecord cup = named(3, "Wooden cup");
     EXPECT_EQ(register_object(&cup), 50001);
 }
@@ -140,7 +141,7 @@ TEST(RegisterObject, FillsTheFirstGapAndLooksNoFurther) {
 
 TEST(RegisterObject, AsksForMaintenanceNearTheEndOfTheTable) {
     clear_unique_table();
-    for (int r = 0; r < 49850; ++r) unique_object_table[r].TYPE = 6;
+    for (int r = 0; r < 49850; ++r) unique_object_table[r].TYPE = category_tool;
     ObjectRecord a = named(6, "A"), b = named(6, "B");
     EXPECT_EQ(add_unique_object(&a), 99850);
     EXPECT_EQ(object_maintenance_needed, 0) << "row 49,850 is still below the mark";
@@ -201,7 +202,7 @@ TEST(ObjectFile, ReadsShortFilesAndTerminatesNames) {
     unique_object_table[1] = named(7, "Egg");
     ASSERT_TRUE(read_unique_objects("SHORT.OBJ"));
     EXPECT_EQ(std::strlen(unique_object_table[0].ocdescr), 39u);
-    EXPECT_EQ(unique_object_table[1].TYPE, 0) << "rows past the end are empty";
+    EXPECT_EQ(unique_object_table[1].TYPE, category_empty) << "rows past the end are empty";
     EXPECT_FALSE(read_unique_objects("MISSING.OBJ"));
 
     ASSERT_TRUE(read_unique_objects("TEST.OBJ"));

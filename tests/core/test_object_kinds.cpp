@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/object_codes.h"
 #include "core/object_kinds.h"
 #include "gameflow/gameflow.h"
 #include "support/harness.h"
@@ -252,7 +253,7 @@ TEST_F(KindBuild, KindRecordByCode) {
     out = named(6, "Left over");
     kind_record_by_code(&out, 12345);
     EXPECT_STREQ(out.ocdescr, "");
-    EXPECT_EQ(out.TYPE, 0);
+    EXPECT_EQ(out.TYPE, category_empty);
     EXPECT_EQ(kind_index_by_code(331), 97);
     EXPECT_EQ(kind_index_by_code(12345), -1);
     EXPECT_EQ(kind_index_by_name("Pot", 3), 97);
@@ -263,14 +264,14 @@ TEST_F(KindBuild, KindRecordByCode) {
 TEST_F(KindBuild, PlantsStoredByNameNeverTakeBuiltInRows) {
     define_object_kinds();
     clear_current_object();
-    current_object.TYPE = 11;
+    current_object.TYPE = category_plant;
     std::snprintf(current_object.ocdescr, sizeof current_object.ocdescr, "%s", "");
     save_object(-1);
-    EXPECT_EQ(object_kind_table[260].TYPE, 1) << "the empty-named sword row stays";
-    EXPECT_EQ(object_kind_table[1].TYPE, 11) << "the first free row";
+    EXPECT_EQ(object_kind_table[260].TYPE, category_weapon) << "the empty-named sword row stays";
+    EXPECT_EQ(object_kind_table[1].TYPE, category_plant) << "the first free row";
 
     clear_current_object();
-    current_object.TYPE = 11;
+    current_object.TYPE = category_plant;
     std::snprintf(current_object.ocdescr, sizeof current_object.ocdescr, "Cloudberry");
     current_object.WT = 2;
     save_object(-1);
@@ -294,7 +295,7 @@ TEST(WaterObject, IsAScratchRecordOfWater) {
     EXPECT_STREQ(water.ocdescr, "Water");
     EXPECT_EQ(water.ESINE, 55);
     EXPECT_EQ(water.Neste, 100);
-    EXPECT_EQ(water.TYPE, 0);
+    EXPECT_EQ(water.TYPE, category_empty);
     EXPECT_FLOAT_EQ(water.full_weight, 2.5f);
 }
 

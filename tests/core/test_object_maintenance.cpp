@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/object_maintenance.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -38,7 +39,7 @@ protected:
     }
     static void use_row(int row) {
         clear_object_record(&unique_object_table[row]);
-        unique_object_table[row].TYPE = 6;
+        unique_object_table[row].TYPE = category_tool;
         std::snprintf(unique_object_table[row].ocdescr, 40, "Thing %d", row);
     }
     static void write_stored_maps(std::initializer_list<int> ids_on_second_map) {
@@ -96,7 +97,7 @@ TEST_F(Maintenance, KeepsEveryReferencedRowAndFreesTheRest) {
 
     ObjectRecord fresh;
     clear_object_record(&fresh);
-    fresh.TYPE = 7;
+    fresh.TYPE = category_food;
     EXPECT_EQ(register_object(&fresh), 50000) << "the lowest freed row is taken next";
 }
 

@@ -2,6 +2,7 @@
 // screenshots (build/test/view_*.bmp) to be looked at as a player would.
 #include <cstdio>
 
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/random.h"
 #include "creatures/creature_record.h"
@@ -53,7 +54,7 @@ class Showcase : public ViewRender {
   int item(int row, int symbol) {
     ObjectRecord r{};
     r.SYMBOL = static_cast<uint8_t>(symbol);
-    r.TYPE = 1;
+    r.TYPE = category_weapon;
     unique_object_table[row] = r;
     return kUniqueIdBase + row;
   }
