@@ -36,7 +36,7 @@ struct ActionRow {
 };
 
 constexpr ActionRow action_table[] = {
-    {-1, "Craft an item", [](int a, const char* t) { Tee(a, t); }, none},
+    {action_craft, "Craft an item", [](int a, const char* t) { Tee(a, t); }, none},
     {1, "Fell a tree", [](int, const char*) { fell_tree(0, 0, -1, 0); }, refused_remembered},
     {2, "Carve trunk into a log", [](int, const char*) { timbercraft(2); }, none},
     {3, "Chop felled tree into blocks", [](int, const char*) { timbercraft(3); }, none},
@@ -71,7 +71,7 @@ constexpr ActionRow action_table[] = {
     {122, "Cook", [](int, const char* t) { cook_recipe(t); }, none},
     {123, "Smoke (for preservation)", [](int, const char*) { Kokkaa(123, "", 0, 0); }, none},
     {124, "Wild flour", nullptr, none},
-    {240, "Build something", [](int a, const char*) { build_structure(a & 0xFF, 0); }, refused_remembered},
+    {action_build_structure, "Build something", [](int a, const char*) { build_structure(a & 0xFF, 0); }, refused_remembered},
     {350, "Leather belt", [](int, const char*) { make_clothing("LEATHER BELT"); }, none},
     {351, "Leather cap", [](int, const char*) { make_clothing("LEATHER CAP"); }, none},
     {352, "Leather shirt", [](int, const char*) { make_clothing("LEATHER SHIRT"); }, none},

@@ -11,6 +11,7 @@
 #include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_versions.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
@@ -57,8 +58,8 @@ bool migrate_creature_file() {
 }
 
 void migrate_by_version(int version) {
-  if (version <= 315) migrate_creature_file();
-  if (version <= 313) {
+  if (saved_before(version, save_version_creature_diets)) migrate_creature_file();
+  if (saved_before(version, save_version_first_wound_fixed)) {
     player_record.wound_kind[0] = 0;
     player_record.wound_pain[0] = 0;
   }

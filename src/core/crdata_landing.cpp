@@ -1,6 +1,7 @@
 // Things that land on a square: thrown or shot items, and items that fall into water.
 #include <cstdio>
 
+#include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/objects.h"
 #include "core/player_record.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kBounceTries = 10;
-constexpr int kBogAtNightAction = 41;
 
 bool may_bounce(int x, int y, int object_id) {
     ObjectRecord item;
@@ -69,7 +69,7 @@ void items_land_in_water(int x, int y) {
         if (buried) {
             message_context.item = e.DATA;
             show_message(msg("BURIED_IN_BOG"));
-            if (player_record.hour > 20 || player_record.hour <= 4) course_task_event(kBogAtNightAction);
+            if (player_record.hour > 20 || player_record.hour <= 4) course_task_event(course_item_lost_in_bog);
         }
         if (!floats || buried) delete_crdata_entry(row);
     }

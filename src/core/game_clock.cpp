@@ -1,3 +1,4 @@
+#include "core/course_events.h"
 #include "core/game_clock.h"
 
 #include <cstdio>
@@ -22,7 +23,6 @@ namespace {
 constexpr int the_player = -1;
 constexpr int days_per_month = 30;
 constexpr int months_per_year = 12;
-constexpr int month_passed_event = 48;
 constexpr int minute_byte_max = 255;
 // A herb or condition that halts starvation and speeds the recovery.
 constexpr int32_t starvation_halted_bit = 0x4000;
@@ -46,7 +46,7 @@ void end_or_count_down_boosts() {
 void next_month() {
   PlayerRecord& r = player_record;
   ++r.month;
-  course_task_event(month_passed_event);
+  course_task_event(course_month_passed);
 }
 
 void next_year_if_due() {

@@ -1,5 +1,6 @@
 // Tying a pet to a rope and letting it go. The rope keeps the pet's stored
 // creature id in its use_state while it holds the pet.
+#include "core/course_events.h"
 #include "core/creature_predicates.h"
 #include "core/crdata.h"
 #include "core/inventory.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kLeashAction = 19;
 
 void tie_pet(int rope_slot, int creature) {
     message_context.creature = creature;
@@ -25,7 +25,7 @@ void tie_pet(int rope_slot, int creature) {
     c.temper_class = 2;
     c.attitude_class = 20;
     c.state = state_normal;
-    course_task_event(kLeashAction);
+    course_task_event(course_pet_leashed);
 }
 
 }  // namespace

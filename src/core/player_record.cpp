@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/file_utils.h"
+#include "core/save_versions.h"
 #include "creatures/creature_states.h"
 
 PlayerRecord player_record;
@@ -31,7 +32,7 @@ void clear_player_record() {
   set_save_version();
 }
 
-void set_save_version() { player_record.save_version = current_save_version; }
+void set_save_version() { player_record.save_version = save_version_current; }
 
 bool player_save_path(char* text, std::size_t size, const char* directory, const char* stem) {
   int n = std::snprintf(text, size, "%s/%s.ZAS", directory, stem);

@@ -13,7 +13,6 @@ constexpr int ritual_slot_count = 50;
 constexpr int inventory_slot_count = 100;
 constexpr int wound_slot_count = 20;
 constexpr int transport_slot_count = 50;
-constexpr int32_t current_save_version = 316;
 
 struct PlayerRecord {
   // Identity, culture and skills

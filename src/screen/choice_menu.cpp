@@ -22,7 +22,6 @@ namespace {
 
 constexpr int key_gap = -1;
 constexpr int key_help = 1059;
-constexpr int action_build_structure = 240;
 constexpr int menu_x = 505;
 constexpr int menu_y = 190;
 constexpr int menu_w = 290;

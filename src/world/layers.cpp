@@ -1,4 +1,5 @@
 // The layers themselves, the map mode, and reading and writing single cells.
+#include "core/course_events.h"
 #include "world/layers.h"
 
 #include <cstring>
@@ -15,7 +16,6 @@ uint8_t map_mode = MAP_MODE_WORLD;
 
 namespace {
 
-constexpr int ACTION_LOCAL_MAP_QUERY = 2;
 
 // Cells outside the layers read as this and take no writes.
 int read_layer(const uint8_t* layer, int x, int y, int outside) {
@@ -42,7 +42,7 @@ int is_world_map() {
     return 1;
   }
   map_mode = MAP_MODE_LOCAL;
-  course_task_event(ACTION_LOCAL_MAP_QUERY);
+  course_task_event(course_local_map_query);
   return 0;
 }
 

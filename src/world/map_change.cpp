@@ -1,4 +1,5 @@
 // Zooming in and out, encounters and scenes: the first half of a map change.
+#include "core/course_events.h"
 #include "creatures/creature_states.h"
 #include "world/map_change.h"
 
@@ -37,9 +38,6 @@ constexpr int STAGED_GROUP = 2;
 constexpr int TRAP = 27;
 constexpr int TRAP_PIT = 396;
 constexpr int STAKED_TRAP_PIT = 397;
-constexpr int ACTION_ANIMAL_ENCOUNTER = 10;
-constexpr int ACTION_TRAP_LEFT = 21;
-constexpr int ACTION_FENCED_PITS = 33;
 
 int zone_block_x = 0;
 int zone_block_y = 0;
@@ -146,7 +144,7 @@ void terrain_map(int mode, int number) {
   if (!local_encounter) creature_swap();
   char mode_text[32];
   copy_text(mode_text, sizeof mode_text, mode != 0 ? "ENCOUNTER" : "ZOOM");
-  if (mode != 0 && body_class != body_person) course_task_event(ACTION_ANIMAL_ENCOUNTER);
+  if (mode != 0 && body_class != body_person) course_task_event(course_animal_encounter);
   if (!local_encounter) arrival_text(mode != 0 && mode != SCENE_MODE ? 1 : 0);
   if (mode == SCENE_MODE) {
     std::snprintf(mode_text, sizeof mode_text, "SCENE%d", number);
@@ -274,11 +272,11 @@ void course_checks_on_leaving() {
   int pits = 0;
   for (const CrdataEntry& e : crdata) {
     if (e.TYPE != TRAP) continue;
-    course_task_event(ACTION_TRAP_LEFT);
+    course_task_event(course_trap_left);
     for (int y = e.y - 20; y <= e.y + 19; ++y) {
       for (int x = e.x - 20; x <= e.x + 19; ++x) fences += get_terrain(x, y) == terrain_fence;
     }
     if (e.DATA == TRAP_PIT || e.DATA == STAKED_TRAP_PIT) ++pits;
   }
-  if (fences > 14 && pits >= 2) course_task_event(ACTION_FENCED_PITS);
+  if (fences > 14 && pits >= 2) course_task_event(course_fenced_pits);
 }

@@ -23,6 +23,7 @@
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_versions.h"
 #include "creatures/creature_record.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
@@ -175,7 +176,7 @@ TEST_F(CharacterFiles, MigrationsFollowTheVersionOfTheSave) {
 }
 
 TEST_F(CharacterFiles, ATornCreatureFileKeepsItsWholeRecords) {
-  player_record.save_version = 315;
+  player_record.save_version = save_version_creature_diets - 1;
   ASSERT_TRUE(harness::write_fixture_record());
   ASSERT_EQ(truncate(in_dir("TESTER.CRS").c_str(), 1384 + 100), 0);
   ASSERT_EQ(enter_world(), 0);

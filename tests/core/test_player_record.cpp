@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/player_record.h"
+#include "core/save_versions.h"
 #include "creatures/creature_states.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
@@ -319,7 +320,7 @@ TEST(PlayerRecord, LivePositionGoesIntoTheRecordAndBack) {
   for (const Case& c : cases) {
     clear_player_record();
     std::strcpy(player_record.map_name, c.map_name);
-    player_record.save_version = 314;
+    player_record.save_version = save_version_plain_object_names - 1;
     player_x = 150;
     player_y = 260;
     facing = 5;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/inventory.h"
 #include "core/objects.h"
@@ -73,7 +74,7 @@ TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
     items_land_in_water(150, 150);
     EXPECT_EQ(crdata[0].TYPE, entry_deleted);
     EXPECT_TRUE(shown("msg:BURIED_IN_BOG"));
-    EXPECT_EQ(fakes::course_events, (std::vector<int>{41}));
+    EXPECT_EQ(fakes::course_events, (std::vector<int>{course_item_lost_in_bog}));
 }
 
 TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
@@ -164,7 +165,7 @@ TEST_F(Fakes, LeashingAPet) {
     EXPECT_EQ(creature_table[7].attitude_class, 20);
     EXPECT_EQ(creature_table[7].temper_class, 2);
     EXPECT_EQ(creature_table[7].state, state_normal);
-    EXPECT_EQ(fakes::course_events, (std::vector<int>{19}));
+    EXPECT_EQ(fakes::course_events, (std::vector<int>{course_pet_leashed}));
 
     load_object(rope);
     leash_pet(0);  // the rope holds the pet: let it go
