@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/calendar.h"
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -172,15 +173,15 @@ const char* ready_time_text(int row) {
         } else if (t <= 120) {
             std::snprintf(text, sizeof text, "in a few hours");
         } else if (t <= 1300) {
-            int h = t / 60 + player_record.hour;
-            if (h > 24) h -= 24;
+            int h = t / minutes_per_hour + player_record.hour;
+            if (h > hours_per_day) h -= hours_per_day;
             char word[64] = "";
             time_of_day_word(h, word, sizeof word);
             for (char* c = word; *c; ++c)
                 if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c + 32);
             std::snprintf(text, sizeof text, "by %s", word);
         } else {
-            int d = t / 1440;
+            int d = t / minutes_per_day;
             if (d < 2)
                 std::snprintf(text, sizeof text, "tomorrow");
             else

@@ -1,5 +1,6 @@
 // The developer's console: the lock, the single-key commands and the helpers the
 // console's pieces share.
+#include "core/calendar.h"
 #include "core/debug_console.h"
 
 #include <cstdarg>
@@ -43,9 +44,6 @@ namespace console {
 namespace {
 
 constexpr int typed_line_key = key_enter;
-constexpr int days_per_month = 30;
-constexpr int months_per_year = 12;
-constexpr int minutes_per_day = 1440;
 // Ten years of days: enough for any test of ageing, far from the counters' limits.
 constexpr int max_days_passed = 3600;
 

@@ -1,3 +1,4 @@
+#include "core/calendar.h"
 #include "core/course_events.h"
 #include "core/game_clock.h"
 
@@ -21,8 +22,6 @@ int32_t last_hour_seen = -1;
 
 namespace {
 constexpr int the_player = -1;
-constexpr int days_per_month = 30;
-constexpr int months_per_year = 12;
 constexpr int minute_byte_max = 255;
 // A herb or condition that halts starvation and speeds the recovery.
 constexpr int32_t starvation_halted_bit = 0x4000;

@@ -1,3 +1,4 @@
+#include "core/calendar.h"
 #include "core/timed_activity.h"
 
 #include <cstdio>
@@ -95,8 +96,8 @@ MinuteText short_minute_text(int i, int minutes) {
     std::snprintf(out.text, sizeof out.text, "%d MINUTES ", i);
     out.pace_ms = minutes <= 9 ? 180 : 90;
   } else {
-    std::snprintf(out.text, sizeof out.text, i % 60 <= 9 ? "0%d:0%d  (HOURS:MINS) " : "0%d:%d  (HOURS:MINS) ",
-                  i / 60, i % 60);
+    std::snprintf(out.text, sizeof out.text, i % minutes_per_hour <= 9 ? "0%d:0%d  (HOURS:MINS) " : "0%d:%d  (HOURS:MINS) ",
+                  i / minutes_per_hour, i % minutes_per_hour);
     out.pace_ms = minutes > 400 ? 46 : 40;
   }
   return out;
@@ -104,12 +105,12 @@ MinuteText short_minute_text(int i, int minutes) {
 
 MinuteText long_minute_text(int i, int minutes) {
   MinuteText out{};
-  const int hours = i / 60;
+  const int hours = i / minutes_per_hour;
   if (hours == 1) copy_text(out.text, sizeof out.text, " 1 hour");
   if (hours > 1) std::snprintf(out.text, sizeof out.text, " %d hours", hours);
-  if (i % 60 > 1) {
+  if (i % minutes_per_hour > 1) {
     char part[32];
-    std::snprintf(part, sizeof part, " %d minutes", i % 60);
+    std::snprintf(part, sizeof part, " %d minutes", i % minutes_per_hour);
     append_text(out.text, sizeof out.text, part);
   }
   out.pace_ms = minutes < 60 ? (minutes <= 9 ? 180 : 90) : 40;

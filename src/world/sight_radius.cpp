@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/calendar.h"
 #include "core/player_record.h"
 #include "gameflow/fatal_exit.h"
 #include "world/vision.h"
@@ -25,20 +26,20 @@ constexpr int line_length_max = 19;
 }  // namespace
 
 int season_of_month(int month) {
-  if (month == 4 || month == 5) return 1;
-  if (month == 6 || month == 7) return 2;
-  if (month >= 8 && month <= 10) return 3;
-  return 4;
+  if (month == 4 || month == 5) return season_spring;
+  if (month == 6 || month == 7) return season_summer;
+  if (month >= 8 && month <= 10) return season_autumn;
+  return season_winter;
 }
 
 int current_season() { return season_of_month(player_record.month); }
 
 float daylight_for(int hour, int season) {
-  float f = hour >= 0 && hour < 24 ? daylight_by_hour[hour] : 0.05f;
+  float f = hour >= 0 && hour < hours_per_day ? daylight_by_hour[hour] : 0.05f;
   switch (season) {
-    case 1: f += 0.35f; break;
-    case 2: f += 0.5f; break;
-    case 3: f += 0.1f; break;
+    case season_spring: f += 0.35f; break;
+    case season_summer: f += 0.5f; break;
+    case season_autumn: f += 0.1f; break;
     default: f *= 0.8f; break;
   }
   return f > 1.0f ? 1.0f : f;
