@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/actions.h"
+#include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "creatures/creature_states.h"
@@ -87,12 +88,12 @@ constexpr ActionRow action_table[] = {
     {370, "Repair worn-out clothes", [](int, const char*) { repair_clothing(); }, none},
     {390, "Set a trap", nullptr, none},
     {391, "Disassemble a trap construction", [](int, const char*) { dismantle_trap(); }, none},
-    {392, "Light lever trap", [](int, const char*) { set_trap(392, -1); }, none},
-    {393, "Small deadfall trap", [](int, const char*) { set_trap(393, -1); }, none},
-    {394, "Big deadfall trap", [](int, const char*) { set_trap(394, -1); }, none},
-    {395, "Heavy deadfall bear trap", [](int, const char*) { set_trap(395, -1); }, none},
-    {396, "Trap pit", [](int, const char*) { set_trap(396, -1); }, none},
-    {397, "Trap pit with sharp stakes", [](int, const char*) { set_trap(397, -1); }, none},
+    {trap_light_lever, "Light lever trap", [](int, const char*) { set_trap(trap_light_lever, -1); }, none},
+    {trap_small_deadfall, "Small deadfall trap", [](int, const char*) { set_trap(trap_small_deadfall, -1); }, none},
+    {trap_big_deadfall, "Big deadfall trap", [](int, const char*) { set_trap(trap_big_deadfall, -1); }, none},
+    {trap_heavy_deadfall_bear, "Heavy deadfall bear trap", [](int, const char*) { set_trap(trap_heavy_deadfall_bear, -1); }, none},
+    {trap_pit, "Trap pit", [](int, const char*) { set_trap(trap_pit, -1); }, none},
+    {trap_pit_with_stakes, "Trap pit with sharp stakes", [](int, const char*) { set_trap(trap_pit_with_stakes, -1); }, none},
     {400, "Reset triggered trap construct.", [](int, const char*) { set_trap(400, -1); }, none},
     {401, "Improve a trap-pit with stakes", [](int, const char*) { trap_cover_bait_improve(1); }, none},
     {402, "Bait a trap", [](int, const char*) { trap_cover_bait_improve(2); }, none},

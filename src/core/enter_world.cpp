@@ -48,7 +48,7 @@ void show_character_ready() {
 }
 
 void draw_game_screen_quietly() {
-  screen_value = 22;
+  screen_value = screen_entering_world;
   messages_muted = 1;
   carried_weight(-1);
   update_cloud_cover();

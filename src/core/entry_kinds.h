@@ -44,3 +44,22 @@ enum EntryActivity : int {
   activity_trap_armed = 100,
   activity_trap_triggered = 101,  // something walked into the trap
 };
+
+// Extra values and bits that readers of several kinds test.
+enum EntryExtra : int {
+  extra_group_staged = 2,      // a world-event entry staged from a stored local map, shown for 30 minutes
+  extra_item_trap_bit = 2,     // a trap entry whose DATA is an item set as a trap
+  extra_track_hidden_bit = 0x80,
+  extra_patch_picked = 100,    // a plant patch picked clean
+};
+
+// Trap kinds: the DATA of a trap entry that is not an item; also the action
+// codes that set them.
+enum TrapKind : int {
+  trap_light_lever = 392,
+  trap_small_deadfall = 393,
+  trap_big_deadfall = 394,
+  trap_heavy_deadfall_bear = 395,
+  trap_pit = 396,
+  trap_pit_with_stakes = 397,
+};

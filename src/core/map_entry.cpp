@@ -42,7 +42,6 @@ namespace {
 constexpr int catch_up_per_day = 50;
 constexpr int catch_up_cap = 200;
 constexpr int marker_rows_before_maintenance = 9950;
-constexpr int trap_pit = 396;
 
 void log_line(const char* text) { debug_log("getmappie", text); }
 
@@ -102,7 +101,7 @@ void clear_scene_people() {
 
 void show_arrival() {
   drawing_suspended = 0;
-  screen_value = 1;
+  screen_value = screen_map_loaded;
   if (!show_arrival_picture) return;
   more_pause();
   show_arrival_picture = 0;
@@ -111,7 +110,7 @@ void show_arrival() {
 }
 
 void redraw_after_entry() {
-  screen_value = 33;
+  screen_value = screen_entering_map;
   redraw_game_screen();
   refresh_side_panel();
   draw_date_time();

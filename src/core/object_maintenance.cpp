@@ -1,5 +1,6 @@
 #include "core/object_maintenance.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -10,15 +11,13 @@
 #include "creatures/creature_states.h"
 #include "screen/messages.h"
 #include "world/map_files.h"
+#include "world/zoom_store.h"
 
 uint8_t object_in_use[kUniqueObjectCount];
 
 namespace {
 
 // One stored local map: four 64 x 64 planes behind the world cell, then its entries.
-constexpr size_t kZoomMapRecordSize = 88392;
-constexpr size_t kZoomMapEntriesOffset = 16392;
-constexpr int kZoomMapEntries = 2000;
 constexpr int kMapsPerProgressLine = 2500;
 
 void mark_if_unique(int id) {
@@ -36,16 +35,16 @@ bool mark_stored_maps() {
     std::snprintf(path, sizeof path, "%s/ZOOMMAPS.DAT", character_stem);
     FILE* f = std::fopen(path, "rb");
     if (!f) return !file_exists(path);
-    static unsigned char record[kZoomMapRecordSize];
+    static unsigned char record[sizeof(ZoomMapRecord)];
     int maps = 0;
     bool ok = true;
     for (;;) {
         std::memset(record, 0, sizeof record);
         size_t got = std::fread(record, 1, sizeof record, f);
         if (got == 0) break;
-        for (int i = 0; i < kZoomMapEntries; ++i) {
+        for (int i = 0; i < zoom_map_entries; ++i) {
             CrdataEntry e;
-            std::memcpy(&e, record + kZoomMapEntriesOffset + i * sizeof(CrdataEntry), sizeof e);
+            std::memcpy(&e, record + offsetof(ZoomMapRecord, entries) + i * sizeof(CrdataEntry), sizeof e);
             mark_if_unique(e.DATA);
         }
         if (++maps % kMapsPerProgressLine == 0) {

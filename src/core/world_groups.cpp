@@ -2,6 +2,7 @@
 // njerpez may found a camp in empty land.
 #include "core/crdata.h"
 #include "core/creature_move.h"
+#include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creatures.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int STAGED_GROUP = 2;
 constexpr int STAGED_GROUP_MINUTES = 1920;
 constexpr int CAMP_KIND = 500;
 constexpr int CAMP_CULTURE = 11;
@@ -56,7 +56,7 @@ bool step_allowed(CrdataEntry& group, int x, int y) {
 void wander_world_record(int row) {
   CrdataEntry& group = crdata[row];
   if (group.DATA <= 0) return;
-  if (group.Extra == STAGED_GROUP) {
+  if (group.Extra == extra_group_staged) {
     if (player_record.total_minutes - group.Activity_Tick > STAGED_GROUP_MINUTES) delete_crdata_entry(row);
     return;
   }

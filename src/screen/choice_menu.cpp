@@ -1,3 +1,4 @@
+#include "core/keys.h"
 #include "screen/choice_menu.h"
 
 #include <cstdio>
@@ -21,7 +22,6 @@ int choice_last_index = 0;
 namespace {
 
 constexpr int key_gap = -1;
-constexpr int key_help = 1059;
 constexpr int menu_x = 505;
 constexpr int menu_y = 190;
 constexpr int menu_w = 290;
@@ -179,13 +179,13 @@ int run_list(const RunLayout& layout) {
     list_draw();
     draw_info(layout);
     draw_help_bar(layout);
-    if (list_entry_key(list_selection()) != key_help) last_real = list_selection();
+    if (list_entry_key(list_selection()) != key_f1) last_real = list_selection();
     int chosen = LIST_GO();
     choice_last_index = chosen;
     if (layout.pictures) draw_pictures(layout);
     if (chosen < 0) continue;
     int key = list_entry_key(chosen);
-    if (key == key_help) {
+    if (key == key_f1) {
       const ChoiceEntry* real = entry_at_list_index(last_real, layout);
       if (real && real->topic[0]) open_topic(real->topic);
     } else if (key == '?') {

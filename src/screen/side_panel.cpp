@@ -21,12 +21,10 @@
 #include "world/terrain.h"
 #include "world/view.h"
 
-int screen_value = 0;
+int screen_value = screen_plain;
 
 namespace {
 
-constexpr int screen_entering_map = 33;
-constexpr int screen_entering_world = 22;
 constexpr int command_text_max = 22;
 constexpr int repeat_name_max = 24;
 

@@ -34,10 +34,6 @@ namespace {
 
 constexpr int STRANGER_DISTANCE = 19;
 constexpr int SCENE_MODE = 1000;
-constexpr int STAGED_GROUP = 2;
-constexpr int TRAP = 27;
-constexpr int TRAP_PIT = 396;
-constexpr int STAKED_TRAP_PIT = 397;
 
 int zone_block_x = 0;
 int zone_block_y = 0;
@@ -86,7 +82,7 @@ void upper_terrain_name(char* out, std::size_t size, int code) {
 
 bool world_event_at(int x, int y) {
   for (const CrdataEntry& e : crdata) {
-    if (e.TYPE == entry_group && e.x == x && e.y == y && e.Extra != STAGED_GROUP) return true;
+    if (e.TYPE == entry_group && e.x == x && e.y == y && e.Extra != extra_group_staged) return true;
   }
   return false;
 }
@@ -204,7 +200,7 @@ void clear_staged_groups_near() {
   if (!is_world_map()) return;
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE == entry_group && e.Extra == STAGED_GROUP && absolute(e.x - player_x) <= 2 &&
+    if (e.TYPE == entry_group && e.Extra == extra_group_staged && absolute(e.x - player_x) <= 2 &&
         absolute(e.y - player_y) <= 2) {
       delete_crdata_entry(row);
     }
@@ -271,12 +267,12 @@ void course_checks_on_leaving() {
   int fences = 0;
   int pits = 0;
   for (const CrdataEntry& e : crdata) {
-    if (e.TYPE != TRAP) continue;
+    if (e.TYPE != entry_trap) continue;
     course_task_event(course_trap_left);
     for (int y = e.y - 20; y <= e.y + 19; ++y) {
       for (int x = e.x - 20; x <= e.x + 19; ++x) fences += get_terrain(x, y) == terrain_fence;
     }
-    if (e.DATA == TRAP_PIT || e.DATA == STAKED_TRAP_PIT) ++pits;
+    if (e.DATA == trap_pit || e.DATA == trap_pit_with_stakes) ++pits;
   }
   if (fences > 14 && pits >= 2) course_task_event(course_fenced_pits);
 }

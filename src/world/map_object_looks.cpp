@@ -24,13 +24,14 @@ constexpr int ICE_HOLE_SPRITE = 51;
 constexpr int BURNT_SPRITE = 24;
 constexpr int BLOOD_SPRITE = 25;
 constexpr int FIRE_ON_OPEN_GROUND = 2;
-constexpr int ITEM_TRAP_BIT = 2;
-constexpr int TRACK_HIDDEN_BIT = 0x80;
 
 struct TrapPicture {
   int data, sprite;
 };
-constexpr TrapPicture trap_pictures[] = {{392, 64}, {393, 63}, {394, 62}, {395, 65}, {396, 23}, {397, 27}};
+constexpr TrapPicture trap_pictures[] = {
+    {trap_light_lever, 64}, {trap_small_deadfall, 63}, {trap_big_deadfall, 62},
+    {trap_heavy_deadfall_bear, 65}, {trap_pit, 23}, {trap_pit_with_stakes, 27},
+};
 constexpr int OTHER_TRAP_SPRITE = 63;
 
 struct ColumnByCode {
@@ -133,7 +134,7 @@ void plant_look(const CrdataEntry& e, int row, ThingLook& look) {
 }
 
 void track_look(const CrdataEntry& e, ThingLook& look, int& copies) {
-  if (is_world_map() || mark_cell_at(e.x, e.y) != 0 || (e.Extra & TRACK_HIDDEN_BIT)) return;
+  if (is_world_map() || mark_cell_at(e.x, e.y) != 0 || (e.Extra & extra_track_hidden_bit)) return;
   const int distance = chebyshev_distance(e.x, e.y, player_x, player_y);
   if (distance > 5) return;
   int alpha = 255 - std::abs(player_record.total_minutes - e.Activity_Tick) / 2;
@@ -151,7 +152,7 @@ void track_look(const CrdataEntry& e, ThingLook& look, int& copies) {
 
 void trap_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   copies = 1;
-  const bool item_trap = (e.Extra & ITEM_TRAP_BIT) != 0;
+  const bool item_trap = (e.Extra & extra_item_trap_bit) != 0;
   look.sprite = item_trap ? symbol_of(e.DATA) : trap_sprite(e.DATA);
   if (e.Activity == activity_trap_armed || item_trap) look.state = 3;
   if (e.Activity == activity_none) look.column_value = 1;
@@ -170,7 +171,7 @@ void picked_plant_look(const CrdataEntry& e, ThingLook& look) {
   look.sprite = plant.SYMBOL;
   if (plant.un_id > 1) look.shimmer = plant.un_id;
   look.column_value = 1;
-  black_overlay_alpha = e.Extra == 100 ? 160 : 120;
+  black_overlay_alpha = e.Extra == extra_patch_picked ? 160 : 120;
 }
 
 }  // namespace
@@ -212,7 +213,7 @@ int event_figure_visible(int x, int y, int row) {
   if (row < 0 || row >= 10000) return 0;
   const CrdataEntry& e = crdata[row];
   if (terrain_has_flag(terrain_at(x, y), T_BLOCKS_SIGHT)) return 0;
-  if (e.Extra == 2 && player_record.total_minutes - e.Activity_Tick > 30) return 0;
+  if (e.Extra == extra_group_staged && player_record.total_minutes - e.Activity_Tick > 30) return 0;
   if (e.DATA == 0) return 0;
   copy_creature_template(e.DATA, 0);
   return current_creature.Paino > 5.0f || see_through_mode ? 1 : 0;

@@ -1,6 +1,7 @@
 // What the store knows beyond the map on screen: which stored maps are worth
 // keeping, and the animals of stored maps near the player on the world map.
 #include "core/crdata.h"
+#include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
@@ -45,7 +46,7 @@ void stage_animals_of_buffer(int x, int y) {
     crdata_staging.x = static_cast<uint16_t>(x);
     crdata_staging.y = static_cast<uint16_t>(y);
     crdata_staging.DATA = current_creature.kind_code;
-    crdata_staging.Extra = 2;
+    crdata_staging.Extra = extra_group_staged;
     crdata_staging.Activity_Tick = player_record.total_minutes;
     insert_crdata_staging(-1);
   }
