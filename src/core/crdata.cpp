@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
@@ -230,5 +231,5 @@ void make_entry_item(int row) {
     crdata[row].TYPE = entry_item;
     ObjectRecord record;
     get_object_record(&record, crdata[row].DATA);
-    if (record.TYPE != 7) mark_quality_known(crdata[row].DATA);
+    if (record.TYPE != category_food) mark_quality_known(crdata[row].DATA);
 }

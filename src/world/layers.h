@@ -27,6 +27,9 @@ constexpr int CULTURE_COUNT = 14;
 constexpr int CULTURE_MAP_COLUMNS = 96;
 constexpr int CULTURE_MAP_ROWS = 64;
 
+// Bit of view_scratch: a fire burns on open ground in the cell this frame.
+constexpr uint8_t view_scratch_fire_bit = 2;
+
 struct WorldLayers {
   uint8_t terrain_layer[LAYER_CELLS];
   uint8_t ground_layer[LAYER_CELLS];  // bits 0-2 ground cover, 3-5 bedrock

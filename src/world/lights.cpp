@@ -10,6 +10,7 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "screen/messages.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
@@ -19,7 +20,6 @@ namespace {
 
 
 constexpr int BURNING = 1;
-constexpr int PERSON = 1;
 constexpr int CARRIED_SLOTS_SEARCHED = 50;
 constexpr int FADING_AT = 20;
 
@@ -74,7 +74,7 @@ void light_terrain() {
 
 bool is_person_entry(const CrdataEntry& e) {
   const int row = e.DATA - kCreatureReferenceBase;
-  return row >= 0 && row < kLiveCreatureRows && creature_table[row].body_class == PERSON;
+  return row >= 0 && row < kLiveCreatureRows && creature_table[row].body_class == body_person;
 }
 
 void light_things() {

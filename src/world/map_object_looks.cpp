@@ -23,7 +23,6 @@ constexpr int FIRE_SPRITE = 6;
 constexpr int ICE_HOLE_SPRITE = 51;
 constexpr int BURNT_SPRITE = 24;
 constexpr int BLOOD_SPRITE = 25;
-constexpr int FIRE_ON_OPEN_GROUND = 2;
 
 struct TrapPicture {
   int data, sprite;
@@ -78,7 +77,7 @@ void item_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   if (item.TYPE == category_plant) {
     look.column_value = 2;
     black_overlay_alpha = 60;
-    look.state = 6;
+    look.state = look_fleeing;
   }
   for (const ColumnByCode& c : item_columns)
     if (item.ESINE == c.esine) look.column_value = c.column_value;
@@ -94,17 +93,17 @@ void creature_look(const CrdataEntry& e, ThingLook& look) {
   if (c == nullptr) return;
   look.sprite = c->sprite_tile;
   look.visibility = '&';
-  if (c->state == state_aggressive || c->state == state_fighting) look.state = 5;
-  if (c->state == state_escaping) look.state = 6;
-  if (c->posture == 1 || c->posture == 3 || c->posture == 4) look.state = 4;
-  if (c->state == state_asleep) look.state = 2;
+  if (c->state == state_aggressive || c->state == state_fighting) look.state = look_aggressive;
+  if (c->state == state_escaping) look.state = look_fleeing;
+  if (c->posture == posture_lying || c->posture == posture_falling_unconscious || c->posture == posture_unconscious) look.state = look_down;
+  if (c->state == state_asleep) look.state = look_asleep;
   look.facing_marker = c->facing >= 0 && c->facing <= 7 ? c->facing : -1;
   look.swims = c->movement_type == mover_water;
   const int code = terrain_at(e.x, e.y);
   const bool in_open_water = terrain_has_flag(code, T_WATER) && water_at(e.x, e.y);
   if ((in_open_water && c->movement_type != mover_water) || (terrain_has_flag(code, T_TREES) && c->movement_type > 0))
     sprite_half_height = 1;
-  if (look.state != 2 && look.state != 4) {
+  if (look.state != look_asleep && look.state != look_down) {
     look.animated = true;
     sprite_jitter = 1;
   }
@@ -117,7 +116,7 @@ void fire_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   const int code = terrain_at(e.x, e.y);
   if (code != terrain_fireplace && code != terrain_framework) {
     int i = layer_index(e.x, e.y);
-    if (i >= 0) world_layers.view_scratch[i] |= FIRE_ON_OPEN_GROUND;
+    if (i >= 0) world_layers.view_scratch[i] |= view_scratch_fire_bit;
   }
 }
 
@@ -145,7 +144,7 @@ void track_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   }
   tile_alpha = alpha;
   look.sprite = template_picture(e.DATA);
-  look.state = 10;
+  look.state = look_track;
   look.is_track = true;
   copies = e.COUNT / 3;
 }
@@ -154,7 +153,7 @@ void trap_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   copies = 1;
   const bool item_trap = (e.Extra & extra_item_trap_bit) != 0;
   look.sprite = item_trap ? symbol_of(e.DATA) : trap_sprite(e.DATA);
-  if (e.Activity == activity_trap_armed || item_trap) look.state = 3;
+  if (e.Activity == activity_trap_armed || item_trap) look.state = look_trap;
   if (e.Activity == activity_none) look.column_value = 1;
 }
 
@@ -163,7 +162,7 @@ void carcass_look(const CrdataEntry& e, ThingLook& look) {
   if (c == nullptr) return;
   look.sprite = c->sprite_tile;
   look.visibility = '&';
-  look.state = 1;
+  look.state = look_carcass;
 }
 
 void picked_plant_look(const CrdataEntry& e, ThingLook& look) {

@@ -4,10 +4,22 @@
 #include "core/crdata_entry.h"
 #include "core/entry_kinds.h"
 
+// The state marker drawn over a thing.
+enum LookState : int {
+  look_plain = 0,
+  look_carcass = 1,
+  look_asleep = 2,
+  look_trap = 3,
+  look_down = 4,
+  look_aggressive = 5,
+  look_fleeing = 6,
+  look_track = 10,
+};
+
 struct ThingLook {
   int sprite = 0;          // 0 nothing; 1..1000 big sprite row; above 1000 big avatar row + 1000
   int column_value = 0;    // sheet column - 1
-  int state = 0;           // 1 carcass, 2 asleep, 3 trap, 4 down, 5 aggressive, 6 fleeing, 10 track
+  int state = look_plain;  // a LookState
   bool animated = false;
   int shimmer = 0;         // 0 none
   int facing_marker = -1;  // a creature's facing, -1 none

@@ -144,8 +144,8 @@ void draw_thing(const CrdataEntry& e, ThingLook& look, int copies) {
     row += 1 - random_below(3);
   }
   if (col < 1 || col > VIEW_COLUMNS || row < 1 || row > VIEW_ROWS) return;
-  bool dead = look.state == 1 || look.state == 2 || look.state == 4;
-  if (look.state == 1) draw_sprite(CARCASS_SPRITE, 1, col, row, -1, SPR_BIGSPRITE);
+  bool dead = look.state == look_carcass || look.state == look_asleep || look.state == look_down;
+  if (look.state == look_carcass) draw_sprite(CARCASS_SPRITE, 1, col, row, -1, SPR_BIGSPRITE);
   if (dead) look.animated = false;
   if (look.animated) look.column_value = random_below(2) == 0 ? 1 : 0;
   if (look.building_site) {
@@ -159,10 +159,10 @@ void draw_thing(const CrdataEntry& e, ThingLook& look, int copies) {
   } else {
     draw_avatar(look, dead, col, row, copies);
   }
-  if (look.state == 2) draw_sprite(ASLEEP_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (look.state == 3) draw_sprite(TRAP_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (look.state == 5 && !dead) draw_sprite(AGGRESSIVE_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (look.state == 6 && !dead) draw_sprite(FLEEING_MARK, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_asleep) draw_sprite(ASLEEP_MARK, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_trap) draw_sprite(TRAP_MARK, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_aggressive && !dead) draw_sprite(AGGRESSIVE_MARK, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_fleeing && !dead) draw_sprite(FLEEING_MARK, 1, col, row, -1, SPR_BIGSPRITE);
   sprite_jitter = 0;
   if (look.facing_marker >= 0) draw_sprite(FACING_MARK_BASE + look.facing_marker, 2, col, row, -1, SPR_BIGSPRITE);
   if (e.TYPE != entry_track) set_mark_cell(e.x, e.y, 1);

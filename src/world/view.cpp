@@ -25,7 +25,6 @@ namespace {
 constexpr int GROUND_TILE = 61;
 constexpr int UNEXPLORED_TILE = 74;
 constexpr int GREY_SHADE = ':' - 50;
-constexpr int FIRE_ON_OPEN_GROUND = 2;
 constexpr int FRONT_ALPHA = 136;
 
 const TerrainType& row_of(int code) { return terrain_table[code & 0xFF]; }
@@ -136,7 +135,7 @@ void draw_precipitation(int x, int y, int col, int row) {
 
 void standing_or_front(bool front) {
   for_each_view_cell([front](int x, int y, int col, int row) {
-    if (layer_byte(world_layers.view_scratch, x, y) & FIRE_ON_OPEN_GROUND) return;
+    if (layer_byte(world_layers.view_scratch, x, y) & view_scratch_fire_bit) return;
     int code = displayed(x, y);
     int override_code = 0;
     if (!front && player_record.dream_world && visibility_at(x, y) != ':' && random_below(10) == 0) {

@@ -25,13 +25,13 @@
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
 #include "world/vision.h"
 #include "world/zoom_store.h"
 
 namespace {
 
 constexpr int fence_code = 39;
-constexpr int ground_code = 250;
 
 std::string file_text(const char* path) {
   std::string text;
@@ -111,7 +111,7 @@ class DebugConsole : public ::testing::Test {
   static void on_local_map(int x, int y) {
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
     for (int yy = 0; yy < 480; ++yy)
-      std::memset(&world_layers.terrain_layer[layer_index(0, yy)], ground_code, 480);
+      std::memset(&world_layers.terrain_layer[layer_index(0, yy)], terrain_ground, 480);
     player_x = x;
     player_y = y;
   }
@@ -372,9 +372,9 @@ TEST_F(DebugConsole, TypedFenceDrawsTheBorderOfThe31Square) {
     EXPECT_EQ(terrain(185, 200 + d), fence_code);
     EXPECT_EQ(terrain(215, 200 + d), fence_code);
   }
-  EXPECT_EQ(terrain(200, 200), ground_code);
-  EXPECT_EQ(terrain(186, 186), ground_code);
-  EXPECT_EQ(terrain(184, 200), ground_code);
+  EXPECT_EQ(terrain(200, 200), terrain_ground);
+  EXPECT_EQ(terrain(186, 186), terrain_ground);
+  EXPECT_EQ(terrain(184, 200), terrain_ground);
   EXPECT_EQ(file_size("testb.dat"), 24);
 }
 
@@ -393,7 +393,7 @@ TEST_F(DebugConsole, MinusDrawsThe51BorderAndTogglesTheAlternativeInstantTasks) 
   EXPECT_EQ(instant_tasks_alt, 1);
   EXPECT_EQ(terrain(175, 175), fence_code);
   EXPECT_EQ(terrain(225, 200), fence_code);
-  EXPECT_EQ(terrain(185, 185), ground_code);
+  EXPECT_EQ(terrain(185, 185), terrain_ground);
 }
 
 TEST_F(DebugConsole, TerrainEditsNearTheEdgeStayOnTheMap) {
@@ -401,15 +401,15 @@ TEST_F(DebugConsole, TerrainEditsNearTheEdgeStayOnTheMap) {
   press("-");
   run();
   // The border's west side (x 51) and south side (y 405) lie off the local block.
-  EXPECT_EQ(terrain(51, 380), ground_code);
-  EXPECT_EQ(terrain(76, 405), ground_code);
-  EXPECT_EQ(terrain(71, 355), ground_code);
+  EXPECT_EQ(terrain(51, 380), terrain_ground);
+  EXPECT_EQ(terrain(76, 405), terrain_ground);
+  EXPECT_EQ(terrain(71, 355), terrain_ground);
   EXPECT_EQ(terrain(72, 355), fence_code);
   EXPECT_EQ(terrain(101, 391), fence_code);
   press("2");
   run();
   EXPECT_EQ(terrain(81, 380), 239);
-  EXPECT_EQ(terrain(71, 380), ground_code) << "211 goes west of the player, off the block";
+  EXPECT_EQ(terrain(71, 380), terrain_ground) << "211 goes west of the player, off the block";
   EXPECT_EQ(terrain(76, 385), 210);
 }
 
@@ -645,7 +645,7 @@ TEST_F(ConsoleCreatures, SeetestLooksFromTheCreatureToTheSecondSquare) {
   while (wall < 256 && !terrain_has_flag(wall, T_BLOCKS_SIGHT)) ++wall;
   ASSERT_LT(wall, 256);
   for (int x = player_x - 12; x <= player_x + 12; ++x)
-    for (int y = player_y - 11; y <= player_y + 11; ++y) world_layers.terrain_layer[layer_index(x, y)] = ground_code;
+    for (int y = player_y - 11; y <= player_y + 11; ++y) world_layers.terrain_layer[layer_index(x, y)] = terrain_ground;
   typed_line("seetest");
   choose_creature(true);
   harness::push_text("66");  // two squares on from the creature

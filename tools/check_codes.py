@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Every code is written once, in its family's list.
+
+A family list is a header named in FAMILIES below; the names and values of its
+enumerators (and constexpr integers) are read from it. Two rules are checked
+over src/, tests/ and bench/:
+
+1. No copies. An integer constant or enumerator declared outside a family's
+   list whose value equals a listed code and whose name carries that code's
+   words (FIREPLACE = 4, kFireplaceTerrain = 4, fireplace_code = 4 all copy
+   terrain_fireplace) is a copy of the code: use the listed name.
+2. No raw codes in src/. A field or variable whose values are a family's codes
+   (a map entry's TYPE, a creature's state, the player's posture ...) is not
+   compared with, or set to, a bare number in game code: write the name.
+   Tests may write the number where the number itself is checked.
+
+A new family adds its header to FAMILIES and, where a field holds its codes,
+a line to CODE_FIELDS. Exit status 1 lists every violation as file:line.
+"""
+import os
+import re
+import sys
+
+# header: prefixes of the names listed there
+FAMILIES = {
+    "src/core/entry_kinds.h": ("entry_", "activity_", "extra_", "trap_"),
+    "src/world/terrain_codes.h": ("terrain_",),
+    "src/creatures/creature_states.h": ("state_", "posture_", "movement_", "mover_", "body_", "role_"),
+    "src/core/object_codes.h": ("category_", "sub_", "type_"),
+    "src/core/course_events.h": ("course_",),
+    "src/core/save_versions.h": ("save_version_",),
+    "src/core/calendar.h": ("season_",),
+    "src/world/terrain.h": ("T_", "H_"),
+    "src/world/map_object_looks.h": ("look_",),
+    "src/screen/side_panel.h": ("screen_",),
+    "src/core/actions.h": ("action_",),
+}
+
+# Words too plain to mark a copy on their own (activity_none, state_normal ...).
+PLAIN_MEANINGS = {("none",), ("normal",), ("empty",), ("plain",)}
+
+# Expressions whose values are codes of a family: (pattern before the number, what to write)
+CODE_FIELDS = [
+    (r"\.TYPE\s*(?:==|!=|=|<=|>=|<|>)\s*", "an entry kind or object category"),
+    (r"\b(?:c|creature|current_creature|creature_table\[[^\]]*\]|player_record|r|record)(?:\.|->)"
+     r"(?:state|posture|body_class|role_code|movement_type|movement_mode)\s*(?:==|!=|=)\s*",
+     "a creature state, posture, body class, role or movement code"),
+    (r"\blook\.state\s*(?:==|!=|=)\s*", "a look state"),
+    (r"\.Activity\s*(?:==|!=|=)\s*", "an entry activity"),
+    (r"\bscreen_value\s*(?:==|!=|=)\s*", "a screen value"),
+    (r"\bcourse_task_event\(\s*", "a course event"),
+    (r"\bsave_version\s*(?:==|!=|<=|>=|<|>)\s*", "a save version step"),
+    (r"\b(?:add_crdata_entry|find_crdata_entry|crdata_entry_near\w*)\(\s*", "an entry kind"),
+    (r"\b(?:set_terrain\([^,;()]*,[^,;()]*,|terrain_at\([^;()]*\)\s*(?:==|!=)|get_terrain\([^;()]*\)\s*(?:==|!=))\s*",
+     "a terrain code"),
+]
+
+DECL = re.compile(
+    r"^\s*(?:static\s+)?(?:inline\s+)?(?:constexpr|const)\s+(?:unsigned\s+)?[\w:]+\s+(\w+)\s*=\s*([-+]?(?:0x[0-9A-Fa-f]+|\d+))\s*[;,]")
+ENUMERATOR = re.compile(r"^\s*(\w+)\s*=\s*([-+]?(?:0x[0-9A-Fa-f]+|\d+))\s*,?\s*(?://.*)?$")
+NUMBER_AFTER = r"(\d+)\b(?!\s*[.\w])"
+
+
+def words(name):
+    name = re.sub(r"^k(?=[A-Z])", "", name)
+    name = re.sub(r"([a-z0-9])([A-Z])", r"\1_\2", name)
+    return [w for w in name.lower().split("_") if w]
+
+
+def listed_codes(root):
+    codes = []  # (value, words of the name without the family prefix, full name)
+    for header, prefixes in FAMILIES.items():
+        with open(os.path.join(root, header), encoding="utf-8") as f:
+            for line in f:
+                m = DECL.match(line) or ENUMERATOR.match(line)
+                if not m:
+                    continue
+                name, value = m.group(1), int(m.group(2), 0)
+                if name.endswith(("_size", "_max", "_count", "_rows")):
+                    continue  # a size declared beside the codes, not a code
+                prefix = next((p for p in prefixes if name.startswith(p)), None)
+                if prefix is None:
+                    continue
+                meaning = [w for w in words(name[len(prefix):]) if not w.isdigit()]
+                if meaning and tuple(meaning) not in PLAIN_MEANINGS:
+                    codes.append((value, meaning, name))
+    return codes
+
+
+def contains(seq, sub):
+    return any(seq[i:i + len(sub)] == sub for i in range(len(seq) - len(sub) + 1))
+
+
+def source_files(root):
+    for top in ("src", "tests", "bench"):
+        for dirpath, _, names in os.walk(os.path.join(root, top)):
+            for n in sorted(names):
+                if n.endswith((".cpp", ".h")):
+                    yield os.path.join(dirpath, n)
+
+
+def strip_comment(line):
+    line = re.sub(r'"(?:\\.|[^"\\])*"', '""', line)
+    return line.split("//", 1)[0]
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    codes = listed_codes(root)
+    lists = {os.path.join(root, h) for h in FAMILIES}
+    field_rules = [(re.compile(p + NUMBER_AFTER), what) for p, what in CODE_FIELDS]
+    problems = []
+    for path in source_files(root):
+        rel = os.path.relpath(path, root)
+        in_src = rel.startswith("src" + os.sep)
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for number, raw in enumerate(f, 1):
+                line = strip_comment(raw)
+                if path not in lists:
+                    m = DECL.match(line) or ENUMERATOR.match(line)
+                    if m:
+                        name, value = m.group(1), int(m.group(2), 0)
+                        for code_value, meaning, code_name in codes:
+                            if value == code_value and contains(words(name), meaning):
+                                problems.append(f"{rel}:{number}: {name} = {value} copies {code_name}")
+                                break
+                if in_src:
+                    for rule, what in field_rules:
+                        m = rule.search(line)
+                        if m:
+                            problems.append(f"{rel}:{number}: bare {m.group(1)} where {what} is meant: {raw.strip()}")
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"{len(problems)} code(s) written outside their family's list", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
