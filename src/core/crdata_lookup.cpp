@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "core/text_utils.h"
 #include "creatures/creature_record.h"
 #include "screen/logs.h"
 #include "screen/prompts.h"
@@ -177,8 +178,7 @@ const char* ready_time_text(int row) {
             if (h > hours_per_day) h -= hours_per_day;
             char word[64] = "";
             time_of_day_word(h, word, sizeof word);
-            for (char* c = word; *c; ++c)
-                if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c + 32);
+            lower_in_place(word);
             std::snprintf(text, sizeof text, "by %s", word);
         } else {
             int d = t / minutes_per_day;

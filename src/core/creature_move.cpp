@@ -1,4 +1,5 @@
 // The per-turn walk over the map table and the turn of each creature on it.
+#include "core/bits.h"
 #include "core/creature_move.h"
 
 #include <cstdio>
@@ -34,7 +35,6 @@ int live_row_of_entry(int row) {
   return c >= 0 && c < kLiveCreatureRows ? c : -1;
 }
 
-int absolute(int v) { return v < 0 ? -v : v; }
 
 // An old carcass mark lets its carcass go: it leaves the map on the next load.
 void expire_carcass_mark(int row) {

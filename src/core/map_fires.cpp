@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/bits.h"
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/objects.h"
@@ -47,7 +48,6 @@ double item_fuel(const ObjectRecord& o, double w) {
   return fuel;
 }
 
-int absolute(int v) { return v < 0 ? -v : v; }
 
 bool burning_neighbour(int x, int y) {
   for (int dy = -1; dy <= 1; ++dy) {

@@ -1,4 +1,5 @@
 // Zooming in and out, encounters and scenes: the first half of a map change.
+#include "core/bits.h"
 #include "core/course_events.h"
 #include "creatures/creature_states.h"
 #include "world/map_change.h"
@@ -38,7 +39,6 @@ constexpr int SCENE_MODE = 1000;
 int zone_block_x = 0;
 int zone_block_y = 0;
 
-int absolute(int v) { return v < 0 ? -v : v; }
 
 void set_map_name(const char* name) {
   std::memset(player_record.map_name, 0, sizeof player_record.map_name);

@@ -86,6 +86,7 @@ enum TerrainCode : int {
   terrain_village = 239,
   terrain_table_240 = 240,  // "Table"; the name alone is the terrain table itself
   terrain_water_244 = 244,
+  terrain_unnamed_246 = 246,  // no row of its own; place names call it a lake
   terrain_water_247 = 247,
   terrain_ground = 250,
   terrain_field = 251,

@@ -2,6 +2,7 @@
 // the things on his square while he goes by boat, and creatures hidden there.
 #include <cstdio>
 
+#include "core/bits.h"
 #include "core/crdata.h"
 #include "core/creature_predicates.h"
 #include "core/player_record.h"
@@ -28,7 +29,6 @@ int live_row_of_entry(const CrdataEntry& e) {
   return c >= 0 && c < kLiveCreatureRows ? c : -1;
 }
 
-int absolute(int v) { return v < 0 ? -v : v; }
 
 bool at_player(const CrdataEntry& e) { return e.x == player_x && e.y == player_y; }
 
