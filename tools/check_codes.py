@@ -33,6 +33,7 @@ FAMILIES = {
     "src/world/terrain.h": ("T_", "H_"),
     "src/world/map_object_looks.h": ("look_",),
     "src/screen/side_panel.h": ("screen_",),
+    "src/screen/sprite_rows.h": ("big_sprite_", "tile_"),
     "src/core/actions.h": ("action_",),
 }
 

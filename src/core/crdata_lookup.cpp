@@ -35,7 +35,7 @@ int any_row_up_to_first_empty(Match match) {
 
 // Operations take a creature as its row or as its reference (row + 1000).
 int creature_row_of(int creature) {
-    return creature >= 1000 ? creature - 1000 : creature;
+    return creature >= kCreatureReferenceBase ? creature - kCreatureReferenceBase : creature;
 }
 
 bool occupies_square(const CrdataEntry& e) {
@@ -87,7 +87,7 @@ int count_occupying_entries(int x, int y) {
 }
 
 int creature_crdata_row(int creature) {
-    int reference = creature_row_of(creature) + 1000;
+    int reference = creature_row_of(creature) + kCreatureReferenceBase;
     for (int row = 0; row < kCrdataRows; ++row)
         if (crdata[row].TYPE == entry_creature && crdata[row].DATA == reference) return row;
     return -1;
@@ -97,7 +97,7 @@ int creature_at(int x, int y) {
     // A reference that names no live row (a damaged map file) is passed over.
     for (const CrdataEntry& e : crdata)
         if (e.TYPE == entry_creature && e.x == x && e.y == y && live_row_of_reference(e.DATA) >= 0)
-            return e.DATA - 1000;
+            return e.DATA - kCreatureReferenceBase;
     return -1;
 }
 
@@ -127,7 +127,7 @@ void locate_creature(int creature) {
 int entry_creature_index(int row) {
     if (!row_in_table(row)) return -1;
     int data = crdata[row].DATA;
-    return data >= 1000 ? data - 1000 : data;
+    return data >= kCreatureReferenceBase ? data - kCreatureReferenceBase : data;
 }
 
 int entry_culture_here(int row) {

@@ -64,7 +64,7 @@ void set_map_bounds() {
 
 // A creature entry whose creature is gone, or has no proper name, goes.
 bool creature_lost(const CrdataEntry& e) {
-  if (e.DATA < 1000) return true;
+  if (e.DATA < kCreatureReferenceBase) return true;
   int row = live_row_of_reference(e.DATA);
   if (row < 0) return true;
   return strnlen(creature_table[row].kind_name, sizeof creature_table[row].kind_name) <= 2;

@@ -6,6 +6,7 @@
 
 #include "core/crdata.h"
 #include "core/file_utils.h"
+#include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kMapsPerProgressLine = 2500;
 
 void mark_if_unique(int id) {
-    if (id > 49999) mark_object_in_use(id);
+    if (id >= kUniqueIdBase) mark_object_in_use(id);
 }
 
 void mark_contents_of_every_row() {
@@ -78,7 +79,7 @@ void mark_live_tables() {
     for (int id : player_record.inventory_ids) mark_if_unique(id);
     for (const CrdataEntry& e : crdata) mark_if_unique(e.DATA);
     for (const CrdataEntry& e : world_crdata)
-        if (e.DATA > 49999 || e.TYPE == entry_item) mark_object_in_use(e.DATA);
+        if (e.DATA >= kUniqueIdBase || e.TYPE == entry_item) mark_object_in_use(e.DATA);
 }
 
 int free_unmarked_rows() {
@@ -95,7 +96,7 @@ int free_unmarked_rows() {
 }  // namespace
 
 void mark_object_in_use(int id) {
-    if (id > 49999) id -= kUniqueIdBase;
+    if (id >= kUniqueIdBase) id -= kUniqueIdBase;
     if (id >= 0 && id < kUniqueObjectCount) object_in_use[id] = 1;
 }
 

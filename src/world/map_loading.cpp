@@ -5,6 +5,7 @@
 #include "core/file_utils.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "screen/messages.h"
 #include "world/layers.h"
@@ -104,8 +105,8 @@ void place_player_on_local_map() {
 void store_creature_references() {
   for (int row = 0; row < WORLD_CRDATA_ROWS; ++row) {
     CrdataEntry& e = crdata[row];
-    if ((e.TYPE != entry_creature && e.TYPE != entry_carcass) || e.DATA <= 999) continue;
-    int live_row = e.DATA - 1000;
+    if ((e.TYPE != entry_creature && e.TYPE != entry_carcass) || e.DATA < kCreatureReferenceBase) continue;
+    int live_row = e.DATA - kCreatureReferenceBase;
     if (live_row < live_creature_rows) e.DATA = creature_source_ids[live_row];
   }
 }

@@ -1,6 +1,7 @@
 // The look of each kind of map-table entry, one function per kind.
 #include "core/object_codes.h"
 #include "creatures/creature_states.h"
+#include "screen/sprite_rows.h"
 #include "world/map_object_looks.h"
 
 #include <cstdlib>
@@ -19,19 +20,15 @@
 
 namespace {
 
-constexpr int FIRE_SPRITE = 6;
-constexpr int ICE_HOLE_SPRITE = 51;
-constexpr int BURNT_SPRITE = 24;
-constexpr int BLOOD_SPRITE = 25;
 
 struct TrapPicture {
   int data, sprite;
 };
 constexpr TrapPicture trap_pictures[] = {
-    {trap_light_lever, 64}, {trap_small_deadfall, 63}, {trap_big_deadfall, 62},
-    {trap_heavy_deadfall_bear, 65}, {trap_pit, 23}, {trap_pit_with_stakes, 27},
+    {trap_light_lever, big_sprite_light_lever_trap}, {trap_small_deadfall, big_sprite_small_deadfall},
+    {trap_big_deadfall, big_sprite_big_deadfall},    {trap_heavy_deadfall_bear, big_sprite_bear_trap},
+    {trap_pit, big_sprite_trap_pit},                 {trap_pit_with_stakes, big_sprite_trap_pit_with_stakes},
 };
-constexpr int OTHER_TRAP_SPRITE = 63;
 
 struct ColumnByCode {
   int esine, column_value;
@@ -41,7 +38,7 @@ constexpr ColumnByCode item_columns[] = {{436, 4}, {437, 6}, {434, 5}};
 int trap_sprite(int data) {
   for (const TrapPicture& t : trap_pictures)
     if (t.data == data) return t.sprite;
-  return OTHER_TRAP_SPRITE;
+  return big_sprite_small_deadfall;
 }
 
 // The record of an object; current_object is left as the caller had it, since
@@ -110,7 +107,7 @@ void creature_look(const CrdataEntry& e, ThingLook& look) {
 }
 
 void fire_look(const CrdataEntry& e, ThingLook& look, int& copies) {
-  look.sprite = FIRE_SPRITE;
+  look.sprite = big_sprite_fire;
   look.animated = true;
   copies = e.COUNT / 100;
   const int code = terrain_at(e.x, e.y);
@@ -193,9 +190,9 @@ ThingLook look_of_entry(const CrdataEntry& e, int& copies) {
     case entry_net: look.sprite = symbol_of(e.DATA), copies = 1; break;
     case entry_carcass: carcass_look(e, look); break;
     case entry_picked_patch: picked_plant_look(e, look); break;
-    case entry_ice_hole: look.sprite = ICE_HOLE_SPRITE; break;
-    case entry_burnt_ground: look.sprite = BURNT_SPRITE, copies = 1; break;
-    case entry_blood: look.sprite = BLOOD_SPRITE, copies = 1; break;
+    case entry_ice_hole: look.sprite = big_sprite_ice_hole; break;
+    case entry_burnt_ground: look.sprite = big_sprite_burnt_ground, copies = 1; break;
+    case entry_blood: look.sprite = big_sprite_blood, copies = 1; break;
     case entry_building_site:
       // A site names the terrain code it becomes; anything else draws nothing.
       if (e.DATA < 0 || e.DATA > 255) break;
@@ -209,7 +206,7 @@ ThingLook look_of_entry(const CrdataEntry& e, int& copies) {
 }
 
 int event_figure_visible(int x, int y, int row) {
-  if (row < 0 || row >= 10000) return 0;
+  if (row < 0 || row >= kCrdataRows) return 0;
   const CrdataEntry& e = crdata[row];
   if (terrain_has_flag(terrain_at(x, y), T_BLOCKS_SIGHT)) return 0;
   if (e.Extra == extra_group_staged && player_record.total_minutes - e.Activity_Tick > 30) return 0;

@@ -1,5 +1,6 @@
 // Drawing the things of the map table on the view: each kind chooses its
 // picture, column, copies, marks and tints, then one pass draws them all.
+#include "screen/sprite_rows.h"
 #include "world/map_objects.h"
 
 #include <cstring>
@@ -18,13 +19,6 @@
 namespace {
 
 
-constexpr int CARCASS_SPRITE = 25;
-constexpr int ASLEEP_MARK = 26;
-constexpr int TRAP_MARK = 22;
-constexpr int AGGRESSIVE_MARK = 20;
-constexpr int FLEEING_MARK = 21;
-constexpr int NET_MARK = 35;
-constexpr int FACING_MARK_BASE = 7;
 
 void reset_draw_state() {
   tile_alpha = 255;
@@ -61,8 +55,8 @@ int collect_near_markers() {
 }
 
 void draw_marker_symbols(const MarkerRecord& m, int col, int row) {
-  if (m.trap_flags & marker_net) draw_sprite(NET_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (m.trap_flags & marker_trap) draw_sprite(TRAP_MARK, 1, col, row, -1, SPR_BIGSPRITE);
+  if (m.trap_flags & marker_net) draw_sprite(big_sprite_net_mark, 1, col, row, -1, SPR_BIGSPRITE);
+  if (m.trap_flags & marker_trap) draw_sprite(big_sprite_trap_mark, 1, col, row, -1, SPR_BIGSPRITE);
   if (m.site_flags & site_framework) draw_sprite(78, 1, col, row, -1, SPR_TILE);
   if (m.site_flags & site_shelter) draw_sprite(22, 1, col, row, -1, SPR_TILE);
   if (m.site_flags & site_player_settlement) draw_sprite(91, 1, col, row, -1, SPR_TILE);
@@ -145,7 +139,7 @@ void draw_thing(const CrdataEntry& e, ThingLook& look, int copies) {
   }
   if (col < 1 || col > VIEW_COLUMNS || row < 1 || row > VIEW_ROWS) return;
   bool dead = look.state == look_carcass || look.state == look_asleep || look.state == look_down;
-  if (look.state == look_carcass) draw_sprite(CARCASS_SPRITE, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_carcass) draw_sprite(big_sprite_carcass_mark, 1, col, row, -1, SPR_BIGSPRITE);
   if (dead) look.animated = false;
   if (look.animated) look.column_value = random_below(2) == 0 ? 1 : 0;
   if (look.building_site) {
@@ -159,12 +153,12 @@ void draw_thing(const CrdataEntry& e, ThingLook& look, int copies) {
   } else {
     draw_avatar(look, dead, col, row, copies);
   }
-  if (look.state == look_asleep) draw_sprite(ASLEEP_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (look.state == look_trap) draw_sprite(TRAP_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (look.state == look_aggressive && !dead) draw_sprite(AGGRESSIVE_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (look.state == look_fleeing && !dead) draw_sprite(FLEEING_MARK, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_asleep) draw_sprite(big_sprite_asleep_mark, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_trap) draw_sprite(big_sprite_trap_mark, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_aggressive && !dead) draw_sprite(big_sprite_aggressive_mark, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_fleeing && !dead) draw_sprite(big_sprite_fleeing_mark, 1, col, row, -1, SPR_BIGSPRITE);
   sprite_jitter = 0;
-  if (look.facing_marker >= 0) draw_sprite(FACING_MARK_BASE + look.facing_marker, 2, col, row, -1, SPR_BIGSPRITE);
+  if (look.facing_marker >= 0) draw_sprite(big_sprite_facing_first + look.facing_marker, 2, col, row, -1, SPR_BIGSPRITE);
   if (e.TYPE != entry_track) set_mark_cell(e.x, e.y, 1);
 }
 

@@ -1,6 +1,7 @@
 // Composing the map view: every pass walks the 25 x 23 cells around the
 // player and draws each through draw_cell.
 #include "creatures/creature_states.h"
+#include "screen/sprite_rows.h"
 #include "world/view.h"
 
 #include <SDL.h>
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int GROUND_TILE = 61;
-constexpr int UNEXPLORED_TILE = 74;
 constexpr int GREY_SHADE = ':' - 50;
 constexpr int FRONT_ALPHA = 136;
 
@@ -107,7 +106,7 @@ void draw_ground_cover(int x, int y, int col, int row, int h, int variant, int s
 // Land lying over the edges of a water cell, on the sides and the corners.
 void draw_shores(int x, int y, int col, int row, int shade) {
   auto land = [&](int dx, int dy) { return !is_water_cell(x + dx, y + dy); };
-  auto shore = [&](int column) { draw_sprite(GROUND_TILE, column, col, row, shade, SPR_TILE | SPR_MIDDLE); };
+  auto shore = [&](int column) { draw_sprite(tile_ground, column, col, row, shade, SPR_TILE | SPR_MIDDLE); };
   if (land(-1, 0)) {
     shore(3);
     if (land(-1, 1) && land(0, 1)) shore(4);
@@ -176,7 +175,7 @@ void draw_cell(int x, int y, int override_code, int override_shade, int f, int p
   const int col = view_column(x), row = view_row(y);
   if (col == 0 || row == 0) return;
   const int h = local_height(x, y);
-  if ((pass == PASS_COVER || pass == PASS_SLOPE) && override_code == UNEXPLORED_TILE) return;
+  if ((pass == PASS_COVER || pass == PASS_SLOPE) && override_code == tile_unexplored) return;
   if (pass == PASS_SLOPE && h == 0) return;
   if (pass == PASS_COVER && ground_layer_at(x, y) == 0) return;
   const int shown = displayed(x, y);
@@ -196,7 +195,7 @@ void draw_cell(int x, int y, int override_code, int override_shade, int f, int p
   if (edge.underlay_tile != 0) draw_sprite(edge.underlay_tile, 1, col, row, shade, f + SPR_TILE + SPR_MIDDLE);
   if (player_record.dream_world && random_below(20) == 0) silhouette_alpha = random_below(255);
   if (pass == PASS_STANDING || pass == PASS_GROUND) {
-    if (tile == GROUND_TILE && h > 1) silhouette_alpha = height_shade(height_at(x, y));
+    if (tile == tile_ground && h > 1) silhouette_alpha = height_shade(height_at(x, y));
     draw_sprite(tile, variant + 1, col, row, shade, f + SPR_TILE);
     silhouette_alpha = 0;
   }

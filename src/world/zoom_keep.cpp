@@ -2,6 +2,7 @@
 // keeping, and the animals of stored maps near the player on the world map.
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
+#include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
@@ -20,7 +21,7 @@ int zoom_worth_keeping(int age_in_days) {
   for (const CrdataEntry& e : b.entries) {
     if (e.TYPE == entry_empty) continue;
     creatures += e.TYPE == entry_creature ? 1 : 0;
-    uniques += e.DATA > 49999 ? 1 : 0;
+    uniques += e.DATA >= kUniqueIdBase ? 1 : 0;
   }
   bool has_anything = explored > 0 || creatures > 0;
   bool half_year = age_in_days < 180 || explored >= 20 || uniques > 0 || creatures > 0;
