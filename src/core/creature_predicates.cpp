@@ -148,7 +148,7 @@ int is_passive_creature(int creature) {
     if (!c) return 0;
     if (passive_species(c->kind_code)) return 1;
     if (c->Pakene == 0 && c->Karta == 0 && c->body_class != body_person) return 1;
-    return c->follow_bits & 2 ? 1 : 0;
+    return c->follow_bits & behaviour_passive_bit ? 1 : 0;
 }
 
 int is_active_hour(int creature) {

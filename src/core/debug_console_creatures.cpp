@@ -18,8 +18,6 @@ namespace console {
 
 namespace {
 
-constexpr int owner_player = -1;
-constexpr int owner_nobody = 0;
 
 void reacts(int c) { creature_perceive_others(c); }
 
@@ -54,13 +52,13 @@ void toggles_companionship(int c) {
     else
       r.companion_flags |= companion_bit;
   } else if (is_pet(c)) {
-    r.OMISTAJA = owner_nobody;
+    r.OMISTAJA = creature_nobody;
     show_message("wild!");
   } else {
-    r.OMISTAJA = owner_player;
+    r.OMISTAJA = creature_the_player;
     show_message("Yours!");
   }
-  if (r.OMISTAJA == owner_player) show_message("Player owned!");
+  if (r.OMISTAJA == creature_the_player) show_message("Player owned!");
 }
 
 struct CreatureTest {

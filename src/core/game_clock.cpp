@@ -7,6 +7,7 @@
 #include "core/map_entry.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
@@ -21,7 +22,6 @@ int32_t seconds_accumulator = 0;
 int32_t last_hour_seen = -1;
 
 namespace {
-constexpr int the_player = -1;
 constexpr int minute_byte_max = 255;
 // A herb or condition that halts starvation and speeds the recovery.
 constexpr int32_t starvation_halted_bit = 0x4000;
@@ -135,7 +135,7 @@ void add_seconds(int seconds, int mode) {
     add_minutes(1, body_spends ? spend_energy_only : spend_nothing);
     seconds_accumulator = 0;
   } else if (mode == spend_energy_and_fatigue) {
-    update_fatigue(the_player, 6);
+    update_fatigue(creature_the_player, 6);
   }
 }
 
@@ -144,10 +144,10 @@ void add_minutes(int minutes, int mode) {
   advance_minute(minutes);
   player_record.total_minutes += minutes;
   if (mode == spend_energy_and_fatigue) {
-    spend_energy(the_player, minutes);
-    update_fatigue(the_player, 1);
+    spend_energy(creature_the_player, minutes);
+    update_fatigue(creature_the_player, 1);
   } else if (mode == spend_energy_only) {
-    spend_energy(the_player, minutes);
+    spend_energy(creature_the_player, minutes);
   }
 }
 

@@ -61,3 +61,12 @@ enum CreatureRole : int {
 
 // Bit of the companion flag word: the creature belongs to the player's party.
 constexpr int companion_bit = 256;
+
+// Where a creature is named (an owner, the one who acts), this stands for the player.
+constexpr int creature_the_player = -1;
+// An owner field naming nobody.
+constexpr int creature_nobody = 0;
+
+// Bits of the behaviour byte.
+constexpr int behaviour_passive_bit = 2;
+constexpr int behaviour_comes_along_bit = 8;  // comes along on the next map change

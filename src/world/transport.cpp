@@ -21,7 +21,6 @@ int followers_prepared = 0;
 
 namespace {
 
-constexpr uint8_t COMES_ALONG = 8;
 constexpr int STAY_BEHIND_DISTANCE = 14;
 
 int live_row_of_entry(const CrdataEntry& e) {
@@ -65,7 +64,7 @@ void show_swap_debug(bool items_travel) {
 bool travels(const CrdataEntry& e, bool items_travel) {
   if (e.TYPE == entry_creature) {
     int c = live_row_of_entry(e);
-    return c >= 0 && (creature_table[c].follow_bits & COMES_ALONG) != 0;
+    return c >= 0 && (creature_table[c].follow_bits & behaviour_comes_along_bit) != 0;
   }
   if (!at_player(e)) return false;
   if (e.TYPE == entry_item) return items_travel;
@@ -76,7 +75,7 @@ void move_to_transport(CrdataEntry& e, int slot) {
   if (e.TYPE == entry_creature) {
     int c = live_row_of_entry(e);
     CreatureRecord& creature = creature_table[c];
-    creature.follow_bits = static_cast<uint8_t>(creature.follow_bits & ~COMES_ALONG);
+    creature.follow_bits = static_cast<uint8_t>(creature.follow_bits & ~behaviour_comes_along_bit);
     if (is_aggressive(c) && creature.opponent != -1) npc_stop_fighting(c);
     carry(slot, entry_creature, creature_source_ids[c], 1);
   } else if (e.TYPE == entry_item) {
@@ -124,10 +123,10 @@ int prepare_followers(int ask) {
     CreatureRecord& creature = creature_table[c];
     bool follower = companion_follow(c, 0) != 0;
     if (follower && can_reach(c, player_x, player_y)) {
-      creature.follow_bits = static_cast<uint8_t>(creature.follow_bits | COMES_ALONG);
+      creature.follow_bits = static_cast<uint8_t>(creature.follow_bits | behaviour_comes_along_bit);
       continue;
     }
-    creature.follow_bits = static_cast<uint8_t>(creature.follow_bits & ~COMES_ALONG);
+    creature.follow_bits = static_cast<uint8_t>(creature.follow_bits & ~behaviour_comes_along_bit);
     if (follower && absolute(e.x - player_x) <= STAY_BEHIND_DISTANCE &&
         absolute(e.y - player_y) <= STAY_BEHIND_DISTANCE) {
       name_list_add(creature_name(c, 0));
