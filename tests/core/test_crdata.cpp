@@ -22,9 +22,9 @@ protected:
         player_record.day_counter = 40;
         player_record.total_minutes = 100000;
         player_record.hour = 12;
-        arrows = unique(1, "Arrow", 0);
-        equal_arrows = unique(1, "arrow", 1);
-        stones = unique(1, "Stone", 2);
+        arrows = unique(category_weapon, "Arrow", 0);
+        equal_arrows = unique(category_weapon, "arrow", 1);
+        stones = unique(category_weapon, "Stone", 2);
     }
     void TearDown() override { std::memset(crdata, 0, sizeof crdata); }
 

@@ -46,7 +46,7 @@ TEST_F(Look, OneThingIsSeenWithItsArticle) {
   EXPECT_EQ(describe_things_here(X, Y), 1);
   EXPECT_STREQ(message_buffer, "#You see a fire here.");
   std::memset(crdata, 0, sizeof crdata);
-  add(0, entry_trap, 100);
+  add(0, entry_trap, activity_trap_armed);
   describe_things_here(X, Y);
   EXPECT_STREQ(message_buffer, "#You see a set useless old trap here.");
   crdata[0].Activity = activity_none;  // sprung

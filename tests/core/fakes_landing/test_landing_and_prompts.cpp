@@ -10,6 +10,7 @@
 #include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -48,7 +49,7 @@ protected:
 };
 
 TEST_F(Fakes, ItemsInWaterFloatOrSink) {
-    int log = thing(0, 8, "Log"), axe = thing(1, 1, "Axe");
+    int log = thing(0, category_timber, "Log"), axe = thing(1, category_weapon, "Axe");
     fakes::water_squares = {{150, 150}};
     fakes::floating_ids = {log};
     add_crdata_entry(entry_item, 150, 150, log, 1);
@@ -60,7 +61,7 @@ TEST_F(Fakes, ItemsInWaterFloatOrSink) {
 }
 
 TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
-    int log = thing(0, 8, "Log");
+    int log = thing(0, category_timber, "Log");
     fakes::water_squares = {{150, 150}};
     fakes::floating_ids = {log};
     init_terrain_types();
@@ -78,12 +79,12 @@ TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
 }
 
 TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
-    int stone = thing(0, 1, "Stone");
+    int stone = thing(0, category_weapon, "Stone");
     fakes::water_squares = {{160, 160}};
     aseta_heitetty_esine(160, 160, stone);
     EXPECT_EQ(fakes::target.x, 160);
     EXPECT_EQ(crdata[0].TYPE, entry_deleted) << "a stone sinks";
-    int arrow = thing(1, 1, "Arrow");
+    int arrow = thing(1, category_weapon, "Arrow");
     unique_object_table[1].SPECIAL = 6;
     aseta_heitetty_esine(170, 170, arrow);
     int landed = find_crdata_entry(entry_item, 170, 170);
@@ -104,7 +105,7 @@ TEST_F(Fakes, AStoneBouncesOffAWall) {
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) set_terrain(180 + dx, 180 + dy, dx == 0 && dy == 0 ? wall : open);
-    int stone = thing(0, 1, "Stone");
+    int stone = thing(0, category_weapon, "Stone");
     aseta_heitetty_esine(180, 180, stone);
     EXPECT_EQ(fakes::sounds, (std::vector<std::string>{"thump"}));
     EXPECT_FALSE(fakes::target.x == 180 && fakes::target.y == 180) << "it fell back beside the wall";
@@ -138,7 +139,7 @@ TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
 }
 
 TEST_F(Fakes, LeashingAPet) {
-    int rope = thing(0, 6, "Rope");
+    int rope = thing(0, category_tool, "Rope");
     player_record.inventory_ids[0] = rope;
     player_record.inventory_counts[0] = 1;
     creature_table[7].body_class = 8;
@@ -176,7 +177,7 @@ TEST_F(Fakes, LeashingAPet) {
 }
 
 TEST_F(Fakes, AStrangerWillNotBeTied) {
-    int rope = thing(0, 6, "Rope");
+    int rope = thing(0, category_tool, "Rope");
     player_record.inventory_ids[0] = rope;
     creature_table[7].body_class = body_person;
     crdata[0].TYPE = entry_creature;
@@ -191,7 +192,7 @@ TEST_F(Fakes, AStrangerWillNotBeTied) {
 }
 
 TEST_F(Fakes, DiscardingOffersOnlyOwnThingsUnderfoot) {
-    int bowl = thing(0, 3, "Bowl"), cup = thing(1, 3, "Cup"), boat = thing(2, 9, "Punt");
+    int bowl = thing(0, category_container, "Bowl"), cup = thing(1, category_container, "Cup"), boat = thing(2, category_boat, "Punt");
     unique_object_table[2].SPECIAL = 13;
     add_crdata_entry(entry_item, 230, 230, bowl, 1);
     add_crdata_entry(entry_item, 230, 230, cup, 1);
