@@ -7,6 +7,7 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "creatures/creature_kinds.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
@@ -56,12 +57,9 @@ bool awake_by_rhythm(int rhythm, int h) {
 }
 
 bool passive_species(int kind) {
-    switch (kind) {
-    case 609: case 610: case 615: case 616: case 617: case 618: case 619: case 621:
-        return true;
-    default:
-        return false;
-    }
+    for (int passive : passive_creature_kinds)
+        if (kind == passive) return true;
+    return false;
 }
 
 }  // namespace

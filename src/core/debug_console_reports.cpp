@@ -11,6 +11,7 @@
 #include "core/file_utils.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "creatures/creature_kinds.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
@@ -27,7 +28,6 @@ namespace console {
 
 namespace {
 
-constexpr int swan_kind = 631;
 constexpr int stdin_line_size = 1024;
 
 bool entry_used(const CrdataEntry& e) { return e.TYPE != entry_empty && e.TYPE != entry_deleted; }
@@ -86,7 +86,7 @@ void show_listed_entry(int row, const char* filter) {
     if (creature < 0) return;
     show_message(creature_name(creature, 0));
     show("Koti %d,%d", creature_table[creature].home_world_x, creature_table[creature].home_world_y);
-  } else if (e.TYPE == entry_group && e.DATA == swan_kind) {
+  } else if (e.TYPE == entry_group && e.DATA == creature_kind_swan) {
     show("Joutsen %d,%d extra %d count %d", e.x, e.y, e.Extra, e.COUNT);
   }
 }

@@ -5,6 +5,7 @@
 #include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "creatures/creature_kinds.h"
 #include "creatures/creatures.h"
 #include "world/layers.h"
 #include "world/terrain.h"
@@ -13,16 +14,14 @@
 namespace {
 
 constexpr int STAGED_GROUP_MINUTES = 1920;
-constexpr int CAMP_KIND = 500;
-constexpr int CAMP_CULTURE = 11;
 constexpr int STEP_TRIES = 10;
 
 void maybe_found_camp(int x, int y, int kind) {
-  if (kind != CAMP_KIND || !is_world_map() || random_below(50) != 0) return;
+  if (kind != creature_kind_camp_founder || !is_world_map() || random_below(50) != 0) return;
   if (x <= 1000 || y <= 850) return;
   if (find_nearest_world_terrain(terrain_camp, x, y, 500, 0) != 0) return;
   if (culture_of_world_cell(x, y) != CULTURE_NONE || zoom_index_find(x, y) != 0) return;
-  set_cell_culture_and_terrain(x, y, terrain_camp, CAMP_CULTURE);
+  set_cell_culture_and_terrain(x, y, terrain_camp, CULTURE_CAMP);
 }
 
 // Whether the group may step onto (x, y); a refusal by the edge of the world,

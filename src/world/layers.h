@@ -23,6 +23,7 @@ constexpr int MAP_MODE_LOCAL = 2;
 
 // Culture numbers with a meaning of their own.
 constexpr int CULTURE_NONE = 10;
+constexpr int CULTURE_CAMP = 11;  // a camp founded by a wandering group
 constexpr int CULTURE_COUNT = 14;
 constexpr int CULTURE_MAP_COLUMNS = 96;
 constexpr int CULTURE_MAP_ROWS = 64;
