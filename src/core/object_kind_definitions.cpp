@@ -15,6 +15,15 @@
 
 namespace {
 
+// Rows are found by their kind, so each kind has one row.
+template <typename Row, std::size_t N>
+constexpr bool one_row_per_kind(const Row (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (rows[i].kind == rows[j].kind) return false;
+    return true;
+}
+
 // ---- Kinds set directly --------------------------------------------------------------
 
 enum PriceRule : uint8_t {
@@ -101,6 +110,8 @@ constexpr DirectKind kDirectKinds[] = {
     {.kind = 355, .name = "Spruce twig", .type = category_timber, .special = sub_twig, .symbol = 45, .wt = 0.2f, .full_weight = 0.2f, .light_radius = kRandomRadius},
     {.kind = 356, .name = "Stone-axe", .type = category_weapon, .esine = type_stone_axe, .symbol = 149, .price = 0.8f, .wt = 4, .full_weight = 4, .light_radius = 1, .blunt = 5, .edge = 2, .point = 200, .skill = "AXE", .attack = 2, .defence = 1},
 };
+
+static_assert(one_row_per_kind(kDirectKinds), "a kind set directly has one row");
 
 uint8_t pack_attack_defence(int attack, int defence) {
     return static_cast<uint8_t>((attack & 0x0F) | ((defence & 0x0F) << 4));
@@ -329,6 +340,8 @@ constexpr GarmentRow kGarments[] = {
     {190, "Iron Greaves", kLegGlyph, 9, 1200, 17, 7},
 };
 
+static_assert(one_row_per_kind(kGarments), "a garment kind has one row");
+
 void define_garment_kind(const GarmentRow& row) {
     clear_current_object();
     current_object.TYPE = category_clothing;
@@ -420,6 +433,8 @@ constexpr WeaponRow kWeapons[] = {
     {.kind = 300, .name = "Northern bow", .value = 72, .weight = 3, .blunt = 200, .edge = 200, .point = 7},
     {.kind = 301, .name = "Hunting bow", .value = 48, .weight = 3, .blunt = 200, .edge = 200, .point = 6},
 };
+
+static_assert(one_row_per_kind(kWeapons), "a weapon kind has one row");
 
 // A kind of a family's range without a row of its own is a weapon without a name.
 WeaponRow weapon_row(int kind) {

@@ -1,6 +1,8 @@
 // The terrain table: one row per terrain code the game knows, rebuilt at
 // character entry and every new day so the season shows on the map.
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "world/terrain.h"
 
@@ -122,6 +124,15 @@ constexpr TerrainRow TERRAIN_ROWS[] = {
     {terrain_field, "Field", OPEN, 80, terrain_ground, no, 0, 0, H_SETTLEMENT | H_FIELD, 0, 0},
     {terrain_door, "Door", STOREHOUSE, 71, terrain_ground, no, 1, 0, 0, 0, 0},
 };
+
+// Each code has one row, so a code's name is written once.
+constexpr bool one_row_per_code() {
+  for (std::size_t i = 0; i < std::size(TERRAIN_ROWS); ++i)
+    for (std::size_t j = i + 1; j < std::size(TERRAIN_ROWS); ++j)
+      if (TERRAIN_ROWS[i].code == TERRAIN_ROWS[j].code) return false;
+  return true;
+}
+static_assert(one_row_per_code(), "a terrain code has one row");
 
 struct EdgeRuleRow {
   int code;
