@@ -29,6 +29,7 @@
 #include "screen/sky_and_date.h"
 #include "world/layers.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 
 uint8_t object_count_shown = 0;
 int instant_tasks = 0;
@@ -272,7 +273,7 @@ void three_terrain_marks() {
 }
 
 void camp_here() {
-  set_cell_culture_and_terrain(player_x, player_y, 30, 11);
+  set_cell_culture_and_terrain(player_x, player_y, terrain_camp, CULTURE_CAMP);
 }
 
 void wandering_group_here() {

@@ -10,12 +10,15 @@
 #include "core/random.h"
 #include "world/layers.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
 #include "world/zoom_store.h"
 
 namespace {
 
 // Terrain that never catches fire, besides every water cell.
-constexpr int UNBURNABLE_TERRAIN[] = {4, 20, 30, 39, 41, 60, 82, 91, 94, 96, 127, 233, 236, 246, 250};
+constexpr int UNBURNABLE_TERRAIN[] = {
+    terrain_fireplace, terrain_high_cliff, terrain_camp, terrain_big_rock, terrain_framework, terrain_cave, terrain_prepared_soil, terrain_hill, terrain_mountain, terrain_cave_floor, terrain_unnamed_127, terrain_open_mire, terrain_pine_mire, terrain_unnamed_246, terrain_ground,
+};
 constexpr int MAX_FIRES_NEARBY = 25;
 constexpr int FIRE_NEIGHBOURHOOD = 29;
 

@@ -18,7 +18,6 @@ uint8_t object_in_use[kUniqueObjectCount];
 
 namespace {
 
-// One stored local map: four 64 x 64 planes behind the world cell, then its entries.
 constexpr int kMapsPerProgressLine = 2500;
 
 void mark_if_unique(int id) {

@@ -28,8 +28,6 @@ char input_buffer[input_buffer_size] = "";
 
 namespace {
 
-// The view: 25 x 23 cells of 18 x 20 pixels from screen (15, 90); the player
-// stands at column 13, row 12.
 constexpr int hotspot_screen = 100;
 
 uint32_t light_steel_blue() { return map_rgb(176, 196, 222); }

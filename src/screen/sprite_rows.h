@@ -28,7 +28,15 @@ enum BigSpriteRow : int {
 };
 
 enum TileRow : int {
+  tile_moss = 11,
   tile_horizon = 15,
+  tile_slope_low = 23,  // the slope pictures, steeper down the list
   tile_ground = 61,
   tile_unexplored = 74,
+  tile_lichen = 99,
+  tile_base_rock = 104,
+  tile_crag = 105,
+  tile_slope_middle = 107,
+  tile_slope_high = 108,
+  tile_slope_steepest = 109,
 };

@@ -1,5 +1,6 @@
 // The layers themselves, the map mode, and reading and writing single cells.
 #include "core/course_events.h"
+#include "screen/sprite_rows.h"
 #include "world/layers.h"
 
 #include <cstring>
@@ -109,12 +110,12 @@ int soil_kind_at(int x, int y) {
 
 int ground_overlay_tile(int x, int y, int step, int edge) {
   if (edge == 1) {
-    constexpr int SLOPE_TILES[] = {23, 107, 108};
-    return step >= 0 && step <= 2 ? SLOPE_TILES[step] : 109;
+    constexpr int SLOPE_TILES[] = {tile_slope_low, tile_slope_middle, tile_slope_high};
+    return step >= 0 && step <= 2 ? SLOPE_TILES[step] : tile_slope_steepest;
   }
   int ground = ground_layer_at(x, y);
-  constexpr int COVER_TILES[] = {0, 99, 11};    // none, lichen, moss
-  constexpr int BEDROCK_TILES[] = {0, 104, 105};  // none, base rock, crag
+  constexpr int COVER_TILES[] = {0, tile_lichen, tile_moss};       // none, lichen, moss
+  constexpr int BEDROCK_TILES[] = {0, tile_base_rock, tile_crag};  // none, base rock, crag
   int cover = ground_cover_of(ground);
   if (cover >= 1 && cover <= 2) return COVER_TILES[cover];
   int bedrock = bedrock_of(ground);

@@ -53,6 +53,7 @@ enum TerrainCode : int {
   terrain_granary = 105,
   terrain_goods_shed = 106,
   terrain_metalsmith = 108,
+  terrain_unnamed_127 = 127,  // no row of its own; never catches fire
   terrain_kota_western_wall = 136,
   terrain_kota_north_west_corner = 138,
   terrain_kota_north_east_corner = 139,

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int COVER_TILES[] = {11, 105, 104};  // moss, crag, base rock
+constexpr int COVER_TILES[] = {tile_moss, tile_crag, tile_base_rock};
 
 uint32_t colour_of(const TintLayer& layer) { return layer.present ? map_rgb(layer.r, layer.g, layer.b) : 0; }
 

@@ -11,6 +11,7 @@
 #include "world/map_files.h"
 #include "world/markers.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
 #include "world/zoom_store.h"
 
 namespace {
@@ -21,7 +22,9 @@ bool is_settlement_code(int code) { return code == terrain_camp || code == terra
 
 // Inside of a building, and the wall and corner pieces.
 bool is_building_code(int code) {
-  constexpr int codes[] = {95, 188, 191, 192, 196, 200, 208, 217, 218};
+  constexpr int codes[] = {terrain_inside_of_a_building, terrain_eastern_wall,      terrain_north_east_corner,
+                           terrain_south_west_corner,    terrain_northern_wall,     terrain_western_wall,
+                           terrain_southern_wall,        terrain_south_east_corner, terrain_north_west_corner};
   for (int c : codes) {
     if (c == code) return true;
   }
