@@ -154,22 +154,22 @@ TEST_F(FixtureLayers, CulturesNeverFallOutsideTheTable) {
 TEST_F(FixtureLayers, NearestWorldTerrain) {
   // The lake lies at x 1003..1006, y 698..701. Diagonal steps weigh half, so
   // its north-west corner (3 east, 2 north) is nearer than (3 east, 0).
-  EXPECT_EQ(find_nearest_world_terrain(182, 1000, 700, 20, 0), 16);
+  EXPECT_EQ(find_nearest_world_terrain(terrain_water_182, 1000, 700, 20, 0), 16);
   EXPECT_EQ(nearest_found.x, 1003);
   EXPECT_EQ(nearest_found.y, 698);
   EXPECT_EQ(nearest_found.distance, 2);
   EXPECT_EQ(nearest_found.direction, 1);
   // With an inner radius the centre row and column are left out entirely.
-  EXPECT_EQ(find_nearest_world_terrain(182, 1004, 700, 20, 1), 16 - 4 - 3);
+  EXPECT_EQ(find_nearest_world_terrain(terrain_water_182, 1004, 700, 20, 1), 16 - 4 - 3);
   EXPECT_NE(nearest_found.y, 700);
   EXPECT_NE(nearest_found.x, 1004);
   // Nothing found.
-  EXPECT_EQ(find_nearest_world_terrain(94, 1000, 700, 20, 0), 0);
+  EXPECT_EQ(find_nearest_world_terrain(terrain_mountain, 1000, 700, 20, 0), 0);
   EXPECT_EQ(nearest_found.distance, 1000);
   EXPECT_EQ(nearest_found.x, -1);
   // The square reaches d = s / 2 back but stops short of d forward.
-  EXPECT_EQ(find_nearest_world_terrain(182, 1000, 700, 6, 0), 0);
-  EXPECT_EQ(find_nearest_world_terrain(182, 1000, 700, 8, 0), 4);
+  EXPECT_EQ(find_nearest_world_terrain(terrain_water_182, 1000, 700, 6, 0), 0);
+  EXPECT_EQ(find_nearest_world_terrain(terrain_water_182, 1000, 700, 8, 0), 4);
 }
 
 TEST_F(FixtureLayers, NearestWorldObjectOnTheWorldMap) {
