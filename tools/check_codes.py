@@ -6,9 +6,10 @@ enumerators (and constexpr integers) are read from it. Two rules are checked
 over src/, tests/ and bench/:
 
 1. No copies. An integer constant or enumerator declared outside a family's
-   list whose value equals a listed code and whose name carries that code's
-   words (FIREPLACE = 4, kFireplaceTerrain = 4, fireplace_code = 4 all copy
-   terrain_fireplace) is a copy of the code: use the listed name.
+   list whose value equals a listed code and whose name is that code's words,
+   give or take family words (FIREPLACE = 4, kFireplaceTerrain = 4 and
+   fireplace_code = 4 all copy terrain_fireplace), is a copy of the code: use
+   the listed name.
 2. No raw codes in src/. A field or variable whose values are a family's codes
    (a map entry's TYPE, a creature's state, the player's posture ...) is not
    compared with, or set to, a bare number in game code: write the name.
@@ -37,6 +38,16 @@ FAMILIES = {
     "src/screen/sprite_rows.h": ("big_sprite_", "tile_"),
     "src/creatures/creature_kinds.h": ("creature_kind_",),
     "src/core/actions.h": ("action_",),
+}
+
+# Words that may stand beside a code's own words in the name of a copy
+# (kFireplaceTerrain, CRDATA_FIRE, fireplace_code); any other word makes the
+# name something else (fire_reach = 8 is a distance, not the fire entry kind).
+FAMILY_WORDS = {
+    "entry", "entries", "crdata", "activity", "extra", "trap", "terrain", "state", "posture", "movement",
+    "mover", "body", "role", "category", "sub", "special", "type", "kind", "course", "event", "action", "save",
+    "version", "season", "look", "screen", "big", "sprite", "tile", "creature", "behaviour", "code", "id",
+    "value", "mark", "bit", "flag", "mode", "the", "of",
 }
 
 # Words too plain to mark a copy on their own (activity_none, state_normal ...).
@@ -73,6 +84,8 @@ def words(name):
 def listed_codes(root):
     codes = []  # (value, words of the name without the family prefix, full name)
     for header, prefixes in FAMILIES.items():
+        if not os.path.exists(os.path.join(root, header)):
+            continue
         with open(os.path.join(root, header), encoding="utf-8") as f:
             for line in f:
                 m = DECL.match(line) or ENUMERATOR.match(line)
@@ -90,8 +103,9 @@ def listed_codes(root):
     return codes
 
 
-def contains(seq, sub):
-    return any(seq[i:i + len(sub)] == sub for i in range(len(seq) - len(sub) + 1))
+def names_code(name_words, meaning):
+    # In any order: STAGED_GROUP names extra_group_staged as well.
+    return set(meaning) <= set(name_words) and all(w in meaning or w in FAMILY_WORDS for w in name_words)
 
 
 def source_files(root):
@@ -107,8 +121,7 @@ def strip_comment(line):
     return line.split("//", 1)[0]
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+def problems_in(root):
     codes = listed_codes(root)
     lists = {os.path.join(root, h) for h in FAMILIES}
     field_rules = [(re.compile(p + NUMBER_AFTER), what) for p, what in CODE_FIELDS]
@@ -124,7 +137,7 @@ def main():
                     if m:
                         name, value = m.group(1), int(m.group(2), 0)
                         for code_value, meaning, code_name in codes:
-                            if value == code_value and contains(words(name), meaning):
+                            if value == code_value and names_code(words(name), meaning):
                                 problems.append(f"{rel}:{number}: {name} = {value} copies {code_name}")
                                 break
                 if in_src:
@@ -132,6 +145,37 @@ def main():
                         m = rule.search(line)
                         if m:
                             problems.append(f"{rel}:{number}: bare {m.group(1)} where {what} is meant: {raw.strip()}")
+    return problems
+
+
+def self_test():
+    """The rules catch a copied code and a bare one, and leave tuning values alone."""
+    import tempfile
+    files = {
+        "src/core/entry_kinds.h": "enum EntryKind : int {\n  entry_empty = 0,\n  entry_fire = 8,\n  entry_trap = 27,\n};\n",
+        "src/world/fires.cpp": "constexpr int FIRE_ENTRY = 8;\nconstexpr int fire_reach = 8;\n"
+                               "constexpr int kEmpty = 0;\nbool f(const E& e) { return e.TYPE == 27; }\n"
+                               "bool g(const E& e) { return e.TYPE == entry_trap; }  // e.TYPE == 27\n",
+        "tests/world/test_fires.cpp": "void t() { e.TYPE = 27; }\n",
+    }
+    with tempfile.TemporaryDirectory() as root:
+        for rel, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(root, rel)), exist_ok=True)
+            with open(os.path.join(root, rel), "w", encoding="utf-8") as f:
+                f.write(text)
+        found = problems_in(root)
+    expected = ["src/world/fires.cpp:1: FIRE_ENTRY = 8 copies entry_fire", "src/world/fires.cpp:4: bare 27"]
+    ok = len(found) == len(expected) and all(p.startswith(e) for p, e in zip(found, expected))
+    if not ok:
+        print("self-test: expected", expected, "found", found)
+    return 0 if ok else 1
+
+
+def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--self-test":
+        return self_test()
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    problems = problems_in(root)
     for p in problems:
         print(p)
     if problems:
