@@ -1,9 +1,9 @@
 // The per-turn walk over the map table and the turn of each creature on it.
-#include "core/bits.h"
 #include "core/creature_move.h"
 
 #include <cstdio>
 
+#include "core/bits.h"
 #include "core/crdata.h"
 #include "core/debug_console.h"
 #include "core/game_state.h"

@@ -1,6 +1,5 @@
 // The developer's console: the lock, the single-key commands and the helpers the
 // console's pieces share.
-#include "core/calendar.h"
 #include "core/debug_console.h"
 
 #include <cstdarg>
@@ -8,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calendar.h"
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/debug_console_parts.h"

@@ -1,9 +1,9 @@
-#include "core/calendar.h"
-#include "core/course_events.h"
 #include "core/game_clock.h"
 
 #include <cstdio>
 
+#include "core/calendar.h"
+#include "core/course_events.h"
 #include "core/map_entry.h"
 #include "core/player_record.h"
 #include "core/random.h"

@@ -1,10 +1,10 @@
-#include "core/object_codes.h"
 #include "core/object_kinds.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "core/file_utils.h"
+#include "core/object_codes.h"
 #include "core/random.h"
 #include "core/text_utils.h"
 #include "health/health.h"

@@ -1,13 +1,13 @@
 // Object ids: 0 and negative ids name the template object, 1..399 the kinds,
 // 50,000..99,899 the unique objects (row = id - 50,000). Ids in between and above
 // name nothing and read as a record of zero bytes, so they never index a table.
-#include "core/object_codes.h"
 #include "core/objects.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "core/file_utils.h"
+#include "core/object_codes.h"
 #include "core/text_utils.h"
 #include "screen/messages.h"
 

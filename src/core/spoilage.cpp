@@ -1,6 +1,6 @@
-#include "core/object_codes.h"
 #include "core/spoilage.h"
 
+#include "core/object_codes.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "world/terrain_codes.h"

@@ -1,8 +1,8 @@
-#include "core/calendar.h"
 #include "core/timed_activity.h"
 
 #include <cstdio>
 
+#include "core/calendar.h"
 #include "core/creature_move.h"
 #include "core/debug_console.h"
 #include "core/game_clock.h"

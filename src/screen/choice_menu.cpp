@@ -1,10 +1,10 @@
-#include "core/keys.h"
 #include "screen/choice_menu.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "core/actions.h"
+#include "core/keys.h"
 #include "core/text_utils.h"
 #include "gameflow/gameflow.h"
 #include "screen/draw.h"

@@ -1,6 +1,5 @@
 // Message templates: look-up by key in messages/zav_*.txt, variants, heard
 // texts, nested keys and tokens. The files are read anew on every look-up.
-#include "creatures/creature_states.h"
 #include "screen/templates.h"
 
 #include <glob.h>
@@ -11,6 +10,7 @@
 #include "core/file_utils.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "items/items.h"

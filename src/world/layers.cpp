@@ -1,13 +1,13 @@
 // The layers themselves, the map mode, and reading and writing single cells.
-#include "core/course_events.h"
-#include "screen/sprite_rows.h"
 #include "world/layers.h"
 
 #include <cstring>
 
 #include "core/bits.h"
+#include "core/course_events.h"
 #include "core/player_record.h"
 #include "gameflow/gameflow.h"
+#include "screen/sprite_rows.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
 #include "worldgen/worldgen.h"

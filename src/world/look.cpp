@@ -1,5 +1,4 @@
 // The look command and the listing of what lies on a square.
-#include "creatures/creature_states.h"
 #include "world/look.h"
 
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "items/items.h"
 #include "screen/logs.h"

@@ -1,13 +1,12 @@
 // Zooming in and out, encounters and scenes: the first half of a map change.
-#include "core/bits.h"
-#include "core/course_events.h"
-#include "creatures/creature_states.h"
 #include "world/map_change.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "core/bits.h"
 #include "core/character_files.h"
+#include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
@@ -17,6 +16,7 @@
 #include "core/startup.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "screen/logs.h"

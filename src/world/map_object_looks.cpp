@@ -1,16 +1,16 @@
 // The look of each kind of map-table entry, one function per kind.
-#include "core/object_codes.h"
-#include "creatures/creature_states.h"
-#include "screen/sprite_rows.h"
 #include "world/map_object_looks.h"
 
 #include <cstdlib>
 
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "wilderness/wilderness.h"
 #include "world/layers.h"

@@ -1,6 +1,5 @@
 // Drawing the things of the map table on the view: each kind chooses its
 // picture, column, copies, marks and tints, then one pass draws them all.
-#include "screen/sprite_rows.h"
 #include "world/map_objects.h"
 
 #include <cstring>
@@ -9,6 +8,7 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "screen/messages.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "world/layers.h"
 #include "world/map_object_looks.h"

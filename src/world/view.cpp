@@ -1,7 +1,5 @@
 // Composing the map view: every pass walks the 25 x 23 cells around the
 // player and draws each through draw_cell.
-#include "creatures/creature_states.h"
-#include "screen/sprite_rows.h"
 #include "world/view.h"
 
 #include <SDL.h>
@@ -10,8 +8,10 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/timed_activity.h"
+#include "creatures/creature_states.h"
 #include "screen/messages.h"
 #include "screen/snapshots.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
 #include "world/layers.h"

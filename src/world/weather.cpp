@@ -1,7 +1,7 @@
 // The hourly weather: the temperature walk, the cloud cover and what follows from it.
-#include "core/calendar.h"
 #include "world/weather.h"
 
+#include "core/calendar.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "health/health.h"
