@@ -30,8 +30,8 @@ void end_or_count_down_boosts() {
   PlayerRecord& r = player_record;
   for (int i = 0; i < skill_slot_count; ++i) {
     if (r.skill_boost_minutes[i] == 0) continue;
-    if (r.skill_boost_minutes[i] > 60) {
-      r.skill_boost_minutes[i] -= 60;
+    if (r.skill_boost_minutes[i] > minutes_per_hour) {
+      r.skill_boost_minutes[i] -= minutes_per_hour;
       continue;
     }
     r.skill_boost_minutes[i] = 0;
@@ -58,9 +58,9 @@ void next_year_if_due() {
 // Everything of the normalisation but the hourly upkeep.
 void carry_clock() {
   PlayerRecord& r = player_record;
-  while (r.minute > 59) {
+  while (r.minute >= minutes_per_hour) {
     end_or_count_down_boosts();
-    r.minute -= 60;
+    r.minute -= minutes_per_hour;
     ++r.hour;
   }
   if (r.day > days_per_month) {
@@ -68,8 +68,8 @@ void carry_clock() {
     next_month();
   }
   next_year_if_due();
-  if (r.hour > 23) {
-    r.hour -= 24;
+  if (r.hour >= hours_per_day) {
+    r.hour -= hours_per_day;
     if (r.day == days_per_month) {
       r.day = 0;
       next_month();
