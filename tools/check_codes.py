@@ -37,6 +37,7 @@ FAMILIES = {
     "src/screen/side_panel.h": ("screen_",),
     "src/screen/sprite_rows.h": ("big_sprite_", "tile_"),
     "src/creatures/creature_kinds.h": ("creature_kind_",),
+    "src/screen/list_widget.h": ("list_frame_",),
     "src/core/actions.h": ("action_",),
 }
 

@@ -25,7 +25,6 @@ constexpr int key_gap = -1;
 constexpr int menu_x = 505;
 constexpr int menu_y = 190;
 constexpr int menu_w = 290;
-constexpr int frame_smoke_wall = 6;
 constexpr int info_x = 515;
 constexpr int info_w = 270;
 constexpr int picture_panel_y = 452;
@@ -111,7 +110,7 @@ RunLayout lay_out() {
 }
 
 void build_list(const char* title, const RunLayout& layout) {
-  list_begin(0, title, menu_x, menu_y, menu_w, layout.height, frame_smoke_wall);
+  list_begin(0, title, menu_x, menu_y, menu_w, layout.height, list_frame_smoke_window);
   list_set_options(colour_white(), "", "", 0, 1);
   for (int i = 0; i < layout.shown; ++i) {
     const ChoiceEntry& entry = choice_menu.entries[i];

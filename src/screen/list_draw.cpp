@@ -27,16 +27,16 @@ struct FrameRow {
 };
 constexpr int yellow_title = 0;
 constexpr FrameRow frame_rows[] = {
-    {2, frame_bevel, 1003, title_field, 255},
-    {3, frame_nothing, 0, title_field, yellow_title},
-    {4, frame_dialog, 0, title_in_frame, 0},
-    {5, frame_bevel, 1000, title_field, yellow_title},
-    {6, frame_window, window_smoke, title_in_frame, 0},
-    {7, frame_window, window_light, title_in_frame, 0},
-    {8, frame_window, window_bark, title_in_frame, 0},
-    {9, frame_window, window_stone, title_in_frame, 0},
+    {list_frame_bevel_last_set, frame_bevel, bevel_set_first + 3, title_field, 255},
+    {list_frame_none, frame_nothing, 0, title_field, yellow_title},
+    {list_frame_dialog, frame_dialog, 0, title_in_frame, 0},
+    {list_frame_bevel_first_set, frame_bevel, bevel_set_first, title_field, yellow_title},
+    {list_frame_smoke_window, frame_window, window_smoke, title_in_frame, 0},
+    {list_frame_light_window, frame_window, window_light, title_in_frame, 0},
+    {list_frame_bark_window, frame_window, window_bark, title_in_frame, 0},
+    {list_frame_stone_window, frame_window, window_stone, title_in_frame, 0},
 };
-constexpr FrameRow other_frame = {1, frame_red_bevel, 0, title_field, yellow_title};
+constexpr FrameRow other_frame = {list_frame_red_bevel, frame_red_bevel, 0, title_field, yellow_title};
 
 const FrameRow& find_frame(int type) {
   for (const FrameRow& row : frame_rows)

@@ -28,7 +28,6 @@ char input_buffer[input_buffer_size] = "";
 
 namespace {
 
-constexpr int hotspot_screen = 100;
 
 uint32_t light_steel_blue() { return map_rgb(176, 196, 222); }
 
@@ -171,7 +170,7 @@ void build_count_list(int total, int x, int y, bool trace) {
   char title[64];
   std::snprintf(title, sizeof title, "HOW MANY? (OF TOTAL %d)", total);
   draw_window(x, y, 295, 55, title, window_stone);
-  list_begin(colour_white(), "", x, y + 2, 300, 50, hotspot_screen);
+  list_begin(colour_white(), "", x, y + 2, 300, 50, list_frame_hotspots);
   list_set_text_style(1, 1);
   list_add_textspot(key_enter, x + 5, y + 20, "ENTER.All");
   list_add_textspot(key_escape, x + 254, y + 34, "ESC");
@@ -303,7 +302,7 @@ int ask_yes_no(const char* question) {
 
   save_screen_1();
   draw_window(500, 543, 295, 55, question, window_stone);
-  list_begin(colour_white(), "", 500, 545, 300, 50, hotspot_screen);
+  list_begin(colour_white(), "", 500, 545, 300, 50, list_frame_hotspots);
   list_set_text_style(1, 1);
   list_add_textspot('Y', 525, 570, "<Y>es");
   list_add_textspot('N', 585, 570, "<N>o");
