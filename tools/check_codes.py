@@ -17,6 +17,7 @@ over src/, tests/ and bench/:
 
 A new family adds its header to FAMILIES and, where a field holds its codes,
 a line to CODE_FIELDS. Exit status 1 lists every violation as file:line.
+With --self-test it checks a small tree of its own that both rules must catch.
 """
 import os
 import re
