@@ -57,6 +57,7 @@ void reset_core_state() {
 
   seconds_accumulator = 0;
   last_hour_seen = -1;
+  hourly_step_runner = run_hourly_step;
   task_state = task_none;
   activity_run = {};
 
