@@ -40,6 +40,9 @@ FAMILIES = {
     "src/creatures/creature_kinds.h": ("creature_kind_",),
     "src/screen/list_widget.h": ("list_frame_",),
     "src/core/actions.h": ("action_",),
+    "src/gameflow/creation_modes.h": ("creation_",),
+    "src/gameflow/setup_file.h": ("setup_word_",),
+    "src/gameflow/screen_templates.h": ("template_",),
 }
 
 # Words that may stand beside a code's own words in the name of a copy
