@@ -16,6 +16,7 @@
 #include "gameflow/ancestors.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
+#include "screen/draw.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
@@ -126,6 +127,13 @@ TEST(Ancestors, MissingShortAndUnterminatedFilesAreReadSafely) {
 
 class Death : public ::testing::Test {
 protected:
+  void SetUp() override {
+    for (const char *name : {"truegfx", "ZAV.FNT", "palette.nfo"})
+      harness::copy_game_file(name);
+    graphics_initialised = 0;
+    init_graphics(0);
+  }
+  void TearDown() override { screen_surface = nullptr; }
   harness::FreshGame game_;
   harness::HeadlessScreen screen_;
 };
@@ -150,7 +158,9 @@ TEST_F(Death, RemovesTheCharacterEntersTheAncestorsAndEndsTheGame) {
                "Hurt after 12 meters fall, You got a fatal wound.");
   EXPECT_EQ(ancestors_highlight, 1);
   EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512);
-  harness::save_screen_bmp("ancestors_after_death.bmp");
+  fs::create_directories(std::string(TARNVELD_BINARY_DIR) + "/screenshots");
+  EXPECT_TRUE(harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) +
+                                       "/screenshots/ancestors.bmp"));
 }
 
 TEST_F(Death, OnlyTheCharactersOwnDirectoryIsEverRemoved) {
