@@ -69,6 +69,8 @@ const char *const CREDITS_STORY[] = {
 
 uint32_t yellow() { return map_rgb(252, 252, 84); }
 uint32_t khaki() { return map_rgb(240, 230, 140); }
+// Black names on birch bark read best under a deep blue highlight.
+uint32_t bark_highlight() { return map_rgb(0, 0, 168); }
 
 void draw_lines(int x, int y, const char *const *lines, int count,
                 uint32_t colour) {
@@ -107,7 +109,7 @@ bool is_listed_character(const char *name) {
 }
 
 void run_creation_choice() {
-  list_begin(0, "CHARACTER GENERATION", 610, 80, 180, 125,
+  list_begin(-1, "CHARACTER GENERATION", 610, 80, 180, 125,
              list_frame_bark_window);
   list_add('Q', "Q.Quick and easy");
   list_add('C', "C.Custom");
@@ -116,6 +118,7 @@ void run_creation_choice() {
   list_add('T', "T.Custom - too easy");
   list_add(0, "");
   list_add(key_escape, "ESC.Exit");
+  list_set_options(bark_highlight(), "", "", 0, 0);
   list_draw();
   int chosen = LIST_GO();
   switch (chosen >= 0 ? list_entry_key(chosen) : key_escape) {
@@ -238,7 +241,7 @@ void build_main_menu_list() {
 }
 
 void load_character_list() {
-  list_begin(0, "LOAD SAVED CHARACTER", 610, 80, 180, 300,
+  list_begin(-1, "LOAD SAVED CHARACTER", 610, 80, 180, 300,
              list_frame_bark_window);
   // The names as found, beside their upper-case labels.
   static char names[load_list_max][stem_max + 1];
@@ -264,6 +267,7 @@ void load_character_list() {
   }
   list_add(0, "");
   list_add(key_escape, "<ESC>.Exit");
+  list_set_options(bark_highlight(), "", "", 0, 0);
   list_draw();
   int chosen = LIST_GO();
   if (chosen < 0 || chosen >= listed)
