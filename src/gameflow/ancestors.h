@@ -5,12 +5,12 @@
 
 // One row of "ZAV.HSC", 168 bytes as stored.
 struct AncestorRow {
-  char name[50];   // the character's name, a blank and its culture name
-  char cause[102]; // the death line of the death screen
-  int32_t average; // average skill mastery
-  int32_t days;    // days survived
-  float distance;  // kilometres wandered
-  int32_t score;   // 0 marks an empty row
+  char name[50];    // the character's name, a blank and its culture name
+  char cause[102];  // the death line of the death screen
+  int32_t average;  // average skill mastery
+  int32_t days;     // days survived
+  float distance;   // kilometres wandered
+  int32_t score;    // 0 marks an empty row
 };
 static_assert(sizeof(AncestorRow) == 168);
 
@@ -32,7 +32,7 @@ void enter_ancestor();
 // days + 10 x average + the distance rounded up.
 int death_score(int days, int average, float distance);
 // Fills row 0 from the player record and the death line.
-void fill_ancestor_of_player(const char *death_line);
+void fill_ancestor_of_player(const char* death_line);
 
 // mode 0 shows the list, mode 1 enters row 0 first.
 void ancestors_screen(int mode);

@@ -37,19 +37,13 @@ constexpr std::size_t death_line_max = 101;
 
 uint32_t yellow() { return map_rgb(252, 252, 84); }
 
-std::string game_dir() {
-  return game_directory[0] ? std::string(game_directory) : std::string(".");
-}
+std::string game_dir() { return game_directory[0] ? std::string(game_directory) : std::string("."); }
 
-void show_removal_error(const char *stem, const char *reason) {
-  std::fprintf(stderr,
-               "Tarnveld: can't remove character directory \"%s\": %s\n", stem,
-               reason);
-  if (!graphics_initialised || !live_screen_surface())
-    return;
+void show_removal_error(const char* stem, const char* reason) {
+  std::fprintf(stderr, "Tarnveld: can't remove character directory \"%s\": %s\n", stem, reason);
+  if (!graphics_initialised || !live_screen_surface()) return;
   clear_screen();
-  draw_text(10, 10, "error: can't remove character directory:", colour_white(),
-            0);
+  draw_text(10, 10, "error: can't remove character directory:", colour_white(), 0);
   char line[160];
   std::snprintf(line, sizeof line, "\"%s\"! %s", stem, reason);
   draw_text(10, 20, line, colour_white(), 0);
@@ -61,30 +55,27 @@ void show_removal_error(const char *stem, const char *reason) {
 // Only a real subdirectory of the game directory, named by the character and
 // holding its save, is the character's: a link, a file or a directory of
 // something else is never emptied.
-bool is_character_directory(const std::string &dir, const char *stem) {
+bool is_character_directory(const std::string& dir, const char* stem) {
   struct stat info {};
-  if (lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-    return false;
+  if (lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
   std::string save = dir + "/" + stem + ".ZAS";
   return lstat(save.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // Every entry but subdirectories; a link is removed as a link.
-void empty_directory(const std::string &dir) {
-  DIR *listing = opendir(dir.c_str());
-  if (!listing)
-    return;
-  while (dirent *entry = readdir(listing)) {
+void empty_directory(const std::string& dir) {
+  DIR* listing = opendir(dir.c_str());
+  if (!listing) return;
+  while (dirent* entry = readdir(listing)) {
     std::string path = dir + "/" + entry->d_name;
     struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-      continue;
+    if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) continue;
     unlink(path.c_str());
   }
   closedir(listing);
 }
 
-void draw_death_screen(const char *death_line) {
+void draw_death_screen(const char* death_line) {
   clear_screen();
   show_picture("sarvet.jpg", 0, 0);
   draw_bevel_box(0, 505, 800, 600, bevel_set_first);
@@ -93,10 +84,7 @@ void draw_death_screen(const char *death_line) {
   copy_text(name, sizeof name, player_record.name);
   copy_text(culture, sizeof culture, player_record.culture_name);
   char line[200];
-  std::snprintf(
-      line, sizeof line,
-      "The remains of your earthly body once known as %s %s leaves behind",
-      name, culture);
+  std::snprintf(line, sizeof line, "The remains of your earthly body once known as %s %s leaves behind", name, culture);
   draw_text(10, 510, "You have died...", yellow(), 1);
   draw_text(10, 530, line, colour_white(), 1);
   draw_text(10, 540,
@@ -108,18 +96,17 @@ void draw_death_screen(const char *death_line) {
   flip_screen();
 }
 
-} // namespace
+}  // namespace
 
 void remove_character_directory() {
-  const char *stem = character_stem;
+  const char* stem = character_stem;
   if (!stem[0] || !is_safe_file_name(stem)) {
     show_removal_error(stem, "no character directory is named");
     return;
   }
   std::string dir = game_dir() + "/" + stem;
   if (!is_character_directory(dir, stem)) {
-    show_removal_error(stem,
-                       "not a character's own directory; nothing removed");
+    show_removal_error(stem, "not a character's own directory; nothing removed");
     return;
   }
   empty_directory(dir);
@@ -131,14 +118,13 @@ void remove_character_directory() {
   }
 }
 
-void character_death(const char *cause) {
-  if (!cause)
-    cause = "";
+void character_death(const char* cause) {
+  if (!cause) cause = "";
   messages_muted = 0;
   drawing_suspended = 0;
   show_message("!You have died...");
   more_pause();
-  for (CrdataEntry &entry : crdata) {
+  for (CrdataEntry& entry : crdata) {
     entry.TYPE = entry_empty;
     entry.x = 0;
     entry.y = 0;
@@ -147,8 +133,7 @@ void character_death(const char *cause) {
   }
   char death_line[death_line_max + 1];
   if (last_injury_cause[0])
-    std::snprintf(death_line, sizeof death_line, "%s, %s", last_injury_cause,
-                  cause);
+    std::snprintf(death_line, sizeof death_line, "%s, %s", last_injury_cause, cause);
   else
     copy_text(death_line, sizeof death_line, cause);
   draw_death_screen(death_line);

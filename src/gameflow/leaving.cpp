@@ -43,28 +43,19 @@ void show_outro() {
   play_music("outro.ogg", 1);
   show_picture("map.jpg", 0, 0);
   frame_fill_mode = frame_fill_none;
-  draw_window(0, 0, 800, 600, "YOU ARE LEAVING TARNVELD - A FINAL REMINDER...",
-              window_double);
+  draw_window(0, 0, 800, 600, "YOU ARE LEAVING TARNVELD - A FINAL REMINDER...", window_double);
   frame_fill_mode = frame_fill_normal;
   fade_in(1.0f);
   uint32_t plain = colour_scheme.label_text;
   draw_text(200, 40, "\"Only when the last tree is cut;", plain, 0);
   draw_text(200, 50, " only when the last river is polluted;", plain, 0);
   draw_text(200, 60, " only when the last fish is caught;", plain, 0);
-  draw_text(200, 70,
-            " only then will they realise that you cannot eat money.\"", plain,
-            0);
+  draw_text(200, 70, " only then will they realise that you cannot eat money.\"", plain, 0);
   draw_text(200, 90, " - Cree Indian Proverb", plain, 0);
-  draw_text(
-      100, 130,
-      "ZaV is dedicated to all indigenous peoples and groups around the world.",
-      plain, 0);
+  draw_text(100, 130, "ZaV is dedicated to all indigenous peoples and groups around the world.", plain, 0);
   draw_text(100, 180, "Thank you for playing.", plain, 0);
   uint32_t white = colour_white();
-  draw_text(
-      10, 510,
-      "Love the earth! It's under your feet every day - not too far away.",
-      white, 1);
+  draw_text(10, 510, "Love the earth! It's under your feet every day - not too far away.", white, 1);
   draw_text(10, 520,
             "Something very ageless breathes within you, within us - do not "
             "let it suffocate.",

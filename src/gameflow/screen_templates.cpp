@@ -10,17 +10,14 @@
 namespace {
 constexpr int screen_title_style = 5;
 
-void draw_screen_title(const char *title) {
-  draw_title_bar(5, 5, 790, title, screen_title_style);
-}
+void draw_screen_title(const char* title) { draw_title_bar(5, 5, 790, title, screen_title_style); }
 
-const ScreenTemplateRow &template_row(ScreenTemplate kind) {
-  for (const ScreenTemplateRow &row : SCREEN_TEMPLATE_ROWS)
-    if (row.kind == kind)
-      return row;
+const ScreenTemplateRow& template_row(ScreenTemplate kind) {
+  for (const ScreenTemplateRow& row : SCREEN_TEMPLATE_ROWS)
+    if (row.kind == kind) return row;
   return SCREEN_TEMPLATE_ROWS[0];
 }
-} // namespace
+}  // namespace
 
 // In the order they are drawn at start-up.
 const ScreenTemplateRow SCREEN_TEMPLATE_ROWS[template_count] = {
@@ -33,8 +30,7 @@ const ScreenTemplateRow SCREEN_TEMPLATE_ROWS[template_count] = {
 
 void draw_rituals_background() {
   show_picture("supernatural.jpg", 0, 0);
-  draw_screen_title(
-      "RITUALS AND COMMUNICATING WITH THE SPIRITS AND THE OTHERWORLD");
+  draw_screen_title("RITUALS AND COMMUNICATING WITH THE SPIRITS AND THE OTHERWORLD");
 }
 
 void draw_task_background() {
@@ -46,7 +42,7 @@ void draw_task_background() {
 void render_profile_backgrounds() {
   save_and_enable_flips();
   flips_suppressed = 1;
-  for (const ScreenTemplateRow &row : SCREEN_TEMPLATE_ROWS) {
+  for (const ScreenTemplateRow& row : SCREEN_TEMPLATE_ROWS) {
     clear_screen();
     row.draw();
     save_screen_as(row.file_name);
@@ -56,9 +52,8 @@ void render_profile_backgrounds() {
 }
 
 void show_screen_template(ScreenTemplate kind) {
-  const ScreenTemplateRow &row = template_row(kind);
-  if (load_screen_file(row.file_name))
-    return;
+  const ScreenTemplateRow& row = template_row(kind);
+  if (load_screen_file(row.file_name)) return;
   clear_screen();
   row.draw();
 }

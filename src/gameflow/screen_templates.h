@@ -13,7 +13,7 @@ enum ScreenTemplate : int {
 
 struct ScreenTemplateRow {
   ScreenTemplate kind;
-  const char *file_name;
+  const char* file_name;
   void (*draw)();
 };
 extern const ScreenTemplateRow SCREEN_TEMPLATE_ROWS[template_count];

@@ -3,12 +3,12 @@
 #pragma once
 
 // The release shown under the title logo.
-extern const char *const game_version_text;
+extern const char* const game_version_text;
 
 // 1 when the time passed without a key or click, 0 as soon as one came.
 int wait_key_or_timeout(int ms);
-void fade_in_text(int x, int y, const char *text);
-int centred_text_x(const char *text);
+void fade_in_text(int x, int y, const char* text);
+int centred_text_x(const char* text);
 void draw_title_logo(int x, int y);
 void draw_credits_panel();
 void draw_title_panels();

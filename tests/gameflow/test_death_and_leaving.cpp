@@ -19,6 +19,7 @@
 #include "screen/draw.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
+#include "game_graphics.h"
 #include "support/harness.h"
 
 namespace {
@@ -59,8 +60,7 @@ void write_list(std::initializer_list<int> scores) {
   int r = 1;
   for (int score : scores) {
     ancestors_table[r] = empty_ancestor_row();
-    std::snprintf(ancestors_table[r].name, sizeof ancestors_table[r].name,
-                  "Row %d", r);
+    std::snprintf(ancestors_table[r].name, sizeof ancestors_table[r].name, "Row %d", r);
     ancestors_table[r].score = score;
     ++r;
   }
@@ -69,7 +69,7 @@ void write_list(std::initializer_list<int> scores) {
 
 TEST(Ancestors, ADeathIsEnteredAboveTheFirstRowItReaches) {
   struct Case {
-    const char *what;
+    const char* what;
     int score;
     int highlighted;
   };
@@ -79,14 +79,13 @@ TEST(Ancestors, ADeathIsEnteredAboveTheFirstRowItReaches) {
       {"equal to the last row", 100, 9},
       {"lower than all enters nothing", 50, 0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     harness::FreshGame game{harness::Outward::recorded_only};
     write_list({900, 800, 700, 600, 500, 400, 300, 200, 100});
     auto before = harness::file_bytes("ZAV.HSC");
     read_ancestors_file();
     ancestors_table[0] = empty_ancestor_row();
-    std::snprintf(ancestors_table[0].name, sizeof ancestors_table[0].name,
-                  "New one");
+    std::snprintf(ancestors_table[0].name, sizeof ancestors_table[0].name, "New one");
     ancestors_table[0].score = c.score;
     enter_ancestor();
     ASSERT_TRUE(write_ancestors_file());
@@ -97,11 +96,8 @@ TEST(Ancestors, ADeathIsEnteredAboveTheFirstRowItReaches) {
     }
     EXPECT_STREQ(ancestors_table[c.highlighted].name, "New one") << c.what;
     if (c.highlighted < 9) {
-      EXPECT_EQ(ancestors_table[c.highlighted + 1].score,
-                1000 - 100 * c.highlighted)
-          << "moved one down: " << c.what;
-      EXPECT_EQ(ancestors_table[9].score, 200)
-          << "the last row drops out: " << c.what;
+      EXPECT_EQ(ancestors_table[c.highlighted + 1].score, 1000 - 100 * c.highlighted) << "moved one down: " << c.what;
+      EXPECT_EQ(ancestors_table[9].score, 200) << "the last row drops out: " << c.what;
     }
     EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512) << c.what;
   }
@@ -120,22 +116,15 @@ TEST(Ancestors, MissingShortAndUnterminatedFilesAreReadSafely) {
   read_ancestors_file();
   EXPECT_EQ(std::strlen(ancestors_table[1].name), 49u);
   EXPECT_EQ(std::strlen(ancestors_table[1].cause), 101u);
-  EXPECT_STREQ(ancestors_table[2].name, "-- empty --")
-      << "a short file fills with empty rows";
+  EXPECT_STREQ(ancestors_table[2].name, "-- empty --") << "a short file fills with empty rows";
   EXPECT_STREQ(ancestors_table[9].name, "-- empty --");
 }
 
 class Death : public ::testing::Test {
-protected:
-  void SetUp() override {
-    for (const char *name : {"truegfx", "ZAV.FNT", "palette.nfo"})
-      harness::copy_game_file(name);
-    graphics_initialised = 0;
-    init_graphics(0);
-  }
-  void TearDown() override { screen_surface = nullptr; }
+ protected:
   harness::FreshGame game_;
   harness::HeadlessScreen screen_;
+  GameGraphics graphics_;
 };
 
 TEST_F(Death, RemovesTheCharacterEntersTheAncestorsAndEndsTheGame) {
@@ -144,23 +133,19 @@ TEST_F(Death, RemovesTheCharacterEntersTheAncestorsAndEndsTheGame) {
   harness::write_file("TESTER/LOG", "a log");
   copy_text(game_directory, sizeof game_directory, get_current_dir());
   harness::place_entry(0, entry_item, 3, 4);
-  copy_text(last_injury_cause, sizeof last_injury_cause,
-            "Hurt after 12 meters fall");
+  copy_text(last_injury_cause, sizeof last_injury_cause, "Hurt after 12 meters fall");
   harness::KeysWhenIdle keys{SDLK_SPACE, SDLK_SPACE, SDLK_SPACE};
   character_death("You got a fatal wound.");
   EXPECT_EQ(game_state, game_character_died);
   EXPECT_FALSE(fs::exists("TESTER"));
-  EXPECT_GE(waits.total_ms(), 6000)
-      << "the death screen's pause goes through the wait seam";
+  EXPECT_GE(waits.total_ms(), 6000) << "the death screen's pause goes through the wait seam";
   EXPECT_EQ(crdata[0].TYPE, entry_empty);
   EXPECT_TRUE(harness::shown("You have died..."));
-  EXPECT_STREQ(ancestors_table[1].cause,
-               "Hurt after 12 meters fall, You got a fatal wound.");
+  EXPECT_STREQ(ancestors_table[1].cause, "Hurt after 12 meters fall, You got a fatal wound.");
   EXPECT_EQ(ancestors_highlight, 1);
   EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512);
   fs::create_directories(std::string(TARNVELD_BINARY_DIR) + "/screenshots");
-  EXPECT_TRUE(harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) +
-                                       "/screenshots/ancestors.bmp"));
+  EXPECT_TRUE(harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) + "/screenshots/ancestors.bmp"));
 }
 
 TEST_F(Death, OnlyTheCharactersOwnDirectoryIsEverRemoved) {
@@ -173,14 +158,12 @@ TEST_F(Death, OnlyTheCharactersOwnDirectoryIsEverRemoved) {
   fs::create_directory_symlink("OTHER", "LINKED");
   harness::write_file("OTHER/LINKED.ZAS", "x");
   struct Case {
-    const char *stem;
-    const char *kept;
+    const char* stem;
+    const char* kept;
   };
-  const Case cases[] = {{"", "OTHER/keep.txt"},
-                        {"NOSAVE", "NOSAVE/keep.txt"},
-                        {"LINKED", "OTHER/keep.txt"},
-                        {"..", "OTHER/keep.txt"}};
-  for (const Case &c : cases) {
+  const Case cases[] = {
+      {"", "OTHER/keep.txt"}, {"NOSAVE", "NOSAVE/keep.txt"}, {"LINKED", "OTHER/keep.txt"}, {"..", "OTHER/keep.txt"}};
+  for (const Case& c : cases) {
     copy_text(character_stem, sizeof character_stem, c.stem);
     harness::KeysWhenIdle keys{SDLK_SPACE};
     remove_character_directory();
@@ -191,7 +174,7 @@ TEST_F(Death, OnlyTheCharactersOwnDirectoryIsEverRemoved) {
 
 TEST(QuitGame, AnswersDecideBetweenPlayingOnSavingAndDying) {
   struct Case {
-    const char *answers;
+    const char* answers;
     std::initializer_list<int> script;
     int result;
     bool saved;
@@ -203,31 +186,28 @@ TEST(QuitGame, AnswersDecideBetweenPlayingOnSavingAndDying) {
       {"Y,N,N", {1, 0, 0}, 1, true, false},
       {"Y,N,Y", {1, 0, 1}, 1, false, true},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     harness::FreshGame game{harness::Outward::recorded_only};
     harness::HeadlessScreen screen;
     harness::RecordedWaits waits;
     ASSERT_TRUE(harness::write_fixture_directory("Tester"));
     copy_text(game_directory, sizeof game_directory, get_current_dir());
     long size_before = harness::file_size("TESTER/TESTER.ZAS");
-    player_record.distance_walked = 77.5f; // a change only a save writes
+    player_record.distance_walked = 77.5f;  // a change only a save writes
     auto before = harness::file_bytes("TESTER/TESTER.ZAS");
     quit_requested = 1;
     harness::answer_yes_no(c.script);
     harness::KeysWhenIdle keys{SDLK_SPACE, SDLK_SPACE, SDLK_SPACE};
     EXPECT_EQ(quit_game(), c.result) << c.answers;
     EXPECT_EQ(quit_requested, 0) << c.answers;
-    EXPECT_EQ(harness::questions_asked(), static_cast<int>(c.script.size()))
-        << c.answers;
+    EXPECT_EQ(harness::questions_asked(), static_cast<int>(c.script.size())) << c.answers;
     if (c.died) {
       EXPECT_FALSE(fs::exists("TESTER")) << c.answers;
       EXPECT_EQ(game_state, game_character_died) << c.answers;
       continue;
     }
-    ASSERT_EQ(harness::file_size("TESTER/TESTER.ZAS"), size_before)
-        << c.answers;
-    EXPECT_EQ(harness::file_bytes("TESTER/TESTER.ZAS") != before, c.saved)
-        << c.answers;
+    ASSERT_EQ(harness::file_size("TESTER/TESTER.ZAS"), size_before) << c.answers;
+    EXPECT_EQ(harness::file_bytes("TESTER/TESTER.ZAS") != before, c.saved) << c.answers;
     EXPECT_EQ(harness::shown("Quit cancelled"), !c.saved) << c.answers;
   }
 }
@@ -244,4 +224,4 @@ TEST(Outro, ShowsTheFarewellAndEndsWithStatusZero) {
       ::testing::ExitedWithCode(0), "");
 }
 
-} // namespace
+}  // namespace

@@ -16,19 +16,16 @@ namespace {
 std::string words_file(std::initializer_list<int32_t> words) {
   std::string bytes;
   for (int32_t w : words)
-    for (int b = 0; b < 4; ++b)
-      bytes.push_back(
-          static_cast<char>((static_cast<uint32_t>(w) >> (8 * b)) & 0xFF));
+    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((static_cast<uint32_t>(w) >> (8 * b)) & 0xFF));
   return bytes;
 }
 
-const std::vector<uint8_t> default_bytes = {'X', 0, 0, 0, 1, 0, 0, 0, 1, 0, 0,
-                                            0,   1, 0, 0, 0, 0, 0, 0, 0, 1, 0,
-                                            0,   0, 1, 0, 0, 0, 1, 0, 0, 0};
+const std::vector<uint8_t> default_bytes = {'X', 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+                                            0,   0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
 
 TEST(SetupFile, MissingShortOrUnmarkedFilesAreReplacedByTheDefaults) {
   struct Case {
-    const char *what;
+    const char* what;
     bool present;
     std::string bytes;
   };
@@ -37,10 +34,9 @@ TEST(SetupFile, MissingShortOrUnmarkedFilesAreReplacedByTheDefaults) {
       {"short", true, words_file({'X', 0, 0, 0, 1, 0, 0})},
       {"unmarked", true, words_file({'Y', 0, 0, 0, 1, 0, 0, 3})},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     harness::FreshGame game{harness::Outward::recorded_only};
-    if (c.present)
-      harness::write_file("SETUP.ZAV", c.bytes);
+    if (c.present) harness::write_file("SETUP.ZAV", c.bytes);
     read_setup(0);
     EXPECT_EQ(harness::file_bytes("SETUP.ZAV"), default_bytes) << c.what;
     EXPECT_EQ(setup_full_screen_mode, 0) << c.what;
@@ -61,8 +57,7 @@ TEST(SetupFile, ValuesReachTheirSwitchesAndABadSwitchWordTakesItsDefault) {
   EXPECT_EQ(setup_full_screen_mode, 2);
   EXPECT_EQ(setup_idle_animation, 0);
   toggle_setup_word(setup_word_movement_sounds);
-  EXPECT_EQ(harness::file_bytes("SETUP.ZAV")[28], 3)
-      << "word 7 is written back as read";
+  EXPECT_EQ(harness::file_bytes("SETUP.ZAV")[28], 3) << "word 7 is written back as read";
   EXPECT_EQ(harness::file_bytes("SETUP.ZAV")[20], 1);
 }
 
@@ -79,7 +74,7 @@ TEST(SetupFile, FullScreenPressedFourTimesIsOffAgainAfterFourWrites) {
   read_setup(0);
   for (int expected : {1, 2, 3, 0}) {
     harness::write_file("SETUP.ZAV",
-                        ""); // each press must write the file again
+                        "");  // each press must write the file again
     toggle_setup_word(setup_word_full_screen);
     auto bytes = harness::file_bytes("SETUP.ZAV");
     ASSERT_EQ(bytes.size(), 32u);
@@ -93,8 +88,8 @@ TEST(SetupScreen, TheListTogglesTheChosenSwitchUntilEscape) {
   read_setup(0);
   // Down to FULLSCREEN, chosen twice; then down to IDLE ANIMATION, chosen; then
   // ESC.
-  for (SDLKey key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN,
-                     SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE})
+  for (SDLKey key :
+       {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE})
     harness::push_key(key);
   setup_screen();
   auto bytes = harness::file_bytes("SETUP.ZAV");
@@ -104,4 +99,4 @@ TEST(SetupScreen, TheListTogglesTheChosenSwitchUntilEscape) {
   EXPECT_EQ(bytes[4], 1);
 }
 
-} // namespace
+}  // namespace

@@ -11,6 +11,7 @@
 #include "gameflow/title_menu.h"
 #include "screen/draw.h"
 #include "screen/list_widget.h"
+#include "game_graphics.h"
 #include "support/harness.h"
 
 namespace {
@@ -18,15 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TitleMenu : public ::testing::Test {
-protected:
-  void SetUp() override {
-    for (const char *name : {"truegfx", "ZAV.FNT", "palette.nfo"})
-      harness::copy_game_file(name);
-    // The font, palette and textures, as at start-up.
-    graphics_initialised = 0;
-    init_graphics(0);
-  }
-  void TearDown() override { screen_surface = nullptr; }
+ protected:
   // ALICE has her save, BOB's directory has none and CAROL is a file.
   static void write_fixtures() {
     fs::create_directory("ALICE");
@@ -39,6 +32,7 @@ protected:
   }
   harness::FreshGame game_;
   harness::HeadlessScreen screen_;
+  GameGraphics graphics_;
   harness::RecordedWaits waits_;
 };
 
@@ -75,8 +69,7 @@ TEST_F(TitleMenu, LoadChoosesACharacterAndQuitLeaves) {
   fs::remove_all("ALICE");
   {
     // LOAD finds nobody now: one key back to the main list, then QUIT.
-    harness::KeysWhenIdle keys{SDLK_RETURN, SDLK_SPACE, SDLK_DOWN,  SDLK_DOWN,
-                               SDLK_DOWN,   SDLK_DOWN,  SDLK_RETURN};
+    harness::KeysWhenIdle keys{SDLK_RETURN, SDLK_SPACE, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN};
     main_menu();
   }
   EXPECT_EQ(game_state, game_leave);
@@ -85,13 +78,11 @@ TEST_F(TitleMenu, LoadChoosesACharacterAndQuitLeaves) {
 
 TEST_F(TitleMenu, TheTitleScreenShowsItsPanelsAndMenu) {
   {
-    harness::KeysWhenIdle keys{SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN,
-                               SDLK_RETURN};
+    harness::KeysWhenIdle keys{SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN};
     main_menu();
   }
   fs::create_directories(std::string(TARNVELD_BINARY_DIR) + "/screenshots");
-  EXPECT_TRUE(harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) +
-                                       "/screenshots/title_menu.bmp"));
+  EXPECT_TRUE(harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) + "/screenshots/title_menu.bmp"));
   // The menu's text in khaki, the title in gold, over the picture.
   EXPECT_NE(harness::pixel_rgb(700, 100), 0u);
 }
@@ -108,8 +99,7 @@ TEST_F(TitleMenu, AnyKeyCutsTheIntroShort) {
 TEST_F(TitleMenu, TheWholeIntroRunsItsMythToAKey) {
   harness::KeysWhenIdle keys{SDLK_SPACE};
   intro();
-  EXPECT_GT(waits_.total_ms(), 11 * 3000)
-      << "every line of the myth had its time";
+  EXPECT_GT(waits_.total_ms(), 11 * 3000) << "every line of the myth had its time";
 }
 
-} // namespace
+}  // namespace
