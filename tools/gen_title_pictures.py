@@ -117,17 +117,21 @@ def zavstart(out):
     img.save(out, quality=90)
 
 
+def night(rng, top, bottom, star_count, lights, ridge_base):
+    """A starry night with northern lights ((colour, strength, seed) each) over a spruce ridge."""
+    img = Image.new("RGB", (W, H))
+    vertical(img, top, bottom)
+    stars(img, rng, star_count, ridge_base)
+    for colour, strength, seed in lights:
+        img = add(img, aurora(random.Random(seed) if seed else rng, colour, strength))
+    d = ImageDraw.Draw(img)
+    ridge(d, rng, ridge_base, 16, (6, 8, 14), 2, 48)
+    return img, d
+
+
 def zavstar2(out):
     rng = random.Random(302)
-    img = Image.new("RGB", (W, H))
-    vertical(img, (3, 6, 20), (20, 40, 60))
-    stars(img, rng, 900, 420)
-    glow = aurora(rng, (60, 255, 140), 0.9)
-    img = add(img, glow)
-    glow = aurora(random.Random(9), (150, 60, 200), 0.35)
-    img = add(img, glow)
-    d = ImageDraw.Draw(img)
-    ridge(d, rng, 420, 18, (6, 10, 14), 2, 46)
+    img, d = night(rng, (3, 6, 20), (20, 40, 60), 900, (((60, 255, 140), 0.9, 0), ((150, 60, 200), 0.35, 9)), 420)
     d.rectangle((0, 450, W, H), fill=(170, 190, 210))
     for y in range(450, H, 2):
         shade = int(150 + 50 * (y - 450) / 150)
@@ -192,13 +196,7 @@ def sarvet(out):
 
 def supernatural(out):
     rng = random.Random(305)
-    img = Image.new("RGB", (W, H))
-    vertical(img, (5, 5, 25), (40, 20, 60))
-    stars(img, rng, 600, 400)
-    glow = aurora(rng, (120, 80, 255), 0.8)
-    img = add(img, glow)
-    d = ImageDraw.Draw(img)
-    ridge(d, rng, 470, 14, (8, 6, 14), 2, 50)
+    img, d = night(rng, (5, 5, 25), (40, 20, 60), 600, (((120, 80, 255), 0.8, 0),), 470)
     fire = Image.new("RGB", (W, H))
     f = ImageDraw.Draw(fire)
     for i in range(40):

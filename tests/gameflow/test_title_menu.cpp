@@ -7,11 +7,11 @@
 
 #include "core/game_state.h"
 #include "core/player_record.h"
+#include "game_graphics.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/title_menu.h"
 #include "screen/draw.h"
 #include "screen/list_widget.h"
-#include "game_graphics.h"
 #include "support/harness.h"
 
 namespace {
@@ -68,12 +68,19 @@ TEST_F(TitleMenu, LoadChoosesACharacterAndQuitLeaves) {
   character_stem[0] = '\0';
   fs::remove_all("ALICE");
   {
-    // LOAD finds nobody now: one key back to the main list, then QUIT.
-    harness::KeysWhenIdle keys{SDLK_RETURN, SDLK_SPACE, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN};
+    // LOAD finds nobody now: one key back to the main list; CREATE left with
+    // ESC, SETUP left with ESC, ANCESTORS seen; then QUIT.
+    harness::KeysWhenIdle keys{SDLK_RETURN, SDLK_SPACE,                                           // LOAD
+                               SDLK_DOWN,   SDLK_RETURN, SDLK_ESCAPE,                             // CREATE
+                               SDLK_DOWN,   SDLK_DOWN,   SDLK_RETURN, SDLK_ESCAPE,                // SETUP
+                               SDLK_DOWN,   SDLK_DOWN,   SDLK_DOWN,   SDLK_RETURN, SDLK_SPACE,    // ANCESTORS
+                               SDLK_DOWN,   SDLK_DOWN,   SDLK_DOWN,   SDLK_DOWN,   SDLK_RETURN};  // QUIT
     main_menu();
   }
   EXPECT_EQ(game_state, game_leave);
   EXPECT_STREQ(character_stem, "");
+  EXPECT_EQ(harness::file_size("SETUP.ZAV"), 32);
+  EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512);
 }
 
 TEST_F(TitleMenu, TheTitleScreenShowsItsPanelsAndMenu) {
