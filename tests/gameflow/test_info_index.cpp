@@ -78,6 +78,13 @@ TEST_F(InfoIndex, TheIndexIsBoundedAndEmptyWithoutItsFile) {
   EXPECT_EQ(info_topic_exists("K499"), 1);
   EXPECT_EQ(info_topic_exists("K500"), 0) << "keys beyond 500 are left out";
   EXPECT_EQ(std::strlen(info_topic_summary("K3")), 199u) << "summaries are cut at 199 characters";
+  // Damaged endings: a header of nothing but full stops, a line of control
+  // bytes, then a header with no summary lines and no line end.
+  harness::write_file("GAME.NFO", ".....\none\ntwo\n\x01\x02\xff\r\n.LAST.");
+  load_topic_index();
+  EXPECT_EQ(info_topic_exists("LAST"), 1);
+  EXPECT_STREQ(info_topic_summary("LAST"), "");
+  EXPECT_EQ(info_topic_exists(""), 0);
   std::filesystem::remove("GAME.NFO");
   load_topic_index();
   EXPECT_EQ(info_topic_exists("K3"), 0) << "no GAME.NFO gives an empty index";
