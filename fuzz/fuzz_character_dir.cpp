@@ -33,9 +33,18 @@ int lay_plain_map(int world_x, int world_y, int) {
   return 0;
 }
 
+// A damaged file may bring up a message that waits for a key ("more", the map
+// maintenance): a few spaces wait behind every key, so no input waits for ever.
+void push_answers() {
+  for (int i = 0; i < 8; ++i) push_key(SDLK_SPACE, ' ');
+}
+
 void pass_with_key(int sym, int unicode) {
+  clear_events();
   push_key(sym, unicode);
+  push_answers();
   game_loop_pass();
+  clear_events();
 }
 
 void reset_run_state() {
@@ -84,11 +93,14 @@ void restore_character() {
 }
 
 bool enter() {
+  push_answers();
+  bool entered = false;
   try {
-    return enter_world() == 0;
+    entered = enter_world() == 0;
   } catch (const FatalExit&) {
-    return false;
   }
+  clear_events();
+  return entered;
 }
 
 void zoom_in_and_out() {
