@@ -9,10 +9,6 @@ const char* const files[] = {".ZAS", ".OBJ", ".CRS", "CONSTANT.OBJ", "CONSTANT.C
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const bool prepared = (fuzz::prepare_character(false), true);
-  (void)prepared;
-  fuzz::restore_character();
-  fuzz::patch_character_file(data, size, files, 5);
-  if (fuzz::enter()) fuzz::zoom_in_and_out();
+  if (fuzz::enter_patched(data, size, files, false)) fuzz::zoom_in_and_out();
   return 0;
 }

@@ -23,5 +23,17 @@ bool enter();
 void zoom_in_and_out();
 // Applies the input as a patch to one of the files of the character directory.
 void patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count);
+// What a target on the character's files does with each input: the directory
+// prepared once (with_store as prepare_character) and restored, the input
+// patched into one of the named files, and the world entered. False when the
+// entry refused the character.
+template <std::size_t N>
+bool enter_patched(const uint8_t* data, std::size_t size, const char* const (&names)[N], bool with_store) {
+  static const bool prepared = (prepare_character(with_store), true);
+  (void)prepared;
+  restore_character();
+  patch_character_file(data, size, names, static_cast<int>(N));
+  return enter();
+}
 
 }  // namespace fuzz

@@ -13,11 +13,7 @@ const char* const files[] = {"ZOOMMAPS.DAT", "ZOOMINDEX.DAT"};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const bool prepared = (fuzz::prepare_character(true), true);
-  (void)prepared;
-  fuzz::restore_character();
-  fuzz::patch_character_file(data, size, files, 2);
-  if (!fuzz::enter()) return 0;
+  if (!fuzz::enter_patched(data, size, files, true)) return 0;
   fuzz::zoom_in_and_out();
   for (int dx = -3; dx <= 3; ++dx) load_zoommap(1000 + dx, 700 + dx);
   // The maintenance window waits for a key before it starts.

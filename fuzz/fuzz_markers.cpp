@@ -9,11 +9,7 @@ const char* const files[] = {"MARKER.DAT", "EXTRAMARKER.DAT"};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const bool prepared = (fuzz::prepare_character(true), true);
-  (void)prepared;
-  fuzz::restore_character();
-  fuzz::patch_character_file(data, size, files, 2);
-  if (!fuzz::enter()) return 0;
+  if (!fuzz::enter_patched(data, size, files, true)) return 0;
   count_markers();
   for (int dx = -2; dx <= 2; ++dx) {
     marker_day_at(1000 + dx, 700);
