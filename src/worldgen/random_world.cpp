@@ -25,7 +25,7 @@ bool is_start_terrain(int code) {
 int generate_random_world() {
   generation_state.progress_step = 1;
   if (!init_random_world()) return 1;
-  show_picture("rndworld.png", preview_left, preview_top);
+  if (live_screen_surface()) show_picture("rndworld.png", preview_left, preview_top);
   show_generation_progress("Initializing ... ");
   show_generation_progress("Generating coastline ...");
   make_coastline();

@@ -75,7 +75,11 @@ void draw_world_preview(int view_x, int view_y, int zoom, int mode) {
   if (!live_screen_surface()) return;
   // Looked up once per drawing: the preview has 393,216 pixels.
   uint32_t terrain_colours[256];
-  for (int code = 0; code < 256; ++code) terrain_colours[code] = terrain_preview_colour(code, mode);
+  uint32_t plain_colours[256];
+  for (int code = 0; code < 256; ++code) {
+    terrain_colours[code] = terrain_preview_colour(code, mode);
+    plain_colours[code] = terrain_preview_colour(code, 0);
+  }
   uint32_t culture_colours[CULTURE_COUNT];
   for (int culture = 0; culture < CULTURE_COUNT; ++culture) culture_colours[culture] = culture_colour(culture);
   const uint32_t black = map_rgb(0, 0, 0);
@@ -87,9 +91,13 @@ void draw_world_preview(int view_x, int view_y, int zoom, int mode) {
         put_pixel(preview_left + j, preview_top + i, black);
         continue;
       }
+      const int code = world_layers.world_terrain[y * LAYER_WIDTH + x];
       uint32_t colour = 0;
       if (mode == preview_cultures) colour = culture_colours[culture_of_world_cell(x, y)];
-      if (colour == 0) colour = terrain_colours[world_layers.world_terrain[y * LAYER_WIDTH + x]];
+      if (colour == 0) colour = terrain_colours[code];
+      // Land nobody settled shows its terrain in culture mode too: left as it
+      // was, it would keep a stale picture once the view scrolls or zooms.
+      if (colour == 0 && mode == preview_cultures) colour = plain_colours[code];
       if (colour != 0) put_pixel(preview_left + j, preview_top + i, colour);
     }
 }

@@ -81,6 +81,23 @@ TEST(RandomWorld, GeneratedWorldsKeepTheirInvariants) {
       not_sea += new_world_cell(0, column) != terrain_sea_180 || new_world_cell(2047, column) != terrain_sea_180;
     for (int row = 0; row < WORLD_HEIGHT; ++row) not_sea += new_world_cell(row, 0) != terrain_sea_180;
     EXPECT_EQ(not_sea, 0);
+    // Every people settles but the foreigners, and some villages are joined by roads.
+    int villages = 0;
+    int roads = 0;
+    for (int row = 0; row < WORLD_HEIGHT; ++row)
+      for (int column = 0; column < WORLD_WIDTH; ++column) {
+        villages += new_world_cell(row, column) == terrain_village;
+        roads += new_world_cell(row, column) == terrain_road;
+      }
+    EXPECT_GT(villages, 100);
+    EXPECT_GT(roads, 0);
+    for (int culture = 0; culture < CULTURE_COUNT; ++culture) {
+      bool settled = false;
+      for (const auto& block_row : culture_map)
+        for (uint8_t block : block_row) settled = settled || block == culture;
+      // The foreigners only trade; the vagabond's blocks are the land nobody settled.
+      EXPECT_EQ(settled, culture != culture_foreigner) << culture;
+    }
     pick_start_location();
     EXPECT_TRUE(is_start_code(new_world_cell(generation_state.start_y, generation_state.start_x)));
   }

@@ -77,7 +77,7 @@ TEST(RandomWorldScreen, ZoomsClampsTogglesAndEntersWritingTheWorldFiles) {
   s.keys.push_back(SDLK_PLUS);
   s.keys.push_back(SDLK_r);
   s.keys.push_back(SDLK_e);
-  s.shots = {3, 4, 6};
+  s.shots = {3, 4, 10, 70};
   run_screen(s, "HERO");
 
   struct Expected {
@@ -113,16 +113,24 @@ TEST(RandomWorldScreen, ZoomsClampsTogglesAndEntersWritingTheWorldFiles) {
   EXPECT_EQ(harness::file_size("HERO/names.dat"), 12288);
 }
 
-TEST(RandomWorldScreen, QuickCreationEntersTheWorldWithoutAKey) {
+TEST(RandomWorldScreen, QuickCreationEntersAtOnceAndAPinnedSeedReplaysTheWorld) {
   WorldgenScreen screen;
   harness::RecordedWaits waits;
   harness::PinnedTimeSeed seed(31);
   create_character(creation_quick);
-  ScreenScript s;  // no keys: a wait for one fails the test
-  run_screen(s, "QUICK");
-  EXPECT_TRUE(s.states.empty());
-  EXPECT_EQ(harness::file_size("QUICK/WORLD.DAT"), 6296577);
-  EXPECT_EQ(harness::file_size("QUICK/names.dat"), 12288);
+  std::vector<uint8_t> worlds[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string dir = "QUICK" + std::to_string(run);
+    ScreenScript s;  // no keys: a wait for one fails the test
+    run_screen(s, dir.c_str());
+    EXPECT_TRUE(s.states.empty());
+    EXPECT_EQ(harness::file_size(dir + "/WORLD.DAT"), 6296577);
+    for (const char* name : {"/WORLD.DAT", "/kulttuuri.dat", "/names.dat"}) {
+      const std::vector<uint8_t> bytes = harness::file_bytes(dir + name);
+      worlds[run].insert(worlds[run].end(), bytes.begin(), bytes.end());
+    }
+  }
+  EXPECT_TRUE(worlds[0] == worlds[1]);
 }
 
 TEST(RandomWorldScreen, StartMarkerWidthFollowsTheZoom) {
