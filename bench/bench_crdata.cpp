@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 
@@ -18,10 +19,10 @@ void fill_one_local_map() {
     for (int row = 0; row < kLocalMapEntryLimit - 1; ++row) {
         ObjectRecord& r = unique_object_table[row];
         clear_object_record(&r);
-        r.TYPE = 6;
+        r.TYPE = category_tool;
         std::snprintf(r.ocdescr, sizeof r.ocdescr, "Thing %d", row);
         CrdataEntry& e = crdata[row];
-        e.TYPE = kEntryItem;
+        e.TYPE = entry_item;
         e.x = static_cast<uint16_t>(200 + row % 64);
         e.y = static_cast<uint16_t>(200 + row / 64);
         e.DATA = kUniqueIdBase + row;
@@ -33,7 +34,7 @@ void BM_AddStackingItem(benchmark::State& state) {
     fill_one_local_map();
     const CrdataEntry& target = crdata[1000];
     for (auto _ : state) {
-        int row = add_crdata_entry(kEntryItem, target.x, target.y, target.DATA, 1);
+        int row = add_crdata_entry(entry_item, target.x, target.y, target.DATA, 1);
         benchmark::DoNotOptimize(row);
         crdata[row].COUNT = 1;
     }
@@ -43,7 +44,7 @@ BENCHMARK(BM_AddStackingItem);
 void BM_AddNewEntry(benchmark::State& state) {
     fill_one_local_map();
     for (auto _ : state) {
-        int row = add_crdata_entry(kEntryFire, 230, 230, 0, 10);
+        int row = add_crdata_entry(entry_fire, 230, 230, 0, 10);
         benchmark::DoNotOptimize(row);
         clear_crdata_row(row);
     }
@@ -52,7 +53,7 @@ BENCHMARK(BM_AddNewEntry);
 
 void BM_FindEntryMissing(benchmark::State& state) {
     fill_one_local_map();
-    for (auto _ : state) benchmark::DoNotOptimize(find_crdata_entry(kEntryFire, 230, 230));
+    for (auto _ : state) benchmark::DoNotOptimize(find_crdata_entry(entry_fire, 230, 230));
 }
 BENCHMARK(BM_FindEntryMissing);
 
@@ -60,7 +61,7 @@ void BM_FindEntryNearPlayer(benchmark::State& state) {
     fill_one_local_map();
     player_x = 220;
     player_y = 210;
-    for (auto _ : state) benchmark::DoNotOptimize(find_crdata_entry(kEntryItem, 0, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(find_crdata_entry(entry_item, 0, 0));
 }
 BENCHMARK(BM_FindEntryNearPlayer);
 

@@ -37,7 +37,7 @@ bool prepare() {
     build_terrain_table(7);
     build_ray_patterns();
     read_ray_lengths(20);
-    std::memset(world_layers.terrain_layer, TERRAIN_GROUND, LAYER_CELLS);
+    std::memset(world_layers.terrain_layer, terrain_ground, LAYER_CELLS);
     std::memset(crdata, 0, sizeof crdata);
     game_state = game_running;
     reset_game_flags();

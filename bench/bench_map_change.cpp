@@ -89,12 +89,12 @@ void make_world(int traps) {
   player_x = 1000;
   player_y = 700;
   std::memset(world_layers.terrain_layer, 15, LAYER_CELLS);
-  std::memset(world_layers.memory_layer, TERRAIN_UNEXPLORED, LAYER_CELLS);
+  std::memset(world_layers.memory_layer, terrain_unexplored, LAYER_CELLS);
   std::memset(crdata, 0, sizeof crdata);
   if (!save_map("BIGMAP")) std::abort();
   for (int i = 0; i < traps; ++i) {
     CrdataEntry& e = crdata[i];
-    e.TYPE = kEntryTrap;
+    e.TYPE = entry_trap;
     e.x = static_cast<uint16_t>(500 + i % 200);
     e.y = static_cast<uint16_t>(400 + i / 200);
     e.DATA = 5;
@@ -134,19 +134,19 @@ void fill_local_table() {
     e.x = static_cast<uint16_t>(72 + (row * 37) % 320);
     e.y = static_cast<uint16_t>(72 + (row * 53) % 320);
     if (row < kLiveCreatureRows) {
-      e.TYPE = kEntryCreature;
+      e.TYPE = entry_creature;
       e.DATA = kCreatureReferenceBase + row;
     } else if (row % 50 == 0) {
-      e.TYPE = kEntryFire;
+      e.TYPE = entry_fire;
       e.COUNT = 60000;
     } else if (row % 50 == 1) {
-      e.TYPE = kEntryPreparing;
+      e.TYPE = entry_preparing;
       e.Ready_Tick = 1 << 30;
     } else if (row % 50 == 2) {
-      e.TYPE = kEntrySkinningMark;
+      e.TYPE = entry_skinning_mark;
       e.DATA = player_record.day_counter;
     } else {
-      e.TYPE = row % 2 ? kEntryItem : kEntryField;
+      e.TYPE = row % 2 ? entry_item : entry_field;
       e.DATA = 50;
       e.COUNT = 1;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/player_record.h"
+#include "core/save_versions.h"
 #include "world/markers.h"
 
 namespace {
@@ -48,7 +49,7 @@ void BM_SaveAndLoadBothTables(benchmark::State& state) {
   std::filesystem::create_directories(dir / "BENCH");
   std::filesystem::current_path(dir);
   std::snprintf(character_stem, sizeof character_stem, "%s", "BENCH");
-  player_record.save_version = current_save_version;
+  player_record.save_version = save_version_current;
   fill_markers(5000);
   fill_area_effects(1000);
   for (auto _ : state) {

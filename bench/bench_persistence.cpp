@@ -10,6 +10,7 @@
 
 #include "core/character_files.h"
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "world/layers.h"
@@ -35,13 +36,13 @@ void make_bench_character(const char* map_name) {
   player_record.block_world_x = 1000;
   player_record.block_world_y = 700;
   player_x = player_y = 232;
-  std::memset(world_layers.terrain_layer, TERRAIN_GROUND, LAYER_CELLS);
-  std::memset(world_layers.world_terrain, TERRAIN_GROUND, LAYER_CELLS);
-  std::memset(world_layers.memory_layer, TERRAIN_UNEXPLORED, LAYER_CELLS);
+  std::memset(world_layers.terrain_layer, terrain_ground, LAYER_CELLS);
+  std::memset(world_layers.world_terrain, terrain_ground, LAYER_CELLS);
+  std::memset(world_layers.memory_layer, terrain_unexplored, LAYER_CELLS);
   std::memset(crdata, 0, sizeof crdata);
   for (int row = 0; row < 5000; ++row) {
     ObjectRecord& r = unique_object_table[row];
-    r.TYPE = 1;
+    r.TYPE = category_weapon;
     std::snprintf(r.ocdescr, sizeof r.ocdescr, "Thing %d", row);
   }
   clear_marker_table();

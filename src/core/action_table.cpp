@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "core/actions.h"
+#include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "items/items.h"
@@ -35,7 +37,7 @@ struct ActionRow {
 };
 
 constexpr ActionRow action_table[] = {
-    {-1, "Craft an item", [](int a, const char* t) { Tee(a, t); }, none},
+    {action_craft, "Craft an item", [](int a, const char* t) { Tee(a, t); }, none},
     {1, "Fell a tree", [](int, const char*) { fell_tree(0, 0, -1, 0); }, refused_remembered},
     {2, "Carve trunk into a log", [](int, const char*) { timbercraft(2); }, none},
     {3, "Chop felled tree into blocks", [](int, const char*) { timbercraft(3); }, none},
@@ -70,7 +72,7 @@ constexpr ActionRow action_table[] = {
     {122, "Cook", [](int, const char* t) { cook_recipe(t); }, none},
     {123, "Smoke (for preservation)", [](int, const char*) { Kokkaa(123, "", 0, 0); }, none},
     {124, "Wild flour", nullptr, none},
-    {240, "Build something", [](int a, const char*) { build_structure(a & 0xFF, 0); }, refused_remembered},
+    {action_build_structure, "Build something", [](int a, const char*) { build_structure(a & 0xFF, 0); }, refused_remembered},
     {350, "Leather belt", [](int, const char*) { make_clothing("LEATHER BELT"); }, none},
     {351, "Leather cap", [](int, const char*) { make_clothing("LEATHER CAP"); }, none},
     {352, "Leather shirt", [](int, const char*) { make_clothing("LEATHER SHIRT"); }, none},
@@ -86,12 +88,12 @@ constexpr ActionRow action_table[] = {
     {370, "Repair worn-out clothes", [](int, const char*) { repair_clothing(); }, none},
     {390, "Set a trap", nullptr, none},
     {391, "Disassemble a trap construction", [](int, const char*) { dismantle_trap(); }, none},
-    {392, "Light lever trap", [](int, const char*) { set_trap(392, -1); }, none},
-    {393, "Small deadfall trap", [](int, const char*) { set_trap(393, -1); }, none},
-    {394, "Big deadfall trap", [](int, const char*) { set_trap(394, -1); }, none},
-    {395, "Heavy deadfall bear trap", [](int, const char*) { set_trap(395, -1); }, none},
-    {396, "Trap pit", [](int, const char*) { set_trap(396, -1); }, none},
-    {397, "Trap pit with sharp stakes", [](int, const char*) { set_trap(397, -1); }, none},
+    {trap_light_lever, "Light lever trap", [](int, const char*) { set_trap(trap_light_lever, -1); }, none},
+    {trap_small_deadfall, "Small deadfall trap", [](int, const char*) { set_trap(trap_small_deadfall, -1); }, none},
+    {trap_big_deadfall, "Big deadfall trap", [](int, const char*) { set_trap(trap_big_deadfall, -1); }, none},
+    {trap_heavy_deadfall_bear, "Heavy deadfall bear trap", [](int, const char*) { set_trap(trap_heavy_deadfall_bear, -1); }, none},
+    {trap_pit, "Trap pit", [](int, const char*) { set_trap(trap_pit, -1); }, none},
+    {trap_pit_with_stakes, "Trap pit with sharp stakes", [](int, const char*) { set_trap(trap_pit_with_stakes, -1); }, none},
     {400, "Reset triggered trap construct.", [](int, const char*) { set_trap(400, -1); }, none},
     {401, "Improve a trap-pit with stakes", [](int, const char*) { trap_cover_bait_improve(1); }, none},
     {402, "Bait a trap", [](int, const char*) { trap_cover_bait_improve(2); }, none},
@@ -129,7 +131,6 @@ const ActionRow* find_action(int code) {
   return nullptr;
 }
 
-constexpr int movement_swimming = 2;
 
 void remember(int code, int argument, const char* text) {
   last_action.code = code;

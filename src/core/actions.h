@@ -5,7 +5,11 @@
 #include <cstdint>
 
 constexpr int action_text_size = 100;  // a remembered action text: 99 characters
-constexpr int action_craft = -1;       // the generic handcraft action
+// Action codes named outside the action table, which holds every code's name.
+enum ActionCode : int {
+  action_craft = -1,             // the generic handcraft action
+  action_build_structure = 240,  // its argument is the structure's terrain code
+};
 
 // The action the repeat key runs again; lives for the whole run.
 struct LastAction {

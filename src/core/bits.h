@@ -1,8 +1,10 @@
-// Single bits, bit fields packed into bytes, and the angle and compass direction
-// between two squares. Directions 0..7 run east, north-east, north, north-west,
+// Small number helpers: single bits, bit fields packed into bytes, the absolute
+// value, and the angle and compass direction between two squares. Directions 0..7 run east, north-east, north, north-west,
 // west, south-west, south, south-east; y grows southwards.
 #pragma once
 #include <cstdint>
+
+constexpr int absolute(int v) { return v < 0 ? -v : v; }
 
 // 2 to the power i for i 0..15; 0 above.
 int bit_value(int i);

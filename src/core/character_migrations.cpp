@@ -7,9 +7,11 @@
 
 #include "core/character_files.h"
 #include "core/file_utils.h"
+#include "core/object_codes.h"
 #include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_versions.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
@@ -56,8 +58,8 @@ bool migrate_creature_file() {
 }
 
 void migrate_by_version(int version) {
-  if (version <= 315) migrate_creature_file();
-  if (version <= 313) {
+  if (saved_before(version, save_version_creature_diets)) migrate_creature_file();
+  if (saved_before(version, save_version_first_wound_fixed)) {
     player_record.wound_kind[0] = 0;
     player_record.wound_pain[0] = 0;
   }
@@ -122,7 +124,7 @@ constexpr GlyphChange glyph_changes[] = {
     {156, 29}, {158, 69}, {159, 80}, {160, 81}, {161, 82}, {162, 83}, {163, 84}, {165, 90}, {164, 91}, {166, 62},
 };
 
-bool is_arrow(const ObjectRecord& r) { return r.TYPE == 1 && r.SPECIAL == 6; }
+bool is_arrow(const ObjectRecord& r) { return r.TYPE == category_weapon && r.SPECIAL == sub_missile; }
 
 bool text_holds(const char* field, std::size_t size, const char* part) {
   char text[64];
@@ -150,11 +152,11 @@ void become_kind(ObjectRecord& copy, int type_code) {
 }
 
 void repair_category_codes(ObjectRecord& c) {
-  if (c.TYPE == 3 && c.SPECIAL == 99) c.ESINE = 55;
-  if (c.TYPE == 3 && c.SPECIAL == 100 && c.ESINE == 0) c.ESINE = 351;
-  if (c.TYPE == 7 && c.SPECIAL == 8) c.ESINE = 61;
-  if (c.TYPE == 7 && c.SPECIAL == 4) c.ESINE = 500;
-  if (c.TYPE == 7 && c.SPECIAL == 18) c.ESINE = 490;
+  if (c.TYPE == category_container && c.SPECIAL == sub_container_water) c.ESINE = type_water;
+  if (c.TYPE == category_container && c.SPECIAL == sub_container_vessel && c.ESINE == type_none) c.ESINE = type_vessel;
+  if (c.TYPE == category_food && c.SPECIAL == sub_food_flour) c.ESINE = type_flour;
+  if (c.TYPE == category_food && c.SPECIAL == sub_food_meat) c.ESINE = type_raw_meat;
+  if (c.TYPE == category_food && c.SPECIAL == sub_food_fish) c.ESINE = type_raw_fish;
 }
 
 void repair_object(ObjectRecord& row) {
@@ -169,7 +171,7 @@ void repair_object(ObjectRecord& row) {
       }
     }
   }
-  if (c.ESINE == 331 && c.SYMBOL == 117) become_kind(c, 331);
+  if (c.ESINE == type_pot && c.SYMBOL == 117) become_kind(c, type_pot);
   if (text_holds(c.Skill, sizeof c.Skill, "DAGGER")) {
     if (c.SYMBOL == 123) c.SYMBOL = 70;
     int type = kind_type_by_name(row.ocdescr);
@@ -195,7 +197,7 @@ void repair_object(ObjectRecord& row) {
 
 void repair_unique_objects() {
   for (ObjectRecord& row : unique_object_table) {
-    if (row.TYPE == 0 && row.ocdescr[0] == 0 && row.ESINE == 0 && row.SYMBOL == 0) continue;
+    if (row.TYPE == category_empty && row.ocdescr[0] == 0 && row.ESINE == type_none && row.SYMBOL == 0) continue;
     repair_object(row);
   }
 }

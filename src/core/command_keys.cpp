@@ -20,6 +20,7 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/timed_activity.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
@@ -43,8 +44,6 @@
 
 namespace {
 
-constexpr int movement_swimming = 2;
-constexpr int movement_hauling = 9;
 constexpr int crdata_crowded_row = 9900;
 constexpr int idle_timer_ms = 333;
 
@@ -57,7 +56,7 @@ bool swimming() { return player_record.movement_mode == movement_swimming; }
 
 void thin_crowded_map_table() {
   compact_crdata();
-  if (crdata[crdata_crowded_row].TYPE != 0) {
+  if (crdata[crdata_crowded_row].TYPE != entry_empty) {
     purge_crdata(100);
     compact_crdata();
   }

@@ -1,6 +1,7 @@
 // Food on the fire: cooking that is done, and food left on the fire too long.
 #include "core/crdata.h"
 #include "core/creature_move.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -11,14 +12,13 @@
 
 namespace {
 
-constexpr int FOOD = 7;
 constexpr int SMELL_WARNING_MINUTES = 180;
 
 // The player notices by smell what happens to the food on the fire.
 void smell_food(int row, const char* key) {
   ObjectRecord o;
   get_object_record(&o, crdata[row].DATA);
-  if (o.TYPE != FOOD) return;
+  if (o.TYPE != category_food) return;
   if (skill_roll(0, 5 * player_record.smell_taste) <= 1) return;
   message_context.item = crdata[row].DATA;
   show_message(msg(key));
@@ -36,18 +36,18 @@ void food_burning_check(int row) {
   CrdataEntry& e = crdata[row];
   int now = player_record.total_minutes;
   if (now >= e.Activity_Tick) {
-    if (e.Activity == 1) {
+    if (e.Activity == activity_cooking) {
       ObjectRecord burnt;
       if (spoil_object(e.DATA, 1, 0, &burnt) != 0) {
         int id = register_object(&burnt);
         if (id != 0) e.DATA = id;
       }
     }
-    e.Activity = 0;
+    e.Activity = activity_none;
     e.Activity_Tick = 0;
     return;
   }
-  if (e.Activity_Tick - now < SMELL_WARNING_MINUTES && e.Activity == 1 && random_below(2) == 0) {
+  if (e.Activity_Tick - now < SMELL_WARNING_MINUTES && e.Activity == activity_cooking && random_below(2) == 0) {
     smell_food(row, "FOOD_BURNING");
   }
 }

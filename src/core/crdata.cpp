@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
@@ -20,11 +21,11 @@ int map_limit_gap = 0;
 namespace {
 
 // Low-worth kinds, in the order they are purged when room is needed.
-constexpr int kPurgeOrder[] = {kEntryDeleted, kEntryBlood, kEntryTrack, kEntryBurntGround,
-                               kEntryPickedPatch, kEntryDormantPatch};
+constexpr int kPurgeOrder[] = {entry_deleted, entry_blood, entry_track, entry_burnt_ground,
+                               entry_picked_patch, entry_dormant_patch};
 
 bool row_in_table(int row) { return row >= 0 && row < kCrdataRows; }
-bool row_is_free(const CrdataEntry& e) { return e.TYPE == kEntryEmpty || e.TYPE == kEntryDeleted; }
+bool row_is_free(const CrdataEntry& e) { return e.TYPE == entry_empty || e.TYPE == entry_deleted; }
 
 bool same_local_map(const CrdataEntry& e, int x, int y) {
     return zoom_block_of_x(e.x) == zoom_block_of_x(x) && zoom_block_of_y(e.y) == zoom_block_of_y(y);
@@ -45,8 +46,8 @@ int stack_item(int x, int y, int data, int count) {
     ObjectRecord item = current_object;
     for (int row = 0; row < kCrdataRows; ++row) {
         CrdataEntry& e = crdata[row];
-        if (e.TYPE != kEntryItem || e.COUNT == 0 || e.x != x || e.y != y) continue;
-        if (e.Activity == kActivityHauled || !count_fits(e, count)) continue;
+        if (e.TYPE != entry_item || e.COUNT == 0 || e.x != x || e.y != y) continue;
+        if (e.Activity == activity_hauled || !count_fits(e, count)) continue;
         load_object_second(e.DATA);
         if (!objects_equal(&item, &second_object)) continue;
         e.COUNT = static_cast<uint16_t>(e.COUNT + count);
@@ -59,7 +60,7 @@ int stack_item(int x, int y, int data, int count) {
 int stack_blood(int x, int y, int day, int count) {
     for (int row = 0; row < kCrdataRows; ++row) {
         CrdataEntry& e = crdata[row];
-        if (e.TYPE == kEntryBlood && e.COUNT != 0 && e.x == x && e.y == y && e.DATA == day &&
+        if (e.TYPE == entry_blood && e.COUNT != 0 && e.x == x && e.y == y && e.DATA == day &&
             count_fits(e, count)) {
             e.COUNT = static_cast<uint16_t>(e.COUNT + count);
             return row;
@@ -87,10 +88,10 @@ int purge(int n, bool in_cell, int x, int y) {
 }  // namespace
 
 int add_crdata_entry(int type, int x, int y, int data, int count) {
-    if (type == kEntryItem && data == 0) return -1;
+    if (type == entry_item && data == 0) return -1;
     int stacked = -1;
-    if (type == kEntryItem) stacked = stack_item(x, y, data, count);
-    if (type == kEntryBlood) stacked = stack_blood(x, y, data, count);
+    if (type == entry_item) stacked = stack_item(x, y, data, count);
+    if (type == entry_blood) stacked = stack_blood(x, y, data, count);
     if (stacked >= 0) return stacked;
     int row = first_free_row(kCrdataAddLimit);
     if (row < 0 && purge_crdata(100) > 50) row = first_free_row(kCrdataAddLimit);
@@ -123,7 +124,7 @@ int insert_crdata_staging(int row) {
             walk = 0;
         }
         CrdataEntry& e = crdata[walk];
-        if (s.TYPE == kEntryHeldMaterials && e.TYPE == kEntryHeldMaterials && e.x == s.x &&
+        if (s.TYPE == entry_held_materials && e.TYPE == entry_held_materials && e.x == s.x &&
             e.y == s.y && e.DATA == s.DATA && e.Extra == s.Extra) {
             e.COUNT = static_cast<uint16_t>(e.COUNT + s.COUNT);
             return walk;
@@ -146,13 +147,13 @@ void clear_crdata_row(int row) {
 void delete_crdata_entry(int row) {
     if (!row_in_table(row)) return;
     CrdataEntry& e = crdata[row];
-    e.TYPE = kEntryDeleted;
+    e.TYPE = entry_deleted;
     e.x = e.y = 0;
     e.COUNT = 0;
     e.DATA = 0;
     e.Set_Day = e.Ready_Day = 0;
     e.Activity_Tick = 0;
-    e.Activity = 0;
+    e.Activity = activity_none;
 }
 
 void decrement_crdata_count(int row) {
@@ -225,8 +226,8 @@ int check_map_item_limit(int x, int y) {
 
 void make_entry_item(int row) {
     if (!row_in_table(row)) return;
-    crdata[row].TYPE = kEntryItem;
+    crdata[row].TYPE = entry_item;
     ObjectRecord record;
     get_object_record(&record, crdata[row].DATA);
-    if (record.TYPE != 7) mark_quality_known(crdata[row].DATA);
+    if (record.TYPE != category_food) mark_quality_known(crdata[row].DATA);
 }

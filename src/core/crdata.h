@@ -2,6 +2,7 @@
 // current map apart from the terrain itself, one CrdataEntry per thing per square.
 #pragma once
 #include "core/crdata_entry.h"
+#include "core/entry_kinds.h"
 
 constexpr int kCrdataRows = 10000;
 // New rows come from the front of the table; the last rows stay for splitting.
@@ -9,35 +10,6 @@ constexpr int kCrdataAddLimit = 9950;
 constexpr int kCrdataStagingLimit = 9900;
 // One local map of the 5 x 5 block should hold no more entries than this.
 constexpr int kLocalMapEntryLimit = 1900;
-
-// Kinds of entry.
-enum CrdataType : int {
-    kEntryEmpty = 0,
-    kEntryItem = 1,
-    kEntryCreature = 4,
-    kEntryPreparing = 6,
-    kEntryFire = 8,
-    kEntryField = 9,
-    kEntryTrack = 10,
-    kEntryGroup = 11,
-    kEntryTrap = 27,
-    kEntryNet = 28,
-    kEntryDeleted = 33,
-    kEntryCarcass = 52,
-    kEntrySkinningMark = 53,
-    kEntryDormantPatch = 65,
-    kEntryPickedPatch = 66,
-    kEntryTakenOff = 88,
-    kEntryIceHole = 94,
-    kEntryBurntGround = 98,
-    kEntryBlood = 99,
-    kEntryBuildingSite = 126,
-    kEntryHeldMaterials = 127,
-    kEntryCultureless = 150,
-};
-
-// Activity values of an entry.
-constexpr int kActivityHauled = 4;
 
 extern CrdataEntry crdata[kCrdataRows];
 extern CrdataEntry crdata_staging;

@@ -1,6 +1,7 @@
 // Things that land on a square: thrown or shot items, and items that fall into water.
 #include <cstdio>
 
+#include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/objects.h"
 #include "core/player_record.h"
@@ -19,16 +20,14 @@
 
 namespace {
 
-constexpr int kFireplaceTerrain = 4;
 constexpr int kBounceTries = 10;
-constexpr int kBogAtNightAction = 41;
 
 bool may_bounce(int x, int y, int object_id) {
     ObjectRecord item;
     get_object_record(&item, object_id);
     if (item.SPECIAL == 6) return false;  // missiles stick where they hit
     int terrain = terrain_at(x, y);
-    return !terrain_has_flag(terrain, T_WATER) && terrain != kFireplaceTerrain;
+    return !terrain_has_flag(terrain, T_WATER) && terrain != terrain_fireplace;
 }
 
 // A thing that hits a wall falls back onto a visible open square beside it.
@@ -55,7 +54,7 @@ void aseta_heitetty_esine(int x, int y, int object_id) {
         bounce_off_wall(&x, &y);
     target_square.x = x;
     target_square.y = y;
-    add_crdata_entry(kEntryItem, x, y, object_id, 1);
+    add_crdata_entry(entry_item, x, y, object_id, 1);
     items_land_in_water(x, y);
 }
 
@@ -63,14 +62,14 @@ void items_land_in_water(int x, int y) {
     if (!water_at(x, y)) return;
     for (int row = 0; row < kCrdataRows; ++row) {
         const CrdataEntry& e = crdata[row];
-        if (e.TYPE != kEntryItem || e.x != x || e.y != y) continue;
+        if (e.TYPE != entry_item || e.x != x || e.y != y) continue;
         play_sound("splash", 0);
         bool floats = item_floats(e.DATA) != 0;
         bool buried = terrain_has_flag(world_terrain_at(player_world_x(), player_world_y()), T_WET);
         if (buried) {
             message_context.item = e.DATA;
             show_message(msg("BURIED_IN_BOG"));
-            if (player_record.hour > 20 || player_record.hour <= 4) course_task_event(kBogAtNightAction);
+            if (player_record.hour > 20 || player_record.hour <= 4) course_task_event(course_item_lost_in_bog);
         }
         if (!floats || buried) delete_crdata_entry(row);
     }

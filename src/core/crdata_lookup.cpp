@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/calendar.h"
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "core/text_utils.h"
 #include "creatures/creature_record.h"
 #include "screen/logs.h"
 #include "screen/prompts.h"
@@ -25,7 +27,7 @@ bool within_one(int ax, int ay, int bx, int by) {
 template <typename Match>
 int any_row_up_to_first_empty(Match match) {
     for (const CrdataEntry& e : crdata) {
-        if (e.TYPE == kEntryEmpty) return 0;
+        if (e.TYPE == entry_empty) return 0;
         if (match(e)) return 1;
     }
     return 0;
@@ -33,19 +35,20 @@ int any_row_up_to_first_empty(Match match) {
 
 // Operations take a creature as its row or as its reference (row + 1000).
 int creature_row_of(int creature) {
-    return creature >= 1000 ? creature - 1000 : creature;
+    return creature >= kCreatureReferenceBase ? creature - kCreatureReferenceBase : creature;
 }
 
 bool occupies_square(const CrdataEntry& e) {
     switch (e.TYPE) {
-    case 1: case 99: case 52: case 6: case 4: case 27: case 28: case 8:
-    case 98: case 97: case 96: case 66: case 126:
+    case entry_item: case entry_blood: case entry_carcass: case entry_preparing: case entry_creature:
+    case entry_trap: case entry_net: case entry_fire: case entry_burnt_ground: case entry_occupying_97:
+    case entry_occupying_96: case entry_picked_patch: case entry_building_site:
         return true;
-    case kEntryField:
+    case entry_field:
         return e.Set_Day == 0 || player_record.day_counter >= e.Set_Day;
-    case kEntryGroup:
+    case entry_group:
         return e.DATA != 0 && event_figure_visible(e.x, e.y, static_cast<int>(&e - crdata));
-    case kEntryHeldMaterials:
+    case entry_held_materials:
         return debug_messages_on != 0;
     default:
         return false;
@@ -84,17 +87,17 @@ int count_occupying_entries(int x, int y) {
 }
 
 int creature_crdata_row(int creature) {
-    int reference = creature_row_of(creature) + 1000;
+    int reference = creature_row_of(creature) + kCreatureReferenceBase;
     for (int row = 0; row < kCrdataRows; ++row)
-        if (crdata[row].TYPE == kEntryCreature && crdata[row].DATA == reference) return row;
+        if (crdata[row].TYPE == entry_creature && crdata[row].DATA == reference) return row;
     return -1;
 }
 
 int creature_at(int x, int y) {
     // A reference that names no live row (a damaged map file) is passed over.
     for (const CrdataEntry& e : crdata)
-        if (e.TYPE == kEntryCreature && e.x == x && e.y == y && live_row_of_reference(e.DATA) >= 0)
-            return e.DATA - 1000;
+        if (e.TYPE == entry_creature && e.x == x && e.y == y && live_row_of_reference(e.DATA) >= 0)
+            return e.DATA - kCreatureReferenceBase;
     return -1;
 }
 
@@ -124,11 +127,11 @@ void locate_creature(int creature) {
 int entry_creature_index(int row) {
     if (!row_in_table(row)) return -1;
     int data = crdata[row].DATA;
-    return data >= 1000 ? data - 1000 : data;
+    return data >= kCreatureReferenceBase ? data - kCreatureReferenceBase : data;
 }
 
 int entry_culture_here(int row) {
-    if (row_in_table(row) && crdata[row].TYPE == kEntryCultureless) return -1;
+    if (row_in_table(row) && crdata[row].TYPE == entry_cultureless) return -1;
     return culture_at(player_x, player_y);
 }
 
@@ -146,7 +149,7 @@ void days_until_ready(int row) {
     const CrdataEntry& e = crdata[row];
     if (e.Ready_Day != 0)
         message_context.prepdays = e.Ready_Day - player_record.day_counter;
-    else if (e.TYPE == kEntryField)
+    else if (e.TYPE == entry_field)
         message_context.prepdays = 65;
 }
 
@@ -171,15 +174,14 @@ const char* ready_time_text(int row) {
         } else if (t <= 120) {
             std::snprintf(text, sizeof text, "in a few hours");
         } else if (t <= 1300) {
-            int h = t / 60 + player_record.hour;
-            if (h > 24) h -= 24;
+            int h = t / minutes_per_hour + player_record.hour;
+            if (h > hours_per_day) h -= hours_per_day;
             char word[64] = "";
             time_of_day_word(h, word, sizeof word);
-            for (char* c = word; *c; ++c)
-                if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c + 32);
+            lower_in_place(word);
             std::snprintf(text, sizeof text, "by %s", word);
         } else {
-            int d = t / 1440;
+            int d = t / minutes_per_day;
             if (d < 2)
                 std::snprintf(text, sizeof text, "tomorrow");
             else
@@ -190,12 +192,12 @@ const char* ready_time_text(int row) {
 }
 
 int carcass_ready(int row) {
-    if (!row_in_table(row) || crdata[row].TYPE != kEntryCarcass) return 0;
+    if (!row_in_table(row) || crdata[row].TYPE != entry_carcass) return 0;
     const CrdataEntry& carcass = crdata[row];
-    if (carcass.Extra == kEntrySkinningMark) return 1;
+    if (carcass.Extra == entry_skinning_mark) return 1;
     for (int mark = kCrdataRows - 1; mark >= 0; --mark) {
         const CrdataEntry& e = crdata[mark];
-        if (e.TYPE == kEntrySkinningMark && e.x == carcass.x && e.y == carcass.y) return e.COUNT == 1;
+        if (e.TYPE == entry_skinning_mark && e.x == carcass.x && e.y == carcass.y) return e.COUNT == 1;
     }
     return 0;
 }

@@ -41,7 +41,7 @@ void creature_drop_item(int creature, int slot, int n) {
     int count = n == 0 || n > c->carried_counts[slot] ? c->carried_counts[slot] : n;
     locate_creature(creature);
     // The creature keeps what the map table has no room for.
-    if (add_crdata_entry(kEntryItem, target_square.x, target_square.y, c->carried_ids[slot], count) < 0)
+    if (add_crdata_entry(entry_item, target_square.x, target_square.y, c->carried_ids[slot], count) < 0)
         return;
     take_carried(*c, slot, count);
     if (c->carried_counts[slot] == 0) c->carried_ids[slot] = 0;

@@ -3,12 +3,14 @@
 
 #include <cstdio>
 
+#include "core/bits.h"
 #include "core/crdata.h"
 #include "core/debug_console.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "screen/logs.h"
@@ -22,16 +24,6 @@ TickFlags tick_flags;
 namespace {
 
 constexpr int CARCASS_MARK_DAYS = 4;
-constexpr int STATE_AGGRESSIVE = 2;
-constexpr int STATE_AT_HOME = 3;
-constexpr int STATE_ESCAPING = 4;
-constexpr int STATE_FLEEING = 5;
-constexpr int STATE_RUNNING_OFF = 7;
-constexpr int STATE_ASLEEP = 8;
-constexpr int STATE_FIGHTING = 99;
-constexpr int POSTURE_LYING = 1;
-constexpr int POSTURE_FALLING_UNCONSCIOUS = 3;
-constexpr int POSTURE_UNCONSCIOUS = 4;
 constexpr int LASTING_HATRED_LIMIT = -99;
 constexpr int HOME_NEAR = 4;
 
@@ -41,14 +33,13 @@ int live_row_of_entry(int row) {
   return c >= 0 && c < kLiveCreatureRows ? c : -1;
 }
 
-int absolute(int v) { return v < 0 ? -v : v; }
 
 // An old carcass mark lets its carcass go: it leaves the map on the next load.
 void expire_carcass_mark(int row) {
   CrdataEntry& e = crdata[row];
   if (absolute(player_record.day_counter - e.DATA) <= CARCASS_MARK_DAYS) return;
-  int carcass = find_crdata_entry(kEntryCarcass, e.x, e.y);
-  if (carcass >= 0) crdata[carcass].TYPE = kEntryTakenOff;
+  int carcass = find_crdata_entry(entry_carcass, e.x, e.y);
+  if (carcass >= 0) crdata[carcass].TYPE = entry_taken_off;
   delete_crdata_entry(row);
 }
 
@@ -73,14 +64,14 @@ void fire_turn(int row);
 
 void entry_turn(int row) {
   int type = crdata[row].TYPE;
-  if (type == kEntrySkinningMark) expire_carcass_mark(row);
-  if (crdata[row].TYPE == kEntryGroup) wander_world_record(row);
-  if (crdata[row].TYPE == kEntryPreparing && crdata[row].Ready_Tick != 0) food_ready_check(row);
-  if (crdata[row].TYPE == kEntryItem && crdata[row].Activity == 1) food_burning_check(row);
-  if (crdata[row].TYPE == kEntryFire) fire_turn(row);
-  if (crdata[row].TYPE == kEntryCreature) creature_entry_turn(row);
+  if (type == entry_skinning_mark) expire_carcass_mark(row);
+  if (crdata[row].TYPE == entry_group) wander_world_record(row);
+  if (crdata[row].TYPE == entry_preparing && crdata[row].Ready_Tick != 0) food_ready_check(row);
+  if (crdata[row].TYPE == entry_item && crdata[row].Activity == activity_cooking) food_burning_check(row);
+  if (crdata[row].TYPE == entry_fire) fire_turn(row);
+  if (crdata[row].TYPE == entry_creature) creature_entry_turn(row);
   type = crdata[row].TYPE;
-  if ((type == kEntryTrack || type == kEntryGroup) && is_world_map()) fade_world_entry(row);
+  if ((type == entry_track || type == entry_group) && is_world_map()) fade_world_entry(row);
 }
 
 void burn_player(int row) {
@@ -115,14 +106,14 @@ void fire_turn(int row) {
 }
 
 int is_escaping_state(int state) {
-  return state == STATE_ESCAPING || state == STATE_FLEEING || state == STATE_RUNNING_OFF;
+  return state == state_escaping || state == state_fleeing || state == state_running_off;
 }
 
 }  // namespace
 
 void CreatureMove() {
   tick_flags.dwelling_flag = 0;
-  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
     if (game_state == game_character_died) return;
     entry_turn(row);
   }
@@ -156,18 +147,18 @@ void creature_turn(int row) {
     }
     if (bleeding_turn(c, e.x, e.y)) return;
   }
-  if (creature.posture == POSTURE_FALLING_UNCONSCIOUS) creature.posture = POSTURE_UNCONSCIOUS;
-  if (creature.posture == POSTURE_UNCONSCIOUS) {
+  if (creature.posture == posture_falling_unconscious) creature.posture = posture_unconscious;
+  if (creature.posture == posture_unconscious) {
     shock_turn(c);
     return;
   }
-  if (creature.posture == POSTURE_LYING && creature.state != STATE_ASLEEP) {
+  if (creature.posture == posture_lying && creature.state != state_asleep) {
     stand_up_check(c);
     return;
   }
   creature_perceive_others(c);
   perceive_turn(c, row);
-  if (creature.state != 0 && creature.state != STATE_ASLEEP) {
+  if (creature.state != state_normal && creature.state != state_asleep) {
     creature_state_turn(c);
   } else {
     creature_act(row);
@@ -179,13 +170,13 @@ void creature_act(int row) {
   if (c < 0) return;
   current_creature = creature_table[c];
   const CreatureRecord& creature = creature_table[c];
-  if (creature.posture == POSTURE_UNCONSCIOUS || creature.posture == POSTURE_LYING) return;
+  if (creature.posture == posture_unconscious || creature.posture == posture_lying) return;
   if (creature.Moraali < LASTING_HATRED_LIMIT && creature.Hyokkaa != 0) {
     debug_message("Pysyv\xE4 viha tarkistus");
     npc_attacks(c, -1, 0);
     return;
   }
-  if (creature.body_class == 1) {
+  if (creature.body_class == body_person) {
     human_turn(row);
   } else {
     animal_turn(row);
@@ -198,30 +189,30 @@ void creature_state_turn(int c) {
   if (row < 0) return;
   CreatureRecord& creature = creature_table[c];
   int state = creature.state;
-  if ((state == STATE_AGGRESSIVE || state == STATE_ESCAPING || state == STATE_FIGHTING) &&
+  if ((state == state_aggressive || state == state_escaping || state == state_fighting) &&
       random_below(10) == 0) {
-    int item = find_crdata_entry(kEntryItem, crdata[row].x, crdata[row].y);
+    int item = find_crdata_entry(entry_item, crdata[row].x, crdata[row].y);
     if (item >= 0 && npc_pick_up(c, item) == 1) return;
   }
-  if (state == STATE_AGGRESSIVE || state == STATE_FIGHTING) {
+  if (state == state_aggressive || state == state_fighting) {
     npc_combat_turn(c, row);
-  } else if (state == STATE_AT_HOME) {
+  } else if (state == state_at_home) {
     tick_flags.dwelling_flag = 1;
     creature_act(row);
   } else if (is_escaping_state(state)) {
     flee(c);
   } else {
-    creature.state = 0;
+    creature.state = state_normal;
   }
 }
 
 int find_home_dweller_near(int near, int x, int y) {
-  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE != kEntryCreature) continue;
+    if (e.TYPE != entry_creature) continue;
     if (e.DATA > 1500) return 0;
     int c = live_row_of_entry(row);
-    if (c < 0 || creature_table[c].state != STATE_AT_HOME) continue;
+    if (c < 0 || creature_table[c].state != state_at_home) continue;
     if (near == 0) return c;
     if (absolute(e.x - x) <= HOME_NEAR && absolute(e.y - y) <= HOME_NEAR) return c;
   }

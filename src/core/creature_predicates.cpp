@@ -7,7 +7,9 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "creatures/creature_kinds.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "world/vision.h"
 
@@ -16,10 +18,6 @@ const char* recruit_refusal_text = "No, I'm not interested.";
 
 namespace {
 
-constexpr int kHuman = 1;
-constexpr int kBirdBody = 21;
-constexpr int kLimblessBody = 11;
-constexpr int kPartyMember = 256;
 
 // The live row, or null for the player and anything outside the table.
 const CreatureRecord* live(int creature) {
@@ -59,53 +57,50 @@ bool awake_by_rhythm(int rhythm, int h) {
 }
 
 bool passive_species(int kind) {
-    switch (kind) {
-    case 609: case 610: case 615: case 616: case 617: case 618: case 619: case 621:
-        return true;
-    default:
-        return false;
-    }
+    for (int passive : passive_creature_kinds)
+        if (kind == passive) return true;
+    return false;
 }
 
 }  // namespace
 
 int is_animal(int creature) {
     const CreatureRecord* c = live(creature);
-    return c && c->body_class != kHuman ? 1 : 0;
+    return c && c->body_class != body_person ? 1 : 0;
 }
 
-int is_woman(int creature) { return role_is(creature, 14); }
-int is_child(int creature) { return role_is(creature, 15); }
-int is_shaman(int creature) { return role_is(creature, 13); }
-int is_leashed(int creature) { return role_is(creature, 9); }
+int is_woman(int creature) { return role_is(creature, role_woman); }
+int is_child(int creature) { return role_is(creature, role_child); }
+int is_shaman(int creature) { return role_is(creature, role_shaman); }
+int is_leashed(int creature) { return role_is(creature, role_tied_pet); }
 
 int is_pet(int creature) {
     const CreatureRecord* c = live(creature);
-    if (!c || c->body_class == kHuman) return 0;
+    if (!c || c->body_class == body_person) return 0;
     return is_leashed(creature) || c->OMISTAJA == -1 ? 1 : 0;
 }
 
 int is_companion(int creature) {
     if (creature < 0 || creature >= kLiveCreatureRows) return 0;
     CreatureRecord& c = creature_table[creature];
-    if (c.companion_flags & kPartyMember) return 1;
-    if (c.state != 6) return 0;
+    if (c.companion_flags & companion_bit) return 1;
+    if (c.state != state_waiting_to_join) return 0;
     // One about to join becomes a member the first time anyone asks.
-    c.companion_flags |= kPartyMember;
-    c.state = 0;
+    c.companion_flags |= companion_bit;
+    c.state = state_normal;
     return 1;
 }
 
 int belongs_to_player(int creature) {
     if (is_companion(creature) || is_pet(creature)) return 1;
     const CreatureRecord* c = live(creature);
-    return c && c->body_class != kHuman && c->temper_class == 2 ? 1 : 0;
+    return c && c->body_class != body_person && c->temper_class == 2 ? 1 : 0;
 }
 
-int is_aggressive(int creature) { return state_is(creature, 2, 99); }
-int is_escaping(int creature) { return state_is(creature, 4); }
-int is_asleep(int creature) { return state_is(creature, 8); }
-int stays_at_home(int creature) { return state_is(creature, 3); }
+int is_aggressive(int creature) { return state_is(creature, state_aggressive, state_fighting); }
+int is_escaping(int creature) { return state_is(creature, state_escaping); }
+int is_asleep(int creature) { return state_is(creature, state_asleep); }
+int stays_at_home(int creature) { return state_is(creature, state_at_home); }
 
 int is_hunting_or_eating(int creature) {
     const CreatureRecord* c = live(creature);
@@ -113,13 +108,13 @@ int is_hunting_or_eating(int creature) {
 }
 
 int has_hooves(int creature) { return body_is_any(creature, {5, 7, 8, 9, 10, 17}); }
-int is_bird(int creature) { return body_is_any(creature, {kBirdBody}); }
-int is_limbless(int creature) { return body_is_any(creature, {kLimblessBody}); }
+int is_bird(int creature) { return body_is_any(creature, {body_bird}); }
+int is_limbless(int creature) { return body_is_any(creature, {body_limbless}); }
 
 int can_leave_ground(int creature) {
     const CreatureRecord* c = creature == -1 ? &current_creature : live(creature);
     if (!c) return 0;
-    return c->habitat == 64 || c->habitat == 128 || c->body_class == kBirdBody ? 1 : 0;
+    return c->habitat == 64 || c->habitat == 128 || c->body_class == body_bird ? 1 : 0;
 }
 
 int is_ground_animal(int creature) {
@@ -128,13 +123,13 @@ int is_ground_animal(int creature) {
 
 int is_water_mover(int creature) {
     const CreatureRecord* c = live(creature);
-    return c && c->movement_type == 100 ? 1 : 0;
+    return c && c->movement_type == mover_water ? 1 : 0;
 }
 
 int is_meat_eater(int creature) {
     if (creature == -1) return 1;
     const CreatureRecord* c = live(creature);
-    if (!c || c->body_class == kHuman) return 0;
+    if (!c || c->body_class == body_person) return 0;
     if ((c->ruokavalio[0] | c->ruokavalio[1]) & kMeatBits) return 1;
     return c->meat_eater;
 }
@@ -150,15 +145,15 @@ int is_passive_creature(int creature) {
     const CreatureRecord* c = live(creature);
     if (!c) return 0;
     if (passive_species(c->kind_code)) return 1;
-    if (c->Pakene == 0 && c->Karta == 0 && c->body_class != kHuman) return 1;
-    return c->follow_bits & 2 ? 1 : 0;
+    if (c->Pakene == 0 && c->Karta == 0 && c->body_class != body_person) return 1;
+    return c->follow_bits & behaviour_passive_bit ? 1 : 0;
 }
 
 int is_active_hour(int creature) {
     if (catch_up_value != 0) return 1;
     const CreatureRecord* c = live(creature);
     if (!c) return 0;
-    if (c->state != 0 && c->state != 8) return 1;
+    if (c->state != state_normal && c->state != state_asleep) return 1;
     return awake_by_rhythm(c->daily_rhythm, player_record.hour) ? 1 : 0;
 }
 
@@ -178,8 +173,8 @@ int can_recruit(int creature) {
         recruit_refusal_text = "I really can't leave from here.";
         return 0;
     }
-    if (c->role_code == 5 || is_shaman(creature)) return 0;
-    return c->role_code != 14 && c->role_code != 15 && c->disposition > 1 ? 1 : 0;
+    if (c->role_code == role_never_joins || is_shaman(creature)) return 0;
+    return c->role_code != role_woman && c->role_code != role_child && c->disposition > 1 ? 1 : 0;
 }
 
 int creature_sees_square(int creature, int x, int y) {

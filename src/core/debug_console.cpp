@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calendar.h"
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/debug_console_parts.h"
@@ -28,6 +29,7 @@
 #include "screen/sky_and_date.h"
 #include "world/layers.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 
 uint8_t object_count_shown = 0;
 int instant_tasks = 0;
@@ -43,9 +45,6 @@ namespace console {
 namespace {
 
 constexpr int typed_line_key = key_enter;
-constexpr int days_per_month = 30;
-constexpr int months_per_year = 12;
-constexpr int minutes_per_day = 1440;
 // Ten years of days: enough for any test of ageing, far from the counters' limits.
 constexpr int max_days_passed = 3600;
 
@@ -264,7 +263,7 @@ void five_items_by_name() {
   copy_text(name, sizeof name, line);
   upper_in_place(name);
   int kind = find_kind_by_name(name, 0);
-  if (kind > 0) add_crdata_entry(kEntryItem, player_x, player_y, kind, 5);
+  if (kind > 0) add_crdata_entry(entry_item, player_x, player_y, kind, 5);
 }
 
 void three_terrain_marks() {
@@ -274,13 +273,13 @@ void three_terrain_marks() {
 }
 
 void camp_here() {
-  set_cell_culture_and_terrain(player_x, player_y, 30, 11);
+  set_cell_culture_and_terrain(player_x, player_y, terrain_camp, CULTURE_CAMP);
 }
 
 void wandering_group_here() {
   int kind = 0;
   if (!read_number(20, &kind)) return;
-  add_crdata_entry(kEntryGroup, player_x, player_y, kind, 0);
+  add_crdata_entry(entry_group, player_x, player_y, kind, 0);
 }
 
 void item_info() { select_inventory_item("ITEMINFO", "", 2, 7, 31); }

@@ -7,6 +7,7 @@
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "screen/messages.h"
@@ -17,9 +18,6 @@ namespace console {
 
 namespace {
 
-constexpr int party_member_bit = 256;
-constexpr int owner_player = -1;
-constexpr int owner_nobody = 0;
 
 void reacts(int c) { creature_perceive_others(c); }
 
@@ -50,17 +48,17 @@ void toggles_companionship(int c) {
   CreatureRecord& r = creature_table[c];
   if (!is_animal(c)) {
     if (is_companion(c))
-      r.companion_flags &= ~party_member_bit;
+      r.companion_flags &= ~companion_bit;
     else
-      r.companion_flags |= party_member_bit;
+      r.companion_flags |= companion_bit;
   } else if (is_pet(c)) {
-    r.OMISTAJA = owner_nobody;
+    r.OMISTAJA = creature_nobody;
     show_message("wild!");
   } else {
-    r.OMISTAJA = owner_player;
+    r.OMISTAJA = creature_the_player;
     show_message("Yours!");
   }
-  if (r.OMISTAJA == owner_player) show_message("Player owned!");
+  if (r.OMISTAJA == creature_the_player) show_message("Player owned!");
 }
 
 struct CreatureTest {

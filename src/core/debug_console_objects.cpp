@@ -4,6 +4,7 @@
 
 #include "core/bits.h"
 #include "core/debug_console_parts.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/spoilage.h"
@@ -15,7 +16,6 @@ namespace console {
 
 namespace {
 
-constexpr int clothing_category = 2;
 
 int choose_carried_item(const char* verb) {
   int slot = select_inventory_item("ITEMINFO", verb, 2, 7, 31);
@@ -59,7 +59,7 @@ void dump_object(int id) {
   show("octype: %d", r.octype);
   float value = object_trade_value(&r);
   show("Esinehinta: %.2f (= %.2f rahaa)", value, value / 8);
-  if (r.TYPE == clothing_category) show_coverage(r);
+  if (r.TYPE == category_clothing) show_coverage(r);
   show("Yrttivaikutus: %d", r.Yrttivaikutus);
   show("SPECIAL: %d Sailio: %d", r.SPECIAL, r.Sailio);
   show("Laatu: %d Laatumuuttuja: %d", r.Laatu, r.Laatumuuttuja);

@@ -11,6 +11,7 @@
 #include "core/file_utils.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "creatures/creature_kinds.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
@@ -27,10 +28,9 @@ namespace console {
 
 namespace {
 
-constexpr int swan_kind = 631;
 constexpr int stdin_line_size = 1024;
 
-bool entry_used(const CrdataEntry& e) { return e.TYPE != kEntryEmpty && e.TYPE != kEntryDeleted; }
+bool entry_used(const CrdataEntry& e) { return e.TYPE != entry_empty && e.TYPE != entry_deleted; }
 
 void show_entry(int row) {
   const CrdataEntry& e = crdata[row];
@@ -38,7 +38,7 @@ void show_entry(int row) {
   show("Extra: %d Set_Day: %d Ready_Day: %d", e.Extra, e.Set_Day, e.Ready_Day);
   show("Ready_Tick: %d Activity_Tick: %d Activity: %d", e.Ready_Tick, e.Activity_Tick, e.Activity);
   show("ready: %s", ready_time_text(row));
-  if (e.TYPE == kEntryField) show_message(describe_plant_spot(row));
+  if (e.TYPE == entry_field) show_message(describe_plant_spot(row));
 }
 
 // The scenario event typed on the standard input, as the record keeps it.
@@ -76,17 +76,17 @@ bool name_contains(const char* name, std::size_t name_size, const char* filter) 
 
 void show_listed_entry(int row, const char* filter) {
   const CrdataEntry& e = crdata[row];
-  if (e.TYPE == kEntryItem) {
+  if (e.TYPE == entry_item) {
     ObjectRecord record;
     get_object_record(&record, e.DATA);
     if (name_contains(record.ocdescr, sizeof record.ocdescr, filter))
       show("#%d %.40s %d,%d", row, record.ocdescr, e.x, e.y);
-  } else if (e.TYPE == kEntryCreature || e.TYPE == kEntryCarcass) {
+  } else if (e.TYPE == entry_creature || e.TYPE == entry_carcass) {
     int creature = live_row_of_reference(e.DATA);
     if (creature < 0) return;
     show_message(creature_name(creature, 0));
     show("Koti %d,%d", creature_table[creature].home_world_x, creature_table[creature].home_world_y);
-  } else if (e.TYPE == kEntryGroup && e.DATA == swan_kind) {
+  } else if (e.TYPE == entry_group && e.DATA == creature_kind_swan) {
     show("Joutsen %d,%d extra %d count %d", e.x, e.y, e.Extra, e.COUNT);
   }
 }
@@ -114,8 +114,8 @@ void data_listing() {
     const CrdataEntry& e = crdata[row];
     if (!entry_used(e)) continue;
     ++used;
-    if (e.TYPE == kEntryGroup) ++wandering;
-    if (e.TYPE == kEntryCreature || e.TYPE == kEntryCarcass) ++fixed;
+    if (e.TYPE == entry_group) ++wandering;
+    if (e.TYPE == entry_creature || e.TYPE == entry_carcass) ++fixed;
     if (in_player_local_map(e)) ++this_map;
     if (writing)
       std::fprintf(out.file, "#%d T:%d x,y: %d,%d D:%d C:%d RD: %d\n", row, e.TYPE, e.x, e.y, e.DATA, e.COUNT,

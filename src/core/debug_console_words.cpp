@@ -9,11 +9,13 @@
 #include "core/debug_console_parts.h"
 #include "core/file_utils.h"
 #include "core/map_entry.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "items/items.h"
@@ -92,7 +94,7 @@ void plural() {
 
 void food_here() {
   int id = random_food_item(player_record.culture);
-  add_crdata_entry(kEntryItem, player_x, player_y, id, 1);
+  add_crdata_entry(entry_item, player_x, player_y, id, 1);
 }
 
 void herb_effects() {
@@ -127,7 +129,7 @@ void write_creature_file_log() {
   }
   static CreatureRecord record;
   for (int n = 0; in && std::fread(&record, sizeof record, 1, in) == 1; ++n) {
-    if (record.body_class == 0) continue;
+    if (record.body_class == body_free_row) continue;
     char name[48];
     creature_record_name(record, name, sizeof name);
     std::fprintf(out.file, "#%d = %s\n\r", n, name);
@@ -168,12 +170,12 @@ void track_maintenance() { expire_tracks(); }
 void markers_used() { show("ZoomExtras used: %d", count_markers()); }
 
 void object_shoot() {
-  int row = find_crdata_entry(kEntryItem, player_x, player_y);
+  int row = find_crdata_entry(entry_item, player_x, player_y);
   if (row < 0) return;
   int id = crdata[row].DATA;
   // Northwards from the player's square, as far as the map goes.
   for (int i = 0; i < 100; ++i)
-    if (on_current_map(player_x, player_y - i)) add_crdata_entry(kEntryItem, player_x, player_y - i, id, 1);
+    if (on_current_map(player_x, player_y - i)) add_crdata_entry(entry_item, player_x, player_y - i, id, 1);
 }
 
 void sleepy_first() { player_record.exhaustion = 1500; }
@@ -202,7 +204,7 @@ void reach() {
 void item_stress() {
   for (int row = 0; row < itemstress_rows; ++row) {
     ObjectRecord& r = unique_object_table[row];
-    if (r.TYPE != 0) continue;
+    if (r.TYPE != category_empty) continue;
     r = unique_object_table[random_below(itemstress_sources)];
     r.PricePerLbs = static_cast<float>(random_below(100) + 1);
     r.WT = static_cast<float>(random_below(10) + 1);
@@ -214,7 +216,7 @@ void wall_build() { build_structure_pausable(196, 0); }
 void fence_build() { build_structure_pausable(42, 0); }
 
 void pelt_here() {
-  add_crdata_entry(kEntryItem, player_x, player_y, make_random_pelt(1), 1);
+  add_crdata_entry(entry_item, player_x, player_y, make_random_pelt(1), 1);
 }
 
 void bit_pattern(const char* label, const void* data, std::size_t size) {

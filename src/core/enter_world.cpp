@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/map_entry.h"
 #include "core/player_record.h"
+#include "core/save_versions.h"
 #include "core/startup.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
@@ -47,7 +48,7 @@ void show_character_ready() {
 }
 
 void draw_game_screen_quietly() {
-  screen_value = 22;
+  screen_value = screen_entering_world;
   messages_muted = 1;
   carried_weight(-1);
   update_cloud_cover();
@@ -94,7 +95,7 @@ int enter_world() {
   apply_hunger_conversion();
   update_skill_names();
   repair_unique_objects();
-  if (version <= 314) strip_object_name_qualifiers();
+  if (saved_before(version, save_version_plain_object_names)) strip_object_name_qualifiers();
   set_save_version();
   return game_state == game_character_died ? game_character_died : game_running;
 }

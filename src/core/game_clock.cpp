@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "core/calendar.h"
+#include "core/course_events.h"
 #include "core/map_entry.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
@@ -19,10 +22,6 @@ int32_t seconds_accumulator = 0;
 int32_t last_hour_seen = -1;
 
 namespace {
-constexpr int the_player = -1;
-constexpr int days_per_month = 30;
-constexpr int months_per_year = 12;
-constexpr int month_passed_event = 48;
 constexpr int minute_byte_max = 255;
 // A herb or condition that halts starvation and speeds the recovery.
 constexpr int32_t starvation_halted_bit = 0x4000;
@@ -31,8 +30,8 @@ void end_or_count_down_boosts() {
   PlayerRecord& r = player_record;
   for (int i = 0; i < skill_slot_count; ++i) {
     if (r.skill_boost_minutes[i] == 0) continue;
-    if (r.skill_boost_minutes[i] > 60) {
-      r.skill_boost_minutes[i] -= 60;
+    if (r.skill_boost_minutes[i] > minutes_per_hour) {
+      r.skill_boost_minutes[i] -= minutes_per_hour;
       continue;
     }
     r.skill_boost_minutes[i] = 0;
@@ -46,7 +45,7 @@ void end_or_count_down_boosts() {
 void next_month() {
   PlayerRecord& r = player_record;
   ++r.month;
-  course_task_event(month_passed_event);
+  course_task_event(course_month_passed);
 }
 
 void next_year_if_due() {
@@ -59,9 +58,9 @@ void next_year_if_due() {
 // Everything of the normalisation but the hourly upkeep.
 void carry_clock() {
   PlayerRecord& r = player_record;
-  while (r.minute > 59) {
+  while (r.minute >= minutes_per_hour) {
     end_or_count_down_boosts();
-    r.minute -= 60;
+    r.minute -= minutes_per_hour;
     ++r.hour;
   }
   if (r.day > days_per_month) {
@@ -69,8 +68,8 @@ void carry_clock() {
     next_month();
   }
   next_year_if_due();
-  if (r.hour > 23) {
-    r.hour -= 24;
+  if (r.hour >= hours_per_day) {
+    r.hour -= hours_per_day;
     if (r.day == days_per_month) {
       r.day = 0;
       next_month();
@@ -136,7 +135,7 @@ void add_seconds(int seconds, int mode) {
     add_minutes(1, body_spends ? spend_energy_only : spend_nothing);
     seconds_accumulator = 0;
   } else if (mode == spend_energy_and_fatigue) {
-    update_fatigue(the_player, 6);
+    update_fatigue(creature_the_player, 6);
   }
 }
 
@@ -145,10 +144,10 @@ void add_minutes(int minutes, int mode) {
   advance_minute(minutes);
   player_record.total_minutes += minutes;
   if (mode == spend_energy_and_fatigue) {
-    spend_energy(the_player, minutes);
-    update_fatigue(the_player, 1);
+    spend_energy(creature_the_player, minutes);
+    update_fatigue(creature_the_player, 1);
   } else if (mode == spend_energy_only) {
-    spend_energy(the_player, minutes);
+    spend_energy(creature_the_player, minutes);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/map_entry.h"
 #include "core/player_record.h"
 #include "core/timed_activity.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/fatal_exit.h"
 #include "health/health.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int posture_unconscious = 4;
 constexpr int daily_routine_after_hour = 7;
 
 // The daily routine runs on the first spent turn after 08:00 of a new day,

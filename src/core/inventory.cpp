@@ -57,7 +57,7 @@ int take_from_slot(int slot, int n) {
 
 // A thing the full inventory cannot take is put down where the player stands.
 void put_down_instead(int object_id, int count) {
-    if (add_crdata_entry(kEntryItem, player_x, player_y, object_id, count) >= 0) {
+    if (add_crdata_entry(entry_item, player_x, player_y, object_id, count) >= 0) {
         show_message("!You have no room to carry it, so you put it down.");
     } else {
         show_message("!You have no room to carry it, and there is no room to put it down.");
@@ -212,7 +212,7 @@ int drop_item_at(int count, int object_id, int x, int y) {
         marks = r.state_flags;
         r.state_flags &= static_cast<uint8_t>(~(kMarkWielded1 | kMarkWielded2));
     }
-    if (add_crdata_entry(kEntryItem, x, y, object_id, count) >= 0) return 1;
+    if (add_crdata_entry(entry_item, x, y, object_id, count) >= 0) return 1;
     if (is_unique_id(object_id)) unique_object_table[object_id - kUniqueIdBase].state_flags = marks;
     return 0;
 }

@@ -3,7 +3,9 @@
 
 #include "core/crdata.h"
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/player_record.h"
+#include "creatures/creature_states.h"
 #include "items/items.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
@@ -12,18 +14,17 @@
 
 namespace {
 
-constexpr int kInBoat = 3;
 
 bool is_own_boat(int object_id) {
     ObjectRecord r;
     get_object_record(&r, object_id);
-    return r.TYPE == 9 && r.SPECIAL == 13;
+    return r.TYPE == category_boat && r.SPECIAL == sub_boat_gear;
 }
 
 bool offer_for_discard(const CrdataEntry& e) {
-    if (e.TYPE != kEntryItem || e.x != player_x || e.y != player_y) return false;
+    if (e.TYPE != entry_item || e.x != player_x || e.y != player_y) return false;
     if (e.DATA < kUniqueIdBase) return false;  // things never made one's own
-    return !(player_record.movement_mode == kInBoat && is_own_boat(e.DATA));
+    return !(player_record.movement_mode == movement_by_boat && is_own_boat(e.DATA));
 }
 
 void show_weapon(int slot, const char* label, const char* none) {

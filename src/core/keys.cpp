@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "core/platform.h"
+#include "core/text_utils.h"
 #include "screen/draw.h"
 
 namespace {
@@ -115,13 +116,11 @@ const KeyRow* find_symbol_key(int symbol) {
   return nullptr;
 }
 
-int upper_ascii(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
 // A key without its own row: the typed character, Alt + letter as 2000 + index.
 int translate_character(int character, int modifiers) {
   if (character <= 0 || character > 127) return 0;
   if (!(modifiers & mod_alt_meta)) return character;
-  int upper = upper_ascii(character);
+  int upper = upper_ascii(static_cast<char>(character));
   if (upper >= 'A' && upper <= 'Z') return key_alt_a + (upper - 'A');
   return upper;
 }

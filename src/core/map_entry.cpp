@@ -15,6 +15,7 @@
 #include "core/player_record.h"
 #include "core/startup.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "screen/logs.h"
@@ -28,6 +29,7 @@
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 #include "world/vision.h"
 #include "world/zoom_store.h"
 
@@ -39,8 +41,6 @@ namespace {
 constexpr int catch_up_per_day = 50;
 constexpr int catch_up_cap = 200;
 constexpr int marker_rows_before_maintenance = 9950;
-constexpr int trap_pit = 396;
-constexpr int trap_pit_terrain = 21;
 
 void log_line(const char* text) { debug_log("getmappie", text); }
 
@@ -63,7 +63,7 @@ void set_map_bounds() {
 
 // A creature entry whose creature is gone, or has no proper name, goes.
 bool creature_lost(const CrdataEntry& e) {
-  if (e.DATA < 1000) return true;
+  if (e.DATA < kCreatureReferenceBase) return true;
   int row = live_row_of_reference(e.DATA);
   if (row < 0) return true;
   return strnlen(creature_table[row].kind_name, sizeof creature_table[row].kind_name) <= 2;
@@ -72,13 +72,13 @@ bool creature_lost(const CrdataEntry& e) {
 void clean_entries() {
   for (int row = 0; row < kCrdataRows; ++row) {
     CrdataEntry& e = crdata[row];
-    if ((e.TYPE == kEntryCreature || e.TYPE == 5) && creature_lost(e)) {
+    if ((e.TYPE == entry_creature || e.TYPE == entry_stray_creature) && creature_lost(e)) {
       delete_crdata_entry(row);
-    } else if (e.TYPE == kEntryTrap && e.DATA <= 9) {
+    } else if (e.TYPE == entry_trap && e.DATA <= 9) {
       e.DATA = trap_pit;
       e.COUNT = 1;
       e.Extra = 0;
-      set_terrain(e.x, e.y, trap_pit_terrain);
+      set_terrain(e.x, e.y, terrain_hole_in_the_ground);
     }
   }
 }
@@ -88,19 +88,19 @@ void clear_scene_people() {
   if (!map_entry_flags.scene_flag) return;
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE != kEntryCreature) continue;
+    if (e.TYPE != entry_creature) continue;
     int live = live_row_of_reference(e.DATA);
-    if (live < 0 || creature_table[live].body_class != 1) continue;
+    if (live < 0 || creature_table[live].body_class != body_person) continue;
     int x = e.x, y = e.y;
     creature_death(live);
-    set_terrain(x, y, 250);
+    set_terrain(x, y, terrain_ground);
   }
   map_entry_flags.scene_flag = 0;
 }
 
 void show_arrival() {
   drawing_suspended = 0;
-  screen_value = 1;
+  screen_value = screen_map_loaded;
   if (!show_arrival_picture) return;
   more_pause();
   show_arrival_picture = 0;
@@ -109,7 +109,7 @@ void show_arrival() {
 }
 
 void redraw_after_entry() {
-  screen_value = 33;
+  screen_value = screen_entering_map;
   redraw_game_screen();
   refresh_side_panel();
   draw_date_time();

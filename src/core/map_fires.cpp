@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/bits.h"
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/objects.h"
@@ -9,19 +10,21 @@
 #include "core/random.h"
 #include "world/layers.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
 #include "world/zoom_store.h"
 
 namespace {
 
 // Terrain that never catches fire, besides every water cell.
-constexpr int UNBURNABLE_TERRAIN[] = {4, 20, 30, 39, 41, 60, 82, 91, 94, 96, 127, 233, 236, 246, 250};
-constexpr int FIREPLACE = 4;
+constexpr int UNBURNABLE_TERRAIN[] = {
+    terrain_fireplace, terrain_high_cliff, terrain_camp, terrain_big_rock, terrain_framework, terrain_cave, terrain_prepared_soil, terrain_hill, terrain_mountain, terrain_cave_floor, terrain_unnamed_127, terrain_open_mire, terrain_pine_mire, terrain_unnamed_246, terrain_ground,
+};
 constexpr int MAX_FIRES_NEARBY = 25;
 constexpr int FIRE_NEIGHBOURHOOD = 29;
 
 // Kinds of entry a fire clears off its square.
-constexpr int BURNT_AWAY[] = {kEntryField, kEntryTrack, kEntryDormantPatch, kEntryPickedPatch,
-                              kEntryBurntGround, kEntryBlood};
+constexpr int BURNT_AWAY[] = {entry_field, entry_track, entry_dormant_patch, entry_picked_patch,
+                              entry_burnt_ground, entry_blood};
 
 bool burns_away(int type) {
   for (int t : BURNT_AWAY) {
@@ -48,12 +51,11 @@ double item_fuel(const ObjectRecord& o, double w) {
   return fuel;
 }
 
-int absolute(int v) { return v < 0 ? -v : v; }
 
 bool burning_neighbour(int x, int y) {
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
-      if ((dx != 0 || dy != 0) && find_crdata_entry(kEntryFire, x + dx, y + dy) >= 0) return true;
+      if ((dx != 0 || dy != 0) && find_crdata_entry(entry_fire, x + dx, y + dy) >= 0) return true;
     }
   }
   return false;
@@ -61,9 +63,9 @@ bool burning_neighbour(int x, int y) {
 
 int fires_near(int x, int y) {
   int count = 0;
-  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE == kEntryFire && absolute(e.x - x) <= FIRE_NEIGHBOURHOOD && absolute(e.y - y) <= FIRE_NEIGHBOURHOOD) {
+    if (e.TYPE == entry_fire && absolute(e.x - x) <= FIRE_NEIGHBOURHOOD && absolute(e.y - y) <= FIRE_NEIGHBOURHOOD) {
       ++count;
     }
   }
@@ -79,17 +81,17 @@ bool may_spread(int x, int y) {
 
 void catch_fire(int x, int y) {
   if (is_burnable_terrain(get_terrain(x, y)) || burn_items_at(x, y, 0) > 2) {
-    add_crdata_entry(kEntryFire, x, y, 0, 30 + random_below(30));
+    add_crdata_entry(entry_fire, x, y, 0, 30 + random_below(30));
   }
 }
 
 // A fire that went out leaves burnt ground where the land could burn.
 void scorch(int x, int y) {
   if (is_world_map()) {
-    set_terrain(x, y, TERRAIN_GROUND);
+    set_terrain(x, y, terrain_ground);
     zoom_index_delete(x, y);
   } else if (is_burnable_terrain(get_terrain(x, y))) {
-    set_terrain(x, y, TERRAIN_GROUND);
+    set_terrain(x, y, terrain_ground);
   }
 }
 
@@ -105,14 +107,14 @@ int is_burnable_terrain(int code) {
 
 int burn_items_at(int x, int y, int consume) {
   double sum = 0;
-  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != kEntryEmpty; ++row) {
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
     CrdataEntry& e = crdata[row];
     if (e.x != x || e.y != y) continue;
     if (consume && burns_away(e.TYPE)) {
       delete_crdata_entry(row);
       continue;
     }
-    if (e.TYPE != kEntryItem || e.Activity_Tick != 0) continue;
+    if (e.TYPE != entry_item || e.Activity_Tick != 0) continue;
     load_object(e.DATA);
     double fuel = item_fuel(current_object, e.COUNT * static_cast<double>(current_object.WT));
     sum += fuel;
@@ -124,11 +126,11 @@ int burn_items_at(int x, int y, int consume) {
 void fire_burns_out(int row) {
   int x = crdata[row].x;
   int y = crdata[row].y;
-  if (!is_world_map() && find_crdata_entry(kEntryBurntGround, x, y) < 0) {
-    add_crdata_entry(kEntryBurntGround, x, y, 0, player_record.day_counter);
+  if (!is_world_map() && find_crdata_entry(entry_burnt_ground, x, y) < 0) {
+    add_crdata_entry(entry_burnt_ground, x, y, 0, player_record.day_counter);
   }
   delete_crdata_entry(row);
-  if (get_terrain(x, y) == FIREPLACE) return;
+  if (get_terrain(x, y) == terrain_fireplace) return;
   scorch(x, y);
   if (!may_spread(x, y)) return;
   if (y > 2) catch_fire(x, y - 1);

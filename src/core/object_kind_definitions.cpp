@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/object_codes.h"
 #include "core/object_kinds.h"
 #include "core/random.h"
 #include "core/text_utils.h"
@@ -13,6 +14,15 @@
 #include "health/health.h"
 
 namespace {
+
+// Rows are found by their kind, so each kind has one row.
+template <typename Row, std::size_t N>
+constexpr bool one_row_per_kind(const Row (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (rows[i].kind == rows[j].kind) return false;
+    return true;
+}
 
 // ---- Kinds set directly --------------------------------------------------------------
 
@@ -27,11 +37,11 @@ struct DirectKind {
     int kind;
     const char* name;
     uint8_t type;
-    int esine;
-    uint8_t special, octype, symbol;
-    float price, wt, full_weight;
-    int light_radius;
-    int material;
+    int esine = type_none;
+    uint8_t special = 0, octype = 0, symbol = 0;
+    float price = 0, wt = 0, full_weight = 0;
+    int light_radius = 0;
+    int material = 0;
     uint8_t blunt = 0, edge = 0, point = 0;
     const char* skill = nullptr;
     uint8_t attack = 0, defence = 0;
@@ -40,67 +50,68 @@ struct DirectKind {
     PriceRule price_rule = kPriceAsGiven;
 };
 
-// kind, name, TYPE, ESINE, SPECIAL, octype, SYMBOL, Price, WT, full_weight, light radius,
-// material, then blunt/edge/point, Skill, attack/defence, use_state, Prot1, price rule.
+// Fields left out are 0 (no skill, the price as given).
 constexpr DirectKind kDirectKinds[] = {
-    {11, "Necklace", 10, 0, 0, 0, 119, 224, 1, 1, 5, 0},
-    {0, "Necklace", 10, 0, 0, 0, 119, 224, 1, 1, 5, 0},
-    {12, "Bracelet", 10, 0, 0, 0, 119, 200, 1, 1, 5, 0},
-    {13, "Anklet", 10, 0, 0, 0, 119, 176, 1, 1, 5, 0},
-    {23, "Wooden mug", 3, 0, 0, 0, 1, 0, 0, 1, 0, 1},
-    {24, "Wooden mug", 3, 0, 0, 0, 1, 0, 0, 1, 0, 1},
-    {25, "Wooden cup", 3, 351, 0, 0, 1, 4, 0.25f, 2, 0, 1},
-    {26, "Wooden bowl", 3, 351, 0, 0, 29, 8, 0.5f, 4, 0, 1},
-    {10, "Wooden tub", 3, 0, 99, 0, 29, 24, 0.5f, 8, 4, 1},
-    {30, "Egg", 7, 0, 0, 21, 155, 0.17f, 0.1f, 0.1f, 5, 0},
-    {41, "Rye bread", 7, 0, 0, 14, 148, 0.25f, 2, 2, 5, 0, 0, 0, 0, nullptr, 0, 0, 2},
-    {42, "Wheat bread", 7, 0, 0, 8, 148, 0.5f, 1.5f, 1.5f, 5, 0, 0, 0, 0, nullptr, 0, 0, 2},
-    {46, "Bag", 3, 350, 0, 0, 118, 24, 1, 12, 0, 32},
-    {47, "Flat rye bread", 7, 0, 0, 14, 148, 0.25f, 0.4f, 0.4f, 5, 0, 0, 0, 0, nullptr, 0, 0, 2},
-    {73, "Rope", 6, 330, 9, 0, 90, 8, 1, 1, 5, 32},
-    {74, "Cord", 6, 330, 9, 0, 90, 0.8f, 0.5f, 0.5f, 1, 32},
-    {75, "Leather rope", 6, 330, 9, 0, 90, 12, 1, 1, 5, 4},
-    {81, "Sauna scoop", 6, 0, 7, 0, 91, 0, 0.5f, 0.5f, 0, 1},
-    {90, "Tallow Candle", 6, 0, 14, 60, 5, 0, 0.1f, 0.1f, 1, 0, 0, 0, 0, nullptr, 0, 0, 0, 0, kPriceThreeTimesWeight},
-    {91, "Beeswax Candle", 6, 0, 14, 90, 5, 0, 0.1f, 0.1f, 1, 0, 0, 0, 0, nullptr, 0, 0, 0, 0, kPriceThreeTimesWeight},
-    {94, "Torch", 6, 0, 14, 150, 126, 0.48f, 1, 1, 3, 1},
-    {96, "Salt", 7, 57, 0, 254, 0, 0, 4, 4, 0, 0, 0, 0, 0, nullptr, 0, 0, 0, 0, kPriceSaltPerLb},
-    {97, "Pot", 3, 331, 100, 0, 30, 224, 1, 6, 3, 2},
-    {98, "Shovel", 6, 310, 0, 0, 31, 120, 4, 4, 3, 2},
-    {99, "Wooden shovel", 6, 311, 0, 0, 32, 8, 4, 4, 0, 0},
-    {100, "Skis", 6, 0, 40, 0, 2, 40, 12, 12, 3, 1},
-    {101, "Ski stick", 6, 0, 41, 0, 47, 0.8f, 3, 3, 3, 1, 2, 255, 1},
-    {119, "Bandage", 2, 0, 0, 0, 81, 0, 1, 1, 3, 32},
-    {200, "Roundshield", 1, 0, 0, 0, 69, 336, 6, 6, 13, 0, 2, 200, 200, "SHIELD", 1, 6},
-    {201, "Buckler", 1, 0, 0, 0, 158, 240, 3, 3, 12, 0, 1, 200, 200, "SHIELD"},
-    {202, "Hunting Horn", 6, 601, 10, 0, 4, 8, 0.5f, 0.5f, 0, 0},
-    {204, "Skin", 3, 0, 100, 0, 118, 16, 0, 5, 0, 0},
-    {221, "Fishing rod", 6, 0, 2, 0, 47, 4, 1, 1, 5, 1},
-    {230, "Loop snare", 6, 801, 12, 1, 61, 4, 0.5f, 0.5f, 0, 32},
-    {233, "\"K\xE4p\xE4l\xE4lauta\"-Fox trap", 6, 800, 12, 4, 60, 8, 3, 3, 0, 0},
-    {239, "Paddle", 6, 0, 13, 0, 47, 4, 3, 3, 0, 0, 0, 0, 0, nullptr, 0, 0, 0, 1},
-    {240, "Punt", 9, 820, 13, 0, 36, 96, 30, 30, 0, 0},
-    {241, "Sesta", 6, 210, 13, 0, 47, 0.16f, 3, 3, 0, 0},
-    {242, "Raft", 9, 821, 13, 0, 37, 32, 80, 80, 0, 0},
-    {294, "Net", 6, 0, 1, 0, 35, 144, 4, 4, 9, 0, 2, 0, 0, "NET"},
-    {315, "Broad axe", 1, 100, 0, 0, 124, 240, 8.5f, 8.5f, 10, 0, 5, 6, 200, "AXE", 3, 1},
-    {316, "Carving axe", 1, 101, 0, 0, 127, 144, 4.5f, 4.5f, 10, 0, 3, 3, 4, "AXE", 2, 2},
-    {317, "Splitting axe", 1, 104, 0, 0, 3, 200, 6, 6, 10, 0, 5, 5, 200, "AXE", 2, 1},
-    {318, "Woodsman's axe", 1, 102, 0, 0, 38, 160, 6, 6, 10, 0, 4, 7, 200, "AXE", 3, 1},
-    {329, "Stone", 1, 300, 0, 0, 49, 0, 14, 14, 5, 0, 1, 200, 200, "CLUB"},
-    {330, "Rock", 1, 0, 0, 0, 50, 0, 1, 1, 5, 0, 1, 0, 0, "CLUB"},
-    {331, "Board", 8, 403, 0, 0, 48, 8, 20, 20, kRandomRadius, 0},
-    {347, "Firewood", 8, 0, 0, 0, 92, 0.08f, 1.5f, 1.5f, 5, 0},
-    {348, "Log", 8, 0, 21, 0, 43, 8, 400, 400, kRandomRadius, 0},
-    {349, "Block of wood", 8, 0, 22, 0, 44, 0, 40, 40, kRandomRadius, 0},
-    {350, "Branch", 8, 0, 0, 0, 45, 0, 0.2f, 0.2f, kRandomRadius, 0},
-    {351, "Slender tree trunk", 8, 0, 24, 0, 53, 0, 50, 50, kRandomRadius, 0},
-    {352, "Bark", 8, 0, 0, 0, 45, 0, 2.5f, 2.5f, kRandomRadius, 0},
-    {353, "Tree trunk", 8, 0, 20, 0, 41, 0, 500, 500, kRandomRadius, 0},
-    {354, "Wooden stake", 8, 404, 23, 0, 47, 0, 2.2f, 2.2f, kRandomRadius, 0},
-    {355, "Spruce twig", 8, 0, 26, 0, 45, 0, 0.2f, 0.2f, kRandomRadius, 0},
-    {356, "Stone-axe", 1, 103, 0, 0, 149, 0.8f, 4, 4, 1, 0, 5, 2, 200, "AXE", 2, 1},
+    {.kind = 11, .name = "Necklace", .type = category_jewellery, .symbol = 119, .price = 224, .wt = 1, .full_weight = 1, .light_radius = 5},
+    {.kind = 0, .name = "Necklace", .type = category_jewellery, .symbol = 119, .price = 224, .wt = 1, .full_weight = 1, .light_radius = 5},
+    {.kind = 12, .name = "Bracelet", .type = category_jewellery, .symbol = 119, .price = 200, .wt = 1, .full_weight = 1, .light_radius = 5},
+    {.kind = 13, .name = "Anklet", .type = category_jewellery, .symbol = 119, .price = 176, .wt = 1, .full_weight = 1, .light_radius = 5},
+    {.kind = 23, .name = "Wooden mug", .type = category_container, .symbol = 1, .full_weight = 1, .material = 1},
+    {.kind = 24, .name = "Wooden mug", .type = category_container, .symbol = 1, .full_weight = 1, .material = 1},
+    {.kind = 25, .name = "Wooden cup", .type = category_container, .esine = type_vessel, .symbol = 1, .price = 4, .wt = 0.25f, .full_weight = 2, .material = 1},
+    {.kind = 26, .name = "Wooden bowl", .type = category_container, .esine = type_vessel, .symbol = 29, .price = 8, .wt = 0.5f, .full_weight = 4, .material = 1},
+    {.kind = 10, .name = "Wooden tub", .type = category_container, .special = sub_container_water, .symbol = 29, .price = 24, .wt = 0.5f, .full_weight = 8, .light_radius = 4, .material = 1},
+    {.kind = 30, .name = "Egg", .type = category_food, .octype = 21, .symbol = 155, .price = 0.17f, .wt = 0.1f, .full_weight = 0.1f, .light_radius = 5},
+    {.kind = 41, .name = "Rye bread", .type = category_food, .octype = 14, .symbol = 148, .price = 0.25f, .wt = 2, .full_weight = 2, .light_radius = 5, .use_state = 2},
+    {.kind = 42, .name = "Wheat bread", .type = category_food, .octype = 8, .symbol = 148, .price = 0.5f, .wt = 1.5f, .full_weight = 1.5f, .light_radius = 5, .use_state = 2},
+    {.kind = 46, .name = "Bag", .type = category_container, .esine = type_bag, .symbol = 118, .price = 24, .wt = 1, .full_weight = 12, .material = 32},
+    {.kind = 47, .name = "Flat rye bread", .type = category_food, .octype = 14, .symbol = 148, .price = 0.25f, .wt = 0.4f, .full_weight = 0.4f, .light_radius = 5, .use_state = 2},
+    {.kind = 73, .name = "Rope", .type = category_tool, .esine = type_rope, .special = sub_rope, .symbol = 90, .price = 8, .wt = 1, .full_weight = 1, .light_radius = 5, .material = 32},
+    {.kind = 74, .name = "Cord", .type = category_tool, .esine = type_rope, .special = sub_rope, .symbol = 90, .price = 0.8f, .wt = 0.5f, .full_weight = 0.5f, .light_radius = 1, .material = 32},
+    {.kind = 75, .name = "Leather rope", .type = category_tool, .esine = type_rope, .special = sub_rope, .symbol = 90, .price = 12, .wt = 1, .full_weight = 1, .light_radius = 5, .material = 4},
+    {.kind = 81, .name = "Sauna scoop", .type = category_tool, .special = sub_scoop, .symbol = 91, .wt = 0.5f, .full_weight = 0.5f, .material = 1},
+    {.kind = 90, .name = "Tallow Candle", .type = category_tool, .special = sub_light, .octype = 60, .symbol = 5, .wt = 0.1f, .full_weight = 0.1f, .light_radius = 1, .price_rule = kPriceThreeTimesWeight},
+    {.kind = 91, .name = "Beeswax Candle", .type = category_tool, .special = sub_light, .octype = 90, .symbol = 5, .wt = 0.1f, .full_weight = 0.1f, .light_radius = 1, .price_rule = kPriceThreeTimesWeight},
+    {.kind = 94, .name = "Torch", .type = category_tool, .special = sub_light, .octype = 150, .symbol = 126, .price = 0.48f, .wt = 1, .full_weight = 1, .light_radius = 3, .material = 1},
+    {.kind = 96, .name = "Salt", .type = category_food, .esine = type_salt, .octype = 254, .wt = 4, .full_weight = 4, .price_rule = kPriceSaltPerLb},
+    {.kind = 97, .name = "Pot", .type = category_container, .esine = type_pot, .special = sub_container_vessel, .symbol = 30, .price = 224, .wt = 1, .full_weight = 6, .light_radius = 3, .material = 2},
+    {.kind = 98, .name = "Shovel", .type = category_tool, .esine = type_shovel_310, .symbol = 31, .price = 120, .wt = 4, .full_weight = 4, .light_radius = 3, .material = 2},
+    {.kind = 99, .name = "Wooden shovel", .type = category_tool, .esine = type_wooden_shovel, .symbol = 32, .price = 8, .wt = 4, .full_weight = 4},
+    {.kind = 100, .name = "Skis", .type = category_tool, .special = sub_skis, .symbol = 2, .price = 40, .wt = 12, .full_weight = 12, .light_radius = 3, .material = 1},
+    {.kind = 101, .name = "Ski stick", .type = category_tool, .special = sub_ski_stick, .symbol = 47, .price = 0.8f, .wt = 3, .full_weight = 3, .light_radius = 3, .material = 1, .blunt = 2, .edge = 255, .point = 1},
+    {.kind = 119, .name = "Bandage", .type = category_clothing, .symbol = 81, .wt = 1, .full_weight = 1, .light_radius = 3, .material = 32},
+    {.kind = 200, .name = "Roundshield", .type = category_weapon, .symbol = 69, .price = 336, .wt = 6, .full_weight = 6, .light_radius = 13, .blunt = 2, .edge = 200, .point = 200, .skill = "SHIELD", .attack = 1, .defence = 6},
+    {.kind = 201, .name = "Buckler", .type = category_weapon, .symbol = 158, .price = 240, .wt = 3, .full_weight = 3, .light_radius = 12, .blunt = 1, .edge = 200, .point = 200, .skill = "SHIELD"},
+    {.kind = 202, .name = "Hunting Horn", .type = category_tool, .esine = type_hunting_horn, .special = sub_horn, .symbol = 4, .price = 8, .wt = 0.5f, .full_weight = 0.5f},
+    {.kind = 204, .name = "Skin", .type = category_container, .special = sub_container_vessel, .symbol = 118, .price = 16, .full_weight = 5},
+    {.kind = 221, .name = "Fishing rod", .type = category_tool, .special = sub_fishing_rod, .symbol = 47, .price = 4, .wt = 1, .full_weight = 1, .light_radius = 5, .material = 1},
+    {.kind = 230, .name = "Loop snare", .type = category_tool, .esine = type_loop_snare, .special = sub_trap, .octype = 1, .symbol = 61, .price = 4, .wt = 0.5f, .full_weight = 0.5f, .material = 32},
+    {.kind = 233, .name = "\"K\xE4p\xE4l\xE4lauta\"-Fox trap", .type = category_tool, .esine = type_fox_trap, .special = sub_trap, .octype = 4, .symbol = 60, .price = 8, .wt = 3, .full_weight = 3},
+    {.kind = 239, .name = "Paddle", .type = category_tool, .special = sub_boat_gear, .symbol = 47, .price = 4, .wt = 3, .full_weight = 3, .prot1 = 1},
+    {.kind = 240, .name = "Punt", .type = category_boat, .esine = type_punt, .special = sub_boat_gear, .symbol = 36, .price = 96, .wt = 30, .full_weight = 30},
+    {.kind = 241, .name = "Sesta", .type = category_tool, .esine = type_sesta, .special = sub_boat_gear, .symbol = 47, .price = 0.16f, .wt = 3, .full_weight = 3},
+    {.kind = 242, .name = "Raft", .type = category_boat, .esine = type_raft, .special = sub_boat_gear, .symbol = 37, .price = 32, .wt = 80, .full_weight = 80},
+    {.kind = 294, .name = "Net", .type = category_tool, .special = sub_fishing_gear, .symbol = 35, .price = 144, .wt = 4, .full_weight = 4, .light_radius = 9, .blunt = 2, .skill = "NET"},
+    {.kind = 315, .name = "Broad axe", .type = category_weapon, .esine = type_broad_axe, .symbol = 124, .price = 240, .wt = 8.5f, .full_weight = 8.5f, .light_radius = 10, .blunt = 5, .edge = 6, .point = 200, .skill = "AXE", .attack = 3, .defence = 1},
+    {.kind = 316, .name = "Carving axe", .type = category_weapon, .esine = type_carving_axe, .symbol = 127, .price = 144, .wt = 4.5f, .full_weight = 4.5f, .light_radius = 10, .blunt = 3, .edge = 3, .point = 4, .skill = "AXE", .attack = 2, .defence = 2},
+    {.kind = 317, .name = "Splitting axe", .type = category_weapon, .esine = type_splitting_axe, .symbol = 3, .price = 200, .wt = 6, .full_weight = 6, .light_radius = 10, .blunt = 5, .edge = 5, .point = 200, .skill = "AXE", .attack = 2, .defence = 1},
+    {.kind = 318, .name = "Woodsman's axe", .type = category_weapon, .esine = type_woodsmans_axe, .symbol = 38, .price = 160, .wt = 6, .full_weight = 6, .light_radius = 10, .blunt = 4, .edge = 7, .point = 200, .skill = "AXE", .attack = 3, .defence = 1},
+    {.kind = 329, .name = "Stone", .type = category_weapon, .esine = type_stone, .symbol = 49, .wt = 14, .full_weight = 14, .light_radius = 5, .blunt = 1, .edge = 200, .point = 200, .skill = "CLUB"},
+    {.kind = 330, .name = "Rock", .type = category_weapon, .symbol = 50, .wt = 1, .full_weight = 1, .light_radius = 5, .blunt = 1, .skill = "CLUB"},
+    {.kind = 331, .name = "Board", .type = category_timber, .esine = type_board, .symbol = 48, .price = 8, .wt = 20, .full_weight = 20, .light_radius = kRandomRadius},
+    {.kind = 347, .name = "Firewood", .type = category_timber, .symbol = 92, .price = 0.08f, .wt = 1.5f, .full_weight = 1.5f, .light_radius = 5},
+    {.kind = 348, .name = "Log", .type = category_timber, .special = sub_log, .symbol = 43, .price = 8, .wt = 400, .full_weight = 400, .light_radius = kRandomRadius},
+    {.kind = 349, .name = "Block of wood", .type = category_timber, .special = sub_block_of_wood, .symbol = 44, .wt = 40, .full_weight = 40, .light_radius = kRandomRadius},
+    {.kind = 350, .name = "Branch", .type = category_timber, .symbol = 45, .wt = 0.2f, .full_weight = 0.2f, .light_radius = kRandomRadius},
+    {.kind = 351, .name = "Slender tree trunk", .type = category_timber, .special = sub_slender_trunk, .symbol = 53, .wt = 50, .full_weight = 50, .light_radius = kRandomRadius},
+    {.kind = 352, .name = "Bark", .type = category_timber, .symbol = 45, .wt = 2.5f, .full_weight = 2.5f, .light_radius = kRandomRadius},
+    {.kind = 353, .name = "Tree trunk", .type = category_timber, .special = sub_tree_trunk, .symbol = 41, .wt = 500, .full_weight = 500, .light_radius = kRandomRadius},
+    {.kind = 354, .name = "Wooden stake", .type = category_timber, .esine = type_wooden_stake, .special = sub_wooden_stake, .symbol = 47, .wt = 2.2f, .full_weight = 2.2f, .light_radius = kRandomRadius},
+    {.kind = 355, .name = "Spruce twig", .type = category_timber, .special = sub_twig, .symbol = 45, .wt = 0.2f, .full_weight = 0.2f, .light_radius = kRandomRadius},
+    {.kind = 356, .name = "Stone-axe", .type = category_weapon, .esine = type_stone_axe, .symbol = 149, .price = 0.8f, .wt = 4, .full_weight = 4, .light_radius = 1, .blunt = 5, .edge = 2, .point = 200, .skill = "AXE", .attack = 2, .defence = 1},
 };
+
+static_assert(one_row_per_kind(kDirectKinds), "a kind set directly has one row");
 
 uint8_t pack_attack_defence(int attack, int defence) {
     return static_cast<uint8_t>((attack & 0x0F) | ((defence & 0x0F) << 4));
@@ -169,7 +180,7 @@ void define_fish_kind(const FishKind& row) {
     float w = row.least_weight;
     if (row.weight_draw > 0) w += static_cast<float>(random_below(row.weight_draw));
     float price = row.price_per_weight != 0 ? row.price_per_weight * w : row.fixed_price;
-    define_food_kind(row.name, 490, 121, 3, w, price);
+    define_food_kind(row.name, type_raw_fish, 121, 3, w, price);
     current_object.blunt = row.carbohydrate;
     current_object.edge = row.fat;
     current_object.point = row.protein;
@@ -242,6 +253,7 @@ enum GarmentGlyph : uint8_t {
 };
 
 struct GarmentRow {
+    int kind;
     const char* name;
     uint8_t glyph;
     double weight;  // lb
@@ -253,85 +265,86 @@ struct GarmentRow {
 // The fur garments are weighed from one base weight.
 constexpr double kFurBase = 7.0;
 
+// kind, name, glyph, weight (lb), value, coverage class, material
 constexpr GarmentRow kGarments[] = {
-    {"Linen undershirt", kBodyGlyph, 2.5, 80, 22, 0},
-    {"Woollen undershirt", kBodyGlyph, 3, 96, 22, 2},
-    {"Linen undergarment", kBodyGlyph, 1, 32, 24, 0},
-    {"Woollen undergarment", kBodyGlyph, 1.5, 40, 24, 2},
-    {"Linen shirt", kBodyGlyph, 2, 64, 2, 0},
-    {"Nettle shirt", kBodyGlyph, 2, 48, 2, 0},
-    {"Woollen shirt", kBodyGlyph, 3, 80, 2, 2},
-    {"Linen tunic", kBodyGlyph, 3, 96, 3, 0},
-    {"Nettle tunic", kBodyGlyph, 3, 72, 3, 0},
-    {"Woollen tunic", kBodyGlyph, 4, 112, 3, 2},
-    {"Woollen overcoat", kBodyGlyph, 6, 160, 22, 2},
-    {"Woollen dress", kBodyGlyph, 5, 128, 3, 2},
-    {"Linen dress", kBodyGlyph, 4, 112, 3, 0},
-    {"Linen trousers", kLegGlyph, 2, 56, 25, 0},
-    {"Nettle trousers", kLegGlyph, 2, 40, 25, 0},
-    {"Woollen trousers", kLegGlyph, 3, 72, 25, 2},
-    {"Woollen leggings", kLegGlyph, 1.5, 32, 6, 2},
-    {"Nettle apron", kBodyGlyph, 1, 16, 26, 0},
-    {"Linen apron", kBodyGlyph, 1, 24, 26, 0},
-    {"Woollen apron", kBodyGlyph, 1.5, 32, 26, 2},
-    {"Linen footrags", kLegGlyph, 0.2, 8, 8, 0},
-    {"Woollen socks", kLegGlyph, 0.3, 16, 8, 2},
-    {"Woollen footrags", kLegGlyph, 0.3, 12, 8, 2},
-    {"Linen veil", kHeadGlyph, 0.2, 16, 0, 0},
-    {"Woollen veil", kHeadGlyph, 0.3, 16, 0, 2},
-    {"Linen cowl", kHeadGlyph, 0.5, 16, 0, 0},
-    {"Woollen cowl", kHeadGlyph, 0.8, 24, 0, 2},
-    {"Nettle cowl", kHeadGlyph, 0.5, 12, 0, 0},
-    {"Nettle cloak", kCloakGlyph, 5, 40, 4, 0},
-    {"Woollen cloak", kCloakGlyph, 7, 56, 4, 2},
-    {"Woollen mittens", kHandGlyph, 0.5, 16, 11, 2},
-    {"Leather cap", kHeadGlyph, 0.5, 24, 7, 1},
-    {"Leather belt", kBeltGlyph, 0.5, 16, 27, 1},
-    {"Leather shirt", kBodyGlyph, 6, 160, 2, 1},
-    {"Leather leggings", kLegGlyph, 4, 96, 6, 1},
-    {"Leather shoes", kLegGlyph, 2, 40, 8, 1},
-    {"Laced leather shoes", kLegGlyph, 2.5, 56, 9, 1},
-    {"Fur cap", kHeadGlyph, kFurBase / 7, 48, 7, 3},
-    {"Fur shirt", kBodyGlyph, kFurBase, 240, 22, 3},
-    {"Fur mittens", kHandGlyph, kFurBase / 7, 40, 11, 3},
-    {"Fur leggings", kLegGlyph, kFurBase / 2, 120, 6, 3},
-    {"Fur hood", kHeadGlyph, kFurBase / 6.5, 64, 20, 3},
-    {"Fur footwear", kLegGlyph, kFurBase / 2.5, 80, 9, 3},
-    {"Fur cloak", kCloakGlyph, 2 * kFurBase, 320, 4, 3},
-    {"Birch-bark necklace", kHeadGlyph, 0.1, 4, 23, 4},
-    {"Birch-bark shoes", kLegGlyph, 1, 8, 8, 4},
-    {"Birch-bark cap", kHeadGlyph, 0.5, 4, 7, 4},
-    {"Ring Halfhelm", kHeadGlyph, 3, 320, 7, 5},
-    {"Short Ring Cowl", kHeadGlyph, 3, 240, 0, 5},
-    {"Long Ring Cowl", kHeadGlyph, 5, 400, 18, 5},
-    {"Ring Shirt", kBodyGlyph, 15, 1200, 2, 5},
-    {"Short Ring Hauberk", kBodyGlyph, 20, 1600, 3, 5},
-    {"Long Ring Hauberk", kBodyGlyph, 25, 2000, 19, 5},
-    {"Ring Leggings", kLegGlyph, 8, 640, 6, 5},
-    {"Ring Gauntlets", kHandGlyph, 2, 240, 11, 5},
-    {"Short Mail Cowl", kHeadGlyph, 4, 480, 0, 6},
-    {"Long Mail Cowl", kHeadGlyph, 6, 720, 18, 6},
-    {"Mail Habergeon", kBodyGlyph, 18, 2400, 2, 6},
-    {"Short Mail Hauberk", kBodyGlyph, 24, 3000, 3, 6},
-    {"Long Mail Hauberk", kBodyGlyph, 30, 3600, 19, 6},
-    {"Mail Leggings", kLegGlyph, 10, 1200, 6, 6},
-    {"Mail Mittens", kHandGlyph, 2, 360, 11, 6},
-    {"Iron Halfhelm", kHeadGlyph, 4, 480, 7, 7},
-    {"Iron Great Helm", kHeadGlyph, 7, 960, 20, 7},
-    {"Iron Breastplate", kBodyGlyph, 15, 2000, 12, 7},
-    {"Iron Cuirass", kBodyGlyph, 25, 3200, 12, 7},
-    {"Iron Rerebraces", kBodyGlyph, 4, 600, 14, 7},
-    {"Iron Coudes", kBodyGlyph, 2, 320, 15, 7},
-    {"Iron Vambraces", kBodyGlyph, 3, 480, 21, 7},
-    {"Iron Kneecops", kLegGlyph, 2, 320, 16, 7},
-    {"Iron Greaves", kLegGlyph, 9, 1200, 17, 7},
+    {120, "Linen undershirt", kBodyGlyph, 2.5, 80, 22, 0},
+    {121, "Woollen undershirt", kBodyGlyph, 3, 96, 22, 2},
+    {122, "Linen undergarment", kBodyGlyph, 1, 32, 24, 0},
+    {123, "Woollen undergarment", kBodyGlyph, 1.5, 40, 24, 2},
+    {124, "Linen shirt", kBodyGlyph, 2, 64, 2, 0},
+    {125, "Nettle shirt", kBodyGlyph, 2, 48, 2, 0},
+    {126, "Woollen shirt", kBodyGlyph, 3, 80, 2, 2},
+    {127, "Linen tunic", kBodyGlyph, 3, 96, 3, 0},
+    {128, "Nettle tunic", kBodyGlyph, 3, 72, 3, 0},
+    {129, "Woollen tunic", kBodyGlyph, 4, 112, 3, 2},
+    {130, "Woollen overcoat", kBodyGlyph, 6, 160, 22, 2},
+    {131, "Woollen dress", kBodyGlyph, 5, 128, 3, 2},
+    {132, "Linen dress", kBodyGlyph, 4, 112, 3, 0},
+    {133, "Linen trousers", kLegGlyph, 2, 56, 25, 0},
+    {134, "Nettle trousers", kLegGlyph, 2, 40, 25, 0},
+    {135, "Woollen trousers", kLegGlyph, 3, 72, 25, 2},
+    {136, "Woollen leggings", kLegGlyph, 1.5, 32, 6, 2},
+    {137, "Nettle apron", kBodyGlyph, 1, 16, 26, 0},
+    {138, "Linen apron", kBodyGlyph, 1, 24, 26, 0},
+    {139, "Woollen apron", kBodyGlyph, 1.5, 32, 26, 2},
+    {140, "Linen footrags", kLegGlyph, 0.2, 8, 8, 0},
+    {141, "Woollen socks", kLegGlyph, 0.3, 16, 8, 2},
+    {142, "Woollen footrags", kLegGlyph, 0.3, 12, 8, 2},
+    {143, "Linen veil", kHeadGlyph, 0.2, 16, 0, 0},
+    {144, "Woollen veil", kHeadGlyph, 0.3, 16, 0, 2},
+    {145, "Linen cowl", kHeadGlyph, 0.5, 16, 0, 0},
+    {146, "Woollen cowl", kHeadGlyph, 0.8, 24, 0, 2},
+    {147, "Nettle cowl", kHeadGlyph, 0.5, 12, 0, 0},
+    {148, "Nettle cloak", kCloakGlyph, 5, 40, 4, 0},
+    {149, "Woollen cloak", kCloakGlyph, 7, 56, 4, 2},
+    {150, "Woollen mittens", kHandGlyph, 0.5, 16, 11, 2},
+    {151, "Leather cap", kHeadGlyph, 0.5, 24, 7, 1},
+    {152, "Leather belt", kBeltGlyph, 0.5, 16, 27, 1},
+    {153, "Leather shirt", kBodyGlyph, 6, 160, 2, 1},
+    {154, "Leather leggings", kLegGlyph, 4, 96, 6, 1},
+    {155, "Leather shoes", kLegGlyph, 2, 40, 8, 1},
+    {156, "Laced leather shoes", kLegGlyph, 2.5, 56, 9, 1},
+    {157, "Fur cap", kHeadGlyph, kFurBase / 7, 48, 7, 3},
+    {158, "Fur shirt", kBodyGlyph, kFurBase, 240, 22, 3},
+    {159, "Fur mittens", kHandGlyph, kFurBase / 7, 40, 11, 3},
+    {160, "Fur leggings", kLegGlyph, kFurBase / 2, 120, 6, 3},
+    {161, "Fur hood", kHeadGlyph, kFurBase / 6.5, 64, 20, 3},
+    {162, "Fur footwear", kLegGlyph, kFurBase / 2.5, 80, 9, 3},
+    {163, "Fur cloak", kCloakGlyph, 2 * kFurBase, 320, 4, 3},
+    {164, "Birch-bark necklace", kHeadGlyph, 0.1, 4, 23, 4},
+    {165, "Birch-bark shoes", kLegGlyph, 1, 8, 8, 4},
+    {166, "Birch-bark cap", kHeadGlyph, 0.5, 4, 7, 4},
+    {167, "Ring Halfhelm", kHeadGlyph, 3, 320, 7, 5},
+    {168, "Short Ring Cowl", kHeadGlyph, 3, 240, 0, 5},
+    {169, "Long Ring Cowl", kHeadGlyph, 5, 400, 18, 5},
+    {170, "Ring Shirt", kBodyGlyph, 15, 1200, 2, 5},
+    {171, "Short Ring Hauberk", kBodyGlyph, 20, 1600, 3, 5},
+    {172, "Long Ring Hauberk", kBodyGlyph, 25, 2000, 19, 5},
+    {173, "Ring Leggings", kLegGlyph, 8, 640, 6, 5},
+    {174, "Ring Gauntlets", kHandGlyph, 2, 240, 11, 5},
+    {175, "Short Mail Cowl", kHeadGlyph, 4, 480, 0, 6},
+    {176, "Long Mail Cowl", kHeadGlyph, 6, 720, 18, 6},
+    {177, "Mail Habergeon", kBodyGlyph, 18, 2400, 2, 6},
+    {178, "Short Mail Hauberk", kBodyGlyph, 24, 3000, 3, 6},
+    {179, "Long Mail Hauberk", kBodyGlyph, 30, 3600, 19, 6},
+    {180, "Mail Leggings", kLegGlyph, 10, 1200, 6, 6},
+    {181, "Mail Mittens", kHandGlyph, 2, 360, 11, 6},
+    {182, "Iron Halfhelm", kHeadGlyph, 4, 480, 7, 7},
+    {183, "Iron Great Helm", kHeadGlyph, 7, 960, 20, 7},
+    {184, "Iron Breastplate", kBodyGlyph, 15, 2000, 12, 7},
+    {185, "Iron Cuirass", kBodyGlyph, 25, 3200, 12, 7},
+    {186, "Iron Rerebraces", kBodyGlyph, 4, 600, 14, 7},
+    {187, "Iron Coudes", kBodyGlyph, 2, 320, 15, 7},
+    {188, "Iron Vambraces", kBodyGlyph, 3, 480, 21, 7},
+    {189, "Iron Kneecops", kLegGlyph, 2, 320, 16, 7},
+    {190, "Iron Greaves", kLegGlyph, 9, 1200, 17, 7},
 };
-static_assert(std::size(kGarments) == 71, "one garment row per kind 120..190");
-constexpr int kFirstGarmentKind = 120;
 
-void define_garment_kind(int kind, const GarmentRow& row) {
+static_assert(one_row_per_kind(kGarments), "a garment kind has one row");
+
+void define_garment_kind(const GarmentRow& row) {
     clear_current_object();
-    current_object.TYPE = 2;
+    current_object.TYPE = category_clothing;
     set_name(row.name);
     current_object.SYMBOL = row.glyph;
     current_object.Price = row.value;
@@ -349,84 +362,86 @@ void define_garment_kind(int kind, const GarmentRow& row) {
     current_object.tear = m.tear;
     current_object.squeeze = m.squeeze;
     current_object.warmth = m.warmth;
-    save_object(kind);
+    save_object(row.kind);
 }
 
 // ---- Weapons ------------------------------------------------------------------------
 
 struct WeaponRow {
-    const char* name;
-    uint8_t attack, defence;
-    float value;
-    int weight;  // whole lb
-    uint8_t blunt, edge, point;
+    int kind;
+    const char* name = "";
+    uint8_t attack = 0, defence = 0;
+    float value = 0;
+    int weight = 0;  // whole lb
+    uint8_t blunt = 0, edge = 0, point = 0;
 };
 
 constexpr WeaponRow kWeapons[] = {
-    // daggers and knives, kinds 250..259
-    {"Dagger", 1, 1, 160, 1, 0, 2, 4},
-    {"Knife", 1, 0, 40, 1, 0, 2, 3},
-    {"Throwing knife", 0, 0, 120, 1, 0, 200, 3},
-    {"Small knife", 0, 0, 24, 1, 0, 1, 2},
-    {"Broad knife", 1, 0, 64, 1, 0, 3, 2},
-    {"Hunting knife", 1, 1, 80, 1, 0, 3, 3},
-    {"Fisher's knife", 0, 0, 32, 1, 0, 2, 2},
-    {"Kaumolais knife", 1, 1, 96, 1, 0, 3, 3},
-    {"Northern knife", 1, 1, 88, 1, 0, 3, 3},
-    {"Skramasaksi", 2, 1, 240, 2, 1, 4, 3},
-    // swords, kinds 260..268
-    {"", 0, 0, 0, 0, 0, 0, 0},
-    {"Shortsword", 2, 2, 400, 3, 1, 5, 4},
-    {"Scimitar", 3, 1, 560, 4, 1, 6, 2},
-    {"Broadsword", 3, 2, 720, 5, 2, 6, 3},
-    {"", 0, 0, 0, 0, 0, 0, 0},
-    {"Rozadevil\xE4is Scimitar", 3, 2, 800, 4, 1, 7, 3},
-    {"", 0, 0, 0, 0, 0, 0, 0},
-    {"Bastard Sword", 4, 2, 1000, 6, 3, 7, 4},
-    {"Battlesword", 5, 2, 1400, 8, 5, 8, 4},
-    // clubs, kinds 269..272
-    {"Club", 3, 1, 2, 3, 3, 200, 200},
-    {"Mace", 3, 1, 240, 5, 6, 200, 200},
-    {"", 0, 0, 0, 0, 0, 0, 0},
-    {"Maul", 4, 0, 120, 10, 8, 200, 200},
-    // axes, kinds 273..278
-    {"Sickle", 1, 0, 40, 2, 200, 3, 2},
-    {"Throwing axe", 2, 0, 96, 2, 2, 5, 200},
-    {"Handaxe", 2, 1, 80, 3, 3, 5, 200},
-    {"Handaxe", 2, 1, 80, 3, 3, 5, 200},
-    {"Warhammer", 3, 1, 320, 5, 6, 200, 4},
-    {"Battleaxe", 4, 2, 640, 6, 6, 9, 6},
-    // flails, kinds 279..282
-    {"Small flail", 2, 0, 80, 3, 4, 200, 200},
-    {"Grainflail", 1, 0, 16, 4, 3, 200, 200},
-    {"Ball & chain", 3, 0, 360, 7, 7, 200, 200},
-    {"Warflail", 4, 0, 480, 8, 7, 200, 3},
-    // spears, kinds 283..293
-    {"Javelin", 2, 1, 48, 3, 1, 200, 5},
-    {"Staff", 2, 3, 4, 4, 3, 200, 200},
-    {"Spear", 3, 2, 344, 5, 4, 200, 7},
-    {"Kaumolais spear", 3, 2, 400, 5, 4, 2, 7},
-    {"Trident", 3, 2, 240, 6, 3, 200, 6},
-    {"Small trident", 2, 1, 120, 4, 2, 200, 5},
-    {"Wide trident", 3, 2, 280, 7, 3, 200, 6},
-    {"Hard staff", 3, 3, 12, 5, 4, 200, 200},
-    {"Northern spear", 3, 2, 360, 5, 4, 3, 7},
-    {"Ango", 3, 1, 480, 6, 3, 200, 8},
-    {"Light spear", 2, 2, 160, 4, 3, 200, 6},
-    // row 44: the net is defined on its own as kind 294
-    {"Net", 0, 0, 144, 4, 2, 0, 0},
-    // bows and crossbows, kinds 295..301
-    {"Shortbow", 0, 0, 40, 2, 200, 200, 6},
-    {"Longbow", 0, 0, 80, 4, 200, 200, 8},
-    {"Crossbow", 0, 0, 280, 8, 200, 200, 8},
-    {"Heavy Crossbow", 0, 0, 400, 10, 200, 200, 9},
-    {"Juniper bow", 0, 0, 56, 3, 200, 200, 7},
-    {"Northern bow", 0, 0, 72, 3, 200, 200, 7},
-    {"Hunting bow", 0, 0, 48, 3, 200, 200, 6},
+    // daggers and knives
+    {.kind = 250, .name = "Dagger", .attack = 1, .defence = 1, .value = 160, .weight = 1, .edge = 2, .point = 4},
+    {.kind = 251, .name = "Knife", .attack = 1, .value = 40, .weight = 1, .edge = 2, .point = 3},
+    {.kind = 252, .name = "Throwing knife", .value = 120, .weight = 1, .edge = 200, .point = 3},
+    {.kind = 253, .name = "Small knife", .value = 24, .weight = 1, .edge = 1, .point = 2},
+    {.kind = 254, .name = "Broad knife", .attack = 1, .value = 64, .weight = 1, .edge = 3, .point = 2},
+    {.kind = 255, .name = "Hunting knife", .attack = 1, .defence = 1, .value = 80, .weight = 1, .edge = 3, .point = 3},
+    {.kind = 256, .name = "Fisher's knife", .value = 32, .weight = 1, .edge = 2, .point = 2},
+    {.kind = 257, .name = "Kaumolais knife", .attack = 1, .defence = 1, .value = 96, .weight = 1, .edge = 3, .point = 3},
+    {.kind = 258, .name = "Northern knife", .attack = 1, .defence = 1, .value = 88, .weight = 1, .edge = 3, .point = 3},
+    {.kind = 259, .name = "Skramasaksi", .attack = 2, .defence = 1, .value = 240, .weight = 2, .blunt = 1, .edge = 4, .point = 3},
+    // swords
+    {.kind = 261, .name = "Shortsword", .attack = 2, .defence = 2, .value = 400, .weight = 3, .blunt = 1, .edge = 5, .point = 4},
+    {.kind = 262, .name = "Scimitar", .attack = 3, .defence = 1, .value = 560, .weight = 4, .blunt = 1, .edge = 6, .point = 2},
+    {.kind = 263, .name = "Broadsword", .attack = 3, .defence = 2, .value = 720, .weight = 5, .blunt = 2, .edge = 6, .point = 3},
+    {.kind = 265, .name = "Rozadevil\xE4is Scimitar", .attack = 3, .defence = 2, .value = 800, .weight = 4, .blunt = 1, .edge = 7, .point = 3},
+    {.kind = 267, .name = "Bastard Sword", .attack = 4, .defence = 2, .value = 1000, .weight = 6, .blunt = 3, .edge = 7, .point = 4},
+    {.kind = 268, .name = "Battlesword", .attack = 5, .defence = 2, .value = 1400, .weight = 8, .blunt = 5, .edge = 8, .point = 4},
+    // clubs
+    {.kind = 269, .name = "Club", .attack = 3, .defence = 1, .value = 2, .weight = 3, .blunt = 3, .edge = 200, .point = 200},
+    {.kind = 270, .name = "Mace", .attack = 3, .defence = 1, .value = 240, .weight = 5, .blunt = 6, .edge = 200, .point = 200},
+    {.kind = 272, .name = "Maul", .attack = 4, .value = 120, .weight = 10, .blunt = 8, .edge = 200, .point = 200},
+    // axes
+    {.kind = 273, .name = "Sickle", .attack = 1, .value = 40, .weight = 2, .blunt = 200, .edge = 3, .point = 2},
+    {.kind = 274, .name = "Throwing axe", .attack = 2, .value = 96, .weight = 2, .blunt = 2, .edge = 5, .point = 200},
+    {.kind = 275, .name = "Handaxe", .attack = 2, .defence = 1, .value = 80, .weight = 3, .blunt = 3, .edge = 5, .point = 200},
+    {.kind = 276, .name = "Handaxe", .attack = 2, .defence = 1, .value = 80, .weight = 3, .blunt = 3, .edge = 5, .point = 200},
+    {.kind = 277, .name = "Warhammer", .attack = 3, .defence = 1, .value = 320, .weight = 5, .blunt = 6, .edge = 200, .point = 4},
+    {.kind = 278, .name = "Battleaxe", .attack = 4, .defence = 2, .value = 640, .weight = 6, .blunt = 6, .edge = 9, .point = 6},
+    // flails
+    {.kind = 279, .name = "Small flail", .attack = 2, .value = 80, .weight = 3, .blunt = 4, .edge = 200, .point = 200},
+    {.kind = 280, .name = "Grainflail", .attack = 1, .value = 16, .weight = 4, .blunt = 3, .edge = 200, .point = 200},
+    {.kind = 281, .name = "Ball & chain", .attack = 3, .value = 360, .weight = 7, .blunt = 7, .edge = 200, .point = 200},
+    {.kind = 282, .name = "Warflail", .attack = 4, .value = 480, .weight = 8, .blunt = 7, .edge = 200, .point = 3},
+    // spears
+    {.kind = 283, .name = "Javelin", .attack = 2, .defence = 1, .value = 48, .weight = 3, .blunt = 1, .edge = 200, .point = 5},
+    {.kind = 284, .name = "Staff", .attack = 2, .defence = 3, .value = 4, .weight = 4, .blunt = 3, .edge = 200, .point = 200},
+    {.kind = 285, .name = "Spear", .attack = 3, .defence = 2, .value = 344, .weight = 5, .blunt = 4, .edge = 200, .point = 7},
+    {.kind = 286, .name = "Kaumolais spear", .attack = 3, .defence = 2, .value = 400, .weight = 5, .blunt = 4, .edge = 2, .point = 7},
+    {.kind = 287, .name = "Trident", .attack = 3, .defence = 2, .value = 240, .weight = 6, .blunt = 3, .edge = 200, .point = 6},
+    {.kind = 288, .name = "Small trident", .attack = 2, .defence = 1, .value = 120, .weight = 4, .blunt = 2, .edge = 200, .point = 5},
+    {.kind = 289, .name = "Wide trident", .attack = 3, .defence = 2, .value = 280, .weight = 7, .blunt = 3, .edge = 200, .point = 6},
+    {.kind = 290, .name = "Hard staff", .attack = 3, .defence = 3, .value = 12, .weight = 5, .blunt = 4, .edge = 200, .point = 200},
+    {.kind = 291, .name = "Northern spear", .attack = 3, .defence = 2, .value = 360, .weight = 5, .blunt = 4, .edge = 3, .point = 7},
+    {.kind = 292, .name = "Ango", .attack = 3, .defence = 1, .value = 480, .weight = 6, .blunt = 3, .edge = 200, .point = 8},
+    {.kind = 293, .name = "Light spear", .attack = 2, .defence = 2, .value = 160, .weight = 4, .blunt = 3, .edge = 200, .point = 6},
+    // the net is kind 294, defined with the kinds set directly
+    // bows and crossbows
+    {.kind = 295, .name = "Shortbow", .value = 40, .weight = 2, .blunt = 200, .edge = 200, .point = 6},
+    {.kind = 296, .name = "Longbow", .value = 80, .weight = 4, .blunt = 200, .edge = 200, .point = 8},
+    {.kind = 297, .name = "Crossbow", .value = 280, .weight = 8, .blunt = 200, .edge = 200, .point = 8},
+    {.kind = 298, .name = "Heavy Crossbow", .value = 400, .weight = 10, .blunt = 200, .edge = 200, .point = 9},
+    {.kind = 299, .name = "Juniper bow", .value = 56, .weight = 3, .blunt = 200, .edge = 200, .point = 7},
+    {.kind = 300, .name = "Northern bow", .value = 72, .weight = 3, .blunt = 200, .edge = 200, .point = 7},
+    {.kind = 301, .name = "Hunting bow", .value = 48, .weight = 3, .blunt = 200, .edge = 200, .point = 6},
 };
-static_assert(std::size(kWeapons) == 52, "one weapon row per kind 250..301");
-constexpr int kFirstWeaponKind = 250;
-constexpr int kNetWeaponRow = 44;
+
+static_assert(one_row_per_kind(kWeapons), "a weapon kind has one row");
+
+// A kind of a family's range without a row of its own is a weapon without a name.
+WeaponRow weapon_row(int kind) {
+    for (const WeaponRow& row : kWeapons)
+        if (row.kind == kind) return row;
+    return WeaponRow{.kind = kind};
+}
 
 enum WeaponFamily : uint8_t { kDaggers, kSwords, kClubs, kAxes, kFlails, kSpears, kBows };
 
@@ -453,22 +468,14 @@ struct KnifeCode {
     int esine;
 };
 constexpr KnifeCode kKnifeCodes[] = {
-    {"SMALL KNIFE", 150},     {"BROAD KNIFE", 151},    {"HUNTING KNIFE", 152},
-    {"KAUMOLAIS KNIFE", 152}, {"NORTHERN KNIFE", 153},
+    {"SMALL KNIFE", type_small_knife},         {"BROAD KNIFE", type_broad_knife},
+    {"HUNTING KNIFE", type_hunting_knife},     {"KAUMOLAIS KNIFE", type_hunting_knife},
+    {"NORTHERN KNIFE", type_northern_knife},
 };
-
-void upper_name(char* out, size_t size, const char* name) {
-    size_t i = 0;
-    for (; i + 1 < size && name[i]; ++i) {
-        unsigned char c = static_cast<unsigned char>(name[i]);
-        out[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    }
-    out[i] = 0;
-}
 
 void apply_family_rules(WeaponFamily family, const char* name) {
     char upper[64];
-    upper_name(upper, sizeof upper, name);
+    upper_in_place(copy_text(upper, sizeof upper, name));
     switch (family) {
     case kDaggers:
         if (std::strstr(upper, "THROWING")) current_object.Prot3 = 2;
@@ -477,21 +484,21 @@ void apply_family_rules(WeaponFamily family, const char* name) {
         break;
     case kAxes:
         if (std::strstr(upper, "THROWING")) current_object.Prot3 = 3;
-        if (std::strcmp(name, "Handaxe") == 0) current_object.ESINE = 105;
+        if (std::strcmp(name, "Handaxe") == 0) current_object.ESINE = type_handaxe;
         break;
     case kFlails:
-        current_object.ESINE = 140;
+        current_object.ESINE = type_flail;
         break;
     case kSpears:
-        current_object.SPECIAL = 2;
+        current_object.SPECIAL = sub_spear;
         current_object.Prot3 = std::strstr(upper, "JAVELIN") ? 1 : 4;
         if (std::strcmp(name, "Northern spear") == 0) {
-            current_object.ESINE = 700;
+            current_object.ESINE = type_northern_spear;
             current_object.SYMBOL = 96;
         }
         break;
     case kBows:
-        current_object.SPECIAL = 5;
+        current_object.SPECIAL = sub_missile_launcher;
         current_object.attack_defence = 0;
         if (std::strstr(name, "ross")) {
             set_skill("CROSSBOW");
@@ -508,9 +515,9 @@ void apply_family_rules(WeaponFamily family, const char* name) {
 }
 
 void define_weapon_kind(const WeaponFamilyRow& family, int kind) {
-    const WeaponRow& row = kWeapons[kind - kFirstWeaponKind];
+    const WeaponRow row = weapon_row(kind);
     clear_current_object();
-    current_object.TYPE = 1;
+    current_object.TYPE = category_weapon;
     set_name(row.name);
     current_object.Price = row.value;
     current_object.WT = static_cast<float>(row.weight);
@@ -532,9 +539,9 @@ constexpr int kFirstArrowKind = 302, kLastArrowKind = 310;
 
 void define_arrow_kind(int kind) {
     clear_current_object();
-    current_object.TYPE = 1;
+    current_object.TYPE = category_weapon;
     set_name("Arrow");
-    current_object.SPECIAL = 6;
+    current_object.SPECIAL = sub_missile;
     current_object.SYMBOL = 147;
     current_object.Price = skin_value_factor("SQUIRREL") / 2;
     current_object.WT = 0.1f;
@@ -558,9 +565,7 @@ CoverageClass coverage_class_bytes(int coverage_class) {
 void define_built_in_kinds() {
     for (const DirectKind& row : kDirectKinds) define_direct_kind(row);
     for (const FishKind& row : kFishKinds) define_fish_kind(row);
-    for (size_t i = 0; i < std::size(kGarments); ++i)
-        define_garment_kind(kFirstGarmentKind + static_cast<int>(i), kGarments[i]);
-    static_assert(kFirstWeaponKind + kNetWeaponRow == 294, "the net row is kind 294");
+    for (const GarmentRow& row : kGarments) define_garment_kind(row);
     for (const WeaponFamilyRow& family : kWeaponFamilies)
         for (int kind = family.first_kind; kind <= family.last_kind; ++kind)
             define_weapon_kind(family, kind);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/file_utils.h"
+#include "core/object_codes.h"
 #include "core/random.h"
 #include "core/text_utils.h"
 #include "health/health.h"
@@ -78,8 +79,8 @@ bool kind_name_qualifies(int row, const char* upper, int exact) {
 bool random_kind_allowed(int row) {
     const ObjectRecord& r = object_kind_table[row];
     if (r.ocdescr[0] == 0 || std::strchr(r.ocdescr, '*')) return false;
-    if (r.TYPE == 11) return false;
-    return r.ESINE != 55 && r.ESINE != 61 && r.ESINE != 69 && r.ESINE != 434;
+    if (r.TYPE == category_plant) return false;
+    return r.ESINE != type_water && r.ESINE != type_flour && r.ESINE != 69 && r.ESINE != 434;
 }
 
 // With no row to draw, the search gives up instead of drawing for ever.
@@ -159,7 +160,7 @@ void save_object(int index) {
 void define_food_kind(const char* name, int type_code, int glyph, int freshness_days, float weight,
                       float value) {
     clear_current_object();
-    current_object.TYPE = 7;
+    current_object.TYPE = category_food;
     current_object.ESINE = type_code;
     current_object.SYMBOL = static_cast<uint8_t>(glyph == 0 ? 145 : glyph);
     current_object.light_radius = 5;
@@ -172,7 +173,7 @@ void define_food_kind(const char* name, int type_code, int glyph, int freshness_
 
 ObjectRecord* make_water_object(ObjectRecord* out, float weight) {
     clear_current_object();
-    current_object.ESINE = 55;
+    current_object.ESINE = type_water;
     std::snprintf(current_object.ocdescr, sizeof current_object.ocdescr, "Water");
     current_object.blunt = current_object.edge = current_object.point = 0;
     current_object.Neste = 100;
@@ -227,8 +228,8 @@ ObjectRecord* kind_record_by_code(ObjectRecord* out, int type_code) {
         return out;
     }
     out->ocdescr[0] = 0;
-    out->TYPE = 0;
-    out->ESINE = 0;
+    out->TYPE = category_empty;
+    out->ESINE = type_none;
     return out;
 }
 
@@ -280,7 +281,7 @@ void armourdump(const char* label) {
     char text[9];
     for (int row = 0; row < kObjectKindCount; ++row) {
         const ObjectRecord& r = object_kind_table[row];
-        if (r.TYPE != 2) continue;
+        if (r.TYPE != category_clothing) continue;
         std::fprintf(f, "#%d %s\n", row, r.ocdescr);
         bits(r.Prot1, text);
         std::fprintf(f, "prot1:%d bits:%s\n", r.Prot1, text);

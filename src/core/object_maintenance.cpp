@@ -1,27 +1,27 @@
 #include "core/object_maintenance.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
 #include "core/crdata.h"
 #include "core/file_utils.h"
+#include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "screen/messages.h"
 #include "world/map_files.h"
+#include "world/zoom_store.h"
 
 uint8_t object_in_use[kUniqueObjectCount];
 
 namespace {
 
-// One stored local map: four 64 x 64 planes behind the world cell, then its entries.
-constexpr size_t kZoomMapRecordSize = 88392;
-constexpr size_t kZoomMapEntriesOffset = 16392;
-constexpr int kZoomMapEntries = 2000;
 constexpr int kMapsPerProgressLine = 2500;
 
 void mark_if_unique(int id) {
-    if (id > 49999) mark_object_in_use(id);
+    if (id >= kUniqueIdBase) mark_object_in_use(id);
 }
 
 void mark_contents_of_every_row() {
@@ -35,16 +35,16 @@ bool mark_stored_maps() {
     std::snprintf(path, sizeof path, "%s/ZOOMMAPS.DAT", character_stem);
     FILE* f = std::fopen(path, "rb");
     if (!f) return !file_exists(path);
-    static unsigned char record[kZoomMapRecordSize];
+    static unsigned char record[sizeof(ZoomMapRecord)];
     int maps = 0;
     bool ok = true;
     for (;;) {
         std::memset(record, 0, sizeof record);
         size_t got = std::fread(record, 1, sizeof record, f);
         if (got == 0) break;
-        for (int i = 0; i < kZoomMapEntries; ++i) {
+        for (int i = 0; i < zoom_map_entries; ++i) {
             CrdataEntry e;
-            std::memcpy(&e, record + kZoomMapEntriesOffset + i * sizeof(CrdataEntry), sizeof e);
+            std::memcpy(&e, record + offsetof(ZoomMapRecord, entries) + i * sizeof(CrdataEntry), sizeof e);
             mark_if_unique(e.DATA);
         }
         if (++maps % kMapsPerProgressLine == 0) {
@@ -66,7 +66,7 @@ bool mark_stored_creatures() {
     if (!f) return !file_exists(path);
     static CreatureRecord creature;
     while (std::fread(&creature, sizeof creature, 1, f) == 1)
-        if (creature.body_class != 0) mark_creature_items(&creature);
+        if (creature.body_class != body_free_row) mark_creature_items(&creature);
     bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
@@ -74,11 +74,11 @@ bool mark_stored_creatures() {
 
 void mark_live_tables() {
     for (const CreatureRecord& c : creature_table)
-        if (c.body_class != 0) mark_creature_items(&c);
+        if (c.body_class != body_free_row) mark_creature_items(&c);
     for (int id : player_record.inventory_ids) mark_if_unique(id);
     for (const CrdataEntry& e : crdata) mark_if_unique(e.DATA);
     for (const CrdataEntry& e : world_crdata)
-        if (e.DATA > 49999 || e.TYPE == kEntryItem) mark_object_in_use(e.DATA);
+        if (e.DATA >= kUniqueIdBase || e.TYPE == entry_item) mark_object_in_use(e.DATA);
 }
 
 int free_unmarked_rows() {
@@ -95,7 +95,7 @@ int free_unmarked_rows() {
 }  // namespace
 
 void mark_object_in_use(int id) {
-    if (id > 49999) id -= kUniqueIdBase;
+    if (id >= kUniqueIdBase) id -= kUniqueIdBase;
     if (id >= 0 && id < kUniqueObjectCount) object_in_use[id] = 1;
 }
 

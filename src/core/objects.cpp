@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/file_utils.h"
+#include "core/object_codes.h"
 #include "core/text_utils.h"
 #include "screen/messages.h"
 
@@ -31,7 +32,7 @@ unsigned char fold_lower(unsigned char c) {
 // The first row whose TYPE is 0, or -1 when every row is in use.
 int first_empty_unique_row() {
     for (int r = 0; r < kUniqueObjectCount; ++r)
-        if (unique_object_table[r].TYPE == 0) return r;
+        if (unique_object_table[r].TYPE == category_empty) return r;
     return -1;
 }
 
@@ -135,7 +136,7 @@ int register_object(const ObjectRecord* record) {
     // The scan stops at the first gap: rows are filled from the front, so a gap
     // is where the next object goes, and equal rows beyond it are not looked for.
     int row = 0;
-    for (; row < kUniqueObjectCount && unique_object_table[row].TYPE != 0; ++row)
+    for (; row < kUniqueObjectCount && unique_object_table[row].TYPE != category_empty; ++row)
         if (objects_equal(&unique_object_table[row], record)) return kUniqueIdBase + row;
     if (row == kUniqueObjectCount) {
         report_table_full();
@@ -173,7 +174,7 @@ int objects_equal(const ObjectRecord* a, const ObjectRecord* b) {
         a->state_flags != b->state_flags || a->measure != b->measure)
         return 0;
     // Food ten days or more from spoiling stacks whatever its exact freshness.
-    bool fresh_food = a->TYPE == 7 && a->octype >= 10 && b->octype >= 10;
+    bool fresh_food = a->TYPE == category_food && a->octype >= 10 && b->octype >= 10;
     if (a->octype != b->octype && !fresh_food) return 0;
     if (a->WT != b->WT || a->Price != b->Price || a->full_weight != b->full_weight ||
         a->PricePerLbs != b->PricePerLbs)
@@ -184,7 +185,7 @@ int objects_equal(const ObjectRecord* a, const ObjectRecord* b) {
     if (a->blunt != b->blunt || a->edge != b->edge || a->point != b->point || a->tear != b->tear ||
         a->squeeze != b->squeeze || a->warmth != b->warmth)
         return 0;
-    bool radius_counts = b->TYPE == 5 || b->TYPE == 6 || b->TYPE == 7 || b->light_radius > 140;
+    bool radius_counts = b->TYPE == category_carcass || b->TYPE == category_tool || b->TYPE == category_food || b->light_radius > 140;
     if (radius_counts && a->light_radius != b->light_radius) return 0;
     return 1;
 }

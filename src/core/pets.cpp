@@ -1,9 +1,11 @@
 // Tying a pet to a rope and letting it go. The rope keeps the pet's stored
 // creature id in its use_state while it holds the pet.
+#include "core/course_events.h"
 #include "core/creature_predicates.h"
 #include "core/crdata.h"
 #include "core/inventory.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "screen/messages.h"
@@ -12,8 +14,6 @@
 
 namespace {
 
-constexpr int kLeashedRole = 9;
-constexpr int kLeashAction = 19;
 
 void tie_pet(int rope_slot, int creature) {
     message_context.creature = creature;
@@ -21,11 +21,11 @@ void tie_pet(int rope_slot, int creature) {
     current_object.use_state = static_cast<int16_t>(creature_source_ids[creature]);
     write_back_slot_object(rope_slot);
     CreatureRecord& c = creature_table[creature];
-    c.role_code = kLeashedRole;
+    c.role_code = role_tied_pet;
     c.temper_class = 2;
     c.attitude_class = 20;
-    c.state = 0;
-    course_task_event(kLeashAction);
+    c.state = state_normal;
+    course_task_event(course_pet_leashed);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void unleash_pet(int rope_slot) {
     int tied = current_object.use_state;
     for (int row = 0; row < kLiveCreatureRows && tied != 0; ++row) {
         if (creature_source_ids[row] != tied) continue;
-        creature_table[row].role_code = 0;
+        creature_table[row].role_code = role_none;
         message_context.creature = row;
         show_message(msg("PET_UNLEASHED"));
         break;

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/file_utils.h"
+#include "core/save_versions.h"
+#include "creatures/creature_states.h"
 
 PlayerRecord player_record;
 int32_t player_x = 0;
@@ -24,13 +26,13 @@ void clear_player_record() {
   r.year = 16;
   r.reserved_2772 = 50.0f;
   r.course_task = -1;
-  r.movement_mode = 1;
+  r.movement_mode = movement_walking;
   r.pace = 2;
   r.stomach = 255;
   set_save_version();
 }
 
-void set_save_version() { player_record.save_version = current_save_version; }
+void set_save_version() { player_record.save_version = save_version_current; }
 
 bool player_save_path(char* text, std::size_t size, const char* directory, const char* stem) {
   int n = std::snprintf(text, size, "%s/%s.ZAS", directory, stem);

@@ -13,9 +13,6 @@ constexpr int ritual_slot_count = 50;
 constexpr int inventory_slot_count = 100;
 constexpr int wound_slot_count = 20;
 constexpr int transport_slot_count = 50;
-constexpr int32_t current_save_version = 316;
-// The oldest version word a save of the game can hold; an older one is damage.
-constexpr int32_t oldest_known_save_version = 300;
 
 struct PlayerRecord {
   // Identity, culture and skills

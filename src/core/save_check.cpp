@@ -13,6 +13,7 @@
 #include "core/character_files.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_versions.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void tell(char* why, std::size_t size, const FileCheck& f, const char* fault) {
 }
 
 bool is_known_version(int32_t version) {
-  return version >= oldest_known_save_version && version <= current_save_version;
+  return version >= save_version_oldest_known && version <= save_version_current;
 }
 
 bool floats_finite(const PlayerRecord& r) {

@@ -1,7 +1,9 @@
 #include "core/spoilage.h"
 
+#include "core/object_codes.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "world/terrain_codes.h"
 
 namespace {
 
@@ -10,16 +12,16 @@ constexpr uint8_t kGradeBits = 0x07;
 constexpr uint8_t kGradeKnown = 0x80;
 
 bool can_spoil(const ObjectRecord& r) {
-    if (r.TYPE != 7 && r.TYPE != 5) return false;
+    if (r.TYPE != category_food && r.TYPE != category_carcass) return false;
     if (r.octype == kSpoiled) return false;
-    if (r.TYPE == 5 && r.Prot1 == 1) return false;  // a carcass kept from rotting
+    if (r.TYPE == category_carcass && r.Prot1 == 1) return false;  // a carcass kept from rotting
     return r.ESINE != 411;
 }
 
 // Cold and a cellar let a day pass without ageing.
 bool day_counts(const ObjectRecord& r, int terrain) {
-    if (terrain == kCellarTerrain) {
-        if (r.SPECIAL == 28 || r.SPECIAL == 29) return false;
+    if (terrain == terrain_cellar) {
+        if (r.SPECIAL == sub_food_keeps_28 || r.SPECIAL == sub_food_keeps_29) return false;
         if (random_below(3) <= 1) return false;
     }
     float temperature = player_record.outdoor_temperature;
@@ -33,7 +35,7 @@ void spoil_now(ObjectRecord& r) {
     r.octype = kSpoiled;
     r.Price = 0;
     r.PricePerLbs = 0;
-    if (r.TYPE == 7) {
+    if (r.TYPE == category_food) {
         r.Yrttivaikutus |= 2;
     } else {
         r.blunt = r.edge = r.point = r.tear = r.squeeze = r.warmth = 1;

@@ -3,9 +3,6 @@
 #pragma once
 #include "core/objects.h"
 
-// The terrain code of a cellar, where things age more slowly.
-constexpr int kCellarTerrain = 81;
-
 // One day of spoilage of a copy of the object's record: 0 nothing happened,
 // 1 one day less, 2 the freshness ran out or the thing spoiled now. The aged record
 // goes to out on 1 and 2; the stored object is not changed. force 1 spoils at once.

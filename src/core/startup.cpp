@@ -21,6 +21,7 @@
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/messages.h"
+#include "screen/side_panel.h"
 #include "screen/snapshots.h"
 #include "screen/sprites.h"
 #include "world/arrival.h"
@@ -77,7 +78,7 @@ void start_sound() {
 void reset_game_flags() {
   fade_old_messages = 0;
   redraw_needed = 1;
-  screen_value = 0;
+  screen_value = screen_plain;
   drawing_suspended = 0;
   messages_muted = 0;
   last_daily_day = 0;

@@ -34,8 +34,8 @@ char* fill_percent_s(char* dest, std::size_t size, const char* format, const cha
 namespace {
 constexpr std::size_t case_copy_limit = 500;
 
-unsigned char ascii_upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
-unsigned char ascii_lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
+unsigned char ascii_upper(unsigned char c) { return static_cast<unsigned char>(upper_ascii(static_cast<char>(c))); }
+unsigned char ascii_lower(unsigned char c) { return static_cast<unsigned char>(lower_ascii(static_cast<char>(c))); }
 
 // The umlaut vowels: Latin-1 and code-page-437 forms fold into one Latin-1 letter.
 struct UmlautFold {
@@ -75,6 +75,20 @@ void fold_lower(char* dest, const char* text, std::size_t limit) {
   dest[i] = '\0';
 }
 }  // namespace
+
+char upper_letter(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  if (u == 0xE4) return static_cast<char>(0xC4);
+  if (u == 0xF6) return static_cast<char>(0xD6);
+  return upper_ascii(c);
+}
+
+char lower_letter(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  if (u == 0xC4) return static_cast<char>(0xE4);
+  if (u == 0xD6) return static_cast<char>(0xF6);
+  return lower_ascii(c);
+}
 
 const char* upper_copy(const char* text) {
   static char upper[case_copy_limit + 1];

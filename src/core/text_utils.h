@@ -16,6 +16,13 @@ char* fill_percent_s(char* dest, std::size_t size, const char* format, const cha
 // buffer (overwritten by the next call), lower_copy into a scratch text.
 const char* upper_copy(const char* text);
 const char* lower_copy(const char* text);
+// One ASCII letter in the other case; every other byte as it is.
+constexpr char upper_ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// One letter of a game text in the other case, the two umlaut vowels (Latin-1)
+// included.
+char upper_letter(char c);
+char lower_letter(char c);
 // ASCII letters only, in place; a null text is passed back.
 char* upper_in_place(char* text);
 char* lower_in_place(char* text);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/calendar.h"
 #include "core/creature_move.h"
 #include "core/debug_console.h"
 #include "core/game_clock.h"
@@ -12,6 +13,7 @@
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "screen/audio.h"
@@ -30,8 +32,6 @@ ActivityRun activity_run;
 
 namespace {
 
-constexpr int movement_swimming = 2;
-constexpr int posture_unconscious = 4;
 constexpr int encounter_spirit_event = 3;
 // An encounter waits for an activity that has at most this many minutes left.
 constexpr int encounter_patience_minutes = 200;
@@ -93,8 +93,8 @@ MinuteText short_minute_text(int i, int minutes) {
     std::snprintf(out.text, sizeof out.text, "%d MINUTES ", i);
     out.pace_ms = minutes <= 9 ? 180 : 90;
   } else {
-    std::snprintf(out.text, sizeof out.text, i % 60 <= 9 ? "0%d:0%d  (HOURS:MINS) " : "0%d:%d  (HOURS:MINS) ",
-                  i / 60, i % 60);
+    std::snprintf(out.text, sizeof out.text, i % minutes_per_hour <= 9 ? "0%d:0%d  (HOURS:MINS) " : "0%d:%d  (HOURS:MINS) ",
+                  i / minutes_per_hour, i % minutes_per_hour);
     out.pace_ms = minutes > 400 ? 46 : 40;
   }
   return out;
@@ -102,12 +102,12 @@ MinuteText short_minute_text(int i, int minutes) {
 
 MinuteText long_minute_text(int i, int minutes) {
   MinuteText out{};
-  const int hours = i / 60;
+  const int hours = i / minutes_per_hour;
   if (hours == 1) copy_text(out.text, sizeof out.text, " 1 hour");
   if (hours > 1) std::snprintf(out.text, sizeof out.text, " %d hours", hours);
-  if (i % 60 > 1) {
+  if (i % minutes_per_hour > 1) {
     char part[32];
-    std::snprintf(part, sizeof part, " %d minutes", i % 60);
+    std::snprintf(part, sizeof part, " %d minutes", i % minutes_per_hour);
     append_text(out.text, sizeof out.text, part);
   }
   out.pace_ms = minutes < 60 ? (minutes <= 9 ? 180 : 90) : 40;

@@ -2,8 +2,10 @@
 // njerpez may found a camp in empty land.
 #include "core/crdata.h"
 #include "core/creature_move.h"
+#include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "creatures/creature_kinds.h"
 #include "creatures/creatures.h"
 #include "world/layers.h"
 #include "world/terrain.h"
@@ -11,20 +13,15 @@
 
 namespace {
 
-constexpr int STAGED_GROUP = 2;
 constexpr int STAGED_GROUP_MINUTES = 1920;
-constexpr int CAMP_KIND = 500;
-constexpr int CAMP_TERRAIN = 30;
-constexpr int CAMP_CULTURE = 11;
-constexpr int IMPASSABLE_TERRAIN = 233;
 constexpr int STEP_TRIES = 10;
 
 void maybe_found_camp(int x, int y, int kind) {
-  if (kind != CAMP_KIND || !is_world_map() || random_below(50) != 0) return;
+  if (kind != creature_kind_camp_founder || !is_world_map() || random_below(50) != 0) return;
   if (x <= 1000 || y <= 850) return;
-  if (find_nearest_world_terrain(CAMP_TERRAIN, x, y, 500, 0) != 0) return;
+  if (find_nearest_world_terrain(terrain_camp, x, y, 500, 0) != 0) return;
   if (culture_of_world_cell(x, y) != CULTURE_NONE || zoom_index_find(x, y) != 0) return;
-  set_cell_culture_and_terrain(x, y, CAMP_TERRAIN, CAMP_CULTURE);
+  set_cell_culture_and_terrain(x, y, terrain_camp, CULTURE_CAMP);
 }
 
 // Whether the group may step onto (x, y); a refusal by the edge of the world,
@@ -34,7 +31,7 @@ bool step_allowed(CrdataEntry& group, int x, int y) {
     group.Extra = 0;
     return false;
   }
-  int track = find_crdata_entry(kEntryTrack, x, y);
+  int track = find_crdata_entry(entry_track, x, y);
   if (track >= 0) {
     if (crdata[track].DATA == group.DATA) {
       group.Extra = 0;
@@ -42,12 +39,12 @@ bool step_allowed(CrdataEntry& group, int x, int y) {
     }
     delete_crdata_entry(track);
   }
-  if (find_crdata_entry(kEntryGroup, x, y) >= 0 || find_crdata_entry(kEntryFire, x, y) >= 0) {
+  if (find_crdata_entry(entry_group, x, y) >= 0 || find_crdata_entry(entry_fire, x, y) >= 0) {
     group.Extra = 0;
     return false;
   }
   int terrain = get_terrain(x, y);
-  if (terrain == IMPASSABLE_TERRAIN) return false;
+  if (terrain == terrain_open_mire) return false;
   bool swimmer = is_water_creature(-1) != 0;
   if (terrain_has_flag(terrain, T_WATER)) return swimmer;
   return !swimmer && !terrain_has_flag(terrain, T_IMPASSABLE);
@@ -58,7 +55,7 @@ bool step_allowed(CrdataEntry& group, int x, int y) {
 void wander_world_record(int row) {
   CrdataEntry& group = crdata[row];
   if (group.DATA <= 0) return;
-  if (group.Extra == STAGED_GROUP) {
+  if (group.Extra == extra_group_staged) {
     if (player_record.total_minutes - group.Activity_Tick > STAGED_GROUP_MINUTES) delete_crdata_entry(row);
     return;
   }

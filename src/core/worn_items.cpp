@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creature_record.h"
@@ -26,7 +27,7 @@ bool covers_part(const ObjectRecord& r, int body_part) {
 }
 
 bool is_worn_clothing(const ObjectRecord* r) {
-    return r && r->TYPE == 2 && (r->state_flags & kMarkWorn);
+    return r && r->TYPE == category_clothing && (r->state_flags & kMarkWorn);
 }
 
 // The worn piece over the body part loses r per cent of its weight and value.
@@ -78,7 +79,7 @@ int launcher_and_missile_wielded() {
 void wear_starting_clothes() {
     for (int slot = 0; slot < 50; ++slot) {
         ObjectRecord* r = unique_in_slot(slot);
-        if (r && player_record.inventory_counts[slot] == 1 && r->TYPE == 2) r->state_flags = kMarkWorn;
+        if (r && player_record.inventory_counts[slot] == 1 && r->TYPE == category_clothing) r->state_flags = kMarkWorn;
     }
 }
 

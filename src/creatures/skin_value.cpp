@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/text_utils.h"
 #include "creatures/creatures.h"
 
 namespace {
@@ -36,22 +37,13 @@ constexpr SkinValueRow skin_values[] = {
 constexpr float skin_value_default = 4;
 constexpr std::size_t animal_name_max = 127;
 
-// Names are plain ASCII words; only a-z need folding here.
-void upper_ascii(const char* from, char* to, std::size_t size) {
-  std::size_t i = 0;
-  for (; from[i] && i + 1 < size; ++i) {
-    char c = from[i];
-    to[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  to[i] = '\0';
-}
-
 }  // namespace
 
 float skin_value_factor(const char* animal_name) {
   if (!animal_name) return skin_value_default;
   char name[animal_name_max + 1];
-  upper_ascii(animal_name, name, sizeof name);
+  // Names are plain ASCII words; only a-z need folding here.
+  upper_in_place(copy_text(name, sizeof name, animal_name));
   float factor = skin_value_default;
   for (const SkinValueRow& row : skin_values) {
     for (const char* part : row.name_parts) {

@@ -2,6 +2,7 @@
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
 #include "core/player_record.h"
+#include "creatures/creature_states.h"
 #include "health/health.h"
 
 int TACTICAL_ADVANTAGE = no_tactical_advantage;
@@ -36,7 +37,6 @@ void hourly_vitals() {}
 void injury_death_check() {}
 void debug_hurt_player() {}
 // Without shock to keep him down the player comes to at once, lying.
-constexpr uint8_t posture_lying = 1;
 void lie_unconscious() { player_record.posture = posture_lying; }
 int injuries_screen() { return -1; }
 int stand_up_check(int) { return 0; }

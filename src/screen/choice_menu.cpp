@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/actions.h"
+#include "core/keys.h"
 #include "core/text_utils.h"
 #include "gameflow/gameflow.h"
 #include "screen/draw.h"
@@ -21,12 +22,9 @@ int choice_last_index = 0;
 namespace {
 
 constexpr int key_gap = -1;
-constexpr int key_help = 1059;
-constexpr int action_build_structure = 240;
 constexpr int menu_x = 505;
 constexpr int menu_y = 190;
 constexpr int menu_w = 290;
-constexpr int frame_smoke_wall = 6;
 constexpr int info_x = 515;
 constexpr int info_w = 270;
 constexpr int picture_panel_y = 452;
@@ -112,7 +110,7 @@ RunLayout lay_out() {
 }
 
 void build_list(const char* title, const RunLayout& layout) {
-  list_begin(0, title, menu_x, menu_y, menu_w, layout.height, frame_smoke_wall);
+  list_begin(0, title, menu_x, menu_y, menu_w, layout.height, list_frame_smoke_window);
   list_set_options(colour_white(), "", "", 0, 1);
   for (int i = 0; i < layout.shown; ++i) {
     const ChoiceEntry& entry = choice_menu.entries[i];
@@ -180,13 +178,13 @@ int run_list(const RunLayout& layout) {
     list_draw();
     draw_info(layout);
     draw_help_bar(layout);
-    if (list_entry_key(list_selection()) != key_help) last_real = list_selection();
+    if (list_entry_key(list_selection()) != key_f1) last_real = list_selection();
     int chosen = LIST_GO();
     choice_last_index = chosen;
     if (layout.pictures) draw_pictures(layout);
     if (chosen < 0) continue;
     int key = list_entry_key(chosen);
-    if (key == key_help) {
+    if (key == key_f1) {
       const ChoiceEntry* real = entry_at_list_index(last_real, layout);
       if (real && real->topic[0]) open_topic(real->topic);
     } else if (key == '?') {

@@ -7,6 +7,7 @@
 #include "screen/messages.h"
 #include "screen/outward.h"
 #include "screen/sky_and_date.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
 
@@ -44,7 +45,6 @@ constexpr CompassMarker compass_markers[8] = {
 constexpr int compass_centre_column = 61;
 constexpr int compass_centre_row = 24;
 constexpr int no_single_facing = 100;
-constexpr int sound_marker_sprite = 19;
 
 // -2, 0 or +2 grid steps towards the sound.
 int towards(int value, int own) { return value < own ? -2 : (value > own ? 2 : 0); }
@@ -75,6 +75,6 @@ void sound_direction_indicator(int x, int y) {
 
 void draw_sound_direction(int x, int y) {
   draw_sprite_in_text_cell(compass_centre_column + towards(x, player_x), compass_centre_row + towards(y, player_y),
-                           sound_marker_sprite);
+                           big_sprite_sound_marker);
   draw_label_field_palette(508, 275, 80, " SOUNDS ", 4);
 }

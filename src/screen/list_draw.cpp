@@ -1,6 +1,7 @@
 // Drawing the list: its frame and title, its rows and buttons, the highlight bar.
 #include <cstring>
 
+#include "core/keys.h"
 #include "core/text_utils.h"
 #include "screen/draw.h"
 #include "screen/font.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int help_key = 1059;  // F1: the help button, never drawn
 constexpr int row_top = 29;
 constexpr int row_spacing = 12;
 constexpr const char* plain_button_label = "NOTEXTSPOT";
@@ -27,16 +27,16 @@ struct FrameRow {
 };
 constexpr int yellow_title = 0;
 constexpr FrameRow frame_rows[] = {
-    {2, frame_bevel, 1003, title_field, 255},
-    {3, frame_nothing, 0, title_field, yellow_title},
-    {4, frame_dialog, 0, title_in_frame, 0},
-    {5, frame_bevel, 1000, title_field, yellow_title},
-    {6, frame_window, window_smoke, title_in_frame, 0},
-    {7, frame_window, window_light, title_in_frame, 0},
-    {8, frame_window, window_bark, title_in_frame, 0},
-    {9, frame_window, window_stone, title_in_frame, 0},
+    {list_frame_bevel_last_set, frame_bevel, bevel_set_first + 3, title_field, 255},
+    {list_frame_none, frame_nothing, 0, title_field, yellow_title},
+    {list_frame_dialog, frame_dialog, 0, title_in_frame, 0},
+    {list_frame_bevel_first_set, frame_bevel, bevel_set_first, title_field, yellow_title},
+    {list_frame_smoke_window, frame_window, window_smoke, title_in_frame, 0},
+    {list_frame_light_window, frame_window, window_light, title_in_frame, 0},
+    {list_frame_bark_window, frame_window, window_bark, title_in_frame, 0},
+    {list_frame_stone_window, frame_window, window_stone, title_in_frame, 0},
 };
-constexpr FrameRow other_frame = {1, frame_red_bevel, 0, title_field, yellow_title};
+constexpr FrameRow other_frame = {list_frame_red_bevel, frame_red_bevel, 0, title_field, yellow_title};
 
 const FrameRow& find_frame(int type) {
   for (const FrameRow& row : frame_rows)
@@ -84,7 +84,7 @@ void draw_entry(int index) {
     e.y = head.y + row_top + row_spacing * index;
     e.x = head.x + 8;
   }
-  if (e.key == help_key) return;
+  if (e.key == key_f1) return;
   if (e.key != 0)
     draw_keycap_in_list_colours(e.x, e.y - 6, e.label);
   else
@@ -148,7 +148,7 @@ void list_draw_highlight(int index, uint32_t mode) {
   if (e.disabled) return;
   uint32_t colour = mode >= 2 ? mode : MenuList.header.highlight_colour;
   int alpha = mode == 1 ? 72 : 64;
-  bool button = e.key == help_key || (MenuList.header.frame_type == list_frame_hotspots && e.w != 0);
+  bool button = e.key == key_f1 || (MenuList.header.frame_type == list_frame_hotspots && e.w != 0);
   if (button)
     button_highlight(e, colour, alpha);
   else
@@ -158,7 +158,7 @@ void list_draw_highlight(int index, uint32_t mode) {
 void list_add_textspot(int key, int x, int y, const char* label) {
   if (!label) label = "";
   bool duplicate = list_find_key(key) >= 0 && list_find_key(key) < MenuList.header.count;
-  bool allowed = list_allow_duplicate_keys && key != help_key;
+  bool allowed = list_allow_duplicate_keys && key != key_f1;
   draw_keycap_in_list_colours(x, y, label);
   if ((duplicate && !allowed) || MenuList.header.count >= list_max_entries) return;
 

@@ -8,7 +8,19 @@
 
 constexpr int list_max_entries = 100;
 constexpr int list_text_size = 100;  // labels, notes, titles, sound names: 99 characters
-constexpr int list_frame_hotspots = 100;
+// Frame types of a list: what surrounds it and where its title goes.
+enum ListFrameType : int {
+  list_frame_red_bevel = 1,  // also every type not listed
+  list_frame_bevel_last_set = 2,
+  list_frame_none = 3,
+  list_frame_dialog = 4,
+  list_frame_bevel_first_set = 5,
+  list_frame_smoke_window = 6,
+  list_frame_light_window = 7,
+  list_frame_bark_window = 8,
+  list_frame_stone_window = 9,
+  list_frame_hotspots = 100,  // a screen of hotspots, no frame drawn
+};
 
 struct MenuListHeader {
   int32_t x;

@@ -54,7 +54,7 @@ int draw_entry(LogRecord& record, int y, PageMemory& memory) {
 
 // The page's buttons; true when the player chose the next page.
 bool wants_next_page() {
-  list_begin(map_rgb(176, 196, 222), "", 0, 500, 800, 100, 100);
+  list_begin(map_rgb(176, 196, 222), "", 0, 500, 800, 100, list_frame_hotspots);
   list_add_textspot(27, 10, 570, "ESC.Exit");
   list_add_textspot(32, 100, 570, "SPACE.Next page");
   for (;;) {

@@ -19,6 +19,7 @@
 #include "screen/window.h"
 #include "world/layers.h"
 #include "world/terrain.h"
+#include "world/view.h"
 #include "world/vision.h"
 
 MapSquare target_square = {0, 0};
@@ -28,13 +29,6 @@ char input_buffer[input_buffer_size] = "";
 
 namespace {
 
-// The view: 25 x 23 cells of 18 x 20 pixels from screen (15, 90); the player
-// stands at column 13, row 12.
-constexpr int view_columns = 25;
-constexpr int view_rows = 23;
-constexpr int player_column = 13;
-constexpr int player_row = 12;
-constexpr int hotspot_screen = 100;
 
 uint32_t light_steel_blue() { return map_rgb(176, 196, 222); }
 
@@ -60,7 +54,7 @@ const DirectionKey* find_direction_key(int key) {
 }
 
 MapSquare square_of_cursor(MapSquare cursor) {
-  return {player_x + cursor.x - player_column, player_y + cursor.y - player_row};
+  return {player_x + cursor.x - VIEW_PLAYER_COLUMN, player_y + cursor.y - VIEW_PLAYER_ROW};
 }
 
 bool cursor_empty(MapSquare cursor) { return cursor.x == 0; }
@@ -112,16 +106,16 @@ void draw_target_text(int mode, const char* prompt) {
 
 MapSquare starting_cursor(int mode) {
   if (mode != target_free_cursor) return {0, 0};
-  if (player_x != target_cursor_origin.x || player_y != target_cursor_origin.y) target_cursor = {player_column, player_row};
+  if (player_x != target_cursor_origin.x || player_y != target_cursor_origin.y) target_cursor = {VIEW_PLAYER_COLUMN, VIEW_PLAYER_ROW};
   target_cursor_origin = {player_x, player_y};
   return target_cursor;
 }
 
 MapSquare hold_in_view(MapSquare cursor) {
   if (cursor.x < 1) cursor.x = 1;
-  if (cursor.x > view_columns) cursor.x = view_columns;
+  if (cursor.x > VIEW_COLUMNS) cursor.x = VIEW_COLUMNS;
   if (cursor.y < 1) cursor.y = 1;
-  if (cursor.y > view_rows) cursor.y = view_rows;
+  if (cursor.y > VIEW_ROWS) cursor.y = VIEW_ROWS;
   return cursor;
 }
 
@@ -129,8 +123,8 @@ MapSquare hold_in_view(MapSquare cursor) {
 MapSquare cursor_under_mouse(int mode) {
   MapSquare cell = {(mouse_x() - 15) / 18 + 1, (mouse_y() - 90) / 20 + 1};
   if (mode == target_free_cursor) return cell;
-  int dx = cell.x - player_column;
-  int dy = cell.y - player_row;
+  int dx = cell.x - VIEW_PLAYER_COLUMN;
+  int dy = cell.y - VIEW_PLAYER_ROW;
   bool adjacent = (dx != 0 || dy != 0) && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
   return adjacent ? cell : MapSquare{0, 0};
 }
@@ -143,7 +137,7 @@ TargetOutcome apply_target_key(int mode, int key, MapSquare& cursor) {
       cursor = {cursor.x + direction->dx, cursor.y + direction->dy};
       return TargetOutcome::pending;
     }
-    cursor = {player_column + direction->dx, player_row + direction->dy};
+    cursor = {VIEW_PLAYER_COLUMN + direction->dx, VIEW_PLAYER_ROW + direction->dy};
     return TargetOutcome::chosen;
   }
   if (key == key_enter) return cursor_empty(cursor) ? TargetOutcome::pending : TargetOutcome::chosen;
@@ -177,7 +171,7 @@ void build_count_list(int total, int x, int y, bool trace) {
   char title[64];
   std::snprintf(title, sizeof title, "HOW MANY? (OF TOTAL %d)", total);
   draw_window(x, y, 295, 55, title, window_stone);
-  list_begin(colour_white(), "", x, y + 2, 300, 50, hotspot_screen);
+  list_begin(colour_white(), "", x, y + 2, 300, 50, list_frame_hotspots);
   list_set_text_style(1, 1);
   list_add_textspot(key_enter, x + 5, y + 20, "ENTER.All");
   list_add_textspot(key_escape, x + 254, y + 34, "ESC");
@@ -316,7 +310,7 @@ int ask_yes_no(const char* question) {
 int read_yes_no_answer(const char* question) {
   save_screen_1();
   draw_window(500, 543, 295, 55, question, window_stone);
-  list_begin(colour_white(), "", 500, 545, 300, 50, hotspot_screen);
+  list_begin(colour_white(), "", 500, 545, 300, 50, list_frame_hotspots);
   list_set_text_style(1, 1);
   list_add_textspot('Y', 525, 570, "<Y>es");
   list_add_textspot('N', 585, 570, "<N>o");

@@ -43,7 +43,7 @@ void reset_screen_state() {
   word_stream = WordStream{};
   paragraph_text[0] = '\0';
 
-  screen_value = 0;
+  screen_value = screen_plain;
   activity_code = 1;
   shown_activity = 999;
   work_picture_shown = 0;

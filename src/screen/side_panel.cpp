@@ -21,15 +21,12 @@
 #include "world/terrain.h"
 #include "world/view.h"
 
-int screen_value = 0;
+int screen_value = screen_plain;
 
 namespace {
 
-constexpr int screen_entering_map = 33;
-constexpr int screen_entering_world = 22;
 constexpr int command_text_max = 22;
 constexpr int repeat_name_max = 24;
-constexpr int action_build_terrain = 240;
 
 struct PostureShown {
   const char* word;
@@ -134,7 +131,7 @@ void show_repeat(int redraw) {
     draw_title_bar(580, 545, 215, "", 4);
   }
   if (last_action.code == 0) return;
-  const char* name = last_action.code == action_build_terrain ? terrain_name(last_action.argument)
+  const char* name = last_action.code == action_build_structure ? terrain_name(last_action.argument)
                                                                : action_name(last_action.code);
   char shown[repeat_name_max + 2];
   copy_text(shown, sizeof shown, name);

@@ -8,6 +8,12 @@
 // Which screen the game-screen redraw is drawing: 33 while a map is entered
 // (the frame stays) or only the map view is to be set up, 22 right after entering
 // the world (the map area stays black), 1 after a map load.
+enum ScreenValue : int {
+  screen_plain = 0,
+  screen_map_loaded = 1,  // a map has just been loaded, before the arrival picture
+  screen_entering_world = 22,
+  screen_entering_map = 33,
+};
 extern int screen_value;
 
 // The picture that should show, the one on screen (999 forces a redraw), and

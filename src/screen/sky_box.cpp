@@ -8,6 +8,7 @@
 #include "core/player_record.h"
 #include "screen/draw.h"
 #include "screen/sky_and_date.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "world/layers.h"
 #include "world/terrain.h"
@@ -43,11 +44,6 @@ constexpr SkyPoint moon_by_hour[24] = {
     {69, 55}, {69, 55}, {69, 55}, {69, 55}, {69, 55}, {69, 55}, {69, 45}, {69, 35},
 };
 
-constexpr int sun_sprite = 15;
-constexpr int cloud_sprite = 16;
-constexpr int moon_sprite = 17;
-constexpr int precipitation_sprite = 18;
-constexpr int horizon_tile = 15;
 constexpr int highest_shown_y = 54;
 
 int cloud_level_of(int cover) {
@@ -72,21 +68,21 @@ SkyState sky_now() {
 void draw_big_sprite(int sprite, int x, int y) { draw_sprite_at(sprite, 1, x, y, SPR_BIGSPRITE); }
 
 void draw_precipitation_row(int y, int step) {
-  for (int x = 15; x <= 77; x += step) draw_big_sprite(precipitation_sprite, x, y);
+  for (int x = 15; x <= 77; x += step) draw_big_sprite(big_sprite_precipitation, x, y);
 }
 
 void draw_sky_box(const SkyState& sky) {
   bool on_a_map = map_mode == MAP_MODE_WORLD || map_mode == MAP_MODE_LOCAL;
   fill_rect(15, 10, 86, 80, palette_colour(on_a_map ? sky.colour_index : 0));
-  for (int x : {15, 33, 51, 69}) draw_sprite_at(terrain_tile(TERRAIN_GROUND), 1, x, 60, SPR_TILE | SPR_MIDDLE);
+  for (int x : {15, 33, 51, 69}) draw_sprite_at(terrain_tile(terrain_ground), 1, x, 60, SPR_TILE | SPR_MIDDLE);
   set_draw_colour(0);
   draw_rect_outline(14, 9, 87, 80);
-  if (sky.sun_y <= highest_shown_y) draw_big_sprite(sun_sprite, sky.sun_x, sky.sun_y);
-  if (sky.moon_y <= highest_shown_y) draw_big_sprite(moon_sprite, sky.moon_x, sky.moon_y);
-  for (int x : {-3, 15, 33, 51}) draw_sprite_at(horizon_tile, 1, x, 35, SPR_TILE);
-  if (cloud_cover > 49) draw_big_sprite(cloud_sprite, 42, 15);
-  if (cloud_cover > 69) draw_big_sprite(cloud_sprite, 24, 25);
-  if (cloud_cover > 130) draw_big_sprite(cloud_sprite, 51, 35);
+  if (sky.sun_y <= highest_shown_y) draw_big_sprite(big_sprite_sun, sky.sun_x, sky.sun_y);
+  if (sky.moon_y <= highest_shown_y) draw_big_sprite(big_sprite_moon, sky.moon_x, sky.moon_y);
+  for (int x : {-3, 15, 33, 51}) draw_sprite_at(tile_horizon, 1, x, 35, SPR_TILE);
+  if (cloud_cover > 49) draw_big_sprite(big_sprite_cloud, 42, 15);
+  if (cloud_cover > 69) draw_big_sprite(big_sprite_cloud, 24, 25);
+  if (cloud_cover > 130) draw_big_sprite(big_sprite_cloud, 51, 35);
   if (sky.cloud_level == 0) return;
   int step = sky.cloud_level == 1 ? 27 : 18;
   draw_precipitation_row(15, step);

@@ -98,22 +98,6 @@ constexpr NutritionRow nutrition_rows[] = {
 
 }  // namespace
 
-char upper_letter(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  if (u >= 'a' && u <= 'z') return static_cast<char>(u - 'a' + 'A');
-  if (u == 0xE4) return static_cast<char>(0xC4);
-  if (u == 0xF6) return static_cast<char>(0xD6);
-  return c;
-}
-
-char lower_letter(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  if (u >= 'A' && u <= 'Z') return static_cast<char>(u - 'A' + 'a');
-  if (u == 0xC4) return static_cast<char>(0xE4);
-  if (u == 0xD6) return static_cast<char>(0xF6);
-  return c;
-}
-
 const char* with_article(const char* text) {
   if (!text[0]) return text;
   char* out = scratch_text();

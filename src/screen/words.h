@@ -31,9 +31,6 @@ void name_list_add(const char* name);
 // "2 wolves, bear and elk"
 const char* name_list_text();
 
-// One letter of a game text in the other case, the two umlaut vowels included.
-char upper_letter(char c);
-char lower_letter(char c);
 void capitalize_first(char* text);
 void lowercase_first(char* text);
 

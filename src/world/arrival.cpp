@@ -23,13 +23,6 @@ int32_t previous_y = 0;
 
 namespace {
 
-constexpr int VILLAGE = 239;
-constexpr int FORTIFIED_VILLAGE = 210;
-constexpr int SETTLEMENT_211 = 211;
-constexpr int SETTLEMENT = 86;
-constexpr int CAMP = 30;
-constexpr int RAPIDS = 177;
-constexpr int MOUNTAIN = 94;
 
 struct Arrival {
   char description[512];
@@ -72,7 +65,7 @@ void describe(Arrival& a, const char* text, bool complete, bool picture) {
 }
 
 void describe_settlements(Arrival& a, int c, int x, int y) {
-  if (c == VILLAGE || c == FORTIFIED_VILLAGE || c == SETTLEMENT_211) {
+  if (c == terrain_village || c == terrain_fortified_village || c == terrain_settlement_211) {
     char text[512];
     std::snprintf(text, sizeof text,
                   "You shake the needles from your shoulders and come forward among the people. You are "
@@ -83,11 +76,11 @@ void describe_settlements(Arrival& a, int c, int x, int y) {
   if (is_player_settlement_cell(x, y)) {
     describe(a, "You have come at your settlement and enter the familiar and cosy courtyard.", true, true);
   }
-  if (c == SETTLEMENT) {
+  if (c == terrain_settlement) {
     a.description[0] = 0;
     a.stem[0] = 0;
   }
-  if (c == CAMP) describe(a, "You enter into a camp with few quickly built settlements.", true, false);
+  if (c == terrain_camp) describe(a, "You enter into a camp with few quickly built settlements.", true, false);
 }
 
 void describe_place(Arrival& a, int c) {
@@ -106,9 +99,9 @@ const char* text_ahead(int c2) {
     text = "By this lake, where the surface of the water reflects images of both you and the skies above, ";
   }
   if (terrain_has_flag(c2, T_FLOWING)) text = "You hear the river flowing peacefully ahead as ";
-  if (c2 == MOUNTAIN) {
+  if (c2 == terrain_mountain) {
     text = "By the mountains ahead ";
-  } else if (c2 == RAPIDS) {
+  } else if (c2 == terrain_rapids) {
     text = "The sound of the surging rapids ahead fills your ears as ";
   }
   return text;
@@ -187,7 +180,7 @@ int homestead_nearby() {
   for (int y = player_y - 64; y < player_y + 64; ++y) {
     for (int x = player_x - 64; x < player_x + 64; ++x) {
       int code = get_terrain(x, y);
-      if (code == 65 || code == 86 || code == 88 || code == 95) return 1;
+      if (code == terrain_unnamed_65 || code == terrain_settlement || code == terrain_unnamed_88 || code == terrain_inside_of_a_building) return 1;
     }
   }
   return 0;

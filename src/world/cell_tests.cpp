@@ -11,14 +11,14 @@
 
 int water_depth_class(int x, int y) {
   int code = terrain_at(x, y);
-  if (code == 180 || code == 182) return 2;
-  if (code == 183) return 0;
+  if (code == terrain_sea_180 || code == terrain_water_182) return 2;
+  if (code == terrain_water_183) return 0;
   return 1;
 }
 
 int is_indoors_at(int x, int y) {
   int code = terrain_at(x, y);
-  return terrain_has_flag(code, T_BUILT) && code != 31 ? 1 : 0;
+  return terrain_has_flag(code, T_BUILT) && code != terrain_shelter ? 1 : 0;
 }
 
 int water_beside(int x, int y) {
@@ -48,7 +48,7 @@ int rect_has_code(int x1, int y1, int x2, int y2, int code) {
 void clear_items_at(int x, int y) {
   for (int row = 0; row < WORLD_CRDATA_ROWS; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.x == x && e.y == y && e.TYPE != 0 && e.TYPE != 33 && e.TYPE != 4) delete_crdata_entry(row);
+    if (e.x == x && e.y == y && e.TYPE != entry_empty && e.TYPE != entry_deleted && e.TYPE != entry_creature) delete_crdata_entry(row);
   }
 }
 
@@ -59,7 +59,7 @@ void creature_position(int creature, int* x, int* y) {
   *x = *y = 0;
   for (int row = 0; row < WORLD_CRDATA_ROWS; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE == 4 && e.DATA == creature + 1000) {
+    if (e.TYPE == entry_creature && e.DATA == creature + kCreatureReferenceBase) {
       *x = e.x;
       *y = e.y;
       return;
@@ -83,8 +83,8 @@ void cell_in_front(int creature, int* out_x, int* out_y) {
 
 int is_settlement_cell(int world_x, int world_y, int strict) {
   int code = world_terrain_at(world_x, world_y);
-  if (code == 30 || code == 210 || code == 211 || code == 239) return 1;
-  return strict == 0 && code == 251 ? 1 : 0;
+  if (code == terrain_camp || code == terrain_fortified_village || code == terrain_settlement_211 || code == terrain_village) return 1;
+  return strict == 0 && code == terrain_field ? 1 : 0;
 }
 
 int settlement_within(int world_x, int world_y, int radius) {

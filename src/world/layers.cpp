@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "core/bits.h"
+#include "core/course_events.h"
 #include "core/player_record.h"
 #include "gameflow/gameflow.h"
+#include "screen/sprite_rows.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
 #include "worldgen/worldgen.h"
@@ -15,7 +17,6 @@ uint8_t map_mode = MAP_MODE_WORLD;
 
 namespace {
 
-constexpr int ACTION_LOCAL_MAP_QUERY = 2;
 
 // Cells outside the layers read as this and take no writes.
 int read_layer(const uint8_t* layer, int x, int y, int outside) {
@@ -42,11 +43,11 @@ int is_world_map() {
     return 1;
   }
   map_mode = MAP_MODE_LOCAL;
-  course_task_event(ACTION_LOCAL_MAP_QUERY);
+  course_task_event(course_local_map_query);
   return 0;
 }
 
-int get_terrain(int x, int y) { return read_layer(world_layers.terrain_layer, x, y, TERRAIN_UNEXPLORED); }
+int get_terrain(int x, int y) { return read_layer(world_layers.terrain_layer, x, y, terrain_unexplored); }
 int terrain_at(int x, int y) { return get_terrain(x, y); }
 
 void set_terrain(int x, int y, int code) {
@@ -58,11 +59,11 @@ void set_terrain(int x, int y, int code) {
 }
 
 int world_terrain_at(int world_x, int world_y) {
-  return read_layer(world_layers.world_terrain, world_x, world_y, TERRAIN_UNEXPLORED);
+  return read_layer(world_layers.world_terrain, world_x, world_y, terrain_unexplored);
 }
 
 int world_memory_at(int world_x, int world_y) {
-  return read_layer(world_layers.world_memory, world_x, world_y, TERRAIN_UNEXPLORED);
+  return read_layer(world_layers.world_memory, world_x, world_y, terrain_unexplored);
 }
 
 void store_world_memory() {
@@ -109,12 +110,12 @@ int soil_kind_at(int x, int y) {
 
 int ground_overlay_tile(int x, int y, int step, int edge) {
   if (edge == 1) {
-    constexpr int SLOPE_TILES[] = {23, 107, 108};
-    return step >= 0 && step <= 2 ? SLOPE_TILES[step] : 109;
+    constexpr int SLOPE_TILES[] = {tile_slope_low, tile_slope_middle, tile_slope_high};
+    return step >= 0 && step <= 2 ? SLOPE_TILES[step] : tile_slope_steepest;
   }
   int ground = ground_layer_at(x, y);
-  constexpr int COVER_TILES[] = {0, 99, 11};    // none, lichen, moss
-  constexpr int BEDROCK_TILES[] = {0, 104, 105};  // none, base rock, crag
+  constexpr int COVER_TILES[] = {0, tile_lichen, tile_moss};       // none, lichen, moss
+  constexpr int BEDROCK_TILES[] = {0, tile_base_rock, tile_crag};  // none, base rock, crag
   int cover = ground_cover_of(ground);
   if (cover >= 1 && cover <= 2) return COVER_TILES[cover];
   int bedrock = bedrock_of(ground);

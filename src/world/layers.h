@@ -23,9 +23,13 @@ constexpr int MAP_MODE_LOCAL = 2;
 
 // Culture numbers with a meaning of their own.
 constexpr int CULTURE_NONE = 10;
+constexpr int CULTURE_CAMP = 11;  // a camp founded by a wandering group
 constexpr int CULTURE_COUNT = 14;
 constexpr int CULTURE_MAP_COLUMNS = 96;
 constexpr int CULTURE_MAP_ROWS = 64;
+
+// Bit of view_scratch: a fire burns on open ground in the cell this frame.
+constexpr uint8_t view_scratch_fire_bit = 2;
 
 struct WorldLayers {
   uint8_t terrain_layer[LAYER_CELLS];

@@ -5,25 +5,21 @@
 
 #include "core/crdata.h"
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "screen/messages.h"
 #include "world/layers.h"
+#include "world/terrain_codes.h"
 #include "world/vision.h"
 
 namespace {
 
-constexpr int FIREPLACE = 4;
-constexpr int LIT_GROUND = 58;
-constexpr int CRDATA_ITEM = 1;
-constexpr int CRDATA_CREATURE = 4;
-constexpr int CRDATA_FIRE = 8;
-constexpr int CRDATA_ROWS = 10000;
-constexpr int LIGHT_SPECIAL = 14;
+
 constexpr int BURNING = 1;
-constexpr int PERSON = 1;
 constexpr int CARRIED_SLOTS_SEARCHED = 50;
 constexpr int FADING_AT = 20;
 
@@ -32,7 +28,7 @@ ObjectRecord* unique_record(int id) {
 }
 
 bool is_burning_light(const ObjectRecord* r) {
-  return r != nullptr && r->SPECIAL == LIGHT_SPECIAL && r->use_state == BURNING;
+  return r != nullptr && r->SPECIAL == sub_light && r->use_state == BURNING;
 }
 
 // A burning light loses burn time now and then; true when it has gone out.
@@ -71,22 +67,22 @@ void light_terrain() {
   for (int y = BLOCK_LOW_EDGE; y <= BLOCK_HIGH_EDGE; ++y)
     for (int x = BLOCK_LOW_EDGE; x <= BLOCK_HIGH_EDGE; ++x) {
       const int code = world_layers.terrain_layer[layer_index(x, y)];
-      if (code == FIREPLACE) mark_light(x, y, 1);
-      if (code == LIT_GROUND) mark_light(x, y, 4);
+      if (code == terrain_fireplace) mark_light(x, y, 1);
+      if (code == terrain_surface_of_the_earth) mark_light(x, y, 4);
     }
 }
 
 bool is_person_entry(const CrdataEntry& e) {
   const int row = e.DATA - kCreatureReferenceBase;
-  return row >= 0 && row < kLiveCreatureRows && creature_table[row].body_class == PERSON;
+  return row >= 0 && row < kLiveCreatureRows && creature_table[row].body_class == body_person;
 }
 
 void light_things() {
-  for (int row = 0; row < CRDATA_ROWS && crdata[row].TYPE != 0; ++row) {
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE == CRDATA_CREATURE && is_person_entry(e) && !is_lit_cell(e.x, e.y)) mark_light(e.x, e.y, 1);
-    if (e.TYPE == CRDATA_FIRE) mark_light(e.x, e.y, 3);
-    if (e.TYPE != CRDATA_ITEM) continue;
+    if (e.TYPE == entry_creature && is_person_entry(e) && !is_lit_cell(e.x, e.y)) mark_light(e.x, e.y, 1);
+    if (e.TYPE == entry_fire) mark_light(e.x, e.y, 3);
+    if (e.TYPE != entry_item) continue;
     ObjectRecord* light = unique_record(e.DATA);
     if (!is_burning_light(light)) continue;
     mark_light(e.x, e.y, light->light_radius);

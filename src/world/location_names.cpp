@@ -1,12 +1,13 @@
 // What a place is called and which landscape picture shows it.
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "core/player_record.h"
+#include "core/text_utils.h"
 #include "world/layers.h"
 #include "world/markers.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
 #include "world/weather.h"
 #include "worldgen/worldgen.h"
 
@@ -21,11 +22,11 @@ struct Landscape {
 };
 
 constexpr Landscape LANDSCAPES[] = {
-    {3, "jakalakangas", WINTER_FOREST}, {15, "kuusimetsa", WINTER_PLAIN}, {16, "lehto", WINTER_FOREST},
-    {60, "luola", WINTER_NONE},         {91, "maki", WINTER_PLAIN},       {94, "vuori", WINTER_PLAIN},
-    {177, "koski", WINTER_PLAIN},       {233, "neva", WINTER_OPEN},       {235, "korpi", WINTER_FOREST},
-    {236, "rame", WINTER_OPEN},         {238, "kangasmetsa", WINTER_FOREST}, {246, "jarvi", WINTER_PLAIN},
-    {251, "pelto", WINTER_OPEN},
+    {terrain_lichenous_pine_forest, "jakalakangas", WINTER_FOREST}, {terrain_coniferous_forest, "kuusimetsa", WINTER_PLAIN}, {terrain_grove, "lehto", WINTER_FOREST},
+    {terrain_cave, "luola", WINTER_NONE},         {terrain_hill, "maki", WINTER_PLAIN},       {terrain_mountain, "vuori", WINTER_PLAIN},
+    {terrain_rapids, "koski", WINTER_PLAIN},       {terrain_open_mire, "neva", WINTER_OPEN},       {terrain_spruce_mire, "korpi", WINTER_FOREST},
+    {terrain_pine_mire, "rame", WINTER_OPEN},         {terrain_heathland, "kangasmetsa", WINTER_FOREST}, {terrain_unnamed_246, "jarvi", WINTER_PLAIN},
+    {terrain_field, "pelto", WINTER_OPEN},
 };
 
 // Northern tribes and wanderers live in kotas, the others in villages.
@@ -33,8 +34,6 @@ const char* village_stem() {
   int culture = culture_at(player_x, player_y);
   return culture >= 7 && culture <= 10 ? "kota" : "kyla";
 }
-
-void copy_text(char* out, std::size_t size, const char* text) { std::snprintf(out, size, "%s", text); }
 
 }  // namespace
 
@@ -54,9 +53,9 @@ const char* location_name(int x, int y) {
   int world_x = player_world_x();
   int world_y = player_world_y();
   text[0] = 0;
-  if (world_terrain_at(world_x, world_y) == 239) {
+  if (world_terrain_at(world_x, world_y) == terrain_village) {
     copy_text(text, sizeof text, culture_adjective(culture_at(player_x, player_y)));
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    text[0] = upper_ascii(text[0]);
     std::strncat(text, " ", sizeof text - std::strlen(text) - 1);
   }
   std::strncat(text, place_name(world_x, world_y), sizeof text - std::strlen(text) - 1);
@@ -73,7 +72,7 @@ const char* landscape_stem(int world_x, int world_y) {
   if (is_player_settlement_cell(world_x, world_y)) {
     chosen = "talo";
   } else {
-    if (code == 210 || code == 239) chosen = village_stem();
+    if (code == terrain_fortified_village || code == terrain_village) chosen = village_stem();
     for (const Landscape& l : LANDSCAPES) {
       if (l.code == code) {
         chosen = l.stem;

@@ -8,6 +8,7 @@
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "items/items.h"
 #include "screen/logs.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int merged_rows_max = 100;
 constexpr int line_max = 300;
-constexpr int trap_set_activity = 100;
-constexpr uint8_t dead_state = 13;
 constexpr int soil_base_rock = 1;
 constexpr int soil_crag = 2;
 constexpr int soil_marshland = 64;
@@ -61,7 +60,7 @@ void prepared_line(int row, char* line, std::size_t size) {
   int count = first.COUNT;
   for (int other = 0; other < kCrdataRows && merged.count < merged_rows_max; ++other) {
     const CrdataEntry& e = crdata[other];
-    if (e.TYPE != kEntryPreparing || e.x != first.x || e.y != first.y || is_merged(other)) continue;
+    if (e.TYPE != entry_preparing || e.x != first.x || e.y != first.y || is_merged(other)) continue;
     if (std::strcmp(item_name(e.DATA, 1, 0), name) != 0) continue;
     count += e.COUNT;
     merge_row(other);
@@ -80,7 +79,7 @@ void figure_line(int row, int x, int y, char* line, std::size_t size) {
 void carcass_line(int row, char* line, std::size_t size) {
   int creature = entry_creature_index(row);
   std::snprintf(line, size, "%s%s", dead_creature_name(creature), carcass_ready(row) ? " (skinned)" : "");
-  if (creature >= 0 && creature < live_creature_rows) creature_table[creature].state = dead_state;
+  if (creature >= 0 && creature < live_creature_rows) creature_table[creature].state = state_dead;
 }
 
 // The line of one entry by its kind; empty when it shows nothing.
@@ -88,24 +87,24 @@ void entry_line(int row, int x, int y, char* line, std::size_t size) {
   const CrdataEntry& e = crdata[row];
   line[0] = 0;
   switch (e.TYPE) {
-    case kEntryItem: copy_text(line, size, item_name_count(e.DATA, e.COUNT, 1)); break;
-    case kEntryCreature: copy_text(line, size, creature_look_line(entry_creature_index(row), 0)); break;
-    case kEntryPreparing:
+    case entry_item: copy_text(line, size, item_name_count(e.DATA, e.COUNT, 1)); break;
+    case entry_creature: copy_text(line, size, creature_look_line(entry_creature_index(row), 0)); break;
+    case entry_preparing:
       if (!is_merged(row)) prepared_line(row, line, size);
       break;
-    case kEntryFire: copy_text(line, size, "fire"); break;
-    case kEntryField:
-    case kEntryPickedPatch: copy_text(line, size, describe_plant_spot(row)); break;
-    case kEntryGroup: figure_line(row, x, y, line, size); break;
-    case kEntryTrap:
-      std::snprintf(line, size, e.Activity == trap_set_activity ? "set %s" : "triggered %s", trap_name(row));
+    case entry_fire: copy_text(line, size, "fire"); break;
+    case entry_field:
+    case entry_picked_patch: copy_text(line, size, describe_plant_spot(row)); break;
+    case entry_group: figure_line(row, x, y, line, size); break;
+    case entry_trap:
+      std::snprintf(line, size, e.Activity == activity_trap_armed ? "set %s" : "triggered %s", trap_name(row));
       break;
-    case kEntryNet: std::snprintf(line, size, "%s set to catch fish", item_name(e.DATA, 1, 0)); break;
-    case kEntryCarcass: carcass_line(row, line, size); break;
-    case kEntryBurntGround: copy_text(line, size, "burnt-out fire"); break;
-    case kEntryBlood: copy_text(line, size, "bloodscape"); break;
-    case kEntryBuildingSite: copy_text(line, size, construction_site_name(row)); break;
-    case kEntryHeldMaterials:
+    case entry_net: std::snprintf(line, size, "%s set to catch fish", item_name(e.DATA, 1, 0)); break;
+    case entry_carcass: carcass_line(row, line, size); break;
+    case entry_burnt_ground: copy_text(line, size, "burnt-out fire"); break;
+    case entry_blood: copy_text(line, size, "bloodscape"); break;
+    case entry_building_site: copy_text(line, size, construction_site_name(row)); break;
+    case entry_held_materials:
       if (debug_messages_on) std::snprintf(line, size, "Freezeitem: %s * %d", item_name(e.DATA, 1, 0), e.COUNT);
       break;
     default: break;
@@ -145,15 +144,15 @@ int describe_things_here(int x, int y) {
   char line[line_max];
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.x != x || e.y != y || e.TYPE < 1 || e.TYPE > 127) continue;
+    if (e.x != x || e.y != y || e.TYPE < entry_item || e.TYPE > entry_held_materials) continue;
     entry_line(row, x, y, line, sizeof line);
     if (line[0] == 0) continue;
     if (n == 1) {
-      show_message3("#You see ", e.TYPE == kEntryCreature ? line : with_article(line), " here.");
+      show_message3("#You see ", e.TYPE == entry_creature ? line : with_article(line), " here.");
     } else {
       show_message_nocaps(line);
     }
-    if (e.TYPE == kEntryField) harvest_time_text(row);
+    if (e.TYPE == entry_field) harvest_time_text(row);
   }
   repeat_messages = 0;
   return n;
@@ -162,7 +161,7 @@ int describe_things_here(int x, int y) {
 const char* describe_cell(int x, int y) {
   static char text[line_max];
   int code = terrain_at(x, y);
-  if (code == TERRAIN_GROUND) {
+  if (code == terrain_ground) {
     int cover = ground_cover_of(ground_layer_at(x, y));
     const char* prefix = cover == 1 ? "Lichen covered " : (cover == 2 ? "Moss covered " : "");
     std::snprintf(text, sizeof text, "%s%s", prefix, ground_word(x, y));

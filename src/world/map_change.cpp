@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/bits.h"
 #include "core/character_files.h"
+#include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
@@ -14,6 +16,7 @@
 #include "core/startup.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "screen/logs.h"
@@ -30,22 +33,12 @@ int drawing_suspended = 0;
 
 namespace {
 
-constexpr int CAVE_FLOOR = 96;
 constexpr int STRANGER_DISTANCE = 19;
 constexpr int SCENE_MODE = 1000;
-constexpr int STAGED_GROUP = 2;
-constexpr int TRAP = 27;
-constexpr int FENCE = 42;
-constexpr int TRAP_PIT = 396;
-constexpr int STAKED_TRAP_PIT = 397;
-constexpr int ACTION_ANIMAL_ENCOUNTER = 10;
-constexpr int ACTION_TRAP_LEFT = 21;
-constexpr int ACTION_FENCED_PITS = 33;
 
 int zone_block_x = 0;
 int zone_block_y = 0;
 
-int absolute(int v) { return v < 0 ? -v : v; }
 
 void set_map_name(const char* name) {
   std::memset(player_record.map_name, 0, sizeof player_record.map_name);
@@ -56,7 +49,7 @@ void set_map_name(const char* name) {
 // and is near enough to take notice.
 bool strangers_near() {
   for (const CrdataEntry& e : crdata) {
-    if (e.TYPE != kEntryCreature) continue;
+    if (e.TYPE != entry_creature) continue;
     int c = e.DATA - kCreatureReferenceBase;
     if (c < 0 || c >= kLiveCreatureRows || is_companion(c) || is_pet(c)) continue;
     // |dx| + |dy|, as the creatures reckon the distance to the player.
@@ -66,7 +59,7 @@ bool strangers_near() {
 }
 
 void zoom_out() {
-  if (get_terrain(player_x, player_y) == CAVE_FLOOR) {
+  if (get_terrain(player_x, player_y) == terrain_cave_floor) {
     show_message("_You must get out of the cave before you can zoom out..");
     return;
   }
@@ -89,7 +82,7 @@ void upper_terrain_name(char* out, std::size_t size, int code) {
 
 bool world_event_at(int x, int y) {
   for (const CrdataEntry& e : crdata) {
-    if (e.TYPE == kEntryGroup && e.x == x && e.y == y && e.Extra != STAGED_GROUP) return true;
+    if (e.TYPE == entry_group && e.x == x && e.y == y && e.Extra != extra_group_staged) return true;
   }
   return false;
 }
@@ -147,7 +140,7 @@ void terrain_map(int mode, int number) {
   if (!local_encounter) creature_swap();
   char mode_text[32];
   copy_text(mode_text, sizeof mode_text, mode != 0 ? "ENCOUNTER" : "ZOOM");
-  if (mode != 0 && body_class != 1) course_task_event(ACTION_ANIMAL_ENCOUNTER);
+  if (mode != 0 && body_class != body_person) course_task_event(course_animal_encounter);
   if (!local_encounter) arrival_text(mode != 0 && mode != SCENE_MODE ? 1 : 0);
   if (mode == SCENE_MODE) {
     std::snprintf(mode_text, sizeof mode_text, "SCENE%d", number);
@@ -207,7 +200,7 @@ void clear_staged_groups_near() {
   if (!is_world_map()) return;
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE == kEntryGroup && e.Extra == STAGED_GROUP && absolute(e.x - player_x) <= 2 &&
+    if (e.TYPE == entry_group && e.Extra == extra_group_staged && absolute(e.x - player_x) <= 2 &&
         absolute(e.y - player_y) <= 2) {
       delete_crdata_entry(row);
     }
@@ -274,12 +267,12 @@ void course_checks_on_leaving() {
   int fences = 0;
   int pits = 0;
   for (const CrdataEntry& e : crdata) {
-    if (e.TYPE != TRAP) continue;
-    course_task_event(ACTION_TRAP_LEFT);
+    if (e.TYPE != entry_trap) continue;
+    course_task_event(course_trap_left);
     for (int y = e.y - 20; y <= e.y + 19; ++y) {
-      for (int x = e.x - 20; x <= e.x + 19; ++x) fences += get_terrain(x, y) == FENCE;
+      for (int x = e.x - 20; x <= e.x + 19; ++x) fences += get_terrain(x, y) == terrain_fence;
     }
-    if (e.DATA == TRAP_PIT || e.DATA == STAKED_TRAP_PIT) ++pits;
+    if (e.DATA == trap_pit || e.DATA == trap_pit_with_stakes) ++pits;
   }
-  if (fences > 14 && pits >= 2) course_task_event(ACTION_FENCED_PITS);
+  if (fences > 14 && pits >= 2) course_task_event(course_fenced_pits);
 }

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int HEADER_CHAR_WIDTH = 8;
-constexpr uint32_t BEVEL_SCHEME = 1000;
 
 int centred_x(int left, int width, const char* text) {
   return left + width / 2 - static_cast<int>(std::strlen(text)) * HEADER_CHAR_WIDTH / 2;
@@ -59,13 +58,13 @@ void draw_map_header() {
   if (std::strcmp(quoted, last_shown) == 0) return;
   std::memcpy(last_shown, quoted, sizeof last_shown);
   bool world = is_world_map() == 1;
-  draw_bevel_box(145, 10, 309, 84, BEVEL_SCHEME);
+  draw_bevel_box(145, 10, 309, 84, bevel_set_first);
   if (world) {
     draw_world_map_title(quoted);
   } else {
     draw_local_map_title();
   }
-  draw_bevel_box(43, 555, 442, 585, BEVEL_SCHEME);
+  draw_bevel_box(43, 555, 442, 585, bevel_set_first);
   if (!world) {
     const char* name = location_name(player_x, player_y);
     draw_text(centred_x(43, 400, name), 560, name, map_rgb(252, 252, 84), 1);

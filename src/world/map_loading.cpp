@@ -5,6 +5,7 @@
 #include "core/file_utils.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "screen/messages.h"
 #include "world/layers.h"
@@ -25,7 +26,7 @@ void clear_map_layers() {
   std::memset(crdata, 0, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
   std::memset(world_layers.ground_layer, 0, LAYER_CELLS);
   std::memset(world_layers.height_layer, 0, LAYER_CELLS);
-  std::memset(world_layers.terrain_layer, TERRAIN_GROUND, LAYER_CELLS);
+  std::memset(world_layers.terrain_layer, terrain_ground, LAYER_CELLS);
   std::memset(world_layers.display_layer, 32, LAYER_CELLS);
   std::memset(world_layers.visibility_layer, ':', LAYER_CELLS);
 }
@@ -104,8 +105,8 @@ void place_player_on_local_map() {
 void store_creature_references() {
   for (int row = 0; row < WORLD_CRDATA_ROWS; ++row) {
     CrdataEntry& e = crdata[row];
-    if ((e.TYPE != 4 && e.TYPE != 52) || e.DATA <= 999) continue;
-    int live_row = e.DATA - 1000;
+    if ((e.TYPE != entry_creature && e.TYPE != entry_carcass) || e.DATA < kCreatureReferenceBase) continue;
+    int live_row = e.DATA - kCreatureReferenceBase;
     if (live_row < live_creature_rows) e.DATA = creature_source_ids[live_row];
   }
 }
@@ -128,7 +129,7 @@ MapName bounded_map_name(const char* map_name) {
 }
 
 void clear_view_layers() {
-  std::memset(world_layers.memory_layer, TERRAIN_UNEXPLORED, LAYER_CELLS);
+  std::memset(world_layers.memory_layer, terrain_unexplored, LAYER_CELLS);
   std::memset(world_layers.visibility_layer, ':', LAYER_CELLS);
   std::memset(world_layers.display_layer, 32, LAYER_CELLS);
   std::memset(world_layers.seen_layer, 0, LAYER_CELLS);
@@ -185,7 +186,7 @@ void purge_moved_objects() {
   messages_muted = 0;
   for (int row = 0; row < WORLD_CRDATA_ROWS; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.TYPE == 88 || (e.TYPE == 1 && e.DATA == 0)) delete_crdata_entry(row);
+    if (e.TYPE == entry_taken_off || (e.TYPE == entry_item && e.DATA == 0)) delete_crdata_entry(row);
   }
 }
 

@@ -4,10 +4,13 @@
 #include <cstdlib>
 
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "wilderness/wilderness.h"
 #include "world/layers.h"
@@ -17,23 +20,15 @@
 
 namespace {
 
-constexpr int FIRE_SPRITE = 6;
-constexpr int ICE_HOLE_SPRITE = 51;
-constexpr int BURNT_SPRITE = 24;
-constexpr int BLOOD_SPRITE = 25;
-constexpr int FIREPLACE = 4;
-constexpr int FRAMEWORK = 41;
-constexpr int FIRE_ON_OPEN_GROUND = 2;
-constexpr int PLANT_CATEGORY = 11;
-constexpr int WATER_MOVER = 100;
-constexpr int ITEM_TRAP_BIT = 2;
-constexpr int TRACK_HIDDEN_BIT = 0x80;
 
 struct TrapPicture {
   int data, sprite;
 };
-constexpr TrapPicture trap_pictures[] = {{392, 64}, {393, 63}, {394, 62}, {395, 65}, {396, 23}, {397, 27}};
-constexpr int OTHER_TRAP_SPRITE = 63;
+constexpr TrapPicture trap_pictures[] = {
+    {trap_light_lever, big_sprite_light_lever_trap}, {trap_small_deadfall, big_sprite_small_deadfall},
+    {trap_big_deadfall, big_sprite_big_deadfall},    {trap_heavy_deadfall_bear, big_sprite_bear_trap},
+    {trap_pit, big_sprite_trap_pit},                 {trap_pit_with_stakes, big_sprite_trap_pit_with_stakes},
+};
 
 struct ColumnByCode {
   int esine, column_value;
@@ -43,7 +38,7 @@ constexpr ColumnByCode item_columns[] = {{436, 4}, {437, 6}, {434, 5}};
 int trap_sprite(int data) {
   for (const TrapPicture& t : trap_pictures)
     if (t.data == data) return t.sprite;
-  return OTHER_TRAP_SPRITE;
+  return big_sprite_small_deadfall;
 }
 
 // The record of an object; current_object is left as the caller had it, since
@@ -76,10 +71,10 @@ void item_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   const ObjectRecord item = object_record_of(e.DATA);
   look.sprite = item.SYMBOL;
   if (item.un_id > 1) look.shimmer = item.un_id;
-  if (item.TYPE == PLANT_CATEGORY) {
+  if (item.TYPE == category_plant) {
     look.column_value = 2;
     black_overlay_alpha = 60;
-    look.state = 6;
+    look.state = look_fleeing;
   }
   for (const ColumnByCode& c : item_columns)
     if (item.ESINE == c.esine) look.column_value = c.column_value;
@@ -87,7 +82,7 @@ void item_look(const CrdataEntry& e, ThingLook& look, int& copies) {
     look.sprite = symbol_of(item.Sailio);
     look.column_value = 0;
   }
-  if (e.TYPE == CRDATA_ITEM_7) copies = 1;
+  if (e.TYPE == entry_old_item) copies = 1;
 }
 
 void creature_look(const CrdataEntry& e, ThingLook& look) {
@@ -95,30 +90,30 @@ void creature_look(const CrdataEntry& e, ThingLook& look) {
   if (c == nullptr) return;
   look.sprite = c->sprite_tile;
   look.visibility = '&';
-  if (c->state == 2 || c->state == 99) look.state = 5;
-  if (c->state == 4) look.state = 6;
-  if (c->posture == 1 || c->posture == 3 || c->posture == 4) look.state = 4;
-  if (c->state == 8) look.state = 2;
+  if (c->state == state_aggressive || c->state == state_fighting) look.state = look_aggressive;
+  if (c->state == state_escaping) look.state = look_fleeing;
+  if (c->posture == posture_lying || c->posture == posture_falling_unconscious || c->posture == posture_unconscious) look.state = look_down;
+  if (c->state == state_asleep) look.state = look_asleep;
   look.facing_marker = c->facing >= 0 && c->facing <= 7 ? c->facing : -1;
-  look.swims = c->movement_type == WATER_MOVER;
+  look.swims = c->movement_type == mover_water;
   const int code = terrain_at(e.x, e.y);
   const bool in_open_water = terrain_has_flag(code, T_WATER) && water_at(e.x, e.y);
-  if ((in_open_water && c->movement_type != WATER_MOVER) || (terrain_has_flag(code, T_TREES) && c->movement_type > 0))
+  if ((in_open_water && c->movement_type != mover_water) || (terrain_has_flag(code, T_TREES) && c->movement_type > 0))
     sprite_half_height = 1;
-  if (look.state != 2 && look.state != 4) {
+  if (look.state != look_asleep && look.state != look_down) {
     look.animated = true;
     sprite_jitter = 1;
   }
 }
 
 void fire_look(const CrdataEntry& e, ThingLook& look, int& copies) {
-  look.sprite = FIRE_SPRITE;
+  look.sprite = big_sprite_fire;
   look.animated = true;
   copies = e.COUNT / 100;
   const int code = terrain_at(e.x, e.y);
-  if (code != FIREPLACE && code != FRAMEWORK) {
+  if (code != terrain_fireplace && code != terrain_framework) {
     int i = layer_index(e.x, e.y);
-    if (i >= 0) world_layers.view_scratch[i] |= FIRE_ON_OPEN_GROUND;
+    if (i >= 0) world_layers.view_scratch[i] |= view_scratch_fire_bit;
   }
 }
 
@@ -135,7 +130,7 @@ void plant_look(const CrdataEntry& e, int row, ThingLook& look) {
 }
 
 void track_look(const CrdataEntry& e, ThingLook& look, int& copies) {
-  if (is_world_map() || mark_cell_at(e.x, e.y) != 0 || (e.Extra & TRACK_HIDDEN_BIT)) return;
+  if (is_world_map() || mark_cell_at(e.x, e.y) != 0 || (e.Extra & extra_track_hidden_bit)) return;
   const int distance = chebyshev_distance(e.x, e.y, player_x, player_y);
   if (distance > 5) return;
   int alpha = 255 - std::abs(player_record.total_minutes - e.Activity_Tick) / 2;
@@ -146,17 +141,17 @@ void track_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   }
   tile_alpha = alpha;
   look.sprite = template_picture(e.DATA);
-  look.state = 10;
+  look.state = look_track;
   look.is_track = true;
   copies = e.COUNT / 3;
 }
 
 void trap_look(const CrdataEntry& e, ThingLook& look, int& copies) {
   copies = 1;
-  const bool item_trap = (e.Extra & ITEM_TRAP_BIT) != 0;
+  const bool item_trap = (e.Extra & extra_item_trap_bit) != 0;
   look.sprite = item_trap ? symbol_of(e.DATA) : trap_sprite(e.DATA);
-  if (e.Activity == 100 || item_trap) look.state = 3;
-  if (e.Activity == 0) look.column_value = 1;
+  if (e.Activity == activity_trap_armed || item_trap) look.state = look_trap;
+  if (e.Activity == activity_none) look.column_value = 1;
 }
 
 void carcass_look(const CrdataEntry& e, ThingLook& look) {
@@ -164,7 +159,7 @@ void carcass_look(const CrdataEntry& e, ThingLook& look) {
   if (c == nullptr) return;
   look.sprite = c->sprite_tile;
   look.visibility = '&';
-  look.state = 1;
+  look.state = look_carcass;
 }
 
 void picked_plant_look(const CrdataEntry& e, ThingLook& look) {
@@ -172,7 +167,7 @@ void picked_plant_look(const CrdataEntry& e, ThingLook& look) {
   look.sprite = plant.SYMBOL;
   if (plant.un_id > 1) look.shimmer = plant.un_id;
   look.column_value = 1;
-  black_overlay_alpha = e.Extra == 100 ? 160 : 120;
+  black_overlay_alpha = e.Extra == extra_patch_picked ? 160 : 120;
 }
 
 }  // namespace
@@ -181,24 +176,24 @@ ThingLook look_of_entry(const CrdataEntry& e, int& copies) {
   ThingLook look;
   const int row = static_cast<int>(&e - crdata);
   switch (e.TYPE) {
-    case CRDATA_ITEM:
-    case CRDATA_ITEM_6:
-    case CRDATA_ITEM_7: item_look(e, look, copies); break;
-    case CRDATA_CREATURE: creature_look(e, look); break;
-    case CRDATA_FIRE: fire_look(e, look, copies); break;
-    case CRDATA_PLANT: plant_look(e, row, look); break;
-    case CRDATA_TRACK: track_look(e, look, copies); break;
-    case CRDATA_EVENT:
+    case entry_item:
+    case entry_preparing:
+    case entry_old_item: item_look(e, look, copies); break;
+    case entry_creature: creature_look(e, look); break;
+    case entry_fire: fire_look(e, look, copies); break;
+    case entry_field: plant_look(e, row, look); break;
+    case entry_track: track_look(e, look, copies); break;
+    case entry_group:
       if (event_figure_visible(e.x, e.y, row)) look.sprite = template_picture(e.DATA);
       break;
-    case CRDATA_TRAP: trap_look(e, look, copies); break;
-    case CRDATA_NET: look.sprite = symbol_of(e.DATA), copies = 1; break;
-    case CRDATA_CARCASS: carcass_look(e, look); break;
-    case CRDATA_PICKED_PLANT: picked_plant_look(e, look); break;
-    case CRDATA_ICE_HOLE: look.sprite = ICE_HOLE_SPRITE; break;
-    case CRDATA_BURNT: look.sprite = BURNT_SPRITE, copies = 1; break;
-    case CRDATA_BLOOD: look.sprite = BLOOD_SPRITE, copies = 1; break;
-    case CRDATA_BUILDING_SITE:
+    case entry_trap: trap_look(e, look, copies); break;
+    case entry_net: look.sprite = symbol_of(e.DATA), copies = 1; break;
+    case entry_carcass: carcass_look(e, look); break;
+    case entry_picked_patch: picked_plant_look(e, look); break;
+    case entry_ice_hole: look.sprite = big_sprite_ice_hole; break;
+    case entry_burnt_ground: look.sprite = big_sprite_burnt_ground, copies = 1; break;
+    case entry_blood: look.sprite = big_sprite_blood, copies = 1; break;
+    case entry_building_site:
       // A site names the terrain code it becomes; anything else draws nothing.
       if (e.DATA < 0 || e.DATA > 255) break;
       look.building_site = true;
@@ -211,10 +206,10 @@ ThingLook look_of_entry(const CrdataEntry& e, int& copies) {
 }
 
 int event_figure_visible(int x, int y, int row) {
-  if (row < 0 || row >= 10000) return 0;
+  if (row < 0 || row >= kCrdataRows) return 0;
   const CrdataEntry& e = crdata[row];
   if (terrain_has_flag(terrain_at(x, y), T_BLOCKS_SIGHT)) return 0;
-  if (e.Extra == 2 && player_record.total_minutes - e.Activity_Tick > 30) return 0;
+  if (e.Extra == extra_group_staged && player_record.total_minutes - e.Activity_Tick > 30) return 0;
   if (e.DATA == 0) return 0;
   copy_creature_template(e.DATA, 0);
   return current_creature.Paino > 5.0f || see_through_mode ? 1 : 0;

@@ -2,29 +2,24 @@
 // copies, state markers and tints, chosen before the thing is drawn.
 #pragma once
 #include "core/crdata_entry.h"
+#include "core/entry_kinds.h"
 
-// Kinds of map-table entries that the view tells apart.
-constexpr int CRDATA_ITEM = 1;
-constexpr int CRDATA_CREATURE = 4;
-constexpr int CRDATA_ITEM_6 = 6;
-constexpr int CRDATA_ITEM_7 = 7;
-constexpr int CRDATA_FIRE = 8;
-constexpr int CRDATA_PLANT = 9;
-constexpr int CRDATA_TRACK = 10;
-constexpr int CRDATA_EVENT = 11;
-constexpr int CRDATA_TRAP = 27;
-constexpr int CRDATA_NET = 28;
-constexpr int CRDATA_CARCASS = 52;
-constexpr int CRDATA_PICKED_PLANT = 66;
-constexpr int CRDATA_ICE_HOLE = 94;
-constexpr int CRDATA_BURNT = 98;
-constexpr int CRDATA_BLOOD = 99;
-constexpr int CRDATA_BUILDING_SITE = 126;
+// The state marker drawn over a thing.
+enum LookState : int {
+  look_plain = 0,
+  look_carcass = 1,
+  look_asleep = 2,
+  look_trap = 3,
+  look_down = 4,
+  look_aggressive = 5,
+  look_fleeing = 6,
+  look_track = 10,
+};
 
 struct ThingLook {
   int sprite = 0;          // 0 nothing; 1..1000 big sprite row; above 1000 big avatar row + 1000
   int column_value = 0;    // sheet column - 1
-  int state = 0;           // 1 carcass, 2 asleep, 3 trap, 4 down, 5 aggressive, 6 fleeing, 10 track
+  int state = look_plain;  // a LookState
   bool animated = false;
   int shimmer = 0;         // 0 none
   int facing_marker = -1;  // a creature's facing, -1 none

@@ -8,6 +8,7 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "screen/messages.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "world/layers.h"
 #include "world/map_object_looks.h"
@@ -17,15 +18,7 @@
 
 namespace {
 
-constexpr int CRDATA_ROWS = 10000;
-constexpr int CELLAR = 81;
-constexpr int CARCASS_SPRITE = 25;
-constexpr int ASLEEP_MARK = 26;
-constexpr int TRAP_MARK = 22;
-constexpr int AGGRESSIVE_MARK = 20;
-constexpr int FLEEING_MARK = 21;
-constexpr int NET_MARK = 35;
-constexpr int FACING_MARK_BASE = 7;
+
 
 void reset_draw_state() {
   tile_alpha = 255;
@@ -62,8 +55,8 @@ int collect_near_markers() {
 }
 
 void draw_marker_symbols(const MarkerRecord& m, int col, int row) {
-  if (m.trap_flags & marker_net) draw_sprite(NET_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (m.trap_flags & marker_trap) draw_sprite(TRAP_MARK, 1, col, row, -1, SPR_BIGSPRITE);
+  if (m.trap_flags & marker_net) draw_sprite(big_sprite_net_mark, 1, col, row, -1, SPR_BIGSPRITE);
+  if (m.trap_flags & marker_trap) draw_sprite(big_sprite_trap_mark, 1, col, row, -1, SPR_BIGSPRITE);
   if (m.site_flags & site_framework) draw_sprite(78, 1, col, row, -1, SPR_TILE);
   if (m.site_flags & site_shelter) draw_sprite(22, 1, col, row, -1, SPR_TILE);
   if (m.site_flags & site_player_settlement) draw_sprite(91, 1, col, row, -1, SPR_TILE);
@@ -77,7 +70,7 @@ bool draw_world_markers() {
     for (int x = player_x - 10; x <= player_x + 9; ++x) {
       const int col = view_column(x), row = view_row(y);
       if (col == 0 || row == 0) continue;
-      if (terrain_at(x, y) == CELLAR) continue;
+      if (terrain_at(x, y) == terrain_cellar) continue;
       const int v = visibility_code(x, y);
       if (v == ':' || v == '&') continue;
       for (int k = 0; k < drawn; ++k) {
@@ -145,8 +138,8 @@ void draw_thing(const CrdataEntry& e, ThingLook& look, int copies) {
     row += 1 - random_below(3);
   }
   if (col < 1 || col > VIEW_COLUMNS || row < 1 || row > VIEW_ROWS) return;
-  bool dead = look.state == 1 || look.state == 2 || look.state == 4;
-  if (look.state == 1) draw_sprite(CARCASS_SPRITE, 1, col, row, -1, SPR_BIGSPRITE);
+  bool dead = look.state == look_carcass || look.state == look_asleep || look.state == look_down;
+  if (look.state == look_carcass) draw_sprite(big_sprite_carcass_mark, 1, col, row, -1, SPR_BIGSPRITE);
   if (dead) look.animated = false;
   if (look.animated) look.column_value = random_below(2) == 0 ? 1 : 0;
   if (look.building_site) {
@@ -160,23 +153,23 @@ void draw_thing(const CrdataEntry& e, ThingLook& look, int copies) {
   } else {
     draw_avatar(look, dead, col, row, copies);
   }
-  if (look.state == 2) draw_sprite(ASLEEP_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (look.state == 3) draw_sprite(TRAP_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (look.state == 5 && !dead) draw_sprite(AGGRESSIVE_MARK, 1, col, row, -1, SPR_BIGSPRITE);
-  if (look.state == 6 && !dead) draw_sprite(FLEEING_MARK, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_asleep) draw_sprite(big_sprite_asleep_mark, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_trap) draw_sprite(big_sprite_trap_mark, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_aggressive && !dead) draw_sprite(big_sprite_aggressive_mark, 1, col, row, -1, SPR_BIGSPRITE);
+  if (look.state == look_fleeing && !dead) draw_sprite(big_sprite_fleeing_mark, 1, col, row, -1, SPR_BIGSPRITE);
   sprite_jitter = 0;
-  if (look.facing_marker >= 0) draw_sprite(FACING_MARK_BASE + look.facing_marker, 2, col, row, -1, SPR_BIGSPRITE);
-  if (e.TYPE != CRDATA_TRACK) set_mark_cell(e.x, e.y, 1);
+  if (look.facing_marker >= 0) draw_sprite(big_sprite_facing_first + look.facing_marker, 2, col, row, -1, SPR_BIGSPRITE);
+  if (e.TYPE != entry_track) set_mark_cell(e.x, e.y, 1);
 }
 
 void draw_entry(const CrdataEntry& e) {
   reset_draw_state();
   const int v = visibility_code(e.x, e.y);
-  if (v == ':' || terrain_at(e.x, e.y) == CELLAR) return;
+  if (v == ':' || terrain_at(e.x, e.y) == terrain_cellar) return;
   int i = layer_index(e.x, e.y);
   if (i >= 0) world_layers.view_scratch[i] = 0;
-  if (v == '&' && e.TYPE != CRDATA_CREATURE) return;
-  if (e.TYPE != CRDATA_TRACK && e.TYPE != CRDATA_EVENT && e.TYPE != 88 && e.TYPE != 30) set_visibility(e.x, e.y, '!');
+  if (v == '&' && e.TYPE != entry_creature) return;
+  if (e.TYPE != entry_track && e.TYPE != entry_group && e.TYPE != entry_taken_off && e.TYPE != entry_passed_over) set_visibility(e.x, e.y, '!');
   int copies = e.COUNT > 10 ? 9 : e.COUNT;
   ThingLook look = look_of_entry(e, copies);
   if (look.visibility != 0) set_visibility(e.x, e.y, look.visibility);
@@ -185,7 +178,7 @@ void draw_entry(const CrdataEntry& e) {
     red_overlay_alpha = random_below(255);
     green_overlay_alpha = random_below(255);
   }
-  if (e.TYPE == 88 || look.sprite == 0) return;
+  if (e.TYPE == entry_taken_off || look.sprite == 0) return;
   draw_thing(e, look, copies);
 }
 
@@ -194,7 +187,7 @@ void draw_entry(const CrdataEntry& e) {
 void draw_map_objects() {
   std::memset(world_layers.marks_layer, 0, LAYER_CELLS);
   if (is_world_map() && !draw_world_markers()) return;
-  for (int row = 0; row < CRDATA_ROWS && crdata[row].TYPE != 0; ++row) draw_entry(crdata[row]);
+  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) draw_entry(crdata[row]);
   reset_draw_state();
   sprite_offset_x = sprite_offset_y = 0;
 }

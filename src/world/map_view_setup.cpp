@@ -10,13 +10,12 @@
 #include "world/weather.h"
 
 namespace {
-constexpr int MAP_ENTRY_SCREEN = 33;
 constexpr int WORLD_SIGHT = 13;
 constexpr int LOCAL_SIGHT = 20;
 }  // namespace
 
 void setup_map_view() {
-  if (screen_value != MAP_ENTRY_SCREEN) {
+  if (screen_value != screen_entering_map) {
     show_picture("map.jpg", 0, 0);
     fill_rect(14, 89, 465, 550, 0);
   }

@@ -6,14 +6,13 @@
 #include "core/player_record.h"
 #include "screen/logs.h"
 #include "world/layers.h"
+#include "core/save_versions.h"
 #include "world/markers.h"
 
 namespace {
 
 constexpr char marker_file[] = "MARKER.DAT";
 constexpr char area_effect_file[] = "EXTRAMARKER.DAT";
-// Characters saved before this version kept markers in another layout.
-constexpr int32_t first_version_with_markers = 312;
 
 void character_file(char* path, std::size_t size, const char* name) {
   std::snprintf(path, size, "%s/%s", character_stem, name);
@@ -78,7 +77,7 @@ bool load_markers() {
   clear_marker_table();
   // An old character's marker file is not read at all: its rows would be
   // taken in the wrong layout if the fresh file could not be written.
-  if (player_record.save_version < first_version_with_markers) {
+  if (saved_before(player_record.save_version, save_version_markers_layout)) {
     written = save_markers();
   } else if (!read_table(marker_file, marker_table, sizeof(MarkerRecord), marker_rows)) {
     written = save_markers();

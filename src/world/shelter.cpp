@@ -9,6 +9,7 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "world/layers.h"
+#include "world/terrain_codes.h"
 #include "world/vision.h"
 
 uint32_t Koko = 0;
@@ -20,12 +21,11 @@ namespace {
 
 constexpr int window_reach = 10;
 constexpr int window_size = 2 * window_reach + 1;
-constexpr int fireplace_code = 4;
-constexpr int open_door_code = 22;
 
-// Kota walls (136-144) are not here: a kota never encloses.
-constexpr int shelter_wall_codes[] = {20,  22,  23,  97,  98,  99,  100, 101, 102, 103, 105, 106, 108,
-                                      188, 191, 192, 196, 200, 208, 217, 218, 254};
+// Kota walls are not here: a kota never encloses.
+constexpr int shelter_wall_codes[] = {
+    terrain_high_cliff, terrain_open_door, terrain_shutter, terrain_armory, terrain_weaponsmith, terrain_food_storehouse, terrain_fish_storehouse, terrain_fishing_shed, terrain_bowyer, terrain_hideworker, terrain_granary, terrain_goods_shed, terrain_metalsmith, terrain_eastern_wall, terrain_north_east_corner, terrain_south_west_corner, terrain_northern_wall, terrain_western_wall, terrain_southern_wall, terrain_south_east_corner, terrain_north_west_corner, terrain_door,
+};
 
 struct ShelterFill {
   int x, y;
@@ -39,7 +39,7 @@ void fill_from(ShelterFill& fill, int dx, int dy) {
   if (visited) return;
   int code = terrain_at(fill.x + dx, fill.y + dy);
   if (is_shelter_wall(code)) {
-    if (code == open_door_code) ++open_door_count;
+    if (code == terrain_open_door) ++open_door_count;
     return;
   }
   if (dx == -window_reach || dx == window_reach || dy == -window_reach || dy == window_reach) {
@@ -48,7 +48,7 @@ void fill_from(ShelterFill& fill, int dx, int dy) {
   }
   visited = true;
   ++Koko;
-  if (code == fireplace_code) {
+  if (code == terrain_fireplace) {
     fill.fireplace_found = true;
     Lampo += static_cast<uint32_t>(heat_source_at(fill.x + dx, fill.y + dy));
   }
@@ -99,10 +99,10 @@ uint8_t shelter_indoor_temperature(int x, int y) {
 }
 
 int heat_source_at(int x, int y) {
-  bool fireplace = terrain_at(x, y) == fireplace_code;
+  bool fireplace = terrain_at(x, y) == terrain_fireplace;
   int heat = 0;
-  if (find_crdata_entry(kEntryFire, x, y) >= 0) heat = fireplace ? 80 : 100;
-  if (find_crdata_entry(kEntryBurntGround, x, y) >= 0) heat = fireplace ? 70 : 20;
+  if (find_crdata_entry(entry_fire, x, y) >= 0) heat = fireplace ? 80 : 100;
+  if (find_crdata_entry(entry_burnt_ground, x, y) >= 0) heat = fireplace ? 70 : 20;
   return heat;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/calendar.h"
 #include "core/player_record.h"
 #include "gameflow/fatal_exit.h"
 #include "world/vision.h"
@@ -29,20 +30,20 @@ constexpr int line_length_max = 19;
 }  // namespace
 
 int season_of_month(int month) {
-  if (month == 4 || month == 5) return 1;
-  if (month == 6 || month == 7) return 2;
-  if (month >= 8 && month <= 10) return 3;
-  return 4;
+  if (month == 4 || month == 5) return season_spring;
+  if (month == 6 || month == 7) return season_summer;
+  if (month >= 8 && month <= 10) return season_autumn;
+  return season_winter;
 }
 
 int current_season() { return season_of_month(player_record.month); }
 
 int daylight_hundredths(int hour, int season) {
-  int f = hour >= 0 && hour < 24 ? daylight_by_hour[hour] : daylight_by_hour[0];
+  int f = hour >= 0 && hour < hours_per_day ? daylight_by_hour[hour] : daylight_by_hour[0];
   switch (season) {
-    case 1: f += 35; break;
-    case 2: f += 50; break;
-    case 3: f += 10; break;
+    case season_spring: f += 35; break;
+    case season_summer: f += 50; break;
+    case season_autumn: f += 10; break;
     default: f = f * 4 / 5; break;  // exact: every hour's factor is a multiple of 0.05
   }
   return f > full_daylight ? full_daylight : f;

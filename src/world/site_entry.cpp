@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/character_files.h"
+#include "core/course_events.h"
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "gameflow/gameflow.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int ACTION_SETTLED_AREA = 15;
 
 struct SiteRow {
   int code;
@@ -48,7 +48,7 @@ int enter_site_here() {
   bool settled = site != nullptr && site->settled;
   if (site != nullptr) {
     show_entering(site->place);
-    if (settled) course_task_event(ACTION_SETTLED_AREA);
+    if (settled) course_task_event(course_settled_area);
   }
   creature_swap();
   prepare_elevation(x, y);

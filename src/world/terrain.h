@@ -1,6 +1,7 @@
 // What each terrain code means: the terrain table and the small queries the
 // whole game asks of it.
 #pragma once
+#include "world/terrain_codes.h"
 #include <cstdint>
 
 // Terrain flag bits.
@@ -62,9 +63,6 @@ struct TerrainType {
   uint32_t habitat;
   uint8_t tint_kind;  // 2 = takes the water tint
 };
-
-constexpr int TERRAIN_GROUND = 250;
-constexpr int TERRAIN_UNEXPLORED = 32;
 
 extern TerrainType terrain_table[256];
 // 1 while the player looks around from a tree top or a hillside.

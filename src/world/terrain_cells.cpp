@@ -24,7 +24,7 @@ uint32_t world_cell_habitat(int world_x, int world_y) {
 }
 
 int is_lone_lake(int world_x, int world_y) {
-  auto lake = [](int code) { return code == 183 || code == 247; };
+  auto lake = [](int code) { return code == terrain_water_183 || code == terrain_water_247; };
   if (!lake(world_terrain_at(world_x, world_y))) return 0;
   int lake_cells = 0;
   for (int y = world_y - 2; y <= world_y + 2; ++y) {

@@ -41,7 +41,7 @@ const char* terrain_name(int code) {
 int terrain_surface_style(int code) { return valid_code(code) ? terrain_table[code].surface_style : 0; }
 int terrain_tile(int code) { return valid_code(code) ? terrain_table[code].tile : 0; }
 int terrain_freezes(int code) { return valid_code(code) ? terrain_table[code].freezes : 0; }
-int is_fireplace_code(int code) { return code == 4 ? 1 : 0; }
+int is_fireplace_code(int code) { return code == terrain_fireplace ? 1 : 0; }
 
 uint32_t habitat_bits_from_words(const char* text) {
   if (text == nullptr) return 0;

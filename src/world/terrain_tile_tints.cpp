@@ -2,13 +2,13 @@
 // over the ground, water and ground-cover tiles.
 #include "core/player_record.h"
 #include "screen/draw.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "world/terrain.h"
 
 namespace {
 
-constexpr int GROUND_TILE = 61;
-constexpr int COVER_TILES[] = {11, 105, 104};  // moss, crag, base rock
+constexpr int COVER_TILES[] = {tile_moss, tile_crag, tile_base_rock};
 
 uint32_t colour_of(const TintLayer& layer) { return layer.present ? map_rgb(layer.r, layer.g, layer.b) : 0; }
 
@@ -24,7 +24,7 @@ void init_terrain_types() {
   // Every tint starts again from the untinted sheet.
   load_tiles();
   build_terrain_table(month);
-  tint_tile(GROUND_TILE, season_tint(TINT_GROUND, month, day));
+  tint_tile(tile_ground, season_tint(TINT_GROUND, month, day));
   for (int tile : COVER_TILES) tint_tile(tile, season_tint(TINT_COVER, month, day));
   TileTint water = season_tint(TINT_WATER, month, day);
   for (int code = 0; code < 250; ++code) {

@@ -2,10 +2,12 @@
 // the things on his square while he goes by boat, and creatures hidden there.
 #include <cstdio>
 
+#include "core/bits.h"
 #include "core/crdata.h"
 #include "core/creature_predicates.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "items/items.h"
@@ -19,10 +21,6 @@ int followers_prepared = 0;
 
 namespace {
 
-constexpr uint8_t COMES_ALONG = 8;
-constexpr int BY_BOAT = 3;
-constexpr int HIDDEN_CREATURE = 112;
-constexpr int TRANSPORT_ENTRY = 111;
 constexpr int STAY_BEHIND_DISTANCE = 14;
 
 int live_row_of_entry(const CrdataEntry& e) {
@@ -30,14 +28,13 @@ int live_row_of_entry(const CrdataEntry& e) {
   return c >= 0 && c < kLiveCreatureRows ? c : -1;
 }
 
-int absolute(int v) { return v < 0 ? -v : v; }
 
 bool at_player(const CrdataEntry& e) { return e.x == player_x && e.y == player_y; }
 
 // The next empty row of the transport list, or -1 when all 50 are taken.
 int free_transport_row() {
   for (int i = 0; i < transport_slot_count; ++i) {
-    if (player_record.transport_list[i].TYPE == 0) return i;
+    if (player_record.transport_list[i].TYPE == entry_empty) return i;
   }
   return -1;
 }
@@ -55,7 +52,7 @@ void show_swap_debug(bool items_travel) {
   std::snprintf(line, sizeof line, "creature_swap() PlayerX,Y: %d,%d", player_x, player_y);
   debug_message(line);
   for (const CrdataEntry& e : crdata) {
-    if (e.TYPE == kEntryEmpty || !at_player(e)) continue;
+    if (e.TYPE == entry_empty || !at_player(e)) continue;
     std::snprintf(line, sizeof line, "T: %d D: %d", e.TYPE, e.DATA);
     debug_message(line);
   }
@@ -65,41 +62,41 @@ void show_swap_debug(bool items_travel) {
 
 // Whether the entry's thing travels; a follower loses its come-along bit.
 bool travels(const CrdataEntry& e, bool items_travel) {
-  if (e.TYPE == kEntryCreature) {
+  if (e.TYPE == entry_creature) {
     int c = live_row_of_entry(e);
-    return c >= 0 && (creature_table[c].follow_bits & COMES_ALONG) != 0;
+    return c >= 0 && (creature_table[c].follow_bits & behaviour_comes_along_bit) != 0;
   }
   if (!at_player(e)) return false;
-  if (e.TYPE == kEntryItem) return items_travel;
-  return e.TYPE == HIDDEN_CREATURE || e.TYPE == TRANSPORT_ENTRY;
+  if (e.TYPE == entry_item) return items_travel;
+  return e.TYPE == entry_hidden_creature || e.TYPE == entry_travelling;
 }
 
 void move_to_transport(CrdataEntry& e, int slot) {
-  if (e.TYPE == kEntryCreature) {
+  if (e.TYPE == entry_creature) {
     int c = live_row_of_entry(e);
     CreatureRecord& creature = creature_table[c];
-    creature.follow_bits = static_cast<uint8_t>(creature.follow_bits & ~COMES_ALONG);
+    creature.follow_bits = static_cast<uint8_t>(creature.follow_bits & ~behaviour_comes_along_bit);
     if (is_aggressive(c) && creature.opponent != -1) npc_stop_fighting(c);
-    carry(slot, kEntryCreature, creature_source_ids[c], 1);
-  } else if (e.TYPE == kEntryItem) {
-    carry(slot, kEntryItem, e.DATA, e.COUNT);
+    carry(slot, entry_creature, creature_source_ids[c], 1);
+  } else if (e.TYPE == entry_item) {
+    carry(slot, entry_item, e.DATA, e.COUNT);
     if (debug_messages_on) {
       char line[160];
       std::snprintf(line, sizeof line, "Transporting %s.", item_name(e.DATA, e.COUNT, 0));
       debug_message(line);
     }
-  } else if (e.TYPE == HIDDEN_CREATURE) {
-    carry(slot, kEntryCreature, e.DATA, e.COUNT);
+  } else if (e.TYPE == entry_hidden_creature) {
+    carry(slot, entry_creature, e.DATA, e.COUNT);
   } else {
-    carry(slot, TRANSPORT_ENTRY, e.DATA, e.COUNT);
+    carry(slot, entry_travelling, e.DATA, e.COUNT);
   }
-  e.TYPE = kEntryTakenOff;
+  e.TYPE = entry_taken_off;
 }
 
 }  // namespace
 
 void creature_swap() {
-  bool items_travel = player_record.movement_mode == BY_BOAT;
+  bool items_travel = player_record.movement_mode == movement_by_boat;
   if (debug_messages_on) show_swap_debug(items_travel);
   if (!followers_prepared) prepare_followers(0);
   bool left_behind = false;
@@ -120,16 +117,16 @@ int prepare_followers(int ask) {
   name_list_clear();
   int listed = 0;
   for (const CrdataEntry& e : crdata) {
-    if (e.TYPE != kEntryCreature) continue;
+    if (e.TYPE != entry_creature) continue;
     int c = live_row_of_entry(e);
     if (c < 0) continue;
     CreatureRecord& creature = creature_table[c];
     bool follower = companion_follow(c, 0) != 0;
     if (follower && can_reach(c, player_x, player_y)) {
-      creature.follow_bits = static_cast<uint8_t>(creature.follow_bits | COMES_ALONG);
+      creature.follow_bits = static_cast<uint8_t>(creature.follow_bits | behaviour_comes_along_bit);
       continue;
     }
-    creature.follow_bits = static_cast<uint8_t>(creature.follow_bits & ~COMES_ALONG);
+    creature.follow_bits = static_cast<uint8_t>(creature.follow_bits & ~behaviour_comes_along_bit);
     if (follower && absolute(e.x - player_x) <= STAY_BEHIND_DISTANCE &&
         absolute(e.y - player_y) <= STAY_BEHIND_DISTANCE) {
       name_list_add(creature_name(c, 0));

@@ -8,9 +8,11 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/timed_activity.h"
+#include "creatures/creature_states.h"
 #include "screen/messages.h"
 #include "screen/outward.h"
 #include "screen/snapshots.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
 #include "world/layers.h"
@@ -22,10 +24,7 @@
 
 namespace {
 
-constexpr int GROUND_TILE = 61;
-constexpr int UNEXPLORED_TILE = 74;
 constexpr int GREY_SHADE = ':' - 50;
-constexpr int FIRE_ON_OPEN_GROUND = 2;
 constexpr int FRONT_ALPHA = 136;
 
 const TerrainType& row_of(int code) { return terrain_table[code & 0xFF]; }
@@ -108,7 +107,7 @@ void draw_ground_cover(int x, int y, int col, int row, int h, int variant, int s
 // Land lying over the edges of a water cell, on the sides and the corners.
 void draw_shores(int x, int y, int col, int row, int shade) {
   auto land = [&](int dx, int dy) { return !is_water_cell(x + dx, y + dy); };
-  auto shore = [&](int column) { draw_sprite(GROUND_TILE, column, col, row, shade, SPR_TILE | SPR_MIDDLE); };
+  auto shore = [&](int column) { draw_sprite(tile_ground, column, col, row, shade, SPR_TILE | SPR_MIDDLE); };
   if (land(-1, 0)) {
     shore(3);
     if (land(-1, 1) && land(0, 1)) shore(4);
@@ -129,14 +128,14 @@ void draw_shores(int x, int y, int col, int row, int shade) {
 
 void draw_precipitation(int x, int y, int col, int row) {
   if (!precipitating) return;
-  if (displayed(x, y) == TERRAIN_UNEXPLORED || visibility_at(x, y) == ':') return;
+  if (displayed(x, y) == terrain_unexplored || visibility_at(x, y) == ':') return;
   if (terrain_has_flag(seen_cell_at(x, y), T_BUILT)) return;
   scatter_dots_in_cell(col, row, is_winter() ? 1 : 0);
 }
 
 void standing_or_front(bool front) {
   for_each_view_cell([front](int x, int y, int col, int row) {
-    if (layer_byte(world_layers.view_scratch, x, y) & FIRE_ON_OPEN_GROUND) return;
+    if (layer_byte(world_layers.view_scratch, x, y) & view_scratch_fire_bit) return;
     int code = displayed(x, y);
     int override_code = 0;
     if (!front && player_record.dream_world && visibility_at(x, y) != ':' && random_below(10) == 0) {
@@ -177,7 +176,7 @@ void draw_cell(int x, int y, int override_code, int override_shade, int f, int p
   const int col = view_column(x), row = view_row(y);
   if (col == 0 || row == 0) return;
   const int h = local_height(x, y);
-  if ((pass == PASS_COVER || pass == PASS_SLOPE) && override_code == UNEXPLORED_TILE) return;
+  if ((pass == PASS_COVER || pass == PASS_SLOPE) && override_code == tile_unexplored) return;
   if (pass == PASS_SLOPE && h == 0) return;
   if (pass == PASS_COVER && ground_layer_at(x, y) == 0) return;
   const int shown = displayed(x, y);
@@ -197,7 +196,7 @@ void draw_cell(int x, int y, int override_code, int override_shade, int f, int p
   if (edge.underlay_tile != 0) draw_sprite(edge.underlay_tile, 1, col, row, shade, f + SPR_TILE + SPR_MIDDLE);
   if (player_record.dream_world && random_below(20) == 0) silhouette_alpha = random_below(255);
   if (pass == PASS_STANDING || pass == PASS_GROUND) {
-    if (tile == GROUND_TILE && h > 1) silhouette_alpha = height_shade(height_at(x, y));
+    if (tile == tile_ground && h > 1) silhouette_alpha = height_shade(height_at(x, y));
     draw_sprite(tile, variant + 1, col, row, shade, f + SPR_TILE);
     silhouette_alpha = 0;
   }
@@ -229,8 +228,8 @@ void draw_front_pass() { standing_or_front(true); }
 
 void draw_player_figure() {
   if (activity_run.activity_running) sprite_jitter = 1;
-  if (player_record.movement_mode == 2) sprite_half_height = 1;
-  draw_sprite(player_record.sex == 2 ? 2 : 1, player_record.posture == 1 ? 2 : 1, VIEW_PLAYER_COLUMN, VIEW_PLAYER_ROW,
+  if (player_record.movement_mode == movement_swimming) sprite_half_height = 1;
+  draw_sprite(player_record.sex == 2 ? 2 : 1, player_record.posture == posture_lying ? 2 : 1, VIEW_PLAYER_COLUMN, VIEW_PLAYER_ROW,
               0, SPR_AVATAR | SPR_MIDDLE);
   sprite_jitter = 0;
 }

@@ -41,10 +41,6 @@ constexpr Octant octants[8] = {
     {-1, +1, true}, {-1, +1, false}, {+1, +1, false}, {+1, +1, true},
 };
 
-constexpr int CAVE_FLOOR = 96;
-constexpr int VILLAGE = 239;
-constexpr int FORTIFIED_VILLAGE = 210;
-constexpr int NEVER_SEEN = 32;
 
 bool inside_world(int x, int y) { return x >= 0 && x < WORLD_WIDTH && y >= 0 && y < WORLD_HEIGHT; }
 
@@ -58,7 +54,7 @@ int cell_height(int x, int y, bool world) {
 
 void mark_seen(int x, int y, int code) {
   int i = layer_index(x, y);
-  if (world_layers.memory_layer[i] == NEVER_SEEN && (code == VILLAGE || code == FORTIFIED_VILLAGE))
+  if (world_layers.memory_layer[i] == terrain_unexplored && (code == terrain_village || code == terrain_fortified_village))
     settlement_sighted = 1;
   world_layers.seen_layer[i] = static_cast<uint8_t>(code);
   world_layers.display_layer[i] = static_cast<uint8_t>(code);
@@ -91,10 +87,10 @@ int cast_ray(int ray, const Octant& o, int vx, int vy, const Cell* target, bool 
     if (!inside_world(x, y)) return 0;
     const int code = get_terrain(x, y);
     const int h = cell_height(x, y, world);
-    int v = code == CAVE_FLOOR ? 0 : 1;
+    int v = code == terrain_cave_floor ? 0 : 1;
     if (lights_active && is_lit_cell(x, y)) v = 2;
     if (v != 2 && ray_lengths[ray] < t) v = 0;
-    bool ends = code == CAVE_FLOOR && v != 2;
+    bool ends = code == terrain_cave_floor && v != 2;
     if (terrain_has_flag(code, T_BLOCKS_SIGHT) && (!world || h >= viewer_height)) ends = true;
     if (!terrain_has_flag(code, T_WATER)) {
       if (h < horizon && viewer_height < horizon) v = 0;

@@ -1,6 +1,7 @@
 // The hourly weather: the temperature walk, the cloud cover and what follows from it.
 #include "world/weather.h"
 
+#include "core/calendar.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "health/health.h"
@@ -21,7 +22,6 @@ uint8_t wet_day = 0;
 
 namespace {
 
-constexpr int winter_season = 4;
 constexpr uint8_t rain_wake_cause = 6;
 
 // The band of one season. A temperature below `reset_below` first jumps to
@@ -42,7 +42,7 @@ constexpr TemperatureBand temperature_bands[] = {
 };
 
 const TemperatureBand& band_of(int season) {
-  if (season < 1 || season > 4) season = winter_season;
+  if (season < 1 || season > 4) season = season_winter;
   return temperature_bands[season - 1];
 }
 
@@ -114,7 +114,7 @@ void update_precipitation() {
   draw_thermometer();
   precipitating = precipitation_level != 0 ? 1 : 0;
   if (precipitation_level == last_precipitation_level) return;
-  show_message(precipitation_news(last_precipitation_level, precipitation_level, current_season() == winter_season));
+  show_message(precipitation_news(last_precipitation_level, precipitation_level, current_season() == season_winter));
 }
 
 void update_cloud_cover() {

@@ -99,7 +99,7 @@ void load_world() {
   } else {
     save_world_crdata();
   }
-  std::memset(world_layers.world_memory, TERRAIN_UNEXPLORED, LAYER_CELLS);
+  std::memset(world_layers.world_memory, terrain_unexplored, LAYER_CELLS);
   read_file_into("WORLD.PLM", world_layers.world_memory, LAYER_CELLS);
 }
 

@@ -8,6 +8,7 @@
 #include "core/crdata.h"
 #include "world/layers.h"
 #include "world/map_files.h"
+#include "world/terrain_codes.h"
 
 NearestFound nearest_found{-1, -1, 1000, 0};
 
@@ -39,7 +40,7 @@ void consider(int centre_x, int centre_y, int x, int y, bool* better) {
   if (*better) nearest_found = NearestFound{x, y, distance, direction};
 }
 
-bool is_lake_or_sea(int code) { return (code >= 180 && code <= 183) || code == 247; }
+bool is_lake_or_sea(int code) { return (code >= terrain_sea_180 && code <= terrain_water_183) || code == terrain_water_247; }
 
 // Counts land cells from the start cell in one direction, up to 25 cells.
 int land_run(int world_x, int world_y, int step_x, int step_y) {

@@ -43,7 +43,7 @@ bool lies_in_map(const CrdataEntry& e, int bx, int by) {
   return x >= 0 && x < LOCAL_MAP_SIZE && y >= 0 && y < LOCAL_MAP_SIZE;
 }
 
-bool is_map_thing(const CrdataEntry& e) { return e.TYPE != kEntryEmpty && e.TYPE != kEntryDeleted; }
+bool is_map_thing(const CrdataEntry& e) { return e.TYPE != entry_empty && e.TYPE != entry_deleted; }
 
 int count_map_entries(int bx, int by) {
   int count = 0;
@@ -78,7 +78,7 @@ void copy_planes_in(int bx, int by) {
 }
 
 int next_free_row(int r) {
-  while (r <= crdata_last_row && crdata[r].TYPE != kEntryEmpty) ++r;
+  while (r <= crdata_last_row && crdata[r].TYPE != entry_empty) ++r;
   return r <= crdata_last_row ? r : -1;
 }
 
@@ -118,7 +118,7 @@ void zoomset_maailma(int bx, int by) {
   int left_out = 0;
   int bad_place = 0;
   for (const CrdataEntry& e : local_map_buffer.entries) {
-    if (e.TYPE == kEntryEmpty) continue;
+    if (e.TYPE == entry_empty) continue;
     if (e.x >= LOCAL_MAP_SIZE || e.y >= LOCAL_MAP_SIZE) {
       ++bad_place;  // a damaged record must not put things on another map
       continue;

@@ -1,6 +1,8 @@
 // What the store knows beyond the map on screen: which stored maps are worth
 // keeping, and the animals of stored maps near the player on the world map.
 #include "core/crdata.h"
+#include "core/entry_kinds.h"
+#include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
@@ -12,14 +14,14 @@ int zoom_worth_keeping(int age_in_days) {
   const ZoomMapRecord& b = local_map_buffer;
   int explored = 0;
   for (const auto& row : b.memory_plane) {
-    for (uint8_t code : row) explored += code != TERRAIN_UNEXPLORED ? 1 : 0;
+    for (uint8_t code : row) explored += code != terrain_unexplored ? 1 : 0;
   }
   int creatures = 0;
   int uniques = 0;
   for (const CrdataEntry& e : b.entries) {
-    if (e.TYPE == kEntryEmpty) continue;
-    creatures += e.TYPE == kEntryCreature ? 1 : 0;
-    uniques += e.DATA > 49999 ? 1 : 0;
+    if (e.TYPE == entry_empty) continue;
+    creatures += e.TYPE == entry_creature ? 1 : 0;
+    uniques += e.DATA >= kUniqueIdBase ? 1 : 0;
   }
   bool has_anything = explored > 0 || creatures > 0;
   bool half_year = age_in_days < 180 || explored >= 20 || uniques > 0 || creatures > 0;
@@ -31,21 +33,21 @@ namespace {
 
 bool stands_for_its_animals(int x, int y) {
   if (x == player_x && y == player_y) return false;
-  if (find_crdata_entry(kEntryGroup, x, y) >= 0) return false;
+  if (find_crdata_entry(entry_group, x, y) >= 0) return false;
   if (is_settlement_cell(x, y, 1)) return false;
   return zoom_index_find(x, y) > 0;
 }
 
 void stage_animals_of_buffer(int x, int y) {
   for (const CrdataEntry& e : local_map_buffer.entries) {
-    if (e.TYPE != kEntryCreature) continue;
+    if (e.TYPE != entry_creature) continue;
     read_creature(e.DATA);
     clear_crdata_staging();
-    crdata_staging.TYPE = kEntryGroup;
+    crdata_staging.TYPE = entry_group;
     crdata_staging.x = static_cast<uint16_t>(x);
     crdata_staging.y = static_cast<uint16_t>(y);
     crdata_staging.DATA = current_creature.kind_code;
-    crdata_staging.Extra = 2;
+    crdata_staging.Extra = extra_group_staged;
     crdata_staging.Activity_Tick = player_record.total_minutes;
     insert_crdata_staging(-1);
   }

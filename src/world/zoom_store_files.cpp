@@ -203,8 +203,8 @@ void report_cell(const char* text, int world_x, int world_y) {
 void ZoomMap_Clear() {
   ZoomMapRecord& b = local_map_buffer;
   std::memset(b.entries, 0, sizeof b.entries);
-  std::memset(b.terrain_plane, TERRAIN_GROUND, sizeof b.terrain_plane);
-  std::memset(b.memory_plane, TERRAIN_UNEXPLORED, sizeof b.memory_plane);
+  std::memset(b.terrain_plane, terrain_ground, sizeof b.terrain_plane);
+  std::memset(b.memory_plane, terrain_unexplored, sizeof b.memory_plane);
   std::memset(b.ground_plane, 0, sizeof b.ground_plane);
 }
 

@@ -3,26 +3,28 @@
 // settlement left empty), then the record is written.
 #include <cstdio>
 
+#include "core/entry_kinds.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "screen/messages.h"
 #include "world/layers.h"
 #include "world/map_files.h"
 #include "world/markers.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
 #include "world/zoom_store.h"
 
 namespace {
 
-constexpr int camp_code = 30;
-constexpr int shelter_code = 31;
-constexpr int framework_code = 41;
 constexpr int building_limit = 3;  // more building cells than this make a settlement
 
-bool is_settlement_code(int code) { return code == camp_code || code == 210 || code == 211 || code == 239; }
+bool is_settlement_code(int code) { return code == terrain_camp || code == terrain_fortified_village || code == terrain_settlement_211 || code == terrain_village; }
 
 // Inside of a building, and the wall and corner pieces.
 bool is_building_code(int code) {
-  constexpr int codes[] = {95, 188, 191, 192, 196, 200, 208, 217, 218};
+  constexpr int codes[] = {terrain_inside_of_a_building, terrain_eastern_wall,      terrain_north_east_corner,
+                           terrain_south_west_corner,    terrain_northern_wall,     terrain_western_wall,
+                           terrain_southern_wall,        terrain_south_east_corner, terrain_north_west_corner};
   for (int c : codes) {
     if (c == code) return true;
   }
@@ -31,8 +33,8 @@ bool is_building_code(int code) {
 
 void mark_traps(MarkerRecord& m) {
   for (const CrdataEntry& e : local_map_buffer.entries) {
-    if (e.TYPE == 27) m.trap_flags |= marker_trap;
-    if (e.TYPE == 28) m.trap_flags |= marker_net;
+    if (e.TYPE == entry_trap) m.trap_flags |= marker_trap;
+    if (e.TYPE == entry_net) m.trap_flags |= marker_net;
   }
 }
 
@@ -41,8 +43,8 @@ void mark_sites(MarkerRecord& m) {
   for (int y = 0; y < zoom_plane_size; ++y) {
     for (int x = 0; x < zoom_plane_size; ++x) {
       int code = local_map_buffer.terrain_plane[y][x];
-      if (code != shelter_code && code != framework_code) continue;
-      m.site_flags |= code == shelter_code ? site_shelter : site_framework;
+      if (code != terrain_shelter && code != terrain_framework) continue;
+      m.site_flags |= code == terrain_shelter ? site_shelter : site_framework;
       m.site_local_x = static_cast<uint16_t>(x);
       m.site_local_y = static_cast<uint16_t>(y);
     }
@@ -61,8 +63,8 @@ int count_building_cells() {
 // cell, of the cell's culture, not dead.
 bool has_living_inhabitant(int world_x, int world_y, int culture) {
   for (const CreatureRecord& c : creature_table) {
-    if (c.body_class == 1 && c.home_world_x == world_x && c.home_world_y == world_y && c.culture == culture &&
-        c.state != 13) {
+    if (c.body_class == body_person && c.home_world_x == world_x && c.home_world_y == world_y && c.culture == culture &&
+        c.state != state_dead) {
       return true;
     }
   }
@@ -101,7 +103,7 @@ void mark_settlement(MarkerRecord& m, int world_x, int world_y) {
   int culture = culture_of_world_cell(world_x, world_y);
   bool abandoned = false;
   if (buildings <= building_limit) {
-    set_world_cell(world_x, world_y, TERRAIN_GROUND);
+    set_world_cell(world_x, world_y, terrain_ground);
     abandoned = culture != CULTURE_NONE;
   }
   if (!is_world_map() && !has_living_inhabitant(world_x, world_y, culture)) abandoned = true;

@@ -23,8 +23,10 @@
 #include "core/crdata.h"
 #include "core/game_state.h"
 #include "core/map_entry.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_versions.h"
 #include "core/save_journal.h"
 #include "creatures/creature_record.h"
 #include "screen/messages.h"
@@ -99,7 +101,7 @@ TEST_F(CharacterFiles, AFailedSaveSaysSoAndKeepsTheOldFiles) {
   std::vector<uint8_t> obj = file_bytes(in_dir("TESTER.OBJ"));
   std::vector<uint8_t> world = file_bytes(in_dir("WORLD.DAT"));
   player_record.total_minutes += 500;
-  unique_object_table[5].TYPE = 7;
+  unique_object_table[5].TYPE = category_food;
   world_layers.terrain_layer[layer_index(1001, 701)] ^= 1;
   // Files may grow no larger than a few megabytes: the object file cannot be written.
   signal(SIGXFSZ, SIG_IGN);
@@ -255,7 +257,7 @@ TEST_F(CharacterFiles, MigrationsFollowTheVersionOfTheSave) {
 }
 
 TEST_F(CharacterFiles, ATornCreatureFileKeepsItsWholeRecords) {
-  player_record.save_version = 315;
+  player_record.save_version = save_version_creature_diets - 1;
   ASSERT_TRUE(harness::write_fixture_record());
   ASSERT_EQ(truncate(in_dir("TESTER.CRS").c_str(), 1384 + 100), 0);
   ASSERT_EQ(enter_world(), 0);
@@ -366,9 +368,9 @@ class KilledSave : public CharacterFiles {
   // cell of every local map of the block.
   static void change_and_save() {
     player_record.total_minutes += 1;
-    unique_object_table[9].TYPE = 7;
+    unique_object_table[9].TYPE = category_food;
     unique_object_table[9].SYMBOL = 42;
-    add_crdata_entry(kEntryItem, player_x + 1, player_y, kUniqueIdBase + 9, 1);
+    add_crdata_entry(entry_item, player_x + 1, player_y, kUniqueIdBase + 9, 1);
     if (!is_world_map()) {
       for (int by = -2; by <= 2; ++by) {
         for (int bx = -2; bx <= 2; ++bx) set_terrain(205 + 64 * bx, 205 + 64 * by, 123);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "support/builders.h"
@@ -23,9 +24,9 @@ protected:
         player_record.day_counter = 40;
         player_record.total_minutes = 100000;
         player_record.hour = 12;
-        arrows = harness::unique_object(0, 1, "Arrow");
-        equal_arrows = harness::unique_object(1, 1, "arrow");
-        stones = harness::unique_object(2, 1, "Stone");
+        arrows = harness::unique_object(0, category_weapon, "Arrow");
+        equal_arrows = harness::unique_object(1, category_weapon, "arrow");
+        stones = harness::unique_object(2, category_weapon, "Stone");
     }
 
     static void on_map(const char* name) {
@@ -44,31 +45,31 @@ protected:
 };
 
 TEST_F(Crdata, EqualItemsStackUnlessHauled) {
-    int row = add_crdata_entry(kEntryItem, 100, 100, arrows, 2);
-    EXPECT_EQ(add_crdata_entry(kEntryItem, 100, 100, equal_arrows, 3), row);
+    int row = add_crdata_entry(entry_item, 100, 100, arrows, 2);
+    EXPECT_EQ(add_crdata_entry(entry_item, 100, 100, equal_arrows, 3), row);
     EXPECT_EQ(crdata[row].COUNT, 5);
-    EXPECT_NE(add_crdata_entry(kEntryItem, 100, 101, arrows, 1), row) << "another square";
-    EXPECT_NE(add_crdata_entry(kEntryItem, 100, 100, stones, 1), row) << "another thing";
-    crdata[row].Activity = kActivityHauled;
-    int hauled_apart = add_crdata_entry(kEntryItem, 100, 100, arrows, 1);
+    EXPECT_NE(add_crdata_entry(entry_item, 100, 101, arrows, 1), row) << "another square";
+    EXPECT_NE(add_crdata_entry(entry_item, 100, 100, stones, 1), row) << "another thing";
+    crdata[row].Activity = activity_hauled;
+    int hauled_apart = add_crdata_entry(entry_item, 100, 100, arrows, 1);
     EXPECT_NE(hauled_apart, row);
     EXPECT_EQ(crdata[row].COUNT, 5);
 
-    int big = add_crdata_entry(kEntryItem, 120, 120, stones, 65000);
-    EXPECT_NE(add_crdata_entry(kEntryItem, 120, 120, stones, 600), big) << "no count runs over";
+    int big = add_crdata_entry(entry_item, 120, 120, stones, 65000);
+    EXPECT_NE(add_crdata_entry(entry_item, 120, 120, stones, 600), big) << "no count runs over";
     EXPECT_EQ(crdata[big].COUNT, 65000);
 }
 
 TEST_F(Crdata, AnItemWithoutAnObjectIsRefused) {
-    EXPECT_EQ(add_crdata_entry(kEntryItem, 100, 100, 0, 3), -1);
-    EXPECT_EQ(crdata[0].TYPE, 0);
+    EXPECT_EQ(add_crdata_entry(entry_item, 100, 100, 0, 3), -1);
+    EXPECT_EQ(crdata[0].TYPE, entry_empty);
 }
 
 TEST_F(Crdata, BloodStacksPerSquareAndDay) {
-    int day40 = add_crdata_entry(kEntryBlood, 100, 100, 40, 2);
-    EXPECT_EQ(add_crdata_entry(kEntryBlood, 100, 100, 40, 3), day40);
+    int day40 = add_crdata_entry(entry_blood, 100, 100, 40, 2);
+    EXPECT_EQ(add_crdata_entry(entry_blood, 100, 100, 40, 3), day40);
     EXPECT_EQ(crdata[day40].COUNT, 5);
-    EXPECT_NE(add_crdata_entry(kEntryBlood, 100, 100, 39, 1), day40);
+    EXPECT_NE(add_crdata_entry(entry_blood, 100, 100, 39, 1), day40);
 }
 
 TEST_F(Crdata, AFullTableMakesRoomFromLowWorthEntries) {
@@ -82,38 +83,38 @@ TEST_F(Crdata, AFullTableMakesRoomFromLowWorthEntries) {
     for (const Case& c : cases) {
         harness::reset_game_state();
         SetUp();
-        fill(0, c.blood - 1, kEntryBlood);
-        fill(c.blood, kCrdataAddLimit, kEntryFire);
-        EXPECT_EQ(add_crdata_entry(kEntryFire, 120, 120, 0, 9), c.row) << c.blood;
-        EXPECT_EQ(count_type(kEntryBlood), c.blood_left) << c.blood;
+        fill(0, c.blood - 1, entry_blood);
+        fill(c.blood, kCrdataAddLimit, entry_fire);
+        EXPECT_EQ(add_crdata_entry(entry_fire, 120, 120, 0, 9), c.row) << c.blood;
+        EXPECT_EQ(count_type(entry_blood), c.blood_left) << c.blood;
     }
 }
 
 TEST_F(Crdata, PurgeTakesKindsInOrderOfWorth) {
-    const int kinds[] = {kEntryDeleted, kEntryBlood, kEntryTrack, kEntryBurntGround,
-                         kEntryPickedPatch, kEntryDormantPatch};
+    const int kinds[] = {entry_deleted, entry_blood, entry_track, entry_burnt_ground,
+                         entry_picked_patch, entry_dormant_patch};
     int row = 0;
     for (int kind : kinds) {
         fill(row, row + 29, kind);
         row += 30;
     }
     EXPECT_EQ(purge_crdata(100), 101);
-    EXPECT_EQ(count_type(kEntryBlood), 0);
-    EXPECT_EQ(count_type(kEntryTrack), 0);
-    EXPECT_EQ(count_type(kEntryBurntGround), 19);
-    EXPECT_EQ(count_type(kEntryPickedPatch), 30);
-    EXPECT_EQ(count_type(kEntryDormantPatch), 30);
+    EXPECT_EQ(count_type(entry_blood), 0);
+    EXPECT_EQ(count_type(entry_track), 0);
+    EXPECT_EQ(count_type(entry_burnt_ground), 19);
+    EXPECT_EQ(count_type(entry_picked_patch), 30);
+    EXPECT_EQ(count_type(entry_dormant_patch), 30);
 }
 
 TEST_F(Crdata, ACrowdedLocalMapIsPurgedAlone) {
     on_map("ZOOMMAP");
-    fill(0, 149, kEntryBlood, 210, 210);      // the crowded map
-    fill(150, 199, kEntryBlood, 100, 100);    // a map beside it
-    fill(200, 1949, kEntryFire, 220, 220);
-    EXPECT_GE(add_crdata_entry(kEntryFire, 230, 230, 0, 5), 0);
+    fill(0, 149, entry_blood, 210, 210);      // the crowded map
+    fill(150, 199, entry_blood, 100, 100);    // a map beside it
+    fill(200, 1949, entry_fire, 220, 220);
+    EXPECT_GE(add_crdata_entry(entry_fire, 230, 230, 0, 5), 0);
     int blood_here = 0, blood_beside = 0;
     for (const CrdataEntry& e : crdata) {
-        if (e.TYPE != kEntryBlood) continue;
+        if (e.TYPE != entry_blood) continue;
         (e.x == 210 ? blood_here : blood_beside)++;
     }
     EXPECT_EQ(blood_here, 150 - 101);
@@ -124,7 +125,7 @@ TEST_F(Crdata, ACrowdedLocalMapIsPurgedAlone) {
 }
 
 TEST_F(Crdata, SplitReduceDecrement) {
-    int row = add_crdata_entry(kEntryItem, 100, 100, arrows, 5);
+    int row = add_crdata_entry(entry_item, 100, 100, arrows, 5);
     EXPECT_EQ(split_crdata_entry(row, 5), -1000) << "not below the count";
     EXPECT_EQ(split_crdata_entry(row, 0), -1000);
     EXPECT_EQ(split_crdata_entry(10000, 1), -1000);
@@ -138,31 +139,31 @@ TEST_F(Crdata, SplitReduceDecrement) {
     reduce_crdata_count(part, 2);
     EXPECT_EQ(crdata[part].COUNT, 1);
     reduce_crdata_count(part, 7);
-    EXPECT_EQ(crdata[part].TYPE, kEntryDeleted);
+    EXPECT_EQ(crdata[part].TYPE, entry_deleted);
     decrement_crdata_count(row);
     EXPECT_EQ(crdata[row].COUNT, 1);
     decrement_crdata_count(row);
-    EXPECT_EQ(crdata[row].TYPE, kEntryDeleted);
+    EXPECT_EQ(crdata[row].TYPE, entry_deleted);
     EXPECT_EQ(crdata[row].x, 0);
 }
 
 TEST_F(Crdata, CompactKeepsTheOrderOfUsedRows) {
-    fill(0, 0, kEntryItem);
-    fill(1, 1, kEntryDeleted);
-    fill(2, 2, kEntryFire);
-    fill(4, 4, kEntryItem, 101);
+    fill(0, 0, entry_item);
+    fill(1, 1, entry_deleted);
+    fill(2, 2, entry_fire);
+    fill(4, 4, entry_item, 101);
     compact_crdata();
-    EXPECT_EQ(crdata[0].TYPE, kEntryItem);
-    EXPECT_EQ(crdata[1].TYPE, kEntryFire);
-    EXPECT_EQ(crdata[2].TYPE, kEntryItem);
+    EXPECT_EQ(crdata[0].TYPE, entry_item);
+    EXPECT_EQ(crdata[1].TYPE, entry_fire);
+    EXPECT_EQ(crdata[2].TYPE, entry_item);
     EXPECT_EQ(crdata[2].x, 101);
-    EXPECT_EQ(crdata[3].TYPE, 0);
-    EXPECT_EQ(crdata[4].TYPE, 0);
+    EXPECT_EQ(crdata[3].TYPE, entry_empty);
+    EXPECT_EQ(crdata[4].TYPE, entry_empty);
 }
 
 TEST_F(Crdata, StagingMergesHeldMaterialsAndStopsWhenNothingCanGo) {
     clear_crdata_staging();
-    crdata_staging.TYPE = kEntryHeldMaterials;
+    crdata_staging.TYPE = entry_held_materials;
     crdata_staging.x = crdata_staging.y = 100;
     crdata_staging.DATA = stones;
     crdata_staging.COUNT = 2;
@@ -170,29 +171,29 @@ TEST_F(Crdata, StagingMergesHeldMaterialsAndStopsWhenNothingCanGo) {
     EXPECT_EQ(insert_crdata_staging(-1), row);
     EXPECT_EQ(crdata[row].COUNT, 4);
 
-    fill(0, kCrdataRows - 1, kEntryFire);
-    crdata_staging.TYPE = kEntryFire;
+    fill(0, kCrdataRows - 1, entry_fire);
+    crdata_staging.TYPE = entry_fire;
     EXPECT_EQ(insert_crdata_staging(-1), -1) << "a full table with nothing to purge";
 }
 
 TEST_F(Crdata, Lookups) {
-    fill(10, 10, kEntryFire, 231, 229);  // diagonal to the player
-    fill(20, 20, kEntryFire, 231, 229);
-    fill(30, 30, kEntryFire, 240, 240);
-    EXPECT_EQ(find_crdata_entry(kEntryFire, 0, 0), 20) << "near the player, the higher row";
-    EXPECT_EQ(find_crdata_entry(kEntryFire, 240, 240), 30);
-    EXPECT_EQ(find_crdata_entry(kEntryTrap, 240, 240), -1);
-    EXPECT_EQ(crdata_entry_near(kEntryFire, 239, 241), 0) << "the walk stops at the first empty row";
-    fill(0, 9, kEntryFire, 1, 1);
-    fill(11, 19, kEntryFire, 1, 1);
-    fill(21, 29, kEntryFire, 1, 1);
-    EXPECT_EQ(crdata_entry_near(kEntryFire, 239, 241), 1);
-    EXPECT_EQ(crdata_entry_near_player(kEntryFire), 1);
+    fill(10, 10, entry_fire, 231, 229);  // diagonal to the player
+    fill(20, 20, entry_fire, 231, 229);
+    fill(30, 30, entry_fire, 240, 240);
+    EXPECT_EQ(find_crdata_entry(entry_fire, 0, 0), 20) << "near the player, the higher row";
+    EXPECT_EQ(find_crdata_entry(entry_fire, 240, 240), 30);
+    EXPECT_EQ(find_crdata_entry(entry_trap, 240, 240), -1);
+    EXPECT_EQ(crdata_entry_near(entry_fire, 239, 241), 0) << "the walk stops at the first empty row";
+    fill(0, 9, entry_fire, 1, 1);
+    fill(11, 19, entry_fire, 1, 1);
+    fill(21, 29, entry_fire, 1, 1);
+    EXPECT_EQ(crdata_entry_near(entry_fire, 239, 241), 1);
+    EXPECT_EQ(crdata_entry_near_player(entry_fire), 1);
 
-    fill(40, 40, kEntryCreature, 250, 250);
+    fill(40, 40, entry_creature, 250, 250);
     crdata[40].DATA = 1007;
     EXPECT_EQ(creature_at(250, 250), 7);
-    fill(39, 39, kEntryCreature, 251, 251);
+    fill(39, 39, entry_creature, 251, 251);
     crdata[39].DATA = 1500;  // names no live row
     EXPECT_EQ(creature_at(251, 251), -1);
     EXPECT_EQ(creature_crdata_row(7), 40);
@@ -204,12 +205,12 @@ TEST_F(Crdata, Lookups) {
 }
 
 TEST_F(Crdata, CountsWhatOccupiesASquare) {
-    fill(0, 0, kEntryItem, 150, 150);
-    fill(1, 1, kEntryTrack, 150, 150);
-    fill(2, 2, kEntryField, 150, 150);
+    fill(0, 0, entry_item, 150, 150);
+    fill(1, 1, entry_track, 150, 150);
+    fill(2, 2, entry_field, 150, 150);
     crdata[2].Set_Day = 41;  // not yet showing
-    fill(3, 3, kEntryBlood, 150, 150);
-    fill(4, 4, kEntryHeldMaterials, 150, 150);
+    fill(3, 3, entry_blood, 150, 150);
+    fill(4, 4, entry_held_materials, 150, 150);
     EXPECT_EQ(count_occupying_entries(150, 150), 2);
     crdata[2].Set_Day = 40;
     EXPECT_EQ(count_occupying_entries(150, 150), 3);
@@ -234,7 +235,7 @@ TEST_F(Crdata, ReadyTimeText) {
         {0, 0, "some day"},
     };
     for (const Case& c : cases) {
-        fill(0, 0, kEntryPreparing);
+        fill(0, 0, entry_preparing);
         crdata[0].Ready_Day = static_cast<uint16_t>(c.ready_day);
         crdata[0].Ready_Tick = c.ready_tick;
         EXPECT_STREQ(ready_time_text(0), c.text) << c.ready_day << " " << c.ready_tick;
@@ -248,26 +249,26 @@ TEST_F(Crdata, ReadyTimeText) {
 TEST_F(Crdata, APreparedThingBecomesAnItem) {
     unique_object_table[0].quality_bits = 3;  // the arrows
     unique_object_table[2].quality_bits = 3;  // the stones, as food
-    unique_object_table[2].TYPE = 7;
-    fill(0, 1, kEntryPreparing);
+    unique_object_table[2].TYPE = category_food;
+    fill(0, 1, entry_preparing);
     crdata[0].DATA = arrows;
     crdata[1].DATA = stones;
     make_entry_item(0);
     make_entry_item(1);
-    EXPECT_EQ(crdata[0].TYPE, kEntryItem);
-    EXPECT_EQ(crdata[1].TYPE, kEntryItem);
+    EXPECT_EQ(crdata[0].TYPE, entry_item);
+    EXPECT_EQ(crdata[1].TYPE, entry_item);
     EXPECT_EQ(unique_object_table[0].quality_bits, 0x83);
     EXPECT_EQ(unique_object_table[2].quality_bits, 3) << "food keeps its grade unknown";
 }
 
 TEST_F(Crdata, CarcassReady) {
-    fill(0, 0, kEntryCarcass, 150, 150);
+    fill(0, 0, entry_carcass, 150, 150);
     EXPECT_EQ(carcass_ready(0), 0);
-    fill(1, 1, kEntrySkinningMark, 150, 150);
+    fill(1, 1, entry_skinning_mark, 150, 150);
     EXPECT_EQ(carcass_ready(0), 1);
     crdata[1].COUNT = 2;
     EXPECT_EQ(carcass_ready(0), 0);
-    crdata[0].Extra = kEntrySkinningMark;
+    crdata[0].Extra = entry_skinning_mark;
     EXPECT_EQ(carcass_ready(0), 1);
     EXPECT_EQ(carcass_ready(1), 0);
     EXPECT_EQ(carcass_ready(-1), 0);

@@ -11,9 +11,11 @@
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/game_state.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "health/health.h"
 #include "screen/messages.h"
 #include "support/builders.h"
@@ -24,8 +26,6 @@
 
 namespace {
 
-constexpr int FOREST = 235;  // Spruce mire: burnable land
-constexpr int WATER = 244;
 
 // Raw draws that make random_below(n) give v: a first draw that differs, then v.
 std::vector<int> draw(int v, int n) { return {(v + 1) % n, v}; }
@@ -64,7 +64,7 @@ class CreatureMoveTest : public ::testing::Test {
   }
   static int fires_at(int x, int y) {
     int n = 0;
-    for (const CrdataEntry& e : crdata) n += e.TYPE == kEntryFire && e.x == x && e.y == y;
+    for (const CrdataEntry& e : crdata) n += e.TYPE == entry_fire && e.x == x && e.y == y;
     return n;
   }
 };
@@ -72,41 +72,41 @@ class CreatureMoveTest : public ::testing::Test {
 // --- Fires ------------------------------------------------------------------
 
 TEST_F(CreatureMoveTest, FireWithOneFuelBurnsOutLeavingBurntGroundAndALoneFireNeverSpreads) {
-  fill_terrain(FOREST);
-  put(0, kEntryFire, 230, 230, 0, 1);
+  fill_terrain(terrain_spruce_mire);
+  put(0, entry_fire, 230, 230, 0, 1);
   harness::ScriptedRandom none({});
   CreatureMove();
   EXPECT_EQ(fires_at(230, 230), 0);
-  EXPECT_GE(find_crdata_entry(kEntryBurntGround, 230, 230), 0);
-  EXPECT_EQ(crdata[find_crdata_entry(kEntryBurntGround, 230, 230)].COUNT, 100);
-  EXPECT_EQ(get_terrain(230, 230), TERRAIN_GROUND);
+  EXPECT_GE(find_crdata_entry(entry_burnt_ground, 230, 230), 0);
+  EXPECT_EQ(crdata[find_crdata_entry(entry_burnt_ground, 230, 230)].COUNT, 100);
+  EXPECT_EQ(get_terrain(230, 230), terrain_ground);
   EXPECT_EQ(fires_at(230, 229) + fires_at(230, 231) + fires_at(229, 230), 0);
 }
 
 TEST_F(CreatureMoveTest, FireOnAFireplaceLeavesTheFireplace) {
-  fill_terrain(FOREST);
-  set_terrain(230, 230, 4);
-  put(0, kEntryFire, 230, 230, 0, 1);
-  put(1, kEntryFire, 231, 230, 0, 40);
+  fill_terrain(terrain_spruce_mire);
+  set_terrain(230, 230, terrain_fireplace);
+  put(0, entry_fire, 230, 230, 0, 1);
+  put(1, entry_fire, 231, 230, 0, 40);
   harness::ScriptedRandom none({});
   CreatureMove();
-  EXPECT_EQ(get_terrain(230, 230), 4);
+  EXPECT_EQ(get_terrain(230, 230), terrain_fireplace);
   EXPECT_EQ(fires_at(230, 229), 0);
 }
 
 TEST_F(CreatureMoveTest, FuelDropsByOnePerTurnAndItemsOnTheFireFeedAndBurnAway) {
-  fill_terrain(FOREST);
-  unique_object_table[0].TYPE = 8;  // timber: twice its weight
+  fill_terrain(terrain_spruce_mire);
+  unique_object_table[0].TYPE = category_timber;  // timber: twice its weight
   std::snprintf(unique_object_table[0].ocdescr, 40, "Log");
   unique_object_table[0].WT = 2.5f;
-  put(0, kEntryFire, 230, 230, 0, 16);
-  put(1, kEntryItem, 230, 230, kUniqueIdBase, 1);
-  put(2, kEntryBlood, 230, 230, 0, 1);
-  put(3, kEntryFire, 240, 240, 0, 16);
+  put(0, entry_fire, 230, 230, 0, 16);
+  put(1, entry_item, 230, 230, kUniqueIdBase, 1);
+  put(2, entry_blood, 230, 230, 0, 1);
+  put(3, entry_fire, 240, 240, 0, 16);
   CreatureMove();
   EXPECT_EQ(crdata[0].COUNT, 15 + 2 * 5);
-  EXPECT_EQ(crdata[1].TYPE, kEntryDeleted);
-  EXPECT_EQ(crdata[2].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_deleted);
+  EXPECT_EQ(crdata[2].TYPE, entry_deleted);
   EXPECT_EQ(crdata[3].COUNT, 15);
 }
 
@@ -134,11 +134,11 @@ TEST_F(CreatureMoveTest, BurnItemsAtAddsByMaterialAndRoundsUp) {
     std::snprintf(unique_object_table[0].ocdescr, 40, "%s", c.name);
     std::snprintf(unique_object_table[0].Skill, 40, "%s", c.skill);
     unique_object_table[0].WT = c.weight;
-    put(0, kEntryItem, 50, 50, kUniqueIdBase, c.count);
+    put(0, entry_item, 50, 50, kUniqueIdBase, c.count);
     EXPECT_EQ(burn_items_at(50, 50, 0), c.fuel) << c.name;
-    EXPECT_EQ(crdata[0].TYPE, kEntryItem) << c.name;
+    EXPECT_EQ(crdata[0].TYPE, entry_item) << c.name;
     burn_items_at(50, 50, 1);
-    EXPECT_EQ(crdata[0].TYPE, c.fuel > 0 ? kEntryDeleted : kEntryItem) << c.name;
+    EXPECT_EQ(crdata[0].TYPE, c.fuel > 0 ? entry_deleted : entry_item) << c.name;
   }
 }
 
@@ -146,11 +146,11 @@ TEST_F(CreatureMoveTest, FireBesideABurningSquareSpreadsToBurnableNeighboursUnle
   for (int others : {24, 25}) {
     SCOPED_TRACE(others);
     harness::only_entries({});
-    fill_terrain(FOREST);
-    set_terrain(230, 229, WATER);  // north: water does not burn
-    put(0, kEntryFire, 230, 230, 0, 1);
-    put(1, kEntryFire, 231, 230, 0, 40);
-    for (int i = 0; i < others; ++i) put(2 + i, kEntryFire, 205 + i, 255, 0, 40);
+    fill_terrain(terrain_spruce_mire);
+    set_terrain(230, 229, terrain_water_244);  // north: water does not burn
+    put(0, entry_fire, 230, 230, 0, 1);
+    put(1, entry_fire, 231, 230, 0, 40);
+    for (int i = 0; i < others; ++i) put(2 + i, entry_fire, 205 + i, 255, 0, 40);
     bool spreads = others + 1 <= 25;
     std::vector<int> script;
     if (spreads) script = draws({draw(7, 50), draw(3, 30), draw(4, 30), draw(5, 30)});
@@ -164,16 +164,16 @@ TEST_F(CreatureMoveTest, FireBesideABurningSquareSpreadsToBurnableNeighboursUnle
     if (spreads) {
       int south = -1;
       for (int row = 0; row < kCrdataRows; ++row)
-        if (crdata[row].TYPE == kEntryFire && crdata[row].x == 230 && crdata[row].y == 231) south = row;
+        if (crdata[row].TYPE == entry_fire && crdata[row].x == 230 && crdata[row].y == 231) south = row;
       EXPECT_GE(crdata[south].COUNT, 32);  // 30 + 3, less a turn when it came after the fire that lit it
     }
   }
 }
 
 TEST_F(CreatureMoveTest, FireDoesNotSpreadOnTheOneDrawInFifty) {
-  fill_terrain(FOREST);
-  put(0, kEntryFire, 230, 230, 0, 1);
-  put(1, kEntryFire, 231, 230, 0, 40);
+  fill_terrain(terrain_spruce_mire);
+  put(0, entry_fire, 230, 230, 0, 1);
+  put(1, entry_fire, 231, 230, 0, 40);
   harness::ScriptedRandom random(draw(1, 50));
   CreatureMove();
   EXPECT_EQ(fires_at(230, 231) + fires_at(229, 230) + fires_at(230, 229), 0);
@@ -182,13 +182,13 @@ TEST_F(CreatureMoveTest, FireDoesNotSpreadOnTheOneDrawInFifty) {
 TEST_F(CreatureMoveTest, BurningOutOnTheWorldMapTurnsTheCellToGround) {
   on_map("BIGMAP");
   int i = layer_index(1000, 700);
-  world_layers.terrain_layer[i] = world_layers.world_terrain[i] = FOREST;
-  put(0, kEntryFire, 1000, 700, 0, 1);
+  world_layers.terrain_layer[i] = world_layers.world_terrain[i] = terrain_spruce_mire;
+  put(0, entry_fire, 1000, 700, 0, 1);
   harness::ScriptedRandom none({});
   CreatureMove();
-  EXPECT_EQ(world_terrain_at(1000, 700), TERRAIN_GROUND);
-  EXPECT_EQ(get_terrain(1000, 700), TERRAIN_GROUND);
-  EXPECT_EQ(find_crdata_entry(kEntryBurntGround, 1000, 700), -1);
+  EXPECT_EQ(world_terrain_at(1000, 700), terrain_ground);
+  EXPECT_EQ(get_terrain(1000, 700), terrain_ground);
+  EXPECT_EQ(find_crdata_entry(entry_burnt_ground, 1000, 700), -1);
 }
 
 TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThriceOnTheWorldMap) {
@@ -201,7 +201,7 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
     harness::only_entries({});
     on_map(c.map);
     tick_flags.burnt_this_turn = 0;
-    put(0, kEntryFire, player_x, player_y, 0, 40);
+    put(0, entry_fire, player_x, player_y, 0, 40);
     std::vector<int> script;
     for (int n = 0; n < c.burns; ++n) script = draws({script, draw(4, 10)});
     {
@@ -219,21 +219,21 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
 // --- Cooking --------------------------------------------------------------------
 
 TEST_F(CreatureMoveTest, CookingThatIsReadyBecomesAnItem) {
-  put(0, kEntryPreparing, 120, 120, kUniqueIdBase, 1);
+  put(0, entry_preparing, 120, 120, kUniqueIdBase, 1);
   crdata[0].Ready_Tick = 5001;
   CreatureMove();
-  EXPECT_EQ(crdata[0].TYPE, kEntryPreparing);
+  EXPECT_EQ(crdata[0].TYPE, entry_preparing);
   player_record.total_minutes = 5001;
   CreatureMove();
-  EXPECT_EQ(crdata[0].TYPE, kEntryItem);
+  EXPECT_EQ(crdata[0].TYPE, entry_item);
 }
 
 TEST_F(CreatureMoveTest, FoodLeftOnTheFireMayBeSmeltFromThreeHoursBeforeAndBurnsWhenItsTimeComes) {
-  unique_object_table[0].TYPE = 7;
+  unique_object_table[0].TYPE = category_food;
   unique_object_table[0].octype = 5;
   std::snprintf(unique_object_table[0].ocdescr, 40, "Roast");
-  put(0, kEntryItem, 120, 120, kUniqueIdBase, 1);
-  crdata[0].Activity = 1;
+  put(0, entry_item, 120, 120, kUniqueIdBase, 1);
+  crdata[0].Activity = activity_cooking;
   crdata[0].Activity_Tick = 10000;
   player_record.total_minutes = 9820;
   {
@@ -270,11 +270,11 @@ TEST_F(CreatureMoveTest, CarcassMarkOlderThanFourDaysLetsItsCarcassGo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.made);
     harness::only_entries({});
-    put(0, kEntryCarcass, 130, 130, 1005, 1);
-    put(1, kEntrySkinningMark, 130, 130, c.made, 1);
+    put(0, entry_carcass, 130, 130, 1005, 1);
+    put(1, entry_skinning_mark, 130, 130, c.made, 1);
     CreatureMove();
-    EXPECT_EQ(crdata[0].TYPE, c.expires ? kEntryTakenOff : kEntryCarcass);
-    EXPECT_EQ(crdata[1].TYPE, c.expires ? kEntryDeleted : kEntrySkinningMark);
+    EXPECT_EQ(crdata[0].TYPE, c.expires ? entry_taken_off : entry_carcass);
+    EXPECT_EQ(crdata[1].TYPE, c.expires ? entry_deleted : entry_skinning_mark);
   }
 }
 
@@ -286,46 +286,46 @@ class WorldGroups : public CreatureMoveTest {
     CreatureMoveTest::SetUp();
     on_map("BIGMAP");
     for (int y = 690; y < 710; ++y)
-      for (int x = 990; x < 1010; ++x) world_layers.terrain_layer[layer_index(x, y)] = FOREST;
+      for (int x = 990; x < 1010; ++x) world_layers.terrain_layer[layer_index(x, y)] = terrain_spruce_mire;
   }
 };
 
 TEST_F(WorldGroups, AGroupStaysFourTimesInFiveAndFadesAsItsTurnsRunOut) {
-  put(0, kEntryGroup, 1000, 700, 600, 2);
-  put(1, kEntryTrack, 1001, 701, 600, 1);
+  put(0, entry_group, 1000, 700, 600, 2);
+  put(1, entry_track, 1001, 701, 600, 1);
   {
     harness::ScriptedRandom random(draw(3, 5));
     CreatureMove();
   }
   EXPECT_EQ(crdata[0].x, 1000);
   EXPECT_EQ(crdata[0].COUNT, 1);
-  EXPECT_EQ(crdata[1].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_deleted);
   {
     harness::ScriptedRandom random(draw(3, 5));
     CreatureMove();
   }
-  EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[0].TYPE, entry_deleted);
 }
 
 TEST_F(WorldGroups, AGroupStepsAroundItsOwnTrackAndDeletesAnotherGroupsTrack) {
-  put(0, kEntryGroup, 1000, 700, 600, 0);
+  put(0, entry_group, 1000, 700, 600, 0);
   crdata[0].Extra = 1;
-  put(1, kEntryTrack, 1001, 700, 600, 0);  // its own track east
-  put(2, kEntryTrack, 1000, 701, 601, 0);  // another group's track south
+  put(1, entry_track, 1001, 700, 600, 0);  // its own track east
+  put(2, entry_track, 1000, 701, 601, 0);  // another group's track south
   harness::ScriptedRandom random(draws({draw(0, 5), draw(2, 4), draw(1, 4)}));
   CreatureMove();
   EXPECT_EQ(random.left(), 0);
   EXPECT_EQ(crdata[0].x, 1000);
   EXPECT_EQ(crdata[0].y, 701);
   EXPECT_EQ(crdata[0].Extra, 0);
-  EXPECT_EQ(crdata[1].TYPE, kEntryTrack);
-  EXPECT_EQ(crdata[2].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_track);
+  EXPECT_EQ(crdata[2].TYPE, entry_deleted);
 }
 
 TEST_F(WorldGroups, LandCreaturesKeepOutOfWaterAndStagedGroupsExpire) {
-  world_layers.terrain_layer[layer_index(1000, 699)] = WATER;
-  put(0, kEntryGroup, 1000, 700, 600, 0);
-  put(1, kEntryGroup, 1005, 705, 601, 0);
+  world_layers.terrain_layer[layer_index(1000, 699)] = terrain_water_244;
+  put(0, entry_group, 1000, 700, 600, 0);
+  put(1, entry_group, 1005, 705, 601, 0);
   crdata[1].Extra = 2;
   crdata[1].Activity_Tick = 5000 - 1921;
   harness::ScriptedRandom random(draws({draw(0, 5), draw(0, 4), draw(3, 4)}));
@@ -333,7 +333,7 @@ TEST_F(WorldGroups, LandCreaturesKeepOutOfWaterAndStagedGroupsExpire) {
   EXPECT_EQ(random.left(), 0);
   EXPECT_EQ(crdata[0].x, 999);
   EXPECT_EQ(crdata[0].y, 700);
-  EXPECT_EQ(crdata[1].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_deleted);
 }
 
 // --- Creatures ---------------------------------------------------------------------------
@@ -342,7 +342,7 @@ class Creatures : public CreatureMoveTest {
  protected:
   static CreatureRecord& creature(int c, int body_class, int x, int y) {
     harness::creature(c, body_class).LastActionBit = 1;
-    put(c, kEntryCreature, x, y, kCreatureReferenceBase + c, 1);
+    put(c, entry_creature, x, y, kCreatureReferenceBase + c, 1);
     return creature_table[c];
   }
 };
@@ -370,10 +370,10 @@ TEST_F(Creatures, TacticalAdvantageLetsOnlyItsHolderActAndIsTakenUp) {
 }
 
 TEST_F(Creatures, StatesAndPostures) {
-  creature(0, 7, 110, 110).posture = 3;  // falls unconscious
-  creature(1, 1, 112, 112).state = 3;    // at home
-  creature(2, 7, 114, 114).state = 6;    // another state ends
-  creature(3, 7, 116, 116).state = 2;    // aggressive: may pick up
+  creature(0, 7, 110, 110).posture = posture_falling_unconscious;  // falls unconscious
+  creature(1, 1, 112, 112).state = state_at_home;    // at home
+  creature(2, 7, 114, 114).state = state_waiting_to_join;    // another state ends
+  creature(3, 7, 116, 116).state = state_aggressive;    // aggressive: may pick up
   harness::ScriptedRandom random(draw(4, 10));
   CreatureMove();
   EXPECT_EQ(random.left(), 0);
@@ -385,8 +385,8 @@ TEST_F(Creatures, StatesAndPostures) {
 
 TEST_F(Creatures, HomeDwellerIsFoundNearOrAnywhere) {
   creature(0, 1, 110, 110);
-  creature(1, 1, 130, 130).state = 3;
-  creature(2, 1, 104, 96).state = 3;
+  creature(1, 1, 130, 130).state = state_at_home;
+  creature(2, 1, 104, 96).state = state_at_home;
   EXPECT_EQ(find_home_dweller_near(0, 100, 100), 1);
   EXPECT_EQ(find_home_dweller_near(1, 100, 100), 2);
   EXPECT_EQ(find_home_dweller_near(1, 50, 50), 1000);
@@ -407,10 +407,10 @@ namespace {
 
 TEST_F(CreatureMoveTest, AVisibleFireAboutToBurnOutIsReportedOnALocalMapOnly) {
   harness::HeadlessScreen screen;
-  fill_terrain(FOREST);
+  fill_terrain(terrain_spruce_mire);
   player_x = 230;
   player_y = 232;
-  put(0, kEntryFire, 230, 230, 0, 16);
+  put(0, entry_fire, 230, 230, 0, 16);
   world_layers.visibility_layer[layer_index(230, 230)] = '4';
   message_buffer[0] = 0;
   CreatureMove();

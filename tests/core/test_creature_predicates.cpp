@@ -7,6 +7,7 @@
 #include "core/creature_predicates.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "support/builders.h"
 #include "support/harness.h"
@@ -22,7 +23,7 @@ protected:
         player_record.hour = 12;
     }
     static CreatureRecord& animal(int row, int body = 5) { return harness::creature(row, body); }
-    static CreatureRecord& person(int row) { return harness::creature(row, 1); }
+    static CreatureRecord& person(int row) { return harness::creature(row, body_person); }
 };
 
 TEST_F(Predicates, ThePlayerAndRowsOutsideTheTable) {
@@ -31,26 +32,26 @@ TEST_F(Predicates, ThePlayerAndRowsOutsideTheTable) {
     EXPECT_EQ(is_animal(-1), 0);
     EXPECT_EQ(is_meat_eater(-1), 1);
     EXPECT_EQ(is_passive_creature(-1), 0);
-    player_record.posture = 4;
+    player_record.posture = posture_unconscious;
     EXPECT_EQ(creature_posture(-1), 4);
-    player_record.posture = 0;
+    player_record.posture = posture_upright;
     EXPECT_EQ(is_aggressive(500), 0);
     EXPECT_EQ(has_hooves(-1), 0);
 }
 
 TEST_F(Predicates, PetsCompanionsAndWhatBelongsToThePlayer) {
     animal(1).OMISTAJA = -1;
-    animal(2).role_code = 9;
+    animal(2).role_code = role_tied_pet;
     person(3).OMISTAJA = -1;
     animal(4).temper_class = 2;
-    person(5).state = 6;
+    person(5).state = state_waiting_to_join;
     EXPECT_EQ(is_pet(1), 1);
     EXPECT_EQ(is_pet(2), 1) << "leashed";
     EXPECT_EQ(is_pet(3), 0) << "people are no pets";
     EXPECT_EQ(is_pet(4), 0);
     EXPECT_EQ(belongs_to_player(4), 1) << "a domestic animal";
     EXPECT_EQ(is_companion(5), 1);
-    EXPECT_EQ(creature_table[5].state, 0) << "joined on the first question";
+    EXPECT_EQ(creature_table[5].state, state_normal) << "joined on the first question";
     EXPECT_EQ(creature_table[5].companion_flags & 256, 256);
     EXPECT_EQ(is_companion(6), 0);
 }
@@ -124,12 +125,12 @@ TEST_F(Predicates, PassiveCreatures) {
 TEST_F(Predicates, Recruiting) {
     person(1).disposition = 2;
     person(2).disposition = 2;
-    creature_table[2].state = 3;
+    creature_table[2].state = state_at_home;
     person(3).disposition = 4;
-    creature_table[3].role_code = 13;
+    creature_table[3].role_code = role_shaman;
     person(4).disposition = 1;
     person(5).disposition = 3;
-    creature_table[5].role_code = 14;
+    creature_table[5].role_code = role_woman;
     EXPECT_EQ(can_recruit(1), 1);
     EXPECT_EQ(can_recruit(2), 0);
     EXPECT_STREQ(recruit_refusal_text, "I really can't leave from here.");

@@ -14,9 +14,11 @@
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/keys.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "gameflow/gameflow.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
@@ -24,13 +26,13 @@
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
 #include "world/vision.h"
 #include "world/zoom_store.h"
 
 namespace {
 
 constexpr int fence_code = 39;
-constexpr int ground_code = 250;
 
 std::string file_text(const char* path) {
   std::vector<uint8_t> bytes = harness::file_bytes(path);
@@ -80,7 +82,7 @@ class DebugConsole : public ::testing::Test {
   static void on_local_map(int x, int y) {
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
     for (int yy = 0; yy < 480; ++yy)
-      std::memset(&world_layers.terrain_layer[layer_index(0, yy)], ground_code, 480);
+      std::memset(&world_layers.terrain_layer[layer_index(0, yy)], terrain_ground, 480);
     player_x = x;
     player_y = y;
   }
@@ -340,9 +342,9 @@ TEST_F(DebugConsole, TypedFenceDrawsTheBorderOfThe31Square) {
     EXPECT_EQ(terrain(185, 200 + d), fence_code);
     EXPECT_EQ(terrain(215, 200 + d), fence_code);
   }
-  EXPECT_EQ(terrain(200, 200), ground_code);
-  EXPECT_EQ(terrain(186, 186), ground_code);
-  EXPECT_EQ(terrain(184, 200), ground_code);
+  EXPECT_EQ(terrain(200, 200), terrain_ground);
+  EXPECT_EQ(terrain(186, 186), terrain_ground);
+  EXPECT_EQ(terrain(184, 200), terrain_ground);
   EXPECT_EQ(harness::file_size("testb.dat"), 24);
 }
 
@@ -361,7 +363,7 @@ TEST_F(DebugConsole, MinusDrawsThe51BorderAndTogglesTheAlternativeInstantTasks) 
   EXPECT_EQ(instant_tasks_alt, 1);
   EXPECT_EQ(terrain(175, 175), fence_code);
   EXPECT_EQ(terrain(225, 200), fence_code);
-  EXPECT_EQ(terrain(185, 185), ground_code);
+  EXPECT_EQ(terrain(185, 185), terrain_ground);
 }
 
 TEST_F(DebugConsole, TerrainEditsNearTheEdgeStayOnTheMap) {
@@ -369,15 +371,15 @@ TEST_F(DebugConsole, TerrainEditsNearTheEdgeStayOnTheMap) {
   press("-");
   run();
   // The border's west side (x 51) and south side (y 405) lie off the local block.
-  EXPECT_EQ(terrain(51, 380), ground_code);
-  EXPECT_EQ(terrain(76, 405), ground_code);
-  EXPECT_EQ(terrain(71, 355), ground_code);
+  EXPECT_EQ(terrain(51, 380), terrain_ground);
+  EXPECT_EQ(terrain(76, 405), terrain_ground);
+  EXPECT_EQ(terrain(71, 355), terrain_ground);
   EXPECT_EQ(terrain(72, 355), fence_code);
   EXPECT_EQ(terrain(101, 391), fence_code);
   press("2");
   run();
   EXPECT_EQ(terrain(81, 380), 239);
-  EXPECT_EQ(terrain(71, 380), ground_code) << "211 goes west of the player, off the block";
+  EXPECT_EQ(terrain(71, 380), terrain_ground) << "211 goes west of the player, off the block";
   EXPECT_EQ(terrain(76, 385), 210);
 }
 
@@ -403,7 +405,7 @@ TEST_F(DebugConsole, ALineWithoutACommandWordOnlyWritesTheScratchFile) {
 
 TEST_F(DebugConsole, ObjcountAndItemstressFillTheObjectTableAndCancelOut) {
   for (int row = 0; row < 1000; ++row) {
-    unique_object_table[row].TYPE = 7;
+    unique_object_table[row].TYPE = category_food;
     unique_object_table[row].WT = 50;
   }
   typed_line("objcountitemstress");
@@ -411,13 +413,13 @@ TEST_F(DebugConsole, ObjcountAndItemstressFillTheObjectTableAndCancelOut) {
   EXPECT_EQ(object_count_shown, 0);
   for (int row : {1000, 20000, 49399}) {
     const ObjectRecord& r = unique_object_table[row];
-    EXPECT_EQ(r.TYPE, 7) << row;
+    EXPECT_EQ(r.TYPE, category_food) << row;
     EXPECT_GE(r.WT, 1);
     EXPECT_LE(r.WT, 10);
     EXPECT_GE(r.PricePerLbs, 1);
     EXPECT_LE(r.PricePerLbs, 100);
   }
-  EXPECT_EQ(unique_object_table[49400].TYPE, 0);
+  EXPECT_EQ(unique_object_table[49400].TYPE, category_empty);
   EXPECT_EQ(unique_object_table[5].WT, 50) << "used rows are left alone";
 }
 
@@ -436,7 +438,7 @@ TEST_F(DebugConsole, RcLogsTheUsedRecordsOfTheCreatureFile) {
   std::snprintf(records[0].kind_name, sizeof records[0].kind_name, "Wolf");
   records[1] = CreatureRecord{};
   records[2] = CreatureRecord{};
-  records[2].body_class = 1;
+  records[2].body_class = body_person;
   std::snprintf(records[2].kind_name, sizeof records[2].kind_name, "Woman");
   std::memcpy(records[2].personal_name, "Ainoaaaaaaaaaaaa", 16);  // fills the field, no end
   std::string path = std::string(character_stem) + "/" + character_stem + ".CRS";
@@ -473,7 +475,7 @@ TEST_F(DebugConsole, WanderingGroupAndItemsByNameAppearAtThePlayer) {
   press("5");
   answer("631");
   run();
-  int row = find_crdata_entry(kEntryGroup, player_x, player_y);
+  int row = find_crdata_entry(entry_group, player_x, player_y);
   ASSERT_GE(row, 0);
   EXPECT_EQ(crdata[row].DATA, 631);
   EXPECT_EQ(crdata[row].COUNT, 0);
@@ -481,12 +483,12 @@ TEST_F(DebugConsole, WanderingGroupAndItemsByNameAppearAtThePlayer) {
   static ObjectRecord saved[kObjectKindCount];
   std::memcpy(saved, object_kind_table, sizeof saved);
   for (ObjectRecord& r : object_kind_table) r = ObjectRecord{};
-  object_kind_table[5].TYPE = 1;
+  object_kind_table[5].TYPE = category_weapon;
   std::snprintf(object_kind_table[5].ocdescr, sizeof object_kind_table[5].ocdescr, "Knife");
   press("1");
   answer("knife");
   run();
-  row = find_crdata_entry(kEntryItem, player_x, player_y);
+  row = find_crdata_entry(entry_item, player_x, player_y);
   ASSERT_GE(row, 0);
   EXPECT_EQ(crdata[row].DATA, 5);
   EXPECT_EQ(crdata[row].COUNT, 5);
@@ -498,8 +500,8 @@ TEST_F(DebugConsole, WanderingGroupAndItemsByNameAppearAtThePlayer) {
 }
 
 TEST_F(DebugConsole, DataListingWritesEveryUsedRow) {
-  add_crdata_entry(kEntryGroup, 10, 20, 631, 3);
-  add_crdata_entry(kEntryTrack, 11, 21, 4, 1);
+  add_crdata_entry(entry_group, 10, 20, 631, 3);
+  add_crdata_entry(entry_track, 11, 21, 4, 1);
   press("4");
   answer("");
   run();
@@ -509,7 +511,7 @@ TEST_F(DebugConsole, DataListingWritesEveryUsedRow) {
 }
 
 TEST_F(DebugConsole, CapitalPZeroesTheMapTableAndPHealsThePlayer) {
-  add_crdata_entry(kEntryGroup, 10, 20, 631, 3);
+  add_crdata_entry(entry_group, 10, 20, 631, 3);
   player_record.wound_kind[3] = 2;
   player_record.wound_pain[3] = 9;
   player_record.wound_bleeding[19] = 4;
@@ -540,7 +542,7 @@ class ConsoleCreatures : public DebugConsole {
     // The free cursor starts on the player, as after a step.
     target_cursor_origin = {0, 0};
     creature_table[row].body_class = 5;
-    add_crdata_entry(kEntryCreature, player_x + 2, player_y, kCreatureReferenceBase + row, 1);
+    add_crdata_entry(entry_creature, player_x + 2, player_y, kCreatureReferenceBase + row, 1);
   }
   // The creature two squares east: the cursor moved from the player, or (once
   // it has been chosen) left where it was.
@@ -571,7 +573,7 @@ TEST_F(ConsoleCreatures, TheLastQuestionMakesAnAnimalThePlayersAndWildAgain) {
 }
 
 TEST_F(ConsoleCreatures, APersonsCompanionshipTogglesAndThePostureIsSet) {
-  creature_table[row].body_class = 1;
+  creature_table[row].body_class = body_person;
   press("0");
   choose_creature(true);
   answer_yes_to(6);
@@ -587,7 +589,7 @@ TEST_F(ConsoleCreatures, APersonsCompanionshipTogglesAndThePostureIsSet) {
   answer_yes_to(5);
   answer("4");
   run();
-  EXPECT_EQ(creature_table[row].posture, 4);
+  EXPECT_EQ(creature_table[row].posture, posture_unconscious);
 }
 
 TEST_F(ConsoleCreatures, NobodyOnTheSquareAsksNothing) {
@@ -606,7 +608,7 @@ TEST_F(ConsoleCreatures, SeetestLooksFromTheCreatureToTheSecondSquare) {
   while (wall < 256 && !terrain_has_flag(wall, T_BLOCKS_SIGHT)) ++wall;
   ASSERT_LT(wall, 256);
   for (int x = player_x - 12; x <= player_x + 12; ++x)
-    for (int y = player_y - 11; y <= player_y + 11; ++y) world_layers.terrain_layer[layer_index(x, y)] = ground_code;
+    for (int y = player_y - 11; y <= player_y + 11; ++y) world_layers.terrain_layer[layer_index(x, y)] = terrain_ground;
   typed_line("seetest");
   choose_creature(true);
   harness::push_text("66");  // two squares on from the creature

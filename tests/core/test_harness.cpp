@@ -67,7 +67,7 @@ TEST(Harness, RecordedWaitsAdvanceTheFakeClockWithoutSleeping) {
 TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
   {
     harness::FreshGame game{harness::Outward::recorded_only};
-    crdata[5].TYPE = kEntryFire;
+    crdata[5].TYPE = entry_fire;
     unique_object_table[3].TYPE = 6;
     player_record.hour = 17;
     turn_spent = turn_plain;
@@ -87,7 +87,7 @@ TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
     DEBUG_kasveja_aina = 1;
   }
   harness::FreshGame game{harness::Outward::recorded_only};
-  EXPECT_EQ(crdata[5].TYPE, kEntryEmpty);
+  EXPECT_EQ(crdata[5].TYPE, entry_empty);
   EXPECT_EQ(unique_object_table[3].TYPE, 0);
   EXPECT_EQ(player_record.hour, 0);
   EXPECT_EQ(turn_spent, turn_free);

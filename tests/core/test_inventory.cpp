@@ -9,6 +9,7 @@
 
 #include "core/crdata.h"
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "support/builders.h"
@@ -95,7 +96,7 @@ TEST_F(Inventory, NothingFallsOffTheEnd) {
     EXPECT_EQ(ids()[3], kUniqueIdBase + 3);
     EXPECT_EQ(give_item(extra, 1), 0);
     EXPECT_EQ(add_item_stacking(extra, 1, 1), 0);
-    int ground = find_crdata_entry(kEntryItem, 300, 300);
+    int ground = find_crdata_entry(entry_item, 300, 300);
     ASSERT_GE(ground, 0) << "what finds no room is put down";
     EXPECT_EQ(crdata[ground].DATA, extra);
     EXPECT_EQ(crdata[ground].COUNT, 3);
@@ -180,7 +181,7 @@ TEST_F(Inventory, WornProtectionSumsWornPiecesOverThePart) {
     int shirt = thing('S'), cloak = thing('C'), spare = thing('P');
     for (int id : {shirt, cloak, spare}) {
         ObjectRecord& r = unique_object_table[id - kUniqueIdBase];
-        r.TYPE = 2;
+        r.TYPE = category_clothing;
         r.Prot2 = 0x02;  // thorax
         r.edge = 3;
     }
@@ -195,7 +196,7 @@ TEST_F(Inventory, EveryWornPieceOverThePartTakesTheBlow) {
     int shirt = thing('S'), mail = thing('M'), cap = thing('C');
     for (int id : {shirt, mail, cap}) {
         ObjectRecord& r = unique_object_table[id - kUniqueIdBase];
-        r.TYPE = 2;
+        r.TYPE = category_clothing;
         r.state_flags = kMarkWorn;
         r.Prot2 = 0x02;
         r.WT = r.full_weight = 10;

@@ -12,6 +12,7 @@
 #include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/map_entry.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -22,6 +23,7 @@
 #include "world/layers.h"
 #include "world/map_files.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 #include "world/zoom_store.h"
 
 namespace {
@@ -53,46 +55,46 @@ TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
   reset_creature_state();  // none of the fixture's creatures, only these two
   std::strcpy(creature_table[3].kind_name, "hare");
   std::strcpy(creature_table[4].kind_name, "ab");
-  CrdataEntry cooking = entry(6, 1004, 700, 5, 1);
+  CrdataEntry cooking = entry(entry_preparing, 1004, 700, 5, 1);
   cooking.Ready_Day = static_cast<uint16_t>(today);
-  CrdataEntry ice_hole = entry(94, 1004, 701, 0, 1);
+  CrdataEntry ice_hole = entry(entry_ice_hole, 1004, 701, 0, 1);
   ice_hole.Ready_Day = static_cast<uint16_t>(today);
   put_world_entries({
-      entry(4, 1001, 700, 500, 1),        // 0: a creature by template id: gone
-      entry(4, 1001, 701, 1003, 1),       // 1: a live hare: stays
-      entry(4, 1001, 702, 1004, 1),       // 2: a creature without a proper name: gone
-      entry(27, 1002, 701, 5, 3),         // 3: an old trap: a trap pit
-      entry(27, 1002, 702, 12, 3),        // 4: a trap: stays
-      entry(99, 1003, 700, 1, today - 3),  // 5: old blood: gone
-      entry(99, 1003, 701, 1, today - 1),  // 6: yesterday's blood: stays
+      entry(entry_creature, 1001, 700, 500, 1),        // 0: a creature by template id: gone
+      entry(entry_creature, 1001, 701, 1003, 1),       // 1: a live hare: stays
+      entry(entry_creature, 1001, 702, 1004, 1),       // 2: a creature without a proper name: gone
+      entry(entry_trap, 1002, 701, 5, 3),         // 3: an old trap: a trap pit
+      entry(entry_trap, 1002, 702, 12, 3),        // 4: a trap: stays
+      entry(entry_blood, 1003, 700, 1, today - 3),  // 5: old blood: gone
+      entry(entry_blood, 1003, 701, 1, today - 1),  // 6: yesterday's blood: stays
       cooking,                            // 7: ready: an item
       ice_hole,                           // 8: frozen over: gone
   });
   GetMap(0);
-  EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
-  EXPECT_EQ(crdata[1].TYPE, kEntryCreature);
-  EXPECT_EQ(crdata[2].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[0].TYPE, entry_deleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_creature);
+  EXPECT_EQ(crdata[2].TYPE, entry_deleted);
   EXPECT_EQ(crdata[3].DATA, 396);
   EXPECT_EQ(crdata[3].COUNT, 1);
-  EXPECT_EQ(world_terrain_at(1002, 701), 21);
+  EXPECT_EQ(world_terrain_at(1002, 701), terrain_hole_in_the_ground);
   EXPECT_EQ(crdata[4].DATA, 12);
-  EXPECT_EQ(crdata[5].TYPE, kEntryDeleted);
-  EXPECT_EQ(crdata[6].TYPE, kEntryBlood);
-  EXPECT_EQ(crdata[7].TYPE, kEntryItem);
-  EXPECT_EQ(crdata[8].TYPE, kEntryDeleted);
+  EXPECT_EQ(crdata[5].TYPE, entry_deleted);
+  EXPECT_EQ(crdata[6].TYPE, entry_blood);
+  EXPECT_EQ(crdata[7].TYPE, entry_item);
+  EXPECT_EQ(crdata[8].TYPE, entry_deleted);
   EXPECT_EQ(map_bounds.extent_x, 3072);
   EXPECT_EQ(map_entry_flags.first_entry_done, 1);
 }
 
 TEST_F(MapEntry, ItemsOnTheGroundSpoilAwayFromSettlements) {
   ObjectRecord& food = unique_object_table[20];
-  food = harness::object_named(7, "Fish");
+  food = harness::object_named(category_food, "Fish");
   food.ESINE = 61;
   food.octype = 5;
   for (int player_row : {704, 700}) {
     SCOPED_TRACE(player_row);
     player_y = player_row;
-    harness::only_entries({entry(1, 1001, 700, 50020, 1)});
+    harness::only_entries({entry(entry_item, 1001, 700, 50020, 1)});
     spoil_map_items();
     ObjectRecord now;
     get_object_record(&now, crdata[0].DATA);
@@ -119,21 +121,21 @@ TEST(MapEntryCatchUp, ValueByEntry) {
 TEST_F(MapEntry, TheTransportListIsPlacedAndEmptied) {
   put_world_entries({});
   CrdataEntry* list = player_record.transport_list;
-  list[0] = entry(1, 0, 0, 50000, 3);
-  list[4] = entry(4, 0, 0, 1500, 1);
-  list[7] = entry(111, 0, 0, 50001, 1);
+  list[0] = entry(entry_item, 0, 0, 50000, 3);
+  list[4] = entry(entry_creature, 0, 0, 1500, 1);
+  list[7] = entry(entry_travelling, 0, 0, 50001, 1);
   GetMap(0);
-  int item = find_crdata_entry(1, player_x, player_y);
+  int item = find_crdata_entry(entry_item, player_x, player_y);
   ASSERT_GE(item, 0);
   EXPECT_EQ(crdata[item].COUNT, 3);
-  EXPECT_GE(find_crdata_entry(4, player_x + 1, player_y), 0);
-  EXPECT_LT(find_crdata_entry(111, player_x, player_y), 0);
-  for (int i = 0; i < transport_slot_count; ++i) EXPECT_EQ(list[i].TYPE, 0) << i;
+  EXPECT_GE(find_crdata_entry(entry_creature, player_x + 1, player_y), 0);
+  EXPECT_LT(find_crdata_entry(entry_travelling, player_x, player_y), 0);
+  for (int i = 0; i < transport_slot_count; ++i) EXPECT_EQ(list[i].TYPE, entry_empty) << i;
 }
 
 TEST_F(MapEntry, ALocalMapComesFromTheStore) {
   ZoomMap_Clear();
-  local_map_buffer.entries[0] = entry(27, 10, 12, 5, 2);
+  local_map_buffer.entries[0] = entry(entry_trap, 10, 12, 5, 2);
   local_map_buffer.terrain_plane[12][11] = 95;
   ASSERT_TRUE(save_zoommap(1000, 700, 1));
   std::memcpy(player_record.map_name, "ZOOMMAP\0\0\0\0", 12);
@@ -142,29 +144,29 @@ TEST_F(MapEntry, ALocalMapComesFromTheStore) {
   player_record.saved_local_x = player_record.saved_local_y = 232;
   player_x = 232;
   GetMap(0);
-  int trap = find_crdata_entry(27, 210, 212);
+  int trap = find_crdata_entry(entry_trap, 210, 212);
   ASSERT_GE(trap, 0);
   EXPECT_EQ(crdata[trap].DATA, 396);
-  EXPECT_EQ(get_terrain(210, 212), 21);
-  EXPECT_EQ(get_terrain(211, 212), 95);
+  EXPECT_EQ(get_terrain(210, 212), terrain_hole_in_the_ground);
+  EXPECT_EQ(get_terrain(211, 212), terrain_inside_of_a_building);
   EXPECT_EQ(map_bounds.low_x, 72);
   EXPECT_EQ(player_x, 232);
 }
 
 TEST_F(MapEntry, AnimalsOfStoredMapsNearbyShowOnTheWorldMap) {
   ZoomMap_Clear();
-  local_map_buffer.entries[0] = entry(4, 5, 5, 1000, 1);
-  local_map_buffer.entries[1] = entry(4, 9, 5, 1001, 1);
+  local_map_buffer.entries[0] = entry(entry_creature, 5, 5, 1000, 1);
+  local_map_buffer.entries[1] = entry(entry_creature, 9, 5, 1001, 1);
   ASSERT_TRUE(save_zoommap(1002, 701, 1));
   ASSERT_TRUE(save_zoommap(1004, 701, 1));  // the ninth column is not looked at
   put_world_entries({});
   GetMap(0);
-  int row = find_crdata_entry(kEntryGroup, 1002, 701);
+  int row = find_crdata_entry(entry_group, 1002, 701);
   ASSERT_GE(row, 0);
   EXPECT_EQ(crdata[row].Extra, 2);
   EXPECT_EQ(crdata[row].Activity_Tick, player_record.total_minutes);
   int groups = 0;
-  for (const CrdataEntry& e : crdata) groups += e.TYPE == kEntryGroup ? 1 : 0;
+  for (const CrdataEntry& e : crdata) groups += e.TYPE == entry_group ? 1 : 0;
   EXPECT_EQ(groups, 2);
 }
 
@@ -248,7 +250,7 @@ TEST_F(MapEntry, CleanedTrapsCostOneWriteOfTheWorldFile) {
     ASSERT_TRUE(harness::write_fixture_directory());
     ASSERT_EQ(enter_world(), 0);
     std::memset(crdata, 0, sizeof crdata);
-    for (int i = 0; i < c.traps; ++i) crdata[i] = entry(kEntryTrap, 900 + i % 100, 600 + i / 100, 5, 2);
+    for (int i = 0; i < c.traps; ++i) crdata[i] = entry(entry_trap, 900 + i % 100, 600 + i / 100, 5, 2);
     ASSERT_TRUE(save_world_crdata());
     if (c.pits_already) GetMap(0);
     RenamesInto world_writes("WORLD.DAT");

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "support/builders.h"
 #include "support/harness.h"
@@ -108,7 +109,7 @@ TEST(RegisterObject, GivesTheIdOfAnEqualStoredObject) {
     ObjectRecord same = harness::object_named(3, "WOODEN BOWL");
     EXPECT_EQ(register_object(&same), 50000);
     EXPECT_EQ(unique_object_table[1].TYPE, 0) << "nothing stored for an equal record";
-    ObjectRecord cup = harness::object_named(3, "Wooden cup");
+    ObjectRecord cup = harness::object_named(category_container, "Wooden cup");
     EXPECT_EQ(register_object(&cup), 50001);
 }
 
@@ -128,8 +129,8 @@ TEST(RegisterObject, FillsTheFirstGapAndLooksNoFurther) {
 
 TEST(RegisterObject, AsksForMaintenanceNearTheEndOfTheTable) {
     harness::FreshGame game;
-    for (int r = 0; r < 49850; ++r) unique_object_table[r].TYPE = 6;
-    ObjectRecord a = harness::object_named(6, "A"), b = harness::object_named(6, "B");
+    for (int r = 0; r < 49850; ++r) unique_object_table[r].TYPE = category_tool;
+    ObjectRecord a = harness::object_named(category_tool, "A"), b = harness::object_named(category_tool, "B");
     EXPECT_EQ(add_unique_object(&a), 99850);
     EXPECT_EQ(object_maintenance_needed, 0) << "row 49,850 is still below the mark";
     EXPECT_EQ(register_object(&b), 99851);
@@ -186,7 +187,7 @@ TEST(ObjectFile, ReadsShortFilesAndTerminatesNames) {
     unique_object_table[1] = harness::object_named(7, "Egg");
     ASSERT_TRUE(read_unique_objects("SHORT.OBJ"));
     EXPECT_EQ(std::strlen(unique_object_table[0].ocdescr), 39u);
-    EXPECT_EQ(unique_object_table[1].TYPE, 0) << "rows past the end are empty";
+    EXPECT_EQ(unique_object_table[1].TYPE, category_empty) << "rows past the end are empty";
     EXPECT_FALSE(read_unique_objects("MISSING.OBJ"));
 
     ASSERT_TRUE(read_unique_objects("TEST.OBJ"));

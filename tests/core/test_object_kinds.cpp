@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/object_codes.h"
 #include "core/object_kinds.h"
 #include "gameflow/gameflow.h"
 #include "support/builders.h"
@@ -50,16 +51,18 @@ TEST_F(KindBuild, BuiltInRowsReplaceTheFileAndOthersStay) {
     EXPECT_STREQ(object_kind_table[6].ocdescr, "") << "read from the file, not blanked";
 }
 
+// Fields left out are 0, the skill "tuntematon"; kAny and -1 mark values not checked.
 struct ExpectedKind {
     int kind;
     const char* name;
-    int type, esine, special, symbol;
-    float price, wt, full_weight;
-    int light_radius;
-    int blunt, edge, point;
-    const char* skill;
-    int attack, defence;
-    int prot3;
+    int type;
+    int esine = 0, special = 0, symbol = 0;
+    float price = 0, wt = 0, full_weight = 0;
+    int light_radius = 0;
+    int blunt = 0, edge = 0, point = 0;
+    const char* skill = "tuntematon";
+    int attack = 0, defence = 0;
+    int prot3 = 0;
 };
 
 constexpr float kAny = -1;  // value drawn or derived at each build
@@ -68,52 +71,52 @@ TEST_F(KindBuild, QuotedKindsComeOutAsQuoted) {
     define_object_kinds();
     const ExpectedKind expected[] = {
         // jewellery, containers, food, ropes, lights, tools
-        {0, "Necklace", 10, 0, 0, 119, 224, 1, 1, 5, 0, 0, 0, "tuntematon", 0, 0, 0},
-        {11, "Necklace", 10, 0, 0, 119, 224, 1, 1, 5, 0, 0, 0, "tuntematon", 0, 0, 0},
-        {24, "Wooden mug", 3, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, "tuntematon", 0, 0, 0},
-        {26, "Wooden bowl", 3, 351, 0, 29, 8, 0.5f, 4, 0, 0, 0, 0, "tuntematon", 0, 0, 0},
-        {42, "Wheat bread", 7, 0, 0, 148, 0.5f, 1.5f, 1.5f, 5, 0, 0, 0, "tuntematon", 0, 0, 0},
-        {90, "Tallow Candle", 6, 0, 14, 5, 0.3f, 0.1f, 0.1f, 1, 0, 0, 0, "tuntematon", 0, 0, 0},
-        {97, "Pot", 3, 331, 100, 30, 224, 1, 6, 3, 0, 0, 0, "tuntematon", 0, 0, 0},
-        {101, "Ski stick", 6, 0, 41, 47, 0.8f, 3, 3, 3, 2, 255, 1, "tuntematon", 0, 0, 0},
-        {200, "Roundshield", 1, 0, 0, 69, 336, 6, 6, 13, 2, 200, 200, "SHIELD", 1, 6, 0},
-        {233, "\"K\xE4p\xE4l\xE4lauta\"-Fox trap", 6, 800, 12, 60, 8, 3, 3, 0, 0, 0, 0, "tuntematon", 0, 0, 0},
-        {294, "Net", 6, 0, 1, 35, 144, 4, 4, 9, 2, 0, 0, "NET", 0, 0, 0},
-        {318, "Woodsman's axe", 1, 102, 0, 38, 160, 6, 6, 10, 4, 7, 200, "AXE", 3, 1, 0},
-        {353, "Tree trunk", 8, 0, 20, 41, 0, 500, 500, -1, 0, 0, 0, "tuntematon", 0, 0, 0},
-        {356, "Stone-axe", 1, 103, 0, 149, 0.8f, 4, 4, 1, 5, 2, 200, "AXE", 2, 1, 0},
+        {.kind = 0, .name = "Necklace", .type = category_jewellery, .symbol = 119, .price = 224, .wt = 1, .full_weight = 1, .light_radius = 5},
+        {.kind = 11, .name = "Necklace", .type = category_jewellery, .symbol = 119, .price = 224, .wt = 1, .full_weight = 1, .light_radius = 5},
+        {.kind = 24, .name = "Wooden mug", .type = category_container, .symbol = 1, .full_weight = 1},
+        {.kind = 26, .name = "Wooden bowl", .type = category_container, .esine = type_vessel, .symbol = 29, .price = 8, .wt = 0.5f, .full_weight = 4},
+        {.kind = 42, .name = "Wheat bread", .type = category_food, .symbol = 148, .price = 0.5f, .wt = 1.5f, .full_weight = 1.5f, .light_radius = 5},
+        {.kind = 90, .name = "Tallow Candle", .type = category_tool, .special = sub_light, .symbol = 5, .price = 0.3f, .wt = 0.1f, .full_weight = 0.1f, .light_radius = 1},
+        {.kind = 97, .name = "Pot", .type = category_container, .esine = type_pot, .special = sub_container_vessel, .symbol = 30, .price = 224, .wt = 1, .full_weight = 6, .light_radius = 3},
+        {.kind = 101, .name = "Ski stick", .type = category_tool, .special = sub_ski_stick, .symbol = 47, .price = 0.8f, .wt = 3, .full_weight = 3, .light_radius = 3, .blunt = 2, .edge = 255, .point = 1},
+        {.kind = 200, .name = "Roundshield", .type = category_weapon, .symbol = 69, .price = 336, .wt = 6, .full_weight = 6, .light_radius = 13, .blunt = 2, .edge = 200, .point = 200, .skill = "SHIELD", .attack = 1, .defence = 6},
+        {.kind = 233, .name = "\"K\xE4p\xE4l\xE4lauta\"-Fox trap", .type = category_tool, .esine = type_fox_trap, .special = sub_trap, .symbol = 60, .price = 8, .wt = 3, .full_weight = 3},
+        {.kind = 294, .name = "Net", .type = category_tool, .special = sub_fishing_gear, .symbol = 35, .price = 144, .wt = 4, .full_weight = 4, .light_radius = 9, .blunt = 2, .skill = "NET"},
+        {.kind = 318, .name = "Woodsman's axe", .type = category_weapon, .esine = type_woodsmans_axe, .symbol = 38, .price = 160, .wt = 6, .full_weight = 6, .light_radius = 10, .blunt = 4, .edge = 7, .point = 200, .skill = "AXE", .attack = 3, .defence = 1},
+        {.kind = 353, .name = "Tree trunk", .type = category_timber, .special = sub_tree_trunk, .symbol = 41, .wt = 500, .full_weight = 500, .light_radius = -1},
+        {.kind = 356, .name = "Stone-axe", .type = category_weapon, .esine = type_stone_axe, .symbol = 149, .price = 0.8f, .wt = 4, .full_weight = 4, .light_radius = 1, .blunt = 5, .edge = 2, .point = 200, .skill = "AXE", .attack = 2, .defence = 1},
         // fish
-        {213, "Roach", 7, 490, 0, 121, 0.05f, 0.2f, 0.2f, 5, 17, 5, 0, "tuntematon", 0, 0, 0},
-        {214, "Perch", 7, 490, 0, 121, 0.25f, 0.5f, 0.5f, 5, 17, 2, 0, "tuntematon", 0, 0, 0},
+        {.kind = 213, .name = "Roach", .type = category_food, .esine = type_raw_fish, .symbol = 121, .price = 0.05f, .wt = 0.2f, .full_weight = 0.2f, .light_radius = 5, .blunt = 17, .edge = 5},
+        {.kind = 214, .name = "Perch", .type = category_food, .esine = type_raw_fish, .symbol = 121, .price = 0.25f, .wt = 0.5f, .full_weight = 0.5f, .light_radius = 5, .blunt = 17, .edge = 2},
         // garments: the telling rows
-        {120, "Linen undershirt", 2, 0, 0, 81, 80, 2.5f, 2.5f, 3, 0, 2, 1, "tuntematon", 0, 0, 0},
-        {140, "Linen footrags", 2, 0, 0, 83, 8, 0.2f, 0.2f, 3, 0, 2, 1, "tuntematon", 0, 0, 1},
-        {149, "Woollen cloak", 2, 0, 0, 80, 56, 7, 7, 3, 2, 2, 1, "tuntematon", 0, 0, 0},
-        {170, "Ring Shirt", 2, 0, 0, 81, 1200, 15, 15, 3, 3, 5, 3, "tuntematon", 0, 0, 0},
-        {179, "Long Mail Hauberk", 2, 0, 0, 81, 3600, 30, 30, 3, 3, 8, 5, "tuntematon", 0, 0, 0},
-        {190, "Iron Greaves", 2, 0, 0, 83, 1200, 9, 9, 3, 7, 10, 8, "tuntematon", 0, 0, 0},
+        {.kind = 120, .name = "Linen undershirt", .type = category_clothing, .symbol = 81, .price = 80, .wt = 2.5f, .full_weight = 2.5f, .light_radius = 3, .edge = 2, .point = 1},
+        {.kind = 140, .name = "Linen footrags", .type = category_clothing, .symbol = 83, .price = 8, .wt = 0.2f, .full_weight = 0.2f, .light_radius = 3, .edge = 2, .point = 1, .prot3 = 1},
+        {.kind = 149, .name = "Woollen cloak", .type = category_clothing, .symbol = 80, .price = 56, .wt = 7, .full_weight = 7, .light_radius = 3, .blunt = 2, .edge = 2, .point = 1},
+        {.kind = 170, .name = "Ring Shirt", .type = category_clothing, .symbol = 81, .price = 1200, .wt = 15, .full_weight = 15, .light_radius = 3, .blunt = 3, .edge = 5, .point = 3},
+        {.kind = 179, .name = "Long Mail Hauberk", .type = category_clothing, .symbol = 81, .price = 3600, .wt = 30, .full_weight = 30, .light_radius = 3, .blunt = 3, .edge = 8, .point = 5},
+        {.kind = 190, .name = "Iron Greaves", .type = category_clothing, .symbol = 83, .price = 1200, .wt = 9, .full_weight = 9, .light_radius = 3, .blunt = 7, .edge = 10, .point = 8},
         // weapons: the telling rows and the family rules
-        {250, "Dagger", 1, 0, 0, 70, 160, 1, 1, 10, 0, 2, 4, "DAGGER", 1, 1, 0},
-        {252, "Throwing knife", 1, 0, 0, 70, 120, 1, 1, 10, 0, 200, 3, "DAGGER", 0, 0, 2},
-        {253, "Small knife", 1, 150, 0, 70, kAny, kAny, kAny, 10, -1, -1, -1, "DAGGER", -1, -1, 0},
-        {257, "Kaumolais knife", 1, 152, 0, 70, kAny, kAny, kAny, 10, -1, -1, -1, "DAGGER", -1, -1, 0},
-        {260, "", 1, 0, 0, 125, 0, 0, 0, 10, 0, 0, 0, "SWORD", 0, 0, 0},
-        {268, "Battlesword", 1, 0, 0, 125, 1400, 8, 8, 10, 5, 8, 4, "SWORD", 5, 2, 0},
-        {269, "Club", 1, 0, 0, 126, 2, 3, 3, 10, 3, 200, 200, "CLUB", 3, 1, 0},
-        {274, "Throwing axe", 1, 0, 0, 149, kAny, kAny, kAny, 10, -1, -1, -1, "AXE", -1, -1, 3},
-        {276, "Handaxe", 1, 105, 0, 149, kAny, kAny, kAny, 10, -1, -1, -1, "AXE", -1, -1, 0},
-        {278, "Battleaxe", 1, 0, 0, 149, 640, 6, 6, 10, 6, 9, 6, "AXE", 4, 2, 0},
-        {280, "Grainflail", 1, 140, 0, 94, kAny, kAny, kAny, 10, -1, -1, -1, "FLAIL", -1, -1, 0},
-        {283, "Javelin", 1, 0, 2, 95, kAny, kAny, kAny, 10, -1, -1, -1, "SPEAR", -1, -1, 1},
-        {285, "Spear", 1, 0, 2, 95, 344, 5, 5, 10, 4, 200, 7, "SPEAR", 3, 2, 4},
-        {291, "Northern spear", 1, 700, 2, 96, kAny, kAny, kAny, 10, -1, -1, -1, "SPEAR", -1, -1, 4},
-        {295, "Shortbow", 1, 0, 5, 146, kAny, kAny, kAny, 9, -1, -1, -1, "BOW", 0, 0, 6},
-        {296, "Longbow", 1, 0, 5, 146, 80, 4, 4, 9, 200, 200, 8, "BOW", 0, 0, 7},
-        {298, "Heavy Crossbow", 1, 0, 5, 146, 400, 10, 10, 9, 200, 200, 9, "CROSSBOW", 0, 0, 8},
-        {299, "Juniper bow", 1, 0, 5, 146, kAny, kAny, kAny, 9, -1, -1, -1, "BOW", 0, 0, 5},
+        {.kind = 250, .name = "Dagger", .type = category_weapon, .symbol = 70, .price = 160, .wt = 1, .full_weight = 1, .light_radius = 10, .edge = 2, .point = 4, .skill = "DAGGER", .attack = 1, .defence = 1},
+        {.kind = 252, .name = "Throwing knife", .type = category_weapon, .symbol = 70, .price = 120, .wt = 1, .full_weight = 1, .light_radius = 10, .edge = 200, .point = 3, .skill = "DAGGER", .prot3 = 2},
+        {.kind = 253, .name = "Small knife", .type = category_weapon, .esine = type_small_knife, .symbol = 70, .price = kAny, .wt = kAny, .full_weight = kAny, .light_radius = 10, .blunt = -1, .edge = -1, .point = -1, .skill = "DAGGER", .attack = -1, .defence = -1},
+        {.kind = 257, .name = "Kaumolais knife", .type = category_weapon, .esine = type_hunting_knife, .symbol = 70, .price = kAny, .wt = kAny, .full_weight = kAny, .light_radius = 10, .blunt = -1, .edge = -1, .point = -1, .skill = "DAGGER", .attack = -1, .defence = -1},
+        {.kind = 260, .name = "", .type = category_weapon, .symbol = 125, .light_radius = 10, .skill = "SWORD"},
+        {.kind = 268, .name = "Battlesword", .type = category_weapon, .symbol = 125, .price = 1400, .wt = 8, .full_weight = 8, .light_radius = 10, .blunt = 5, .edge = 8, .point = 4, .skill = "SWORD", .attack = 5, .defence = 2},
+        {.kind = 269, .name = "Club", .type = category_weapon, .symbol = 126, .price = 2, .wt = 3, .full_weight = 3, .light_radius = 10, .blunt = 3, .edge = 200, .point = 200, .skill = "CLUB", .attack = 3, .defence = 1},
+        {.kind = 274, .name = "Throwing axe", .type = category_weapon, .symbol = 149, .price = kAny, .wt = kAny, .full_weight = kAny, .light_radius = 10, .blunt = -1, .edge = -1, .point = -1, .skill = "AXE", .attack = -1, .defence = -1, .prot3 = 3},
+        {.kind = 276, .name = "Handaxe", .type = category_weapon, .esine = type_handaxe, .symbol = 149, .price = kAny, .wt = kAny, .full_weight = kAny, .light_radius = 10, .blunt = -1, .edge = -1, .point = -1, .skill = "AXE", .attack = -1, .defence = -1},
+        {.kind = 278, .name = "Battleaxe", .type = category_weapon, .symbol = 149, .price = 640, .wt = 6, .full_weight = 6, .light_radius = 10, .blunt = 6, .edge = 9, .point = 6, .skill = "AXE", .attack = 4, .defence = 2},
+        {.kind = 280, .name = "Grainflail", .type = category_weapon, .esine = type_flail, .symbol = 94, .price = kAny, .wt = kAny, .full_weight = kAny, .light_radius = 10, .blunt = -1, .edge = -1, .point = -1, .skill = "FLAIL", .attack = -1, .defence = -1},
+        {.kind = 283, .name = "Javelin", .type = category_weapon, .special = sub_spear, .symbol = 95, .price = kAny, .wt = kAny, .full_weight = kAny, .light_radius = 10, .blunt = -1, .edge = -1, .point = -1, .skill = "SPEAR", .attack = -1, .defence = -1, .prot3 = 1},
+        {.kind = 285, .name = "Spear", .type = category_weapon, .special = sub_spear, .symbol = 95, .price = 344, .wt = 5, .full_weight = 5, .light_radius = 10, .blunt = 4, .edge = 200, .point = 7, .skill = "SPEAR", .attack = 3, .defence = 2, .prot3 = 4},
+        {.kind = 291, .name = "Northern spear", .type = category_weapon, .esine = type_northern_spear, .special = sub_spear, .symbol = 96, .price = kAny, .wt = kAny, .full_weight = kAny, .light_radius = 10, .blunt = -1, .edge = -1, .point = -1, .skill = "SPEAR", .attack = -1, .defence = -1, .prot3 = 4},
+        {.kind = 295, .name = "Shortbow", .type = category_weapon, .special = sub_missile_launcher, .symbol = 146, .price = kAny, .wt = kAny, .full_weight = kAny, .light_radius = 9, .blunt = -1, .edge = -1, .point = -1, .skill = "BOW", .prot3 = 6},
+        {.kind = 296, .name = "Longbow", .type = category_weapon, .special = sub_missile_launcher, .symbol = 146, .price = 80, .wt = 4, .full_weight = 4, .light_radius = 9, .blunt = 200, .edge = 200, .point = 8, .skill = "BOW", .prot3 = 7},
+        {.kind = 298, .name = "Heavy Crossbow", .type = category_weapon, .special = sub_missile_launcher, .symbol = 146, .price = 400, .wt = 10, .full_weight = 10, .light_radius = 9, .blunt = 200, .edge = 200, .point = 9, .skill = "CROSSBOW", .prot3 = 8},
+        {.kind = 299, .name = "Juniper bow", .type = category_weapon, .special = sub_missile_launcher, .symbol = 146, .price = kAny, .wt = kAny, .full_weight = kAny, .light_radius = 9, .blunt = -1, .edge = -1, .point = -1, .skill = "BOW", .prot3 = 5},
         // arrows
-        {302, "Arrow", 1, 0, 6, 147, kAny, 0.1f, 0.1f, 9, 0, 0, 8, "BOW", 0, 0, 0},
-        {310, "Arrow", 1, 0, 6, 147, kAny, 0.1f, 0.1f, 9, 0, 0, 8, "BOW", 0, 0, 0},
+        {.kind = 302, .name = "Arrow", .type = category_weapon, .special = sub_missile, .symbol = 147, .price = kAny, .wt = 0.1f, .full_weight = 0.1f, .light_radius = 9, .point = 8, .skill = "BOW"},
+        {.kind = 310, .name = "Arrow", .type = category_weapon, .special = sub_missile, .symbol = 147, .price = kAny, .wt = 0.1f, .full_weight = 0.1f, .light_radius = 9, .point = 8, .skill = "BOW"},
     };
     for (const ExpectedKind& e : expected) {
         const ObjectRecord& r = object_kind_table[e.kind];
@@ -144,7 +147,7 @@ TEST_F(KindBuild, QuotedKindsComeOutAsQuoted) {
         if (e.attack >= 0) {
             EXPECT_EQ(r.attack_defence, e.attack | (e.defence << 4));
         }
-        EXPECT_EQ(r.Prot3 & (e.type == 1 ? 0xFF : 0), e.type == 1 ? e.prot3 : 0);
+        EXPECT_EQ(r.Prot3 & (e.type == category_weapon ? 0xFF : 0), e.type == category_weapon ? e.prot3 : 0);
     }
 }
 
@@ -240,7 +243,7 @@ TEST_F(KindBuild, KindRecordByCode) {
     out = harness::object_named(6, "Left over");
     kind_record_by_code(&out, 12345);
     EXPECT_STREQ(out.ocdescr, "");
-    EXPECT_EQ(out.TYPE, 0);
+    EXPECT_EQ(out.TYPE, category_empty);
     EXPECT_EQ(kind_index_by_code(331), 97);
     EXPECT_EQ(kind_index_by_code(12345), -1);
     EXPECT_EQ(kind_index_by_name("Pot", 3), 97);
@@ -251,14 +254,14 @@ TEST_F(KindBuild, KindRecordByCode) {
 TEST_F(KindBuild, PlantsStoredByNameNeverTakeBuiltInRows) {
     define_object_kinds();
     clear_current_object();
-    current_object.TYPE = 11;
+    current_object.TYPE = category_plant;
     std::snprintf(current_object.ocdescr, sizeof current_object.ocdescr, "%s", "");
     save_object(-1);
-    EXPECT_EQ(object_kind_table[260].TYPE, 1) << "the empty-named sword row stays";
-    EXPECT_EQ(object_kind_table[1].TYPE, 11) << "the first free row";
+    EXPECT_EQ(object_kind_table[260].TYPE, category_weapon) << "the empty-named sword row stays";
+    EXPECT_EQ(object_kind_table[1].TYPE, category_plant) << "the first free row";
 
     clear_current_object();
-    current_object.TYPE = 11;
+    current_object.TYPE = category_plant;
     std::snprintf(current_object.ocdescr, sizeof current_object.ocdescr, "Cloudberry");
     current_object.WT = 2;
     save_object(-1);
@@ -282,7 +285,7 @@ TEST(WaterObject, IsAScratchRecordOfWater) {
     EXPECT_STREQ(water.ocdescr, "Water");
     EXPECT_EQ(water.ESINE, 55);
     EXPECT_EQ(water.Neste, 100);
-    EXPECT_EQ(water.TYPE, 0);
+    EXPECT_EQ(water.TYPE, category_empty);
     EXPECT_FLOAT_EQ(water.full_weight, 2.5f);
 }
 

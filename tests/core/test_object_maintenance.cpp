@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/object_maintenance.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "support/builders.h"
 #include "support/harness.h"
 #include "world/map_files.h"
@@ -35,7 +37,7 @@ protected:
         std::vector<unsigned char> file(2 * kZoomMapRecordSize, 0);
         int i = 0;
         for (int id : ids_on_second_map) {
-            CrdataEntry e = harness::entry(kEntryItem, 0, 0, id);
+            CrdataEntry e = harness::entry(entry_item, 0, 0, id);
             std::memcpy(&file[kZoomMapRecordSize + kZoomMapEntriesOffset + 36 * i++], &e, sizeof e);
         }
         FILE* f = std::fopen("HERO/ZOOMMAPS.DAT", "wb");
@@ -45,7 +47,7 @@ protected:
     static void write_creature_file() {
         static CreatureRecord stored[2];
         stored[0] = CreatureRecord{};
-        stored[0].body_class = 1;
+        stored[0].body_class = body_person;
         stored[0].carried_ids[4] = 50006;
         stored[1] = CreatureRecord{};  // a deleted creature still holding its things
         stored[1].carried_ids[0] = 50007;
@@ -62,14 +64,14 @@ protected:
 TEST_F(Maintenance, KeepsEveryReferencedRowAndFreesTheRest) {
     write_stored_maps({50005});
     write_creature_file();
-    creature_table[3].body_class = 21;
+    creature_table[3].body_class = body_bird;
     creature_table[3].worn_ids[6] = 50008;
     creature_table[4].wielded_item = 50012;  // a free live row is not read
     player_record.inventory_ids[99] = 50009;
-    crdata[0].TYPE = kEntryItem;
+    crdata[0].TYPE = entry_item;
     crdata[0].DATA = 50120;                  // a bag ...
     unique_object_table[120].Sailio = 50121;  // ... holding flour
-    world_crdata[17].TYPE = kEntryItem;
+    world_crdata[17].TYPE = entry_item;
     world_crdata[17].DATA = 25;               // a kind id keeps row 25 too
     unique_object_table[40].Sailio = 50041;   // a container nothing holds still marks its contents
     object_maintenance_needed = 1;
@@ -83,7 +85,7 @@ TEST_F(Maintenance, KeepsEveryReferencedRowAndFreesTheRest) {
 
     ObjectRecord fresh;
     clear_object_record(&fresh);
-    fresh.TYPE = 7;
+    fresh.TYPE = category_food;
     EXPECT_EQ(register_object(&fresh), 50000) << "the lowest freed row is taken next";
 }
 

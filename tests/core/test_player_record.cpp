@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/player_record.h"
+#include "core/save_versions.h"
+#include "creatures/creature_states.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 
@@ -218,7 +220,7 @@ TEST(PlayerRecord, NewRecordHasTheStartValues) {
   EXPECT_EQ(r.year, 16);
   EXPECT_EQ(r.energy, 3000);
   EXPECT_EQ(r.stomach, 255);
-  EXPECT_EQ(r.movement_mode, 1);
+  EXPECT_EQ(r.movement_mode, movement_walking);
   EXPECT_EQ(r.pace, 2);
   EXPECT_EQ(r.felt_warmth, 20);
   EXPECT_EQ(r.forest_balance, 5);
@@ -318,7 +320,7 @@ TEST(PlayerRecord, LivePositionGoesIntoTheRecordAndBack) {
   for (const Case& c : cases) {
     clear_player_record();
     std::strcpy(player_record.map_name, c.map_name);
-    player_record.save_version = 314;
+    player_record.save_version = save_version_plain_object_names - 1;
     player_x = 150;
     player_y = 260;
     facing = 5;

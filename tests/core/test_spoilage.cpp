@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/object_codes.h"
 #include "core/player_record.h"
 #include "core/spoilage.h"
 #include "support/builders.h"
 #include "support/scripted_random.h"
+#include "world/terrain_codes.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ void store_food(uint8_t type, uint8_t freshness) {
 
 TEST(Spoilage, FreshFishAgesDayByDayThenSpoils) {
     player_record.outdoor_temperature = 10;
-    store_food(7, 3);
+    store_food(category_food, 3);
     const int expected_results[] = {1, 1, 2, 2, 0};
     const int expected_freshness[] = {2, 1, 0, 255, 255};
     for (int day = 0; day < 5; ++day) {
@@ -43,7 +45,7 @@ TEST(Spoilage, FreshFishAgesDayByDayThenSpoils) {
 
 TEST(Spoilage, TheStoredObjectIsNotChanged) {
     player_record.outdoor_temperature = 10;
-    store_food(7, 3);
+    store_food(category_food, 3);
     ObjectRecord aged;
     spoil_object(kFish, 0, 0, &aged);
     EXPECT_EQ(unique_object_table[0].octype, 3);
@@ -65,15 +67,15 @@ struct SpoilCase {
 
 TEST(Spoilage, ColdCellarAndForce) {
     const SpoilCase cases[] = {
-        {"forced spoils at once", 7, 12, -20, 1, kCellarTerrain, 0, {}, 2, 255},
-        {"deep frost stops the day", 7, 5, -15, 0, 0, 0, {}, 0, 5},
-        {"frost lets it age on a 1", 7, 5, -5, 0, 0, 0, {0, 1}, 1, 4},
-        {"frost stops it on a 0", 7, 5, -5, 0, 0, 0, {1, 0}, 0, 5},
-        {"cellar stops it on 0 or 1", 7, 5, 10, 0, kCellarTerrain, 0, {0, 1}, 0, 5},
-        {"cellar lets it age on a 2", 7, 5, 10, 0, kCellarTerrain, 0, {0, 2}, 1, 4},
-        {"sub-kind 28 never ages in a cellar", 7, 5, 10, 0, kCellarTerrain, 28, {}, 0, 5},
-        {"sub-kind 28 ages outside", 7, 5, 10, 0, 0, 28, {}, 1, 4},
-        {"tools do not spoil", 6, 5, 10, 1, 0, 0, {}, 0, 5},
+        {"forced spoils at once", category_food, 12, -20, 1, terrain_cellar, 0, {}, 2, 255},
+        {"deep frost stops the day", category_food, 5, -15, 0, 0, 0, {}, 0, 5},
+        {"frost lets it age on a 1", category_food, 5, -5, 0, 0, 0, {0, 1}, 1, 4},
+        {"frost stops it on a 0", category_food, 5, -5, 0, 0, 0, {1, 0}, 0, 5},
+        {"cellar stops it on 0 or 1", category_food, 5, 10, 0, terrain_cellar, 0, {0, 1}, 0, 5},
+        {"cellar lets it age on a 2", category_food, 5, 10, 0, terrain_cellar, 0, {0, 2}, 1, 4},
+        {"sub-kind 28 never ages in a cellar", category_food, 5, 10, 0, terrain_cellar, sub_food_keeps_28, {}, 0, 5},
+        {"sub-kind 28 ages outside", category_food, 5, 10, 0, 0, sub_food_keeps_28, {}, 1, 4},
+        {"tools do not spoil", category_tool, 5, 10, 1, 0, 0, {}, 0, 5},
     };
     for (const SpoilCase& c : cases) {
         player_record.outdoor_temperature = c.temperature;
@@ -89,19 +91,19 @@ TEST(Spoilage, ColdCellarAndForce) {
 
 TEST(Spoilage, CarcassesSpoilToWorthlessHides) {
     player_record.outdoor_temperature = 10;
-    store_food(5, 0);
+    store_food(category_carcass, 0);
     ObjectRecord aged;
     EXPECT_EQ(spoil_object(kFish, 0, 0, &aged), 2);
     EXPECT_EQ(aged.blunt + aged.edge + aged.point + aged.tear + aged.squeeze + aged.warmth, 6);
     EXPECT_EQ(aged.Yrttivaikutus & 2, 0);
-    store_food(5, 4);
+    store_food(category_carcass, 4);
     unique_object_table[0].Prot1 = 1;
     EXPECT_EQ(spoil_object(kFish, 1, 0, &aged), 0) << "a carcass kept from rotting";
 }
 
 TEST(Spoilage, TemplateFormAgesInTheTemplate) {
     player_record.outdoor_temperature = 10;
-    store_food(7, 3);
+    store_food(category_food, 3);
     EXPECT_EQ(spoil_object_to_template(kFish, 0, 0), 1);
     EXPECT_EQ(template_object.octype, 2);
     EXPECT_EQ(unique_object_table[0].octype, 3);

@@ -11,6 +11,7 @@
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/timed_activity.h"
+#include "creatures/creature_states.h"
 #include "screen/graphics_screen.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
@@ -78,7 +79,7 @@ TEST_F(TimedActivity, TwelveHoursRunAndOneMinuteMoreIsRefused) {
 }
 
 TEST_F(TimedActivity, SwimmingRefusesWithoutATurn) {
-  player_record.movement_mode = 2;
+  player_record.movement_mode = movement_swimming;
   int32_t start = clock();
   EXPECT_EQ(spend_time(30, "fishing"), 0);
   EXPECT_EQ(turn_spent, turn_free);

@@ -68,13 +68,13 @@ TEST_F(ListDraw, HelpEntryIsNeverDrawnAndHotSpotScreensDrawNothing) {
   list_draw();
   EXPECT_TRUE(untouched(100, 50, 399, 249));
 
-  list_begin(-1, "", 0, 0, 800, 600, 100);
+  list_begin(-1, "", 0, 0, 800, 600, list_frame_hotspots);
   list_add(13, "ENTER.Go");
   list_add_hotspot('X', 100, 100, 40, 20);
   list_draw();
   EXPECT_TRUE(untouched(0, 0, 799, 599));
 
-  list_begin(-1, "BORDERS", 0, 0, 800, 600, 100);
+  list_begin(-1, "BORDERS", 0, 0, 800, 600, list_frame_hotspots);
   list_add_hotspot('X', 100, 100, 40, 20);
   list_draw();
   EXPECT_EQ(harness::pixel_rgb(100, 110), 0xFCFC54u);  // the layout aid outlines in yellow
@@ -83,7 +83,7 @@ TEST_F(ListDraw, HelpEntryIsNeverDrawnAndHotSpotScreensDrawNothing) {
 }
 
 TEST_F(ListDraw, FrameTypesDrawTheirFramesAndTitles) {
-  list_begin(-1, "Title", 100, 56, 300, 100, 2);
+  list_begin(-1, "Title", 100, 56, 300, 100, list_frame_bevel_last_set);
   list_draw();
   EXPECT_EQ(get_pixel(100, 100), 0u);                         // black outer bevel
   EXPECT_EQ(harness::pixel_rgb(300, 140), 0xA8744Cu);         // set 1003 fill
@@ -103,7 +103,7 @@ TEST_F(ListDraw, FrameTypesDrawTheirFramesAndTitles) {
 }
 
 TEST_F(ListDraw, TextSpotRegistersAButtonAndRefusesDuplicateKeys) {
-  list_begin(-1, "", 0, 0, 800, 600, 100);
+  list_begin(-1, "", 0, 0, 800, 600, list_frame_hotspots);
   list_add_textspot(13, 100, 100, "ENTER.All");
   list_add_textspot(27, 300, 100, "ESC");
   list_add_textspot('Y', 400, 100, "<Y>es");
@@ -156,7 +156,7 @@ TEST_F(ListDraw, HighlightBarsOfRowsAndButtons) {
   list_draw_highlight(1, 0);
   EXPECT_TRUE(untouched(100, 50, 399, 249));
 
-  list_begin(-1, "", 0, 0, 800, 600, 100);
+  list_begin(-1, "", 0, 0, 800, 600, list_frame_hotspots);
   list_set_text_style(0, 1);
   list_add_textspot(13, 100, 100, "ENTER.All");
   list_add_textspot(27, 300, 100, "ESC");

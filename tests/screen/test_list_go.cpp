@@ -14,7 +14,7 @@ class ListGo : public ::testing::Test {
   GraphicsScreen screen;
 
   // An ordinary list of rows at (100, 100), 300 x 200, in the light-textured window.
-  static void begin_rows() { list_begin(-1, "Choose", 100, 100, 300, 200, 7); }
+  static void begin_rows() { list_begin(-1, "Choose", 100, 100, 300, 200, list_frame_light_window); }
 
   // Where list_draw puts row i.
   static int row_y(int i) { return 100 + 29 + 12 * i; }
@@ -117,7 +117,7 @@ TEST_F(ListGo, EnterOnAnEmptyListReturnsZero) {
 }
 
 TEST_F(ListGo, EndSelectableStopsTheArrowsButNotTheButtonKeys) {
-  list_begin(-1, "", 100, 100, 300, 200, 7);
+  list_begin(-1, "", 100, 100, 300, 200, list_frame_light_window);
   list_add('A', "A.Apple");
   list_add('B', "B.Bread");
   list_add('C', "C.Cheese");
@@ -181,7 +181,7 @@ TEST_F(ListGo, MouseOverARowSelectsIt) {
 }
 
 TEST_F(ListGo, HotSpotScreenGivesEnterToTheButtonBoundToIt) {
-  list_begin(-1, "", 0, 0, 800, 600, 100);
+  list_begin(-1, "", 0, 0, 800, 600, list_frame_hotspots);
   list_add_hotspot('X', 100, 100, 50, 30);
   list_add_hotspot(13, 200, 100, 50, 30);
   push(SDLK_RETURN);
@@ -193,7 +193,7 @@ TEST_F(ListGo, HotSpotScreenGivesEnterToTheButtonBoundToIt) {
 }
 
 TEST_F(ListGo, HotSpotButtonChosenByKeyLeavesTheSelectionAtStart) {
-  list_begin(-1, "", 0, 0, 800, 600, 100);
+  list_begin(-1, "", 0, 0, 800, 600, list_frame_hotspots);
   list_add_hotspot('X', 100, 100, 50, 30);
   list_add('Q', "Q.Quit");  // keyed but no rectangle
   harness::push_text("q");
@@ -202,7 +202,7 @@ TEST_F(ListGo, HotSpotButtonChosenByKeyLeavesTheSelectionAtStart) {
 }
 
 TEST_F(ListGo, ScrollingMovesThroughAGrid) {
-  list_begin(-1, "", 0, 0, 800, 600, 100);
+  list_begin(-1, "", 0, 0, 800, 600, list_frame_hotspots);
   list_enable_scrolling();
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 3; ++col) list_add_hotspot('a' + row * 3 + col, 100 + 60 * col, 100 + 40 * row, 50, 30);

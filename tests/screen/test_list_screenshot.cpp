@@ -26,7 +26,7 @@ TEST(ListScreenshot, WindowWithAListLooksRight) {
   draw_screen_border();
 
   draw_window(40, 40, 360, 300, "", window_light | window_double);
-  list_begin(-1, "Pack basket", 60, 56, 320, 170, 3);
+  list_begin(-1, "Pack basket", 60, 56, 320, 170, list_frame_none);
   list_add('A', "A.Smoked salmon|(3 left)");
   list_add('B', "B.Birch-bark box");
   list_add(-1, "");
@@ -42,7 +42,7 @@ TEST(ListScreenshot, WindowWithAListLooksRight) {
   add_words(1, "The basket holds <green>dry things</green> only. Wet furs <red>rot <black> in it. <br> Choose with the keys or the mouse.");
   draw_markup_text(60, 250, 320, 80, 0, 0);
 
-  list_begin(-1, "Village", 440, 40, 320, 140, 8);
+  list_begin(-1, "Village", 440, 40, 320, 140, list_frame_bark_window);
   list_add('T', "T.Talk");
   list_add('R', "R.Trade");
   list_add('L', "L.Leave");

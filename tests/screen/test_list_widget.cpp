@@ -76,7 +76,7 @@ void put_word(std::vector<unsigned char>& bytes, std::size_t offset, int32_t val
 }
 
 void build_fruit_list() {
-  list_begin(0x123456, "Fruit", 10, 20, 300, 200, 5);
+  list_begin(0x123456, "Fruit", 10, 20, 300, 200, list_frame_bevel_first_set);
   list_set_options(0x00FF00, "click", "chosen", 1, 0);
   list_add('A', "A.Apple|(3 left)");
   list_add('B', "B.Bread");
@@ -111,7 +111,7 @@ TEST_F(MenuListFile, IsTheWholeRecordAtItsOffsetsAndRoundTrips) {
   EXPECT_EQ(word_at(bytes, entry3 + 200), 27);
 
   MenuListRecord saved = MenuList;
-  list_begin(-1, "Other", 0, 0, 10, 10, 2);
+  list_begin(-1, "Other", 0, 0, 10, 10, list_frame_bevel_last_set);
   ASSERT_EQ(list_load_file(), 1);
   EXPECT_EQ(std::memcmp(&MenuList, &saved, sizeof saved), 0);
 }
@@ -121,7 +121,7 @@ TEST_F(MenuListFile, ShortLongOrMissingFilesLeaveTheListUnchanged) {
   build_fruit_list();
   ASSERT_EQ(list_save_file(), 1);
   std::vector<unsigned char> good = read_bytes("MENULIST.SAV");
-  list_begin(-1, "Kept", 0, 0, 10, 10, 2);
+  list_begin(-1, "Kept", 0, 0, 10, 10, list_frame_bevel_last_set);
   MenuListRecord kept = MenuList;
 
   std::vector<unsigned char> short_file(good.begin(), good.end() - 1);
@@ -171,7 +171,7 @@ TEST_F(MenuListFile, ClampsTheCountAndTerminatesEveryText) {
 
 TEST(MenuListBuilding, SplitsLabelAndNoteAndCutsLongTexts) {
   std::string long_text(150, 'x');
-  list_begin(-1, long_text.c_str(), 0, 0, 100, 100, 2);
+  list_begin(-1, long_text.c_str(), 0, 0, 100, 100, list_frame_bevel_last_set);
   EXPECT_EQ(std::strlen(MenuList.header.title), 99u);
   list_add('A', "Apples|(3 left)");
   list_add('B', "Bread");
@@ -186,7 +186,7 @@ TEST(MenuListBuilding, SplitsLabelAndNoteAndCutsLongTexts) {
 }
 
 TEST(MenuListBuilding, HoldsAtMostAHundredEntries) {
-  list_begin(-1, "", 0, 0, 100, 100, 2);
+  list_begin(-1, "", 0, 0, 100, 100, list_frame_bevel_last_set);
   for (int i = 0; i < 120; ++i) list_add(1000 + i, "row");
   EXPECT_EQ(list_count(), 100);
   EXPECT_EQ(list_entry_key(99), 1099);
@@ -199,13 +199,13 @@ TEST(MenuListBuilding, HoldsAtMostAHundredEntries) {
 
 TEST(MenuListBuilding, BeginResetsEverythingAndSetsFrameColours) {
   GraphicsScreen screen;
-  list_begin(-1, "", 0, 0, 100, 100, 2);
+  list_begin(-1, "", 0, 0, 100, 100, list_frame_bevel_last_set);
   list_set_options(-2, "a", "b", 1, 1);
   list_keep_case();
   list_enable_scrolling();
   list_allow_duplicate_keys = 1;
   list_add('A', "A.x");
-  list_begin(-1, "T", 1, 2, 3, 4, 8);
+  list_begin(-1, "T", 1, 2, 3, 4, list_frame_bark_window);
   const MenuListHeader& h = MenuList.header;
   EXPECT_EQ(h.count, 0);
   EXPECT_EQ(h.selectable_limit, 100);
@@ -220,13 +220,13 @@ TEST(MenuListBuilding, BeginResetsEverythingAndSetsFrameColours) {
   EXPECT_EQ(h.text_colour, SDL_MapRGB(format, 238, 232, 170));
   EXPECT_EQ(h.highlight_colour, SDL_MapRGB(format, 255, 255, 255));
   EXPECT_EQ(h.outlined, 1);
-  list_begin(-1, "T", 1, 2, 3, 4, 7);
+  list_begin(-1, "T", 1, 2, 3, 4, list_frame_light_window);
   EXPECT_EQ(MenuList.header.text_colour, 0u);
   EXPECT_EQ(MenuList.header.outlined, 0);
 }
 
 TEST(MenuListBuilding, OptionsAndKeyToggles) {
-  list_begin(-1, "", 0, 0, 100, 100, 2);
+  list_begin(-1, "", 0, 0, 100, 100, list_frame_bevel_last_set);
   list_set_options(-2, "", "", 0, 0);
   EXPECT_EQ(MenuList.header.outlined, 1);
   EXPECT_EQ(MenuList.header.highlight_colour, 0u);
@@ -255,7 +255,7 @@ TEST(MenuListBuilding, OptionsAndKeyToggles) {
 
 // Rows "A", separator, "B", "C", disabled "D"; the selection rules step over the gaps.
 void build_gappy_list() {
-  list_begin(-1, "", 0, 0, 200, 200, 2);
+  list_begin(-1, "", 0, 0, 200, 200, list_frame_bevel_last_set);
   list_add('A', "A.a");
   list_add(-1, "----");
   list_add('B', "B.b");
@@ -290,7 +290,7 @@ TEST(MenuListSelection, ArrowStepsSkipGapsAndFallBackToStart) {
 }
 
 TEST(MenuListSelection, UpBelowALeadingSeparatorGoesBackToStart) {
-  list_begin(-1, "", 0, 0, 200, 200, 2);
+  list_begin(-1, "", 0, 0, 200, 200, list_frame_bevel_last_set);
   list_add(-1, "Heading");
   list_add('A', "A.a");
   list_add('B', "B.b");
@@ -299,7 +299,7 @@ TEST(MenuListSelection, UpBelowALeadingSeparatorGoesBackToStart) {
 }
 
 TEST(MenuListSelection, SelectableLimitStopsTheDownKey) {
-  list_begin(-1, "", 0, 0, 200, 200, 100);
+  list_begin(-1, "", 0, 0, 200, 200, list_frame_hotspots);
   list_add('A', "A.a");
   list_add('B', "B.b");
   list_add('C', "C.c");
@@ -314,7 +314,7 @@ TEST(MenuListSelection, SelectableLimitStopsTheDownKey) {
 TEST(MenuListSelection, NearestEntryInAGrid) {
   // A 3 x 2 grid of hot spots plus one wide entry on a row of its own. Up takes
   // the first entry of the nearest row above unless a later one is strictly nearer in y.
-  list_begin(-1, "", 0, 0, 400, 400, 100);
+  list_begin(-1, "", 0, 0, 400, 400, list_frame_hotspots);
   const int xs[] = {10, 60, 110};
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 3; ++col) list_add_hotspot('a' + row * 3 + col, xs[col], 10 + 30 * row, 40, 20);
@@ -335,13 +335,13 @@ TEST(MenuListSelection, NearestEntryInAGrid) {
 }
 
 TEST(MenuListSelection, KeysFoldToUpperCaseUnlessTheListIsLowerCase) {
-  list_begin(-1, "", 0, 0, 200, 200, 2);
+  list_begin(-1, "", 0, 0, 200, 200, list_frame_bevel_last_set);
   list_add('A', "A.Apple");
   list_add('B', "B.Bread");
   EXPECT_EQ(list_match_key(list_fold_key('b')), 1);
   list_keep_case();
   EXPECT_EQ(list_match_key(list_fold_key('b')), -1);
-  list_begin(-1, "", 0, 0, 200, 200, 2);
+  list_begin(-1, "", 0, 0, 200, 200, list_frame_bevel_last_set);
   list_add('a', "a.apple");
   list_add('B', "B.Bread");
   EXPECT_EQ(list_fold_key('b'), 'b');
@@ -350,14 +350,14 @@ TEST(MenuListSelection, KeysFoldToUpperCaseUnlessTheListIsLowerCase) {
 }
 
 TEST(MenuListSelection, KeyZeroAndTicksChooseNothing) {
-  list_begin(-1, "", 0, 0, 200, 200, 2);
+  list_begin(-1, "", 0, 0, 200, 200, list_frame_bevel_last_set);
   list_add(0, "a plain row");
   EXPECT_EQ(list_match_key(0), -1);
   EXPECT_EQ(list_match_key(-2), -1);
 }
 
 TEST(MenuListSelection, HitTestOfRowsAndHotSpots) {
-  list_begin(-1, "", 100, 100, 200, 200, 2);
+  list_begin(-1, "", 100, 100, 200, 200, list_frame_bevel_last_set);
   list_add('A', "A.a");
   list_add('B', "B.b");
   MenuList.entries[0].x = 108;
@@ -371,7 +371,7 @@ TEST(MenuListSelection, HitTestOfRowsAndHotSpots) {
   EXPECT_EQ(list_hit_test_at(290, 130), -1);  // 10 short of the right edge
   EXPECT_EQ(list_hit_test_at(150, 170), -1);
 
-  list_begin(-1, "", 0, 0, 800, 600, 100);
+  list_begin(-1, "", 0, 0, 800, 600, list_frame_hotspots);
   list_add_hotspot('X', 10, 10, 20, 20);
   list_add('Y', "Y.not a rectangle");
   EXPECT_EQ(list_hit_test_at(10, 11), 0);

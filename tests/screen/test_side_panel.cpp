@@ -7,6 +7,7 @@
 #include "core/actions.h"
 #include "core/game_loop.h"
 #include "core/player_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "panel_fixture.h"
@@ -29,7 +30,7 @@ class SidePanel : public PanelScreenTest {
     player_record.blood_loss = 24;
     player_record.endurance = 12;
     player_record.starvation = 0;
-    player_record.posture = 0;
+    player_record.posture = posture_upright;
     player_record.movement_mode = 0;
     running = 0, sneaking = 0, player_asleep = 0;
     work_picture_shown = 0;

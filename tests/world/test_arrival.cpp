@@ -14,6 +14,7 @@
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 
 using map_change_test::builds;
 using map_change_test::OnWorldMap;
@@ -172,9 +173,9 @@ TEST(Homestead, BuildingsNearOutsideAVillageOnly) {
   player_x = 232;
   player_y = 232;
   for (int y = 72; y < 392; ++y)
-    for (int x = 72; x < 392; ++x) world_layers.terrain_layer[layer_index(x, y)] = 15;
+    for (int x = 72; x < 392; ++x) world_layers.terrain_layer[layer_index(x, y)] = terrain_coniferous_forest;
   EXPECT_EQ(homestead_nearby(), 0);
-  world_layers.terrain_layer[layer_index(232 + 63, 232 - 64)] = 95;
+  world_layers.terrain_layer[layer_index(232 + 63, 232 - 64)] = terrain_inside_of_a_building;
   EXPECT_EQ(homestead_nearby(), 1);
   player_record.block_world_y = 705;  // the village's block
   EXPECT_EQ(homestead_nearby(), 0) << location_name(player_x, player_y);

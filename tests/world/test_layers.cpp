@@ -51,12 +51,12 @@ class FixtureLayers : public ::testing::Test {
 };
 
 TEST_F(FixtureLayers, AccessorsStayInsideTheLayers) {
-  EXPECT_EQ(get_terrain(-1, 5), 32);
-  EXPECT_EQ(get_terrain(3073, 5), 32);
-  EXPECT_EQ(get_terrain(5, 2049), 32);
+  EXPECT_EQ(get_terrain(-1, 5), terrain_unexplored);
+  EXPECT_EQ(get_terrain(3073, 5), terrain_unexplored);
+  EXPECT_EQ(get_terrain(5, 2049), terrain_unexplored);
   world_layers.terrain_layer[2048 * 3073 + 3072] = 77;  // the spare corner cell
   EXPECT_EQ(get_terrain(3072, 2048), 77);
-  EXPECT_EQ(world_terrain_at(-5, -5), 32);
+  EXPECT_EQ(world_terrain_at(-5, -5), terrain_unexplored);
   EXPECT_EQ(world_memory_at(4000, 0), 32);
   set_seen_cell(-1, 0, 9);
   set_display_cell(3073, 2049, 9);
@@ -87,10 +87,10 @@ TEST_F(FixtureLayers, MapModeFollowsTheExactMapName) {
 
 TEST_F(FixtureLayers, SetTerrainOnALocalMapTouchesOnlyTheLayer) {
   on_local_map(1000, 700, 232, 232);
-  set_terrain(230, 230, 31);
-  EXPECT_EQ(terrain_at(230, 230), 31);
-  EXPECT_EQ(world_terrain_at(230, 230), 15);
-  set_terrain(-4, 9000, 31);  // outside: dropped
+  set_terrain(230, 230, terrain_shelter);
+  EXPECT_EQ(terrain_at(230, 230), terrain_shelter);
+  EXPECT_EQ(world_terrain_at(230, 230), terrain_coniferous_forest);
+  set_terrain(-4, 9000, terrain_shelter);  // outside: dropped
 }
 
 TEST_F(FixtureLayers, BlocksOfTheLocalBlock) {
@@ -157,22 +157,22 @@ TEST_F(FixtureLayers, CulturesNeverFallOutsideTheTable) {
 TEST_F(FixtureLayers, NearestWorldTerrain) {
   // The lake lies at x 1003..1006, y 698..701. Diagonal steps weigh half, so
   // its north-west corner (3 east, 2 north) is nearer than (3 east, 0).
-  EXPECT_EQ(find_nearest_world_terrain(182, 1000, 700, 20, 0), 16);
+  EXPECT_EQ(find_nearest_world_terrain(terrain_water_182, 1000, 700, 20, 0), 16);
   EXPECT_EQ(nearest_found.x, 1003);
   EXPECT_EQ(nearest_found.y, 698);
   EXPECT_EQ(nearest_found.distance, 2);
   EXPECT_EQ(nearest_found.direction, 1);
   // With an inner radius the centre row and column are left out entirely.
-  EXPECT_EQ(find_nearest_world_terrain(182, 1004, 700, 20, 1), 16 - 4 - 3);
+  EXPECT_EQ(find_nearest_world_terrain(terrain_water_182, 1004, 700, 20, 1), 16 - 4 - 3);
   EXPECT_NE(nearest_found.y, 700);
   EXPECT_NE(nearest_found.x, 1004);
   // Nothing found.
-  EXPECT_EQ(find_nearest_world_terrain(94, 1000, 700, 20, 0), 0);
+  EXPECT_EQ(find_nearest_world_terrain(terrain_mountain, 1000, 700, 20, 0), 0);
   EXPECT_EQ(nearest_found.distance, 1000);
   EXPECT_EQ(nearest_found.x, -1);
   // The square reaches d = s / 2 back but stops short of d forward.
-  EXPECT_EQ(find_nearest_world_terrain(182, 1000, 700, 6, 0), 0);
-  EXPECT_EQ(find_nearest_world_terrain(182, 1000, 700, 8, 0), 4);
+  EXPECT_EQ(find_nearest_world_terrain(terrain_water_182, 1000, 700, 6, 0), 0);
+  EXPECT_EQ(find_nearest_world_terrain(terrain_water_182, 1000, 700, 8, 0), 4);
 }
 
 TEST_F(FixtureLayers, NearestWorldObjectOnTheWorldMap) {
@@ -186,7 +186,7 @@ TEST_F(FixtureLayers, NearestWorldObjectOnTheWorldMap) {
   EXPECT_EQ(nearest_found.distance, 1);  // a diagonal counts half of both steps
   // The window is open: an entry on its edge is outside.
   find_nearest_world_object(&found, 11, 612, 1000, 700, 20);
-  EXPECT_EQ(found.TYPE, 0);
+  EXPECT_EQ(found.TYPE, entry_empty);
   find_nearest_world_object(&found, 11, 612, 1000, 700, 22);
   EXPECT_EQ(found.y, 690);
   find_nearest_world_object(&found, 11, 999, 1000, 700, 40);
@@ -233,7 +233,7 @@ TEST_F(FixtureLayers, LandscapeStems) {
   }
   culture_map[100 >> 5][100 >> 5] = 8;  // owl-tribe live in kotas
   player_record.month = 7;
-  world_layers.world_terrain[100 * 3073 + 100] = 239;
+  world_layers.world_terrain[100 * 3073 + 100] = terrain_village;
   on_world_map(100, 100);
   EXPECT_STREQ(landscape_stem(100, 100), "kota");
 }
@@ -274,7 +274,7 @@ TEST_F(FixtureLayers, GroundBytesAndShading) {
 
 TEST_F(FixtureLayers, SettlementsAndTerrainHabitats) {
   EXPECT_EQ(is_settlement_cell(1000, 705, 1), 1);
-  world_layers.world_terrain[705 * 3073 + 1001] = 251;
+  world_layers.world_terrain[705 * 3073 + 1001] = terrain_field;
   EXPECT_EQ(is_settlement_cell(1001, 705, 1), 0);
   EXPECT_EQ(is_settlement_cell(1001, 705, 0), 1);
   EXPECT_EQ(settlement_within(1000, 700, 5), 1);
@@ -284,9 +284,9 @@ TEST_F(FixtureLayers, SettlementsAndTerrainHabitats) {
   EXPECT_EQ(is_lone_lake(990, 690), 1);
   EXPECT_EQ(is_lone_lake(1004, 699), 0);
   EXPECT_EQ(is_lone_lake(1000, 700), 0);  // not water at all
-  world_layers.world_terrain[692 * 3073 + 990] = 183;
-  world_layers.world_terrain[688 * 3073 + 988] = 247;
-  world_layers.world_terrain[690 * 3073 + 992] = 183;  // four with itself
+  world_layers.world_terrain[692 * 3073 + 990] = terrain_water_183;
+  world_layers.world_terrain[688 * 3073 + 988] = terrain_water_247;
+  world_layers.world_terrain[690 * 3073 + 992] = terrain_water_183;  // four with itself
   EXPECT_EQ(is_lone_lake(990, 690), 0);
   EXPECT_EQ(world_cell_suits_habitat(1000, 700, 1), 0);
   EXPECT_EQ(world_cell_suits_habitat(1000, 700, 0), 1);

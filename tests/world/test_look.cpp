@@ -34,29 +34,29 @@ class Look : public testing::Test {
 };
 
 TEST_F(Look, OneThingIsSeenWithItsArticle) {
-  add(3, kEntryFire);
+  add(3, entry_fire);
   EXPECT_EQ(describe_things_here(X, Y), 1);
   EXPECT_STREQ(message_buffer, "#You see a fire here.");
   harness::only_entries({});
-  add(0, kEntryTrap, 100);
+  add(0, entry_trap, 100);
   describe_things_here(X, Y);
   EXPECT_STREQ(message_buffer, "#You see a set useless old trap here.");
-  crdata[0].Activity = 0;  // sprung
+  crdata[0].Activity = activity_none;  // sprung
   describe_things_here(X, Y);
   EXPECT_STREQ(message_buffer, "#You see a triggered useless old trap here.");
 }
 
 TEST_F(Look, SeveralThingsAreListedLineByLine) {
-  add(0, kEntryFire);
-  add(1, kEntryBlood);
-  add(2, kEntryBurntGround);
+  add(0, entry_fire);
+  add(1, entry_blood);
+  add(2, entry_burnt_ground);
   EXPECT_EQ(describe_things_here(X, Y), 3);
   EXPECT_STREQ(message_buffer, "burnt-out fire");  // plain lines, no capitals
   EXPECT_EQ(repeat_messages, 0);
 }
 
 TEST_F(Look, AnEmptySquareDescribesItsGround) {
-  set_terrain(X, Y, TERRAIN_GROUND);
+  set_terrain(X, Y, terrain_ground);
   world_layers.ground_layer[layer_index(X, Y)] = static_cast<uint8_t>(with_bedrock(2, with_ground_cover(2, 0)));
   EXPECT_EQ(describe_things_here(X, Y), 0);
   look_at_cell(X, Y);
@@ -68,10 +68,10 @@ TEST_F(Look, GroundWordsFollowCoverAndSoil) {
     int code, cover, bedrock;
     const char* text;
   } cases[] = {
-      {TERRAIN_GROUND, 2, 2, "Moss covered crag"},
-      {TERRAIN_GROUND, 1, 1, "Lichen covered base rock"},
-      {TERRAIN_GROUND, 0, 2, "Crag"},
-      {TERRAIN_GROUND, 0, 1, "Base rock"},
+      {terrain_ground, 2, 2, "Moss covered crag"},
+      {terrain_ground, 1, 1, "Lichen covered base rock"},
+      {terrain_ground, 0, 2, "Crag"},
+      {terrain_ground, 0, 1, "Base rock"},
       {15, 0, 0, "Conifereous forest"},
       {22, 0, 0, "Open door"},
   };

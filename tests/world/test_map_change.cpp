@@ -14,6 +14,7 @@
 #include "core/player_record.h"
 #include "core/startup.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "screen/messages.h"
 #include "support/builders.h"
@@ -22,6 +23,7 @@
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 #include "world/zoom_store.h"
 
 using map_change_test::builds;
@@ -87,8 +89,8 @@ TEST(ZoomIn, BuildsTheNeighboursThenTheCellAndLeavesTheChangeToTheLoop) {
 
 TEST(ZoomIn, OnlyEventsBuildsTheCellsWithAWorldEventEvenTheOwnCell) {
   OnWorldMap world(1000, 700);
-  put(10, kEntryGroup, 1000, 700, 605, 1);   // on the player's own cell
-  put(11, kEntryGroup, 999, 701, 605, 1);
+  put(10, entry_group, 1000, 700, 605, 1);   // on the player's own cell
+  put(11, entry_group, 999, 701, 605, 1);
   crdata[11].Extra = 2;                       // staged from a stored map: no event
   build_neighbour_maps(1);
   ASSERT_EQ(builds.size(), 2u);
@@ -152,7 +154,7 @@ TEST(Encounters, OnALocalMapTheSameBlockIsRebuiltAndReloadedAtOnce) {
 TEST(ZoomOut, RefusedInACave) {
   OnWorldMap world(1000, 700);
   on_local_block(232, 232);
-  world_layers.terrain_layer[layer_index(232, 232)] = 96;
+  world_layers.terrain_layer[layer_index(232, 232)] = terrain_cave_floor;
   terrain_map(0, 0);
   EXPECT_STREQ(player_record.map_name, "ZOOMMAP");
   EXPECT_EQ(map_change_pending, 0);
@@ -180,7 +182,7 @@ TEST(ZoomOut, StrangersWithinNineteenStepsKeepThePlayerButPetsAndCompanionsDoNot
     animal.body_class = c.companion ? 1 : 7;
     animal.OMISTAJA = c.pet ? -1 : 0;
     animal.companion_flags = c.companion ? 256 : 0;
-    put(0, kEntryCreature, 232 + c.dx, 232 + c.dy, kCreatureReferenceBase, 1);
+    put(0, entry_creature, 232 + c.dx, 232 + c.dy, kCreatureReferenceBase, 1);
     map_change_pending = 0;
     terrain_map(0, 0);
     EXPECT_STREQ(player_record.map_name, c.refused ? "ZOOMMAP" : "BIGMAP");
@@ -242,45 +244,45 @@ TEST(Transport, FollowersHiddenCreaturesAndTransportEntriesGoAlong) {
   creature_table[3].body_class = 7;
   creature_table[3].follow_bits = 8 | 1;
   creature_source_ids[3] = 1042;
-  put(0, kEntryCreature, 240, 240, kCreatureReferenceBase + 3, 1);
-  put(1, 112, 232, 232, 1077, 1);
-  put(2, 111, 232, 232, 5, 2);
-  put(3, kEntryItem, 232, 232, 60, 3);  // stays: the player walks
-  put(4, 112, 233, 232, 1078, 1);       // not on his square
+  put(0, entry_creature, 240, 240, kCreatureReferenceBase + 3, 1);
+  put(1, entry_hidden_creature, 232, 232, 1077, 1);
+  put(2, entry_travelling, 232, 232, 5, 2);
+  put(3, entry_item, 232, 232, 60, 3);  // stays: the player walks
+  put(4, entry_hidden_creature, 233, 232, 1078, 1);       // not on his square
   followers_prepared = 1;
   creature_swap();
   const CrdataEntry* t = player_record.transport_list;
-  EXPECT_EQ(t[0].TYPE, 4);
+  EXPECT_EQ(t[0].TYPE, entry_creature);
   EXPECT_EQ(t[0].DATA, 1042);
   EXPECT_EQ(t[0].COUNT, 1);
-  EXPECT_EQ(t[1].TYPE, 4);
+  EXPECT_EQ(t[1].TYPE, entry_creature);
   EXPECT_EQ(t[1].DATA, 1077);
-  EXPECT_EQ(t[2].TYPE, 111);
+  EXPECT_EQ(t[2].TYPE, entry_travelling);
   EXPECT_EQ(t[2].COUNT, 2);
-  EXPECT_EQ(t[3].TYPE, 0);
+  EXPECT_EQ(t[3].TYPE, entry_empty);
   EXPECT_EQ(creature_table[3].follow_bits, 1);
-  for (int row : {0, 1, 2}) EXPECT_EQ(crdata[row].TYPE, kEntryTakenOff) << row;
-  EXPECT_EQ(crdata[3].TYPE, kEntryItem);
-  EXPECT_EQ(crdata[4].TYPE, 112);
+  for (int row : {0, 1, 2}) EXPECT_EQ(crdata[row].TYPE, entry_taken_off) << row;
+  EXPECT_EQ(crdata[3].TYPE, entry_item);
+  EXPECT_EQ(crdata[4].TYPE, entry_hidden_creature);
 }
 
 TEST(Transport, ByBoatTheItemsOnHisSquareTravelAndWhatDoesNotFitStaysUntouched) {
   OnWorldMap world(1000, 700);
   on_local_block(232, 232);
-  player_record.movement_mode = 3;
-  for (int row = 0; row < 55; ++row) put(row, kEntryItem, 232, 232, 60 + row, 1);
+  player_record.movement_mode = movement_by_boat;
+  for (int row = 0; row < 55; ++row) put(row, entry_item, 232, 232, 60 + row, 1);
   followers_prepared = 1;
   message_buffer[0] = 0;
   creature_swap();
   player_record.movement_mode = 0;
   EXPECT_STREQ(message_buffer, "!Not everything can come along; the rest stays behind here.");
   for (int i = 0; i < transport_slot_count; ++i) {
-    EXPECT_EQ(player_record.transport_list[i].TYPE, kEntryItem);
+    EXPECT_EQ(player_record.transport_list[i].TYPE, entry_item);
     EXPECT_EQ(player_record.transport_list[i].DATA, 60 + i);
   }
-  for (int row = 0; row < 50; ++row) EXPECT_EQ(crdata[row].TYPE, kEntryTakenOff);
+  for (int row = 0; row < 50; ++row) EXPECT_EQ(crdata[row].TYPE, entry_taken_off);
   for (int row = 50; row < 55; ++row) {
-    EXPECT_EQ(crdata[row].TYPE, kEntryItem);
+    EXPECT_EQ(crdata[row].TYPE, entry_item);
     EXPECT_EQ(crdata[row].DATA, 60 + row);
   }
 }
@@ -290,7 +292,7 @@ TEST(Transport, AFollowerThatCannotReachThePlayerStaysBehindWithoutAQuestion) {
   on_local_block(232, 232);
   creature_table[0] = CreatureRecord{};
   creature_table[0].follow_bits = 8;
-  put(0, kEntryCreature, 240, 240, kCreatureReferenceBase, 1);
+  put(0, entry_creature, 240, 240, kCreatureReferenceBase, 1);
   EXPECT_EQ(prepare_followers(1), 1);
   EXPECT_EQ(followers_prepared, 1);
   EXPECT_EQ(creature_table[0].follow_bits, 0);
@@ -323,7 +325,7 @@ TEST(ZoomIn, WithAllNeighboursStoredOnlyAWorldEventCellIsBuilt) {
       for (int dx = -2; dx <= 2; ++dx)
         if (dx != 0 || dy != 0) store_cells({{1000 + dx, 700 + dy}});
     for (CrdataEntry& e : crdata)
-      if (e.TYPE == kEntryGroup && !event) e.TYPE = kEntryDeleted;
+      if (e.TYPE == entry_group && !event) e.TYPE = entry_deleted;
     build_neighbour_maps(0);
     EXPECT_EQ(builds.size(), event ? 1u : 0u);
     if (event) {
@@ -338,20 +340,20 @@ TEST(ZoomIn, TheMapLoadPlacesThePlayerInTheMiddleAndTheFollowerBesideHim) {
   creature_table[2].body_class = 7;
   creature_table[2].follow_bits = 8;
   creature_source_ids[2] = 1050;
-  put(20, kEntryCreature, 1000, 700, kCreatureReferenceBase + 2, 1);
+  put(20, entry_creature, 1000, 700, kCreatureReferenceBase + 2, 1);
   followers_prepared = 1;
   terrain_map(0, 0);
-  ASSERT_EQ(player_record.transport_list[0].TYPE, kEntryCreature);
+  ASSERT_EQ(player_record.transport_list[0].TYPE, entry_creature);
   EXPECT_EQ(player_record.transport_list[0].DATA, 1050);
   GetMap(0);
   EXPECT_STREQ(player_record.map_name, "ZOOMMAP");
   EXPECT_EQ(player_x, 232);
   EXPECT_EQ(player_y, 232);
   EXPECT_EQ(map_change_pending, 0);
-  EXPECT_EQ(player_record.transport_list[0].TYPE, 0);
+  EXPECT_EQ(player_record.transport_list[0].TYPE, entry_empty);
   int beside = -1;
   for (int row = 0; row < kCrdataRows; ++row)
-    if (crdata[row].TYPE == kEntryCreature && crdata[row].x == 233 && crdata[row].y == 232) beside = row;
+    if (crdata[row].TYPE == entry_creature && crdata[row].x == 233 && crdata[row].y == 232) beside = row;
   EXPECT_GE(beside, 0);
 }
 
@@ -361,13 +363,13 @@ namespace {
 
 TEST(ZoomIn, GroupsStagedFromStoredMapsNearThePlayerAreClearedFirst) {
   OnWorldMap world(1000, 700);
-  put(30, kEntryGroup, 1002, 698, 605, 0);
+  put(30, entry_group, 1002, 698, 605, 0);
   crdata[30].Extra = 2;
-  put(31, kEntryGroup, 1003, 700, 605, 0);
+  put(31, entry_group, 1003, 700, 605, 0);
   crdata[31].Extra = 2;
   terrain_map(0, 0);
-  EXPECT_EQ(world_crdata[30].TYPE, kEntryDeleted);
-  EXPECT_EQ(world_crdata[31].TYPE, kEntryGroup);
+  EXPECT_EQ(world_crdata[30].TYPE, entry_deleted);
+  EXPECT_EQ(world_crdata[31].TYPE, entry_group);
 }
 
 }  // namespace

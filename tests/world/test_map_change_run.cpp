@@ -19,11 +19,11 @@
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 #include "world/zoom_store.h"
 
 namespace {
 
-constexpr int FOREST = 15;
 constexpr int STONE_ID = 13;  // a kind id: it names the thing without a unique row
 
 std::vector<std::pair<int, int>> built_cells;
@@ -32,7 +32,7 @@ int lay_plain_map(int world_x, int world_y, int) {
   built_cells.emplace_back(world_x, world_y);
   if (zoom_index_find(world_x, world_y) != 0) return 0;  // a known cell keeps its map
   ZoomMap_Clear();
-  std::memset(local_map_buffer.terrain_plane, FOREST, sizeof local_map_buffer.terrain_plane);
+  std::memset(local_map_buffer.terrain_plane, terrain_coniferous_forest, sizeof local_map_buffer.terrain_plane);
   save_zoommap(world_x, world_y, 1);
   return 0;
 }
@@ -45,7 +45,7 @@ void pass_with_key(SDLKey key) {
 
 int item_at(int x, int y) {
   for (int row = 0; row < kCrdataRows; ++row)
-    if (crdata[row].TYPE == kEntryItem && crdata[row].x == x && crdata[row].y == y) return crdata[row].DATA;
+    if (crdata[row].TYPE == entry_item && crdata[row].x == x && crdata[row].y == y) return crdata[row].DATA;
   return 0;
 }
 
@@ -80,9 +80,9 @@ TEST_F(MapChangeRun, ZoomInWalkOffTheMiddleZoomOutSaveAndLoad) {
   EXPECT_EQ(map_change_pending, 0);
   EXPECT_EQ(player_record.block_world_x, 1000);
   EXPECT_EQ(player_record.block_world_y, 700);
-  EXPECT_EQ(get_terrain(player_x, player_y), FOREST);
+  EXPECT_EQ(get_terrain(player_x, player_y), terrain_coniferous_forest);
   // Something to find again, in the middle map.
-  ASSERT_GE(add_crdata_entry(kEntryItem, 240, 241, STONE_ID, 1), 0);
+  ASSERT_GE(add_crdata_entry(entry_item, 240, 241, STONE_ID, 1), 0);
 
   // The player's step off the east edge of the middle map asks for a re-centring.
   player_x = 270;

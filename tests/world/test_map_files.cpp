@@ -65,14 +65,14 @@ TEST_F(WorldFiles, FallbacksOfTheWorldFiles) {
   std::rename(path("WORLD.DAT").c_str(), path("world.dat").c_str());
   std::remove(path("WORLD.PLM").c_str());
   std::remove(path("DATA.DAT").c_str());
-  crdata[7].TYPE = 1;
+  crdata[7].TYPE = entry_item;
   load_map("BIGMAP");
-  EXPECT_EQ(world_terrain_at(999, 702), 16);
+  EXPECT_EQ(world_terrain_at(999, 702), terrain_grove);
   // No memory file: the whole world is unseen.
   EXPECT_EQ(world_layers.memory_layer[700 * 3073 + 1000], 32);
   EXPECT_EQ(world_memory_at(1000, 700), 32);
   // No entries file: an empty one is made.
-  EXPECT_EQ(crdata[7].TYPE, 0);
+  EXPECT_EQ(crdata[7].TYPE, entry_empty);
   std::vector<uint8_t> entries = file_bytes(path("DATA.DAT"));
   ASSERT_EQ(entries.size(), 360000u);
   EXPECT_EQ(std::count(entries.begin(), entries.end(), 0), 360000);
@@ -90,8 +90,8 @@ TEST_F(WorldFiles, ShortFilesFillOnlyWhatTheyHold) {
   std::vector<uint8_t> cultures(96, 3);  // only the top row of blocks
   fixture::write_bytes(path("kulttuuri.dat").c_str(), cultures.data(), cultures.size());
   load_map("BIGMAP");
-  EXPECT_EQ(world_terrain_at(5, 1), 91);
-  EXPECT_EQ(world_terrain_at(5, 2), 250);
+  EXPECT_EQ(world_terrain_at(5, 1), terrain_hill);
+  EXPECT_EQ(world_terrain_at(5, 2), terrain_ground);
   EXPECT_EQ(culture_of_world_cell(40, 10), 3);
   EXPECT_EQ(culture_map[1][0], 255);
   EXPECT_EQ(culture_of_world_cell(40, 40), 10);  // never past the table
@@ -106,9 +106,9 @@ TEST_F(WorldFiles, MissingCultureFileKeepsTheMap) {
 
 TEST_F(WorldFiles, SavingTheWorldMapWritesEveryWorldFileWhole) {
   load_map("BIGMAP");
-  world_layers.terrain_layer[700 * 3073 + 1000] = 31;
+  world_layers.terrain_layer[700 * 3073 + 1000] = terrain_shelter;
   world_layers.memory_layer[700 * 3073 + 1000] = 31;
-  crdata[5].TYPE = 1;
+  crdata[5].TYPE = entry_item;
   crdata[5].DATA = 50001;
   player_record.day_counter = 77;
   ASSERT_TRUE(save_map("BIGMAP"));
@@ -124,7 +124,7 @@ TEST_F(WorldFiles, SavingTheWorldMapWritesEveryWorldFileWhole) {
   std::memset(world_layers.terrain_layer, 0, LAYER_CELLS);
   std::memset(crdata, 0, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
   load_map("BIGMAP");
-  EXPECT_EQ(world_terrain_at(1000, 700), 31);
+  EXPECT_EQ(world_terrain_at(1000, 700), terrain_shelter);
   EXPECT_EQ(world_memory_at(1000, 700), 31);
   EXPECT_EQ(crdata[5].DATA, 50001);
 }
@@ -132,7 +132,7 @@ TEST_F(WorldFiles, SavingTheWorldMapWritesEveryWorldFileWhole) {
 TEST_F(WorldFiles, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
   load_map("BIGMAP");
   std::vector<uint8_t> before = file_bytes(path("WORLD.DAT"));
-  world_layers.terrain_layer[0] = 31;
+  world_layers.terrain_layer[0] = terrain_shelter;
   // A full disk: no file may grow beyond 1 MB.
   struct rlimit old_limit;
   getrlimit(RLIMIT_FSIZE, &old_limit);
@@ -165,7 +165,7 @@ TEST_F(WorldFiles, SetWorldCellOnALocalMap) {
   set_map_name("ZOOMMAP");
   int before = world_layers.terrain_layer[700 * 3073 + 1000];
   ASSERT_TRUE(set_world_cell(1000, 700, 94));
-  EXPECT_EQ(world_terrain_at(1000, 700), 94);
+  EXPECT_EQ(world_terrain_at(1000, 700), terrain_mountain);
   EXPECT_EQ(world_layers.terrain_layer[700 * 3073 + 1000], before);
   EXPECT_EQ(file_bytes(path("WORLD.DAT"))[700 * 3073 + 1000], 94);
   set_map_name("BIGMAP");
@@ -185,11 +185,11 @@ TEST_F(WorldFiles, CultureMapRoundTrip) {
 
 TEST_F(WorldFiles, AnUnknownMapIsEmptyGround) {
   set_map_name("SCENE1");
-  crdata[3].TYPE = 1;
+  crdata[3].TYPE = entry_item;
   load_map("SCENE1");
-  EXPECT_EQ(terrain_at(232, 232), 250);
-  EXPECT_EQ(terrain_at(0, 0), 250);
-  EXPECT_EQ(crdata[3].TYPE, 0);
+  EXPECT_EQ(terrain_at(232, 232), terrain_ground);
+  EXPECT_EQ(terrain_at(0, 0), terrain_ground);
+  EXPECT_EQ(crdata[3].TYPE, entry_empty);
   EXPECT_EQ(world_layers.memory_layer[232 * 3073 + 232], 32);
 }
 
@@ -239,7 +239,7 @@ TEST(FixtureCharacterWorld, TheFixtureCharacterEntersItsWorld) {
   EXPECT_EQ(file_size(std::string(character_stem) + "/WORLD.DAT"), 6296577);
   load_map(player_record.map_name);
   EXPECT_EQ(map_mode, MAP_MODE_WORLD);
-  EXPECT_EQ(terrain_at(player_x, player_y), 15);
+  EXPECT_EQ(terrain_at(player_x, player_y), terrain_coniferous_forest);
   EXPECT_STREQ(terrain_name(terrain_at(999, 702)), "Grove");
 }
 
@@ -248,9 +248,9 @@ TEST_F(WorldFiles, PurgeRemovesMovedAndEmptyItems) {
   harness::place_entry(1, 1, 0, 0, 0, 0);
   harness::place_entry(2, 1, 0, 0, 12, 0);
   purge_moved_objects();
-  EXPECT_EQ(crdata[0].TYPE, 33);
-  EXPECT_EQ(crdata[1].TYPE, 33);
-  EXPECT_EQ(crdata[2].TYPE, 1);
+  EXPECT_EQ(crdata[0].TYPE, entry_deleted);
+  EXPECT_EQ(crdata[1].TYPE, entry_deleted);
+  EXPECT_EQ(crdata[2].TYPE, entry_item);
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ TEST_F(MapObjects, EveryKindDrawsItsPicture) {
   // Templates are not built yet: the kind's picture comes from the current creature copy.
   current_creature.sprite_tile = 1049;
   current_creature.Paino = 200.0f;
-  add(PX + 4, PY - 4, 11, 605);                   // a world event: a bear
-  add(PX + 8, PY - 4, 126, 13);                   // a building site of a spruce
+  add(PX + 4, PY - 4, entry_group, 605);                   // a world event: a bear
+  add(PX + 8, PY - 4, entry_building_site, 13);                   // a building site of a spruce
   update_view();
 
   EXPECT_TRUE(middle_sprite_on(bigsprite_sheet, 124, 1, col(PX - 10), row(PY - 8), false, 25));
@@ -121,10 +121,10 @@ TEST_F(MapObjects, EveryKindDrawsItsPicture) {
 
 TEST_F(MapObjects, AThingAfterACreatureOnItsCellIsNotDrawn) {
   creature_table[3].sprite_tile = 1035;
-  creature_table[3].state = 8;  // asleep: not jittered
-  add(PX, PY - 6, 1, unique(1, 124));
-  add(PX, PY - 6, 4, 1003);
-  add(PX, PY - 6, 1, unique(2, 148));
+  creature_table[3].state = state_asleep;  // asleep: not jittered
+  add(PX, PY - 6, entry_item, unique(1, 124));
+  add(PX, PY - 6, entry_creature, 1003);
+  add(PX, PY - 6, entry_item, unique(2, 148));
   update_view();
   EXPECT_EQ(visibility_at(PX, PY - 6), '&');
   EXPECT_TRUE(middle_sprite_on(bigsprite_sheet, 26, 1, col(PX), row(PY - 6), false)) << "the asleep marker";
@@ -133,8 +133,8 @@ TEST_F(MapObjects, AThingAfterACreatureOnItsCellIsNotDrawn) {
 
 TEST_F(MapObjects, AFireOnAFireplaceLeavesTheStandingPassAlone) {
   put(PX, PY - 5, 4);
-  add(PX, PY - 5, 8, 0, 100);
-  add(PX + 3, PY - 5, 8, 0, 100);
+  add(PX, PY - 5, entry_fire, 0, 100);
+  add(PX + 3, PY - 5, entry_fire, 0, 100);
   update_view();
   EXPECT_EQ(world_layers.view_scratch[idx(PX, PY - 5)] & 2, 0);
   EXPECT_EQ(world_layers.view_scratch[idx(PX + 3, PY - 5)] & 2, 2);
@@ -153,7 +153,7 @@ TEST_F(MapObjects, WorldMarkersShowNearThePlayer) {
     marker_table[i].world_x = static_cast<uint16_t>(995 + i % 10);
     marker_table[i].world_y = static_cast<uint16_t>(695 + i / 100);
   }
-  add(1002, 697, 99, 0);
+  add(1002, 697, entry_blood, 0);
   update_view();
   EXPECT_FALSE(middle_sprite_on(bigsprite_sheet, 25, 1, col(1002), row(697), false)) << "an overflow draws no things";
   clear_marker_table();
@@ -173,7 +173,7 @@ TEST_F(MapObjects, TracksFadeWithAgeAndDistance) {
     bool drawn;
   } cases[] = {{4, 100, 165, true}, {2, 100, 205, true}, {3, 600, 64, true}, {5, 1000, 32, true}, {6, 0, 0, false}};
   for (const Case& c : cases) {
-    CrdataEntry& e = add(PX + c.dx, PY - 1, 10, 611, 9);
+    CrdataEntry& e = add(PX + c.dx, PY - 1, entry_track, 611, 9);
     e.Activity_Tick = 1000 - c.minutes_ago;
     tile_alpha = 255;
     int copies = 9;
@@ -190,7 +190,7 @@ TEST_F(MapObjects, TracksFadeWithAgeAndDistance) {
 TEST_F(MapObjects, LightEventFiguresShowOnlyWhenSeeingThrough) {
   current_creature.sprite_tile = 1053;
   current_creature.Paino = 3.0f;
-  CrdataEntry& e = add(PX + 2, PY - 2, 11, 604);
+  CrdataEntry& e = add(PX + 2, PY - 2, entry_group, 604);
   const int row = static_cast<int>(&e - crdata);
   EXPECT_EQ(event_figure_visible(e.x, e.y, row), 0);
   see_through_mode = 1;

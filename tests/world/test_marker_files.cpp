@@ -8,6 +8,7 @@
 
 
 #include "core/player_record.h"
+#include "core/save_versions.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/markers.h"
@@ -31,7 +32,7 @@ class MarkerFiles : public testing::Test {
   harness::FreshGame game;
   void SetUp() override {
     ASSERT_TRUE(harness::write_fixture_character());
-    player_record.save_version = current_save_version;
+    player_record.save_version = save_version_current;
   }
 };
 
@@ -82,7 +83,7 @@ TEST_F(MarkerFiles, CharacterFromBeforeMarkersStartsEmpty) {
   marker_table[0].world_y = 100;
   ASSERT_TRUE(save_markers());
   clear_marker_table();
-  player_record.save_version = 311;
+  player_record.save_version = save_version_markers_layout - 1;
   ASSERT_TRUE(load_markers());
   EXPECT_EQ(count_markers(), 0);
   EXPECT_EQ(file_bytes(character_path("MARKER.DAT")), std::vector<unsigned char>(1560000, 0));

@@ -9,6 +9,7 @@
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/shelter.h"
+#include "world/terrain_codes.h"
 
 namespace {
 
@@ -22,20 +23,20 @@ class Shelter : public testing::Test {
     std::strcpy(player_record.map_name, "ZOOMMAP");
     player_record.outdoor_temperature = -20;
     for (int y = Y0 - 15; y <= Y0 + 20; ++y)
-      for (int x = X0 - 15; x <= X0 + 20; ++x) set_terrain(x, y, 250);
+      for (int x = X0 - 15; x <= X0 + 20; ++x) set_terrain(x, y, terrain_ground);
   }
   // Walls round an inside of w x h cells of floor; the fireplace with a fire
   // in its north-west inside corner.
   void hut(int w = 3, int h = 3, bool fireplace = true) {
     int x2 = X0 + w + 1, y2 = Y0 + h + 1;
-    for (int x = X0; x <= x2; ++x) set_terrain(x, Y0, 196), set_terrain(x, y2, 208);
-    for (int y = Y0; y <= y2; ++y) set_terrain(X0, y, 200), set_terrain(x2, y, 188);
-    set_terrain(X0, Y0, 218), set_terrain(x2, Y0, 191), set_terrain(X0, y2, 192), set_terrain(x2, y2, 217);
+    for (int x = X0; x <= x2; ++x) set_terrain(x, Y0, terrain_northern_wall), set_terrain(x, y2, terrain_southern_wall);
+    for (int y = Y0; y <= y2; ++y) set_terrain(X0, y, terrain_western_wall), set_terrain(x2, y, terrain_eastern_wall);
+    set_terrain(X0, Y0, terrain_north_west_corner), set_terrain(x2, Y0, terrain_north_east_corner), set_terrain(X0, y2, terrain_south_west_corner), set_terrain(x2, y2, terrain_south_east_corner);
     for (int y = Y0 + 1; y < y2; ++y)
-      for (int x = X0 + 1; x < x2; ++x) set_terrain(x, y, 95);
+      for (int x = X0 + 1; x < x2; ++x) set_terrain(x, y, terrain_inside_of_a_building);
     if (fireplace) {
-      set_terrain(X0 + 1, Y0 + 1, 4);
-      add_entry(0, 8, X0 + 1, Y0 + 1);
+      set_terrain(X0 + 1, Y0 + 1, terrain_fireplace);
+      add_entry(0, entry_fire, X0 + 1, Y0 + 1);
     }
   }
   static void add_entry(int row, int type, int x, int y) { harness::place_entry(row, type, x, y); }
@@ -52,7 +53,7 @@ TEST_F(Shelter, HutWithABurningFireplace) {
 
 TEST_F(Shelter, OpenDoorLetsTheColdIn) {
   hut();
-  set_terrain(X0 + 2, Y0 + 4, 22);
+  set_terrain(X0 + 2, Y0 + 4, terrain_open_door);
   EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 3);
   EXPECT_EQ(open_door_count, 1);
   EXPECT_EQ(indoor_temperature, 13);  // base -3 - 10
@@ -70,7 +71,7 @@ TEST_F(Shelter, RoomTemperatureByOutdoorBands) {
     EXPECT_EQ(indoor_temperature, c.indoor) << c.t;
   }
   // An open door takes ten off, but never below the outdoor temperature.
-  set_terrain(X0 + 2, Y0 + 4, 22);
+  set_terrain(X0 + 2, Y0 + 4, terrain_open_door);
   player_record.outdoor_temperature = 5;
   shelter_indoor_temperature(X0 + 2, Y0 + 2);
   EXPECT_EQ(indoor_temperature, 5);
@@ -78,22 +79,22 @@ TEST_F(Shelter, RoomTemperatureByOutdoorBands) {
 
 TEST_F(Shelter, AGapLeavesTheRoomOpen) {
   hut();
-  set_terrain(X0 + 4, Y0 + 2, 250);
+  set_terrain(X0 + 4, Y0 + 2, terrain_ground);
   EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 0);
   EXPECT_EQ(indoor_temperature, 0);
 }
 
 TEST_F(Shelter, StandingInTheDoorwayStopsTheFillAtOnce) {
   hut();
-  set_terrain(X0 + 2, Y0 + 4, 22);
+  set_terrain(X0 + 2, Y0 + 4, terrain_open_door);
   EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 4), 1);
   EXPECT_EQ(Koko, 0u);
   EXPECT_EQ(indoor_temperature, 0);
 }
 
 TEST_F(Shelter, KotaWallsNeverEnclose) {
-  for (int x = X0; x <= X0 + 4; ++x) set_terrain(x, Y0, 136), set_terrain(x, Y0 + 4, 140);
-  for (int y = Y0; y <= Y0 + 4; ++y) set_terrain(X0, y, 138), set_terrain(X0 + 4, y, 142);
+  for (int x = X0; x <= X0 + 4; ++x) set_terrain(x, Y0, terrain_kota_western_wall), set_terrain(x, Y0 + 4, terrain_kota_south_west_corner);
+  for (int y = Y0; y <= Y0 + 4; ++y) set_terrain(X0, y, terrain_kota_north_west_corner), set_terrain(X0 + 4, y, terrain_kota_northern_wall);
   EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 0);
 }
 
@@ -108,7 +109,11 @@ TEST_F(Shelter, HeatOfFiresAndEmbers) {
   struct Case {
     int code, type;
     int heat;
-  } cases[] = {{250, 8, 100}, {4, 8, 80}, {250, 98, 20}, {4, 98, 70}, {250, 1, 0}};
+  } cases[] = {{terrain_ground, entry_fire, 100},
+               {terrain_fireplace, entry_fire, 80},
+               {terrain_ground, entry_burnt_ground, 20},
+               {terrain_fireplace, entry_burnt_ground, 70},
+               {terrain_ground, entry_item, 0}};
   for (const Case& c : cases) {
     harness::only_entries({});
     set_terrain(X0, Y0, c.code);
@@ -119,7 +124,7 @@ TEST_F(Shelter, HeatOfFiresAndEmbers) {
 
 TEST_F(Shelter, WarmthCountsTheFiresAround) {
   player_record.outdoor_temperature = 0;
-  add_entry(0, 8, X0 + 2, Y0);  // a fire two cells east, outdoors
+  add_entry(0, entry_fire, X0 + 2, Y0);  // a fire two cells east, outdoors
   EXPECT_FLOAT_EQ(warmth_at(X0, Y0), 50);
   EXPECT_FLOAT_EQ(warmth_at(X0 + 1, Y0), 100);
   EXPECT_FLOAT_EQ(warmth_at(X0 + 2, Y0), 100);

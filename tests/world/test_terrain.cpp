@@ -197,30 +197,30 @@ TEST_F(TerrainTable, EdgeRulesOfDoorsAndShutters) {
 TEST_F(TerrainTable, FlagQueries) {
   EXPECT_EQ(terrain_has_flag(-1, T_WATER), 0);
   EXPECT_EQ(terrain_has_flag(256, T_WATER), 0);
-  EXPECT_EQ(terrain_has_flag(180, T_WATER), 1);
-  EXPECT_EQ(terrain_has_flag(13, T_BLOCKS_SIGHT), 1);
-  EXPECT_EQ(terrain_has_flag(13, T_TREES | T_WATER), 1);
-  EXPECT_EQ(terrain_has_flag(250, T_TREES | T_WATER), 0);
+  EXPECT_EQ(terrain_has_flag(terrain_sea_180, T_WATER), 1);
+  EXPECT_EQ(terrain_has_flag(terrain_spruce, T_BLOCKS_SIGHT), 1);
+  EXPECT_EQ(terrain_has_flag(terrain_spruce, T_TREES | T_WATER), 1);
+  EXPECT_EQ(terrain_has_flag(terrain_ground, T_TREES | T_WATER), 0);
   see_through_mode = 1;
-  EXPECT_EQ(terrain_has_flag(13, T_BLOCKS_SIGHT), 0);
-  EXPECT_EQ(terrain_has_flag(13, T_BLOCKS_SIGHT | T_IMPASSABLE), 1);
-  EXPECT_EQ(terrain_has_flag(13, T_TREES), 1);
+  EXPECT_EQ(terrain_has_flag(terrain_spruce, T_BLOCKS_SIGHT), 0);
+  EXPECT_EQ(terrain_has_flag(terrain_spruce, T_BLOCKS_SIGHT | T_IMPASSABLE), 1);
+  EXPECT_EQ(terrain_has_flag(terrain_spruce, T_TREES), 1);
   see_through_mode = 0;
-  EXPECT_EQ(terrain_passable(250), 1);
-  EXPECT_EQ(terrain_passable(13), 0);
+  EXPECT_EQ(terrain_passable(terrain_ground), 1);
+  EXPECT_EQ(terrain_passable(terrain_spruce), 0);
   EXPECT_EQ(terrain_passable(5), 1);
 }
 
 TEST_F(TerrainTable, NamesAndFieldsStayInsideTheTable) {
-  EXPECT_STREQ(terrain_name(16), "Grove");
+  EXPECT_STREQ(terrain_name(terrain_grove), "Grove");
   EXPECT_STREQ(terrain_name(5), "");
   EXPECT_STREQ(terrain_name(-3), "");
   EXPECT_STREQ(terrain_name(999), "");
-  EXPECT_EQ(terrain_tile(250), 61);
+  EXPECT_EQ(terrain_tile(terrain_ground), 61);
   EXPECT_EQ(terrain_tile(300), 0);
-  EXPECT_EQ(terrain_freezes(182), 1);
-  EXPECT_EQ(is_fireplace_code(4), 1);
-  EXPECT_EQ(is_fireplace_code(31), 0);
+  EXPECT_EQ(terrain_freezes(terrain_water_182), 1);
+  EXPECT_EQ(is_fireplace_code(terrain_fireplace), 1);
+  EXPECT_EQ(is_fireplace_code(terrain_shelter), 0);
 }
 
 TEST(TerrainSeasons, FreezingWatersLieStillFromNovemberToApril) {
@@ -232,7 +232,7 @@ TEST(TerrainSeasons, FreezingWatersLieStillFromNovemberToApril) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.month);
     build_terrain_table(c.month);
-    for (int code : {178, 181, 182, 183, 244, 247}) EXPECT_EQ(terrain_table[code].surface_style, c.style);
+    for (int code : {terrain_river, terrain_sea_181, terrain_water_182, terrain_water_183, terrain_water_244, terrain_water_247}) EXPECT_EQ(terrain_table[code].surface_style, c.style);
     EXPECT_EQ(terrain_table[177].surface_style, 1);  // rapids never freeze
     EXPECT_EQ(terrain_table[180].surface_style, 1);  // nor the open sea
   }

@@ -94,12 +94,12 @@ namespace {
 
 TEST_F(ViewRender, SetupDrawsTheFrameUnlessAMapIsBeingEntered) {
   fill_rect(0, 0, 799, 599, map_rgb(1, 2, 3));
-  screen_value = 33;
+  screen_value = screen_entering_map;
   setup_map_view();
   EXPECT_EQ(get_pixel(5, 5), map_rgb(1, 2, 3)) << "the frame is left alone";
   EXPECT_EQ(get_pixel(14, 89), 0u) << "the view is outlined";
   EXPECT_EQ(base_sight_radius, 20);
-  screen_value = 0;
+  screen_value = screen_plain;
   setup_map_view();
   EXPECT_NE(get_pixel(5, 5), map_rgb(1, 2, 3)) << "the frame picture";
   EXPECT_EQ(get_pixel(200, 300), 0u) << "the view area is black";

@@ -282,9 +282,9 @@ TEST_F(Vision, CarriedAndDroppedLightsLightTheirSquareAndBurnOut) {
   EXPECT_EQ(is_lit_cell(PX + 4, PY), 0);
   EXPECT_EQ(is_lit_cell(PX + 9, PY - 9), 1);
   EXPECT_EQ(is_lit_cell(PX + 10, PY - 8), 0);
-  for (int i = 0; i < 60 && (player_record.inventory_ids[0] != 0 || crdata[0].TYPE == 1); ++i) update_lights();
+  for (int i = 0; i < 60 && (player_record.inventory_ids[0] != 0 || crdata[0].TYPE == entry_item); ++i) update_lights();
   EXPECT_EQ(player_record.inventory_ids[0], 0) << "the burnt-out torch is gone from the inventory";
-  EXPECT_EQ(crdata[0].TYPE, 33) << "the burnt-out light on the ground is gone";
+  EXPECT_EQ(crdata[0].TYPE, entry_deleted) << "the burnt-out light on the ground is gone";
 }
 
 TEST_F(Vision, NoLightsOnTheWorldMap) {

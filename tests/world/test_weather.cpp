@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calendar.h"
 #include "core/player_record.h"
 #include "health/health.h"
 #include "screen/audio.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int spring = 1, summer = 2, autumn = 3, winter = 4;
+
 
 TEST(Weather, TemperatureStepsKeepToTheSeasonsBand) {
   struct Case {
@@ -24,21 +25,21 @@ TEST(Weather, TemperatureStepsKeepToTheSeasonsBand) {
     int season, d;
     float expected;
   } cases[] = {
-      {24, summer, 2, 23},    // leaving the band at the top lands below it
-      {20, summer, -1, 19},
-      {31, summer, 1, 16},    // far above: steps from 15
-      {3, summer, 2, 17},     // below 5 first becomes 15
-      {-12, spring, 2, 7},    // first hour of spring: 5 + d
-      {-12, spring, -1, 5},   // ... at least 5
-      {26, spring, 2, 12},
-      {19, spring, 2, 18},
-      {18, autumn, 1, 14},
-      {-3, autumn, 1, 2},
-      {10, autumn, -2, 8},
-      {10, winter, -1, -16},  // the first winter hour drops from -15
-      {-30, winter, -2, -30},
-      {-1, winter, 2, 0},
-      {-12.5f, winter, 1, -11.5f},
+      {24, season_summer, 2, 23},    // leaving the band at the top lands below it
+      {20, season_summer, -1, 19},
+      {31, season_summer, 1, 16},    // far above: steps from 15
+      {3, season_summer, 2, 17},     // below 5 first becomes 15
+      {-12, season_spring, 2, 7},    // first hour of spring: 5 + d
+      {-12, season_spring, -1, 5},   // ... at least 5
+      {26, season_spring, 2, 12},
+      {19, season_spring, 2, 18},
+      {18, season_autumn, 1, 14},
+      {-3, season_autumn, 1, 2},
+      {10, season_autumn, -2, 8},
+      {10, season_winter, -1, -16},  // the first season_winter hour drops from -15
+      {-30, season_winter, -2, -30},
+      {-1, season_winter, 2, 0},
+      {-12.5f, season_winter, 1, -11.5f},
   };
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(next_outdoor_temperature(c.t, c.season, c.d), c.expected) << c.t << " season " << c.season;
@@ -54,7 +55,7 @@ struct WeatherTest : testing::Test {
     std::strcpy(player_record.map_name, "ZOOMMAP");
     player_x = player_y = 230;
     build_terrain_table(7);
-    set_terrain(player_x, player_y, TERRAIN_GROUND);
+    set_terrain(player_x, player_y, terrain_ground);
     cloud_cover = 50, wet_day = 1, precipitation_level = last_precipitation_level = 0, precipitating = 0;
     temperature_trend = -1, trend_steps_left = 4;
     wake_cause = 0;
@@ -118,7 +119,7 @@ TEST_F(WeatherTest, WetDaysRainAtTimesAndWakeASleeperOutdoors) {
   EXPECT_GT(wet_hours, 50);
   EXPECT_EQ(wake_cause, 6);
   wake_cause = 0;
-  set_terrain(player_x, player_y, 95);  // under a roof the rain lets him sleep
+  set_terrain(player_x, player_y, terrain_inside_of_a_building);  // under a roof the rain lets him sleep
   rain_wakes_sleeper();
   EXPECT_EQ(wake_cause, 0);
 }
@@ -181,7 +182,7 @@ TEST_F(WeatherTest, AmbientLoopFollowsCoverRainHourAndRoof) {
     precipitating = c.level != 0;
     player_record.hour = static_cast<uint8_t>(c.hour);
     player_record.outdoor_temperature = c.t;
-    set_terrain(player_x, player_y, c.indoors ? 95 : TERRAIN_GROUND);
+    set_terrain(player_x, player_y, c.indoors ? terrain_inside_of_a_building : terrain_ground);
     std::strcpy(second_loop_name, "old");
     choose_ambient_sound();
     EXPECT_STREQ(ambient_loop_name, c.loop) << c.cover << " at " << c.hour;

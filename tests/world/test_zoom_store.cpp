@@ -48,7 +48,7 @@ void fill_buffer(int seed) {
   std::memset(b.entries, 0, sizeof b.entries);
   for (int i = 0; i < 1 + seed % 5; ++i) {
     CrdataEntry& e = b.entries[i];
-    e.TYPE = 1;
+    e.TYPE = entry_item;
     e.x = static_cast<uint16_t>((seed * 7 + i) % 64);
     e.y = static_cast<uint16_t>((seed * 11 + i * 3) % 64);
     e.DATA = seed * 100 + i;
@@ -67,7 +67,7 @@ class ZoomStore : public ::testing::Test {
     player_record.block_world_y = centre_y;
     player_record.day_counter = 40;
     player_x = player_y = 232;
-    std::memset(world_layers.world_terrain, TERRAIN_GROUND, LAYER_CELLS);
+    std::memset(world_layers.world_terrain, terrain_ground, LAYER_CELLS);
     clear_marker_table();
   }
   // Stores the 25 cells of the block, each with its own map.
@@ -123,7 +123,7 @@ TEST_F(ZoomStore, ClearingTheBufferKeepsItsCellAndHeights) {
   EXPECT_EQ(local_map_buffer.memory_plane[10][20], 32);
   EXPECT_EQ(local_map_buffer.ground_plane[10][20], 0);
   EXPECT_EQ(local_map_buffer.height_plane[10][20], 39);
-  EXPECT_EQ(local_map_buffer.entries[0].TYPE, 0);
+  EXPECT_EQ(local_map_buffer.entries[0].TYPE, entry_empty);
 }
 
 TEST_F(ZoomStore, OverwriteDeleteAndAppendLeaveExactFiles) {
@@ -185,7 +185,7 @@ TEST_F(ZoomStore, TwentyFiveMapsRoundTripThroughTheBlock) {
   int i = layer_index(264 + 5, 72 + 9);
   EXPECT_EQ(world_layers.terrain_layer[i], local_map_buffer.terrain_plane[9][5]);
   EXPECT_EQ(world_layers.height_layer[i], local_map_buffer.height_plane[9][5]);
-  int row = find_crdata_entry(1, 264 + local_map_buffer.entries[0].x, 72 + local_map_buffer.entries[0].y);
+  int row = find_crdata_entry(entry_item, 264 + local_map_buffer.entries[0].x, 72 + local_map_buffer.entries[0].y);
   ASSERT_GE(row, 0);
   EXPECT_EQ(crdata[row].DATA, 3300);
 
@@ -203,7 +203,7 @@ TEST_F(ZoomStore, AnUnstoredCellAssemblesAsUnseenGround) {
   int i = layer_index(100, 300);
   EXPECT_EQ(world_layers.terrain_layer[i], 250);
   EXPECT_EQ(world_layers.memory_layer[i], 32);
-  EXPECT_EQ(crdata[0].TYPE, 0);
+  EXPECT_EQ(crdata[0].TYPE, entry_empty);
 }
 
 TEST_F(ZoomStore, ATruncatedMapFileKeepsEveryWholeMapBeforeTheCut) {
@@ -317,7 +317,7 @@ TEST_F(ZoomStore, TheMarkerFollowsWhatStandsOnTheMap) {
     ZoomMap_Clear();
     for (int i = 0; i < c.building_cells; ++i) local_map_buffer.terrain_plane[1][i] = 95;
     if (c.shelter_at >= 0) local_map_buffer.terrain_plane[3][c.shelter_at] = 31;
-    local_map_buffer.entries[0].TYPE = 27;
+    local_map_buffer.entries[0].TYPE = entry_trap;
     save_zoommap(7, 8, 1);
     EXPECT_EQ(world_terrain_at(7, 8), c.expect_world_code);
     const MarkerRecord& m = marker_table[find_marker(7, 8)];
@@ -331,7 +331,7 @@ TEST_F(ZoomStore, TheMarkerFollowsWhatStandsOnTheMap) {
 
 TEST_F(ZoomStore, AGivenUpCampLeavesTheRegionWithoutItsCulture) {
   culture_map[0][0] = 3;
-  world_layers.world_terrain[layer_index(7, 8)] = 30;
+  world_layers.world_terrain[layer_index(7, 8)] = terrain_camp;
   ZoomMap_Clear();
   save_zoommap(7, 8, 1);
   EXPECT_EQ(marker_table[find_marker(7, 8)].state, settlement_abandoned);
@@ -341,10 +341,10 @@ TEST_F(ZoomStore, AGivenUpCampLeavesTheRegionWithoutItsCulture) {
 TEST_F(ZoomStore, ASiteOnImpassableLandShowsOnThePassableNeighbour) {
   // The east neighbour of the block's middle cell is passable ground; the
   // middle cell itself cannot be entered.
-  world_layers.world_terrain[layer_index(centre_x, centre_y)] = 4;
-  ASSERT_TRUE(terrain_has_flag(4, T_IMPASSABLE));
+  world_layers.world_terrain[layer_index(centre_x, centre_y)] = terrain_fireplace;
+  ASSERT_TRUE(terrain_has_flag(terrain_fireplace, T_IMPASSABLE));
   assemble_local_area(centre_x, centre_y);
-  set_terrain(200 + 50, 200 + 30, 31);  // a shelter far east in the middle map
+  set_terrain(200 + 50, 200 + 30, terrain_shelter);  // a shelter far east in the middle map
   split_local_area();
   EXPECT_EQ(marker_table[find_marker(centre_x, centre_y)].site_flags, 0);
   int east = find_marker(centre_x + 1, centre_y);
@@ -371,15 +371,15 @@ TEST_F(ZoomStore, KeepRule) {
     ZoomMap_Clear();
     for (int i = 0; i < c.explored; ++i) local_map_buffer.memory_plane[i / 64][i % 64] = 7;
     int row = 0;
-    for (int i = 0; i < c.creatures; ++i) local_map_buffer.entries[row++] = entry(4, 0, 0, 1500);
-    for (int i = 0; i < c.uniques; ++i) local_map_buffer.entries[row++] = entry(1, 0, 0, 50001);
+    for (int i = 0; i < c.creatures; ++i) local_map_buffer.entries[row++] = entry(entry_creature, 0, 0, 1500);
+    for (int i = 0; i < c.uniques; ++i) local_map_buffer.entries[row++] = entry(entry_item, 0, 0, 50001);
     EXPECT_EQ(zoom_worth_keeping(c.age), c.keep);
   }
 }
 
 TEST_F(ZoomStore, AFullMapTableIsReportedAndNoRowIsWrittenOver) {
-  for (CrdataEntry& e : crdata) e = entry(1, 1, 1, 77);  // items are never purged
-  crdata[9998].TYPE = 0;
+  for (CrdataEntry& e : crdata) e = entry(entry_item, 1, 1, 77);  // items are never purged
+  crdata[9998].TYPE = entry_empty;
   fill_buffer(4);  // five entries
   zoomset_maailma(0, 0);
   EXPECT_EQ(crdata[9998].DATA, 400);
@@ -387,10 +387,10 @@ TEST_F(ZoomStore, AFullMapTableIsReportedAndNoRowIsWrittenOver) {
 }
 
 TEST_F(ZoomStore, ACrowdedLocalMapKeepsTwoThousandEntries) {
-  for (int i = 0; i < 2100; ++i) crdata[i] = entry(1, 200 + i % 64, 210, i);
-  crdata[2100] = entry(1, 10, 10, 5);  // another map's
+  for (int i = 0; i < 2100; ++i) crdata[i] = entry(entry_item, 200 + i % 64, 210, i);
+  crdata[2100] = entry(entry_item, 10, 10, 5);  // another map's
   copy_block_out(0, 0);
-  EXPECT_EQ(local_map_buffer.entries[1999].TYPE, 1);
+  EXPECT_EQ(local_map_buffer.entries[1999].TYPE, entry_item);
   EXPECT_EQ(local_map_buffer.entries[0].y, 10);
 }
 

@@ -10,6 +10,7 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "creatures/creature_states.h"
 #include "screen/draw.h"
 #include "screen/snapshots.h"
 #include "screen/sprites.h"
@@ -61,7 +62,7 @@ inline void fill(int x1, int y1, int x2, int y2, int code, int percent = 100) {
 }
 
 inline void house(int x1, int y1, int x2, int y2) {
-  fill(x1, y1, x2, y2, 95);
+  fill(x1, y1, x2, y2, terrain_inside_of_a_building);
   for (int x = x1; x <= x2; ++x) put(x, y1, 196), put(x, y2, 208);
   for (int y = y1; y <= y2; ++y) put(x1, y, 200), put(x2, y, 188);
   put(x1, y1, 218), put(x2, y1, 191), put(x1, y2, 192), put(x2, y2, 217);
@@ -90,7 +91,7 @@ class ViewRender : public ::testing::Test {
     player_record.month = 7;
     player_record.hour = 12;
     player_record.sex = 1;
-    player_record.posture = 0;
+    player_record.posture = posture_upright;
     player_record.movement_mode = 0;
     player_record.dream_world = 0;
     // Plain ground everywhere, never seen.

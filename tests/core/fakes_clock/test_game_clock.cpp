@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clock_fakes.h"
+#include "core/course_events.h"
 #include "core/game_clock.h"
 #include "core/player_record.h"
 #include "support/scripted_random.h"
@@ -54,7 +55,7 @@ TEST_F(GameClock, YearRollsOverAtTheEndOfMonthTwelve) {
   add_minutes(1, spend_nothing);
   normalize_clock();
   expect_time(1, 1, 17, 0, 0);
-  EXPECT_EQ(clock_fakes::calls_starting("course_task_event"), (Calls{"course_task_event 48"}));
+  EXPECT_EQ(clock_fakes::calls_starting("course_task_event"), (Calls{"course_task_event " + std::to_string(course_month_passed)}));
   EXPECT_EQ(upkeeps(), 1);
 }
 

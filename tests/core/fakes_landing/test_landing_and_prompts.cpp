@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "fakes.h"
 #include "screen/messages.h"
@@ -34,25 +37,25 @@ protected:
         std::snprintf(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
         player_x = 230;
         player_y = 230;
-        player_record.movement_mode = 1;
+        player_record.movement_mode = movement_walking;
         player_record.hour = 12;
     }
 };
 
 TEST_F(Fakes, ItemsInWaterFloatOrSink) {
-    int log = harness::unique_object(0, 8, "Log"), axe = harness::unique_object(1, 1, "Axe");
+    int log = harness::unique_object(0, category_timber, "Log"), axe = harness::unique_object(1, category_weapon, "Axe");
     fakes::water_squares = {{150, 150}};
     fakes::floating_ids = {log};
-    add_crdata_entry(kEntryItem, 150, 150, log, 1);
-    int sunk = add_crdata_entry(kEntryItem, 150, 150, axe, 1);
+    add_crdata_entry(entry_item, 150, 150, log, 1);
+    int sunk = add_crdata_entry(entry_item, 150, 150, axe, 1);
     items_land_in_water(150, 150);
-    EXPECT_EQ(crdata[0].TYPE, kEntryItem) << "the log floats";
-    EXPECT_EQ(crdata[sunk].TYPE, kEntryDeleted) << "the axe sinks";
+    EXPECT_EQ(crdata[0].TYPE, entry_item) << "the log floats";
+    EXPECT_EQ(crdata[sunk].TYPE, entry_deleted) << "the axe sinks";
     EXPECT_EQ(harness::sounds_played(), (std::vector<std::string>{"splash", "splash"}));
 }
 
 TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
-    int log = harness::unique_object(0, 8, "Log");
+    int log = harness::unique_object(0, category_timber, "Log");
     fakes::water_squares = {{150, 150}};
     fakes::floating_ids = {log};
     build_terrain_table(player_record.month);
@@ -62,23 +65,23 @@ TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
     ASSERT_NE(wet, 0);
     set_terrain(player_x, player_y, wet);  // the world cell under the player is a bog
     player_record.hour = 22;
-    add_crdata_entry(kEntryItem, 150, 150, log, 1);
+    add_crdata_entry(entry_item, 150, 150, log, 1);
     items_land_in_water(150, 150);
-    EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
+    EXPECT_EQ(crdata[0].TYPE, entry_deleted);
     EXPECT_TRUE(harness::shown("sinks into the bog"));
-    EXPECT_EQ(fakes::course_events, (std::vector<int>{41}));
+    EXPECT_EQ(fakes::course_events, (std::vector<int>{course_item_lost_in_bog}));
 }
 
 TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
-    int stone = harness::unique_object(0, 1, "Stone");
+    int stone = harness::unique_object(0, category_weapon, "Stone");
     fakes::water_squares = {{160, 160}};
     aseta_heitetty_esine(160, 160, stone);
     EXPECT_EQ(target_square.x, 160);
-    EXPECT_EQ(crdata[0].TYPE, kEntryDeleted) << "a stone sinks";
-    int arrow = harness::unique_object(1, 1, "Arrow");
+    EXPECT_EQ(crdata[0].TYPE, entry_deleted) << "a stone sinks";
+    int arrow = harness::unique_object(1, category_weapon, "Arrow");
     unique_object_table[1].SPECIAL = 6;
     aseta_heitetty_esine(170, 170, arrow);
-    int landed = find_crdata_entry(kEntryItem, 170, 170);
+    int landed = find_crdata_entry(entry_item, 170, 170);
     ASSERT_GE(landed, 0) << "an arrow stays where it hits";
     EXPECT_EQ(crdata[landed].DATA, arrow);
 }
@@ -98,7 +101,7 @@ TEST_F(Fakes, AStoneBouncesOffAWall) {
     player_y = 180;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) set_terrain(180 + dx, 180 + dy, dx == 0 && dy == 0 ? wall : open);
-    int stone = harness::unique_object(0, 1, "Stone");
+    int stone = harness::unique_object(0, category_weapon, "Stone");
     aseta_heitetty_esine(180, 180, stone);
     EXPECT_EQ(harness::sounds_played(), (std::vector<std::string>{"thump"}));
     EXPECT_FALSE(target_square.x == 180 && target_square.y == 180) << "it fell back beside the wall";
@@ -110,7 +113,7 @@ TEST_F(Fakes, AStoneBouncesOffAWall) {
 TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
     for (int row = 0; row <= kLocalMapEntryLimit; ++row) {
-        crdata[row].TYPE = kEntryFire;  // nothing there is worth purging
+        crdata[row].TYPE = entry_fire;  // nothing there is worth purging
         crdata[row].x = crdata[row].y = 220;
     }
     auto warnings = [] { return harness::times_shown("cannot hold any more things"); };
@@ -129,14 +132,14 @@ TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
 }
 
 TEST_F(Fakes, LeashingAPet) {
-    int rope = harness::unique_object(0, 6, "Rope");
+    int rope = harness::unique_object(0, category_tool, "Rope");
     player_record.inventory_ids[0] = rope;
     player_record.inventory_counts[0] = 1;
     creature_table[7].body_class = 8;
     creature_table[7].OMISTAJA = -1;
-    creature_table[7].state = 4;
+    creature_table[7].state = state_escaping;
     creature_source_ids[7] = 1234;
-    crdata[0].TYPE = kEntryCreature;
+    crdata[0].TYPE = entry_creature;
     crdata[0].x = 231;
     crdata[0].y = 230;
     crdata[0].DATA = 1007;
@@ -152,11 +155,11 @@ TEST_F(Fakes, LeashingAPet) {
     leash_pet(0);
     EXPECT_TRUE(harness::shown("You tie the rope around"));
     EXPECT_EQ(unique_object_table[0].use_state, 1234);
-    EXPECT_EQ(creature_table[7].role_code, 9);
+    EXPECT_EQ(creature_table[7].role_code, role_tied_pet);
     EXPECT_EQ(creature_table[7].attitude_class, 20);
     EXPECT_EQ(creature_table[7].temper_class, 2);
-    EXPECT_EQ(creature_table[7].state, 0);
-    EXPECT_EQ(fakes::course_events, (std::vector<int>{19}));
+    EXPECT_EQ(creature_table[7].state, state_normal);
+    EXPECT_EQ(fakes::course_events, (std::vector<int>{course_pet_leashed}));
 
     load_object(rope);
     leash_pet(0);  // the rope holds the pet: let it go
@@ -166,10 +169,10 @@ TEST_F(Fakes, LeashingAPet) {
 }
 
 TEST_F(Fakes, AStrangerWillNotBeTied) {
-    int rope = harness::unique_object(0, 6, "Rope");
+    int rope = harness::unique_object(0, category_tool, "Rope");
     player_record.inventory_ids[0] = rope;
-    creature_table[7].body_class = 1;
-    crdata[0].TYPE = kEntryCreature;
+    creature_table[7].body_class = body_person;
+    crdata[0].TYPE = entry_creature;
     crdata[0].x = 231;
     crdata[0].y = 230;
     crdata[0].DATA = 1007;
@@ -181,19 +184,19 @@ TEST_F(Fakes, AStrangerWillNotBeTied) {
 }
 
 TEST_F(Fakes, DiscardingOffersOnlyOwnThingsUnderfoot) {
-    int bowl = harness::unique_object(0, 3, "Bowl"), cup = harness::unique_object(1, 3, "Cup"), boat = harness::unique_object(2, 9, "Punt");
+    int bowl = harness::unique_object(0, category_container, "Bowl"), cup = harness::unique_object(1, category_container, "Cup"), boat = harness::unique_object(2, category_boat, "Punt");
     unique_object_table[2].SPECIAL = 13;
-    add_crdata_entry(kEntryItem, 230, 230, bowl, 1);
-    add_crdata_entry(kEntryItem, 230, 230, cup, 1);
-    add_crdata_entry(kEntryItem, 230, 230, boat, 1);
-    add_crdata_entry(kEntryItem, 230, 230, 25, 1);  // a kind: nobody's own
-    add_crdata_entry(kEntryItem, 231, 230, bowl, 1);
+    add_crdata_entry(entry_item, 230, 230, bowl, 1);
+    add_crdata_entry(entry_item, 230, 230, cup, 1);
+    add_crdata_entry(entry_item, 230, 230, boat, 1);
+    add_crdata_entry(entry_item, 230, 230, 25, 1);  // a kind: nobody's own
+    add_crdata_entry(entry_item, 231, 230, bowl, 1);
     player_record.movement_mode = 3;
     harness::answer_yes_no({1, 0});
     discard_items();
     EXPECT_EQ(harness::questions_asked(), 2) << "the boat under the player and the kind are not offered";
-    EXPECT_EQ(crdata[0].TYPE, kEntryDeleted);
-    EXPECT_EQ(crdata[1].TYPE, kEntryItem);
+    EXPECT_EQ(crdata[0].TYPE, entry_deleted);
+    EXPECT_EQ(crdata[1].TYPE, entry_item);
     EXPECT_TRUE(harness::shown("#As you couldn't recycle these items they are now discarded forever."));
 
     player_x = 100;

@@ -28,7 +28,7 @@ class SeenOrHeard : public ::testing::Test {
     player_x = PX;
     player_y = PY;
     crdata[0] = {};
-    crdata[0].TYPE = kEntryCreature;
+    crdata[0].TYPE = entry_creature;
     crdata[0].DATA = 1004;
     crdata[0].x = PX + 3;
     crdata[0].y = PY;

@@ -1,0 +1,15 @@
+// Codes of the game-course events: what the game tells the game course has just
+// happened, counted towards the current course task. Their own number space,
+// not the action codes of the action table.
+#pragma once
+
+enum CourseEvent : int {
+  course_local_map_query = 2,     // a map-mode query on a local map
+  course_animal_encounter = 10,   // entering an encounter with non-human creatures
+  course_settled_area = 15,       // entering a settled area
+  course_pet_leashed = 19,        // a pet put on a leash
+  course_trap_left = 21,          // each trap on a local map being left
+  course_fenced_pits = 33,        // fences and trap pits on a local map being left
+  course_item_lost_in_bog = 41,   // an item lost in a bog at night
+  course_month_passed = 48,       // the clock entered a new month
+};

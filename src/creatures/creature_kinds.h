@@ -1,0 +1,11 @@
+// Creature kind codes that the code names: the template row a creature is made
+// from. The list grows with the creatures subsystem.
+#pragma once
+
+enum CreatureKind : int {
+  creature_kind_camp_founder = 500,  // a wandering group of this kind may found a camp
+  creature_kind_swan = 631,
+};
+
+// Species that never start a fight.
+constexpr int passive_creature_kinds[] = {609, 610, 615, 616, 617, 618, 619, 621};

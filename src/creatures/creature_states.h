@@ -1,0 +1,72 @@
+// Codes of a creature's condition: its state, posture, how it moves, its body
+// class and role. The player's posture and movement mode use the same codes.
+#pragma once
+
+// The state byte of a creature.
+enum CreatureState : int {
+  state_normal = 0,
+  state_aggressive = 2,
+  state_at_home = 3,  // in its dwelling
+  state_escaping = 4,
+  state_fleeing = 5,
+  state_waiting_to_join = 6,
+  state_running_off = 7,
+  state_asleep = 8,
+  state_dead = 13,
+  state_fighting = 99,  // aggressive, in a fight
+};
+
+// The posture byte of a creature and of the player.
+enum Posture : int {
+  posture_upright = 0,
+  posture_lying = 1,  // fallen, prone or asleep
+  posture_falling_unconscious = 3,
+  posture_unconscious = 4,
+};
+
+// The player's movement mode.
+enum MovementMode : int {
+  movement_walking = 1,
+  movement_swimming = 2,
+  movement_by_boat = 3,
+  movement_skiing = 7,
+  movement_hauling = 9,
+};
+
+// A creature's movement type.
+enum MoverType : int {
+  mover_ground = 0,
+  mover_water = 100,  // air or water; drawn whole in water
+  mover_in_tree = 200,
+};
+
+// The body class byte of a creature.
+enum BodyClass : int {
+  body_free_row = 0,
+  body_person = 1,
+  body_hoofed = 17,
+  body_limbless = 11,
+  body_bird = 21,
+};
+
+// The role code byte of a creature.
+enum CreatureRole : int {
+  role_none = 0,
+  role_never_joins = 5,
+  role_tied_pet = 9,
+  role_shaman = 13,
+  role_woman = 14,
+  role_child = 15,
+};
+
+// Bit of the companion flag word: the creature belongs to the player's party.
+constexpr int companion_bit = 256;
+
+// Where a creature is named (an owner, the one who acts), this stands for the player.
+constexpr int creature_the_player = -1;
+// An owner field naming nobody.
+constexpr int creature_nobody = 0;
+
+// Bits of the behaviour byte.
+constexpr int behaviour_passive_bit = 2;
+constexpr int behaviour_comes_along_bit = 8;  // comes along on the next map change
