@@ -18,3 +18,8 @@ enum CultureCode : int {
   culture_foreigner = 12,
   culture_forester = 13,
 };
+
+// Culture numbers with a meaning of their own, by their older names.
+constexpr int CULTURE_NONE = culture_vagabond;
+constexpr int CULTURE_CAMP = culture_rozadev;  // a camp founded by a wandering group
+constexpr int CULTURE_COUNT = 14;

@@ -21,8 +21,6 @@
 
 namespace {
 
-// The list's frame type for buttons placed anywhere on the screen.
-constexpr int list_frame_screen = 100;
 constexpr float fade_seconds = 1.0f;
 constexpr int legend_x = 545;
 constexpr int legend_y = 355;
@@ -55,7 +53,7 @@ void generate_or_end() {
 }
 
 int next_key() {
-  list_begin(map_rgb(252, 252, 84), "", 0, 0, 780, 600, list_frame_screen);
+  list_begin(map_rgb(252, 252, 84), "", 0, 0, 780, 600, list_frame_hotspots);
   list_set_text_style(1, 1);
   for (const KeyCapRow& row : key_cap_rows) list_add_textspot(row.key, row.x, row.y, row.label);
   if (creation_mode == creation_quick) return 'E';
