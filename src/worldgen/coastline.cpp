@@ -21,11 +21,6 @@ constexpr int heath_value_limit = 37;
 
 void seed(int x, int y, int v) { set_work_cell(y, x, v); }
 
-bool is_sea(int row, int column) {
-  const int code = new_world_cell(row, column);
-  return code == terrain_sea_180 || code == terrain_sea_181;
-}
-
 int sea_code(int value) { return value > shallow_value_limit ? terrain_sea_181 : terrain_sea_180; }
 
 void east_coast(int& x, int& y) {
@@ -159,8 +154,8 @@ void south_east(int y) {
 
 // A sea cell reached by a sweep from one of its already-swept neighbours.
 bool sea_beside(int row, int column, int row_step, int column_step) {
-  return is_sea(row + row_step, column) || is_sea(row - 1, column + column_step) ||
-         is_sea(row, column + column_step) || is_sea(row + 1, column + column_step);
+  return is_sea_cell(row + row_step, column) || is_sea_cell(row - 1, column + column_step) ||
+         is_sea_cell(row, column + column_step) || is_sea_cell(row + 1, column + column_step);
 }
 
 void grow_sea() {

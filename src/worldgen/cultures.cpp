@@ -198,12 +198,7 @@ bool is_village_of(int row, int column, int culture) {
   return new_world_cell(row, column) == terrain_village && culture_of_block(row, column) == culture;
 }
 
-bool next_to_road(int row, int column) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if ((dx || dy) && new_world_cell(row + dy, column + dx) == terrain_road) return true;
-  return false;
-}
+bool is_road(int code) { return code == terrain_road; }
 
 void road_from(int row, int column, int culture) {
   int g = 0;
@@ -232,7 +227,7 @@ void road_from(int row, int column, int culture) {
     row_offset += row_step;
     const int dx = static_cast<int>(column_offset);
     const int dy = static_cast<int>(row_offset);
-    if (!next_to_road(row + dy, column + dx)) set_work_cell(dy + partner_rows, dx, terrain_road);
+    if (neighbours_where(row + dy, column + dx, is_road) == 0) set_work_cell(dy + partner_rows, dx, terrain_road);
     if (!may_carry_road(new_world_cell(row + dy, column + dx))) passable = false;
   }
   if (!passable) return;

@@ -81,23 +81,8 @@ void subdivide_thirds(int east_x, int y, int r, int t) {
   subdivide_world_square(0, y, 512, r, t);
 }
 
-bool is_sea_code(int code) { return code == terrain_sea_180 || code == terrain_sea_181; }
-
-bool sea_around(int row, int column) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if ((dx || dy) && is_sea_code(new_world_cell(row + dy, column + dx))) return true;
-  return false;
-}
-
-int count_lake_neighbours(int row, int column) {
-  int n = 0;
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int code = new_world_cell(row + dy, column + dx);
-      if ((dx || dy) && (code == terrain_water_182 || code == terrain_water_183 || code == terrain_water_247)) ++n;
-    }
-  return n;
+bool is_lake_code(int code) {
+  return code == terrain_water_182 || code == terrain_water_183 || code == terrain_water_247;
 }
 
 // Groves grow thicker towards the south.
@@ -117,7 +102,7 @@ int finished_forest_code(int row, int column, int code) {
   const int b = grove_odds_by_row(row);
   if (roll(b) == 5) return terrain_ground;
   if (roll(b) == 5 || roll(b) <= 2) return terrain_grove;
-  if (roll(500) == 200 && !sea_around(row, column)) return terrain_water_247;
+  if (roll(500) == 200 && neighbours_where(row, column, is_sea_code) == 0) return terrain_water_247;
   return code;
 }
 
@@ -200,7 +185,7 @@ void finalise_world() {
           break;
         case terrain_rapids:
         case terrain_river:
-          if (count_lake_neighbours(row, column) > 3) set_new_world_cell(row, column, terrain_water_247);
+          if (neighbours_where(row, column, is_lake_code) > 3) set_new_world_cell(row, column, terrain_water_247);
           break;
         default: break;
       }

@@ -37,6 +37,11 @@ void clear_work_grid();
 int new_world_cell(int row, int column);
 void set_new_world_cell(int row, int column, int code);
 int culture_of_block(int row, int column);
+// Sea, deep or shallow.
+bool is_sea_code(int code);
+bool is_sea_cell(int row, int column);
+// How many of the eight cells around (row, column) hold a code that passes the test.
+int neighbours_where(int row, int column, bool (*test)(int code));
 
 // Midpoint primitives (x = column, y = row).
 void set_world_midpoint(int x, int y, int sum, int r);

@@ -42,11 +42,6 @@ void mark_river(int row, int column, int code) {
   if (is_land_cell(new_world_cell(row, column))) set_new_world_cell(row, column, code);
 }
 
-bool is_sea(int row, int column) {
-  const int code = new_world_cell(row, column);
-  return code == terrain_sea_180 || code == terrain_sea_181;
-}
-
 }  // namespace
 
 void make_rivers() {
@@ -66,7 +61,7 @@ void start_river_at_sea(int row, int column, int search_rows, int search_columns
       const int rows[] = {row + i, row - i, row + i, row - i};
       const int columns[] = {column + j, column + j, column - j, column - j};
       for (int k = 0; k < 4; ++k)
-        if (is_sea(rows[k], columns[k])) {
+        if (is_sea_cell(rows[k], columns[k])) {
           trace_river(columns[k], rows[k], length, angle, angle, spread, branch_depth, kind, 0, lake_radius, 0,
                       segments);
           return;

@@ -5,6 +5,7 @@
 
 #include "world/culture_codes.h"
 #include "world/layers.h"
+#include "world/terrain_codes.h"
 #include "worldgen/random_world.h"
 
 GenerationState generation_state;
@@ -65,6 +66,18 @@ void set_new_world_cell(int row, int column, int code) {
 int culture_of_block(int row, int column) {
   if (row < 0 || row >= WORLD_HEIGHT || column < 0 || column >= WORLD_WIDTH) return culture_vagabond;
   return culture_map[row / 32][column / 32];
+}
+
+bool is_sea_code(int code) { return code == terrain_sea_180 || code == terrain_sea_181; }
+
+bool is_sea_cell(int row, int column) { return is_sea_code(new_world_cell(row, column)); }
+
+int neighbours_where(int row, int column, bool (*test)(int code)) {
+  int n = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if ((dx || dy) && test(new_world_cell(row + dy, column + dx))) ++n;
+  return n;
 }
 
 void set_world_midpoint(int x, int y, int sum, int r) {
