@@ -1,6 +1,9 @@
 // The continent's outline: a fixed walk round the coast from the east, each
 // stretch seeding land and sea values on the work grid and refining them with
 // random wander; then the sea grows in from the edges over the low values.
+#include <cstdint>
+#include <vector>
+
 #include "world/terrain_codes.h"
 #include "worldgen/random_world.h"
 
@@ -152,11 +155,43 @@ void south_east(int y) {
   subdivide_world_square(2176, z, 128, 16, 16);
 }
 
-// A sea cell reached by a sweep from one of its already-swept neighbours.
-bool sea_beside(int row, int column, int row_step, int column_step) {
-  return is_sea_cell(row + row_step, column) || is_sea_cell(row - 1, column + column_step) ||
-         is_sea_cell(row, column + column_step) || is_sea_cell(row + 1, column + column_step);
-}
+// The sweeps run down the columns; they read and write a copy of the world
+// and the work grid laid out column by column, with a border of undecided
+// cells, so that each sweep walks memory in order.
+class ColumnCopy {
+ public:
+  ColumnCopy() : codes_(size_, 0), values_(size_, 0) {
+    for (int row = 0; row < work_grid_height; ++row)
+      for (int column = 0; column < work_grid_width; ++column) {
+        codes_[at(row, column)] = static_cast<uint8_t>(new_world_cell(row, column));
+        values_[at(row, column)] = static_cast<uint8_t>(work_cell(row, column));
+      }
+  }
+  void write_back() const {
+    for (int row = 0; row < work_grid_height; ++row)
+      for (int column = 0; column < work_grid_width; ++column) set_new_world_cell(row, column, codes_[at(row, column)]);
+  }
+  static int at(int row, int column) { return (column + 1) * stride_ + row + 1; }
+  bool sea(int i) const { return is_sea_code(codes_[i]); }
+  // A sea cell reached by a sweep from one of its already-swept neighbours:
+  // the one before it in its column and three in the column swept before.
+  bool sea_beside(int i, int row_step, int column_step) const {
+    const int side = i + column_step * stride_;
+    return sea(i + row_step) || sea(side - 1) || sea(side) || sea(side + 1);
+  }
+  void sweep(int row, int column, int row_step, int column_step, bool only_undecided) {
+    const int i = at(row, column);
+    const int v = values_[i];
+    if (v > sea_value_limit || (only_undecided && codes_[i] != 0) || !sea_beside(i, row_step, column_step)) return;
+    codes_[i] = static_cast<uint8_t>(sea_code(v));
+  }
+
+ private:
+  static constexpr int stride_ = work_grid_height + 2;
+  static constexpr int size_ = (work_grid_width + 2) * stride_;
+  std::vector<uint8_t> codes_;
+  std::vector<uint8_t> values_;
+};
 
 void grow_sea() {
   for (int column = 0; column < work_grid_width; ++column) {
@@ -164,24 +199,18 @@ void grow_sea() {
     set_new_world_cell(2047, column, terrain_sea_180);
   }
   for (int row = 0; row < work_grid_height; ++row) set_new_world_cell(row, 0, terrain_sea_180);
+  ColumnCopy copy;
   // Eastward, southward: the cell's own state is not looked at.
   for (int column = 1; column <= 3071; ++column)
-    for (int row = 1; row <= 2046; ++row) {
-      const int v = work_cell(row, column);
-      if (v <= sea_value_limit && sea_beside(row, column, -1, -1)) set_new_world_cell(row, column, sea_code(v));
-    }
+    for (int row = 1; row <= 2046; ++row) copy.sweep(row, column, -1, -1, false);
   // The other three sweeps reach only undecided cells.
-  auto sweep = [](int column, int row, int row_step, int column_step) {
-    const int v = work_cell(row, column);
-    if (v <= sea_value_limit && new_world_cell(row, column) == 0 && sea_beside(row, column, row_step, column_step))
-      set_new_world_cell(row, column, sea_code(v));
-  };
   for (int column = 1; column <= 3071; ++column)
-    for (int row = 2047; row >= 1; --row) sweep(column, row, 1, -1);
+    for (int row = 2047; row >= 1; --row) copy.sweep(row, column, 1, -1, true);
   for (int column = 3070; column >= 1; --column)
-    for (int row = 1; row <= 2046; ++row) sweep(column, row, -1, 1);
+    for (int row = 1; row <= 2046; ++row) copy.sweep(row, column, -1, 1, true);
   for (int column = 3070; column >= 1; --column)
-    for (int row = 2047; row >= 1; --row) sweep(column, row, 1, 1);
+    for (int row = 2047; row >= 1; --row) copy.sweep(row, column, 1, 1, true);
+  copy.write_back();
 }
 
 void mark_land() {

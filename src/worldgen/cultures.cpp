@@ -272,7 +272,7 @@ bool may_carry_road(int code) { return code != terrain_village ? may_settle(code
 void make_cultures() {
   for (const CultureRow& r : culture_rows) {
     run_culture_row(r);
-    if (r.number % 5 == 0) show_generation_progress("");
+    show_generation_progress("");
   }
 }
 

@@ -172,7 +172,8 @@ void make_forests() {
 }
 
 void finalise_world() {
-  for (int row = 1; row <= 2045; ++row)
+  for (int row = 1; row <= 2045; ++row) {
+    if (row % 512 == 0) show_generation_progress("");
     for (int column = 1; column <= 3069; ++column) {
       const int code = new_world_cell(row, column);
       switch (code) {
@@ -190,6 +191,7 @@ void finalise_world() {
         default: break;
       }
     }
+  }
 }
 
 int lake_water_code(int value, int deep_limit) {

@@ -5,8 +5,11 @@
 #pragma once
 #include <cstdint>
 
-constexpr int work_grid_width = 3072;
-constexpr int work_grid_height = 2048;
+#include "world/layers.h"
+
+// The work grid covers the world's cells.
+constexpr int work_grid_width = WORLD_WIDTH;
+constexpr int work_grid_height = WORLD_HEIGHT;
 constexpr int generation_steps_total = 50;
 
 // What a generation leaves for the screen and for character creation.
@@ -29,13 +32,28 @@ int roll_triangular(int a);
 // The work grid (0 = unset); reads outside give 0 and writes outside are ignored.
 bool init_random_world();
 void free_work_grid();
-int work_cell(int row, int column);
-void set_work_cell(int row, int column, int value);
 void clear_work_grid();
+// Read and written some hundred million times a generation, so inline.
+extern uint8_t* work_grid;
+inline bool inside_work_grid(int row, int column) {
+  return static_cast<unsigned>(row) < static_cast<unsigned>(work_grid_height) &&
+         static_cast<unsigned>(column) < static_cast<unsigned>(work_grid_width);
+}
+inline int work_cell(int row, int column) {
+  return work_grid && inside_work_grid(row, column) ? work_grid[row * work_grid_width + column] : 0;
+}
+inline void set_work_cell(int row, int column, int value) {
+  if (work_grid && inside_work_grid(row, column))
+    work_grid[row * work_grid_width + column] = static_cast<uint8_t>(value);
+}
 // The world terrain being generated (0 = not decided yet), with the same rules;
 // named apart from the world map's own cell writer, which also writes files.
-int new_world_cell(int row, int column);
-void set_new_world_cell(int row, int column, int code);
+inline int new_world_cell(int row, int column) {
+  return inside_work_grid(row, column) ? world_layers.world_terrain[row * LAYER_WIDTH + column] : 0;
+}
+inline void set_new_world_cell(int row, int column, int code) {
+  if (inside_work_grid(row, column)) world_layers.world_terrain[row * LAYER_WIDTH + column] = static_cast<uint8_t>(code);
+}
 int culture_of_block(int row, int column);
 // Sea, deep or shallow.
 bool is_sea_code(int code);

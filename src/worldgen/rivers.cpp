@@ -50,7 +50,7 @@ void make_rivers() {
   for (const RiverRow& r : river_rows) {
     start_river_at_sea(r.row, r.column, r.search_rows, r.search_columns, r.length, r.angle, r.spread, r.branch_depth,
                        r.kind, r.lake_radius, r.segments);
-    if (r.river % 3 == 0) show_generation_progress("");
+    show_generation_progress("");
   }
 }
 

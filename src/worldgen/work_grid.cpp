@@ -10,15 +10,7 @@
 
 GenerationState generation_state;
 
-namespace {
-
 uint8_t* work_grid = nullptr;
-
-bool inside_grid(int row, int column) {
-  return row >= 0 && row < work_grid_height && column >= 0 && column < work_grid_width;
-}
-
-}  // namespace
 
 int roll(int n) { return std::rand() % n + 1; }
 
@@ -41,26 +33,6 @@ void free_work_grid() {
 
 void clear_work_grid() {
   if (work_grid) std::memset(work_grid, 0, work_grid_width * work_grid_height);
-}
-
-int work_cell(int row, int column) {
-  if (!work_grid || !inside_grid(row, column)) return 0;
-  return work_grid[row * work_grid_width + column];
-}
-
-void set_work_cell(int row, int column, int value) {
-  if (!work_grid || !inside_grid(row, column)) return;
-  work_grid[row * work_grid_width + column] = static_cast<uint8_t>(value);
-}
-
-int new_world_cell(int row, int column) {
-  if (row < 0 || row >= WORLD_HEIGHT || column < 0 || column >= WORLD_WIDTH) return 0;
-  return world_layers.world_terrain[row * LAYER_WIDTH + column];
-}
-
-void set_new_world_cell(int row, int column, int code) {
-  if (row < 0 || row >= WORLD_HEIGHT || column < 0 || column >= WORLD_WIDTH) return;
-  world_layers.world_terrain[row * LAYER_WIDTH + column] = static_cast<uint8_t>(code);
 }
 
 int culture_of_block(int row, int column) {
