@@ -27,6 +27,9 @@ int enter_world();
 // here instead of renaming them at once.
 void begin_save_batch();
 bool save_batch_open();
+// No save in progress, as at start; a save left unfinished is forgotten (its
+// staged files stay for entry to clean up).
+void forget_save_batch();
 // False when the file could not be written (or the path is null); the save
 // then renames nothing.
 bool stage_save_file(const char* path, const void* data, std::size_t size);

@@ -48,6 +48,7 @@ constexpr int crdata_crowded_row = 9900;
 constexpr int idle_timer_ms = 333;
 
 SDL_TimerID idle_timer = nullptr;
+// Commands since the course task list was last shown.
 int course_command_count = 0;
 
 bool swimming() { return player_record.movement_mode == movement_swimming; }
@@ -342,6 +343,8 @@ uint32_t idle_timer_callback(uint32_t interval, void*) {
   SDL_PushEvent(&event);
   return interval;
 }
+
+void reset_course_command_count() { course_command_count = 0; }
 
 int dispatch_command_key(int key) {
   if (key == key_enter) {

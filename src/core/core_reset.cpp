@@ -3,19 +3,24 @@
 #include <cstring>
 
 #include "core/actions.h"
+#include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
+#include "core/file_utils.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/keys.h"
 #include "core/map_entry.h"
 #include "core/object_kinds.h"
 #include "core/object_maintenance.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/scratch.h"
 #include "core/startup.h"
+#include "core/text_utils.h"
 #include "core/timed_activity.h"
 #include "world/layers.h"
 
@@ -32,6 +37,7 @@ void reset_core_state() {
   std::memset(kind_row_built_in, 0, sizeof kind_row_built_in);
   kind_pick_random = 0;
   kind_excluded_category = 0;
+  set_kind_directory("");
 
   player_record = PlayerRecord{};
   player_x = player_y = facing = 0;
@@ -48,6 +54,7 @@ void reset_core_state() {
   recentre_pending = 0;
   pending_encounter = 0;
   turn_key_count = 0;
+  reset_course_command_count();
   last_daily_day = 0;
   site_check_pending = 0;
   running = 0;
@@ -57,6 +64,7 @@ void reset_core_state() {
 
   seconds_accumulator = 0;
   last_hour_seen = -1;
+  hourly_step_runner = run_hourly_step;
   task_state = task_none;
   activity_run = {};
 
@@ -69,4 +77,10 @@ void reset_core_state() {
   freeze_creatures = no_damage = cloaking = 0;
   player_unseen = 0;
   wizard_success = 0;
+
+  reset_stored_input();
+  reset_tokens();
+  reset_scratch_ring();
+  release_file_list();
+  forget_save_batch();
 }

@@ -119,13 +119,13 @@ namespace {
 glob_t file_list;
 bool file_list_held = false;
 int file_list_position = 0;
+}  // namespace
 
 void release_file_list() {
   if (file_list_held) globfree(&file_list);
   file_list_held = false;
   file_list_position = 0;
 }
-}  // namespace
 
 int own_firstfile(const char* pattern) {
   release_file_list();

@@ -51,6 +51,8 @@ bool is_safe_file_name(const char* name);
 int own_firstfile(const char* pattern);
 const char* glob_name();
 int own_nextfile();
+// Lets go of the list of the last search, as at start.
+void release_file_list();
 
 // A debug trace hook that writes nothing.
 void trace_log(const char* file_name, const char* text, int number);

@@ -20,6 +20,7 @@
 
 int32_t seconds_accumulator = 0;
 int32_t last_hour_seen = -1;
+HourlyStepRunner hourly_step_runner = run_hourly_step;
 
 namespace {
 constexpr int minute_byte_max = 255;
@@ -126,6 +127,24 @@ void recovery_step() {
   }
   more_pause();
 }
+
+// Night spirits walk from 23 to 4 o'clock.
+void night_spirits(int hour) {
+  if (hour > 22 || hour <= 4) night_spirit_check();
+}
+
+constexpr HourlyStep hourly_steps[] = {
+    {"cloud cover", [](int) { update_cloud_cover(); }},
+    {"date and time", [](int) { draw_date_time(); }},
+    {"sky", [](int) { draw_sky(); }},
+    {"view distance", update_view_distance},
+    {"felt temperature", [](int) { update_felt_temperature(1); }},
+    {"night spirits", night_spirits},
+    {"herb effects", [](int) { hourly_herb_effects(); }},
+    {"timed map entries", [](int) { areal_itemizer(); }},
+    {"starvation", [](int) { starvation_step(); }},
+    {"recovery", [](int) { recovery_step(); }},
+};
 }  // namespace
 
 void add_seconds(int seconds, int mode) {
@@ -161,14 +180,7 @@ void normalize_clock() {
 
 void hourly_maintenance() {
   int hour = player_record.hour;
-  update_cloud_cover();
-  draw_date_time();
-  draw_sky();
-  update_view_distance(hour);
-  update_felt_temperature(1);
-  if (hour > 22 || hour <= 4) night_spirit_check();
-  hourly_herb_effects();
-  areal_itemizer();
-  starvation_step();
-  recovery_step();
+  for (const HourlyStep& step : hourly_steps) hourly_step_runner(step, hour);
 }
+
+void run_hourly_step(const HourlyStep& step, int hour) { step.run(hour); }

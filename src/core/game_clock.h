@@ -26,5 +26,18 @@ void add_minutes(int minutes, int mode);
 // hours passed).
 void normalize_clock();
 // Weather, date and sky, view distance, felt temperature, night spirits, herb
-// effects, timed map entries, starvation and recovery, in that order.
+// effects, timed map entries, starvation and recovery, in that order: each step
+// of hourly_steps through hourly_step_runner.
 void hourly_maintenance();
+
+// One step of the hourly upkeep, named, given the new hour.
+struct HourlyStep {
+  const char* name;
+  void (*run)(int hour);
+};
+// How the upkeep runs each of its steps, chosen at run time: the game runs it;
+// a test may record the steps in their order and run only those it looks at.
+using HourlyStepRunner = void (*)(const HourlyStep& step, int hour);
+extern HourlyStepRunner hourly_step_runner;
+// The game's runner: runs the step.
+void run_hourly_step(const HourlyStep& step, int hour);

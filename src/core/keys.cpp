@@ -229,6 +229,8 @@ int poll_key() {
   return 0;
 }
 
+void reset_stored_input() { stored = {}; }
+
 int polled_key_sym() { return stored.polled_symbol; }
 int mouse_clicked() { return stored.click_flag; }
 int mouse_x() { return stored.mouse_x; }

@@ -57,6 +57,8 @@ int mouse_x();
 int mouse_y();
 // Reads and drops every waiting event.
 void flush_events();
+// Forgets what the last key and mouse events left behind, as at start.
+void reset_stored_input();
 
 // The player closed the window: ends the program in the menus, turns into the
 // quit command in play. The key reader calls it on SDL's quit event.

@@ -134,6 +134,8 @@ void begin_save_batch() {
 
 bool save_batch_open() { return batch.open; }
 
+void forget_save_batch() { close_batch(); }
+
 bool stage_save_file(const char* path, const void* data, std::size_t size) { return stage(path, data, size); }
 
 bool stage_save_write(const char* path, const void* data, std::size_t size, int64_t at) {

@@ -9,3 +9,5 @@ constexpr int scratch_ring_size = 50;
 
 // The next text of the ring, cleared.
 char* scratch_text();
+// The ring as at start: the next text handed out is its first again.
+void reset_scratch_ring();

@@ -199,6 +199,12 @@ const char* tokens_next() {
   return token;
 }
 
+void reset_tokens() {
+  token_text[0] = token_delimiters[0] = '\0';
+  token_rest = nullptr;
+  token_state = -1;
+}
+
 void pad_left(char* text, std::size_t size, int width) {
   int length = static_cast<int>(std::strlen(text));
   if (length >= width || static_cast<std::size_t>(width) >= size) return;

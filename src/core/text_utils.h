@@ -44,6 +44,8 @@ int contains_any_of(const char* patterns, const char* text);
 // used up, and null again until tokens_begin runs again.
 void tokens_begin(const char* text, const char* delimiters);
 const char* tokens_next();
+// The token walk as at start: used up, nothing held.
+void reset_tokens();
 
 // Right-aligns text in its buffer of size bytes to width by putting blanks in
 // front; a text of width or more characters stays as it is.

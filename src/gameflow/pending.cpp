@@ -65,16 +65,19 @@ bool find_first_character_dir(char* out, std::size_t out_size) {
 // the world is the outer loop's job once it exists.
 // The menu is offered once: after the character has left the game the player
 // leaves the program, as he could not choose anything else.
+namespace {
+bool main_menu_offered = false;
+}  // namespace
+
 void main_menu() {
-  static bool offered = false;
   game_state = game_running;
   in_menus = 1;
   character_stem[0] = '\0';
-  if (offered || !find_first_character_dir(character_stem, sizeof character_stem)) {
+  if (main_menu_offered || !find_first_character_dir(character_stem, sizeof character_stem)) {
     game_state = game_leave;
     return;
   }
-  offered = true;
+  main_menu_offered = true;
   load_character();
 }
 // No character can be made yet: nothing is created and the name stays empty;
@@ -126,4 +129,6 @@ int course_display_mode = 0;
 void reset_gameflow_state() {
   course_task_complete = 0;
   creation_mode = creation_custom;
+  course_display_mode = 0;
+  main_menu_offered = false;
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-int list_mouse_x = 0;
-int list_mouse_y = 0;
-
 bool hotspot_screen() { return MenuList.header.frame_type == list_frame_hotspots; }
 bool has_label(int index) { return MenuList.entries[index].label[0] != '\0'; }
 
@@ -81,9 +78,9 @@ void show_choice() {
 
 }  // namespace
 
-void read_mouse_position() { SDL_GetMouseState(&list_mouse_x, &list_mouse_y); }
+void read_mouse_position() { SDL_GetMouseState(&list_memory.mouse_x, &list_memory.mouse_y); }
 
-int list_hit_test() { return list_hit_test_at(list_mouse_x, list_mouse_y); }
+int list_hit_test() { return list_hit_test_at(list_memory.mouse_x, list_memory.mouse_y); }
 
 int LIST_GO() {
   MenuListHeader& head = MenuList.header;

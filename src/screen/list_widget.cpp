@@ -10,6 +10,7 @@
 
 MenuListRecord MenuList;
 int list_allow_duplicate_keys = 0;
+ListMemory list_memory;
 
 namespace {
 
@@ -17,11 +18,6 @@ constexpr const char* menulist_file = "MENULIST.SAV";
 // Hot spots carry a label so that the arrow keys do not skip them as empty rows.
 constexpr const char* hotspot_filler = "THIS IS TO DISABLE EMPTYTEXT SKIPPING IN LIST_GO";
 
-struct SavedColours {
-  uint32_t text_colour;
-  int32_t outlined;
-};
-SavedColours saved_colours = {0, 0};
 
 // Every text of the list is cut to 99 characters and always terminated.
 template <std::size_t N>
@@ -86,9 +82,12 @@ void list_set_colours(uint32_t text_colour, int outlined) {
   MenuList.header.outlined = outlined;
 }
 
-void list_save_colours() { saved_colours = {MenuList.header.text_colour, MenuList.header.outlined}; }
+void list_save_colours() {
+  list_memory.saved_text_colour = MenuList.header.text_colour;
+  list_memory.saved_outlined = MenuList.header.outlined;
+}
 
-void list_restore_colours() { list_set_colours(saved_colours.text_colour, saved_colours.outlined); }
+void list_restore_colours() { list_set_colours(list_memory.saved_text_colour, list_memory.saved_outlined); }
 
 void list_keep_case() { MenuList.header.keep_case = 1; }
 void list_enable_scrolling() { MenuList.header.scrolling = 1; }

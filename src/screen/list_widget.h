@@ -71,6 +71,17 @@ extern MenuListRecord MenuList;
 // Lets list_add_textspot add a button whose key another entry already has.
 extern int list_allow_duplicate_keys;
 
+// What the list widget keeps between calls; {} as at start.
+struct ListMemory {
+  // The mouse where the list last read it; the hit test looks there.
+  int mouse_x = 0;
+  int mouse_y = 0;
+  // The colours list_save_colours kept for list_restore_colours.
+  uint32_t saved_text_colour = 0;
+  int32_t saved_outlined = 0;
+};
+extern ListMemory list_memory;
+
 // Building a list. A text colour of -1 is black.
 void list_begin(int64_t text_colour, const char* title, int x, int y, int w, int h, int frame_type);
 // highlight >= 0 is the colour, -2 turns the outline on instead, other negatives change nothing.

@@ -283,15 +283,17 @@ void count_message_line(uint32_t colour, int save_first, int x, int y) {
 
 void more_pause() {
   if (messages_muted) return;
-  message_line_count = FORCED_PAUSE;
-  count_message_line(get_draw_colour(), 1, 0, 0);
-  message_line_count = 0;
+  outward->pause_for_more(1, 0, 0);
 }
 
 void more_pause_at(int x, int y) {
   if (messages_muted) return;
+  outward->pause_for_more(0, x, y);
+}
+
+void wait_for_more(int save_first, int x, int y) {
   message_line_count = FORCED_PAUSE;
-  count_message_line(get_draw_colour(), 0, x, y);
+  count_message_line(get_draw_colour(), save_first, x, y);
   message_line_count = 0;
 }
 

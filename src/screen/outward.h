@@ -1,8 +1,9 @@
 // What the game does that the player sees, hears or answers, behind one table of
 // functions chosen at run time: each line the message window shows, each sound,
-// the answers to the yes/no and square prompts, and each drawing of the map
-// view. The game runs with its own; tests put a recording or scripted table in
-// its place (tests/support) and read back what a command showed.
+// the answers to the yes/no and square prompts, each drawing of the map view
+// and each forced more-prompt. The game runs with its own; tests put a
+// recording or scripted table in its place (tests/support) and read back what a
+// command showed.
 #pragma once
 
 struct OutwardOps {
@@ -20,6 +21,10 @@ struct OutwardOps {
   void (*draw_view)();
   // Marks on the heading compass the direction of a sound heard from (x, y).
   void (*mark_sound_direction)(int x, int y);
+  // Holds the messages until the player presses on (a forced more-prompt): the
+  // prompt at (x, y), at its usual place when x is 0; save_first keeps the
+  // screen under it first.
+  void (*pause_for_more)(int save_first, int x, int y);
 };
 
 // The game's own: the screen, the mixer and the player's keys.
@@ -36,3 +41,4 @@ int read_yes_no_answer(const char* question);
 int read_target_choice(int mode, const char* prompt);
 void draw_map_view();
 void draw_sound_direction(int x, int y);
+void wait_for_more(int save_first, int x, int y);

@@ -13,6 +13,8 @@
 #include "screen/prompts.h"
 #include "screen/screen_state.h"
 #include "screen/side_panel.h"
+#include "screen/sky_and_date.h"
+#include "screen/sprites.h"
 #include "screen/templates.h"
 #include "screen/window.h"
 #include "screen/words.h"
@@ -36,6 +38,7 @@ void reset_screen_state() {
 
   MenuList = MenuListRecord{};
   list_allow_duplicate_keys = 0;
+  list_memory = {};
   choice_menu = ChoiceMenu{};
   choice_last_index = 0;
   std::memset(&name_count_list, 0, sizeof name_count_list);
@@ -53,6 +56,18 @@ void reset_screen_state() {
   text_fill_once = 0;
   flips_suppressed = saved_flips_suppressed = 0;
   bar_colour_preset = bar_ghost_percent = 0;
+  set_draw_colour(0);
+  set_text_cursor(0, 0);
+  set_text_background(0);
+  force_sky_redraw();
+
+  tile_alpha = 255;
+  white_overlay_alpha = red_overlay_alpha = green_overlay_alpha = black_overlay_alpha = 255;
+  silhouette_alpha = 0;
+  sprite_jitter = 0;
+  sprite_offset_x = sprite_offset_y = 0;
+  sprite_half_height = 0;
+  picture_outline = 0;
 
   // The audio as before it was opened; whoever opened the mixer has closed it
   // (tests play on the recording mixer, whose sounds need no freeing).

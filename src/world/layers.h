@@ -122,3 +122,5 @@ const char* region_name(int x, int y, int form);
 const char* location_name(int x, int y);
 const char* landscape_stem(int world_x, int world_y);
 void draw_map_header();
+// The next draw_map_header draws, whatever it showed last.
+void force_map_header_redraw();

@@ -57,6 +57,8 @@ bool set_world_cell(int world_x, int world_y, int code);
 // entry holds them, so that cleaning many entries costs one write.
 void hold_world_file_writes();
 bool release_world_file_writes();
+// No hold and no change waiting, as at start.
+void forget_world_file_hold();
 void read_culture_map();
 bool write_culture_map();
 void purge_moved_objects();

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int HEADER_CHAR_WIDTH = 8;
 
+// The quoted name the header shows; empty, which no quoted name equals, until
+// it first draws.
+char last_shown[300] = "";
+
 int centred_x(int left, int width, const char* text) {
   return left + width / 2 - static_cast<int>(std::strlen(text)) * HEADER_CHAR_WIDTH / 2;
 }
@@ -51,8 +55,9 @@ void draw_scale(bool world) {
 
 }  // namespace
 
+void force_map_header_redraw() { last_shown[0] = '\0'; }
+
 void draw_map_header() {
-  static char last_shown[300] = "-- Viimeisin kartan nimi --";
   char quoted[300];
   std::snprintf(quoted, sizeof quoted, "\"%s\"", location_name(player_x, player_y));
   if (std::strcmp(quoted, last_shown) == 0) return;

@@ -133,6 +133,8 @@ bool set_world_cell(int world_x, int world_y, int code) {
 
 void hold_world_file_writes() { ++world_file_hold.depth; }
 
+void forget_world_file_hold() { world_file_hold = {}; }
+
 bool release_world_file_writes() {
   if (world_file_hold.depth > 0) --world_file_hold.depth;
   if (world_file_hold.depth > 0 || !world_file_hold.changed) return true;

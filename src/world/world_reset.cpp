@@ -23,6 +23,10 @@ void reset_world_state() {
   clear_area_effects();
   std::memset(world_crdata, 0, sizeof world_crdata);
   see_through_mode = 0;
+  forget_world_file_hold();
+  forget_unreadable_cells();
+  forget_zoom_store_count();
+  force_map_header_redraw();
 
   followers_prepared = 0;
   local_encounter = 0;

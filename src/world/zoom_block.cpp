@@ -144,6 +144,8 @@ void zoomset_maailma(int bx, int by) {
   report_left_out(left_out, bad_place);
 }
 
+void forget_unreadable_cells() { unreadable = {}; }
+
 void assemble_local_area(int centre_world_x, int centre_world_y) {
   unreadable.count = 0;
   for (int by = -2; by <= 2; ++by) {

@@ -72,6 +72,8 @@ void assemble_local_area(int centre_world_x, int centre_world_y);
 // The 25 local maps of the block back into the store. Block positions whose
 // stored map could not be read at assembly are left as they are in the store.
 void split_local_area();
+// No block assembled: no cell unreadable, as at start.
+void forget_unreadable_cells();
 // The buffer's height plane from the elevation field the builder prepared.
 void compute_height_plane(int bx, int by);
 
@@ -83,6 +85,8 @@ void mark_nearby_zoom_creatures();
 // Whole records and entries in the store after its check; 0 when the store
 // cannot be opened.
 int zoom_store_count();
+// No store checked yet, as at start.
+void forget_zoom_store_count();
 // Writes the buffer over record n, or appends it with its entry when n is 0
 // (after a zoom_index_find). False when the write failed.
 bool write_zoom_record(int n);

@@ -208,6 +208,8 @@ void ZoomMap_Clear() {
   std::memset(b.ground_plane, 0, sizeof b.ground_plane);
 }
 
+void forget_zoom_store_count() { store_items = 0; }
+
 int zoom_store_count() {
   StorePaths p;
   store_items = store_paths(p) ? check_store(p) : 0;

@@ -8,21 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/debug_console.h"
+#include "core/file_utils.h"
 #include "core/game_loop.h"
 #include "core/keys.h"
 #include "core/map_entry.h"
+#include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/platform.h"
 #include "core/player_record.h"
+#include "core/scratch.h"
+#include "core/text_utils.h"
 #include "core/timed_activity.h"
 #include "creatures/creature_record.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
+#include "screen/draw.h"
+#include "screen/list_widget.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
+#include "screen/sprites.h"
+#include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/weather.h"
@@ -65,6 +74,7 @@ TEST(Harness, RecordedWaitsAdvanceTheFakeClockWithoutSleeping) {
 
 // What one fresh game changed is gone in the next, whatever the run order.
 TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
+  const char* first_scratch = nullptr;
   {
     harness::FreshGame game{harness::Outward::recorded_only};
     crdata[5].TYPE = entry_fire;
@@ -85,6 +95,27 @@ TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
     course_task_complete = 1;
     TACTICAL_ADVANTAGE = -1;
     DEBUG_kasveja_aina = 1;
+    tile_alpha = 40;
+    sprite_offset_x = 9;
+    list_memory.mouse_x = 300;
+    set_draw_colour(0x123456);
+    set_kind_directory("HERO");
+    course_display_mode = 1;
+    begin_save_batch();
+    tokens_begin("half a walk", " ");
+    tokens_next();
+    first_scratch = scratch_text();
+    harness::write_file("found.txt", "");
+    own_firstfile("*.txt");
+    ASSERT_TRUE(harness::write_fixture_directory("Beta"));
+    main_menu();
+    ASSERT_STREQ(character_stem, "BETA");
+  }
+  {
+    harness::FreshGame game{harness::Outward::recorded_only};
+    harness::HeadlessScreen screen;
+    harness::push_key(SDLK_a, KMOD_NONE, 'a');
+    ASSERT_EQ(get_key(), 'a');
   }
   harness::FreshGame game{harness::Outward::recorded_only};
   EXPECT_EQ(crdata[5].TYPE, entry_empty);
@@ -105,6 +136,20 @@ TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
   EXPECT_EQ(course_task_complete, 0);
   EXPECT_EQ(TACTICAL_ADVANTAGE, no_tactical_advantage);
   EXPECT_EQ(DEBUG_kasveja_aina, 0);
+  EXPECT_EQ(tile_alpha, 255);
+  EXPECT_EQ(sprite_offset_x, 0);
+  EXPECT_EQ(list_memory.mouse_x, 0);
+  EXPECT_EQ(get_draw_colour(), 0u);
+  EXPECT_STREQ(kind_directory(), "");
+  EXPECT_EQ(course_display_mode, 0);
+  EXPECT_FALSE(save_batch_open()) << "a save left unfinished is not carried into the next game";
+  EXPECT_EQ(tokens_next(), nullptr) << "no token walk is under way";
+  EXPECT_EQ(glob_name(), nullptr) << "no file list is held";
+  EXPECT_EQ(translate_key(SDLK_WORLD_0), key_none) << "the last game's key is not read again";
+  EXPECT_EQ(scratch_text(), first_scratch) << "the scratch ring starts from its first text";
+  ASSERT_TRUE(harness::write_fixture_directory("Beta"));
+  main_menu();
+  EXPECT_STREQ(character_stem, "BETA") << "the menu is offered again";
 }
 
 // Every line a command showed, the repeat rule applied; prompts answered from the script.

@@ -27,7 +27,7 @@ void make_character(const std::string& name, bool with_save) {
 }  // namespace
 
 TEST(MainMenu, LeavesWhenNoCharacterIsSaved) {
-  harness::TempWorkDir dir;
+  harness::FreshGame game{harness::Outward::recorded_only};
   make_character("EMPTY", false);
   game_state = game_running;
   main_menu();
@@ -37,7 +37,7 @@ TEST(MainMenu, LeavesWhenNoCharacterIsSaved) {
 }
 
 TEST(MainMenu, ChoosesTheFirstSavedCharacterInNameOrder) {
-  harness::TempWorkDir dir;
+  harness::FreshGame game{harness::Outward::recorded_only};
   ASSERT_TRUE(harness::write_fixture_directory("Zeta"));
   ASSERT_TRUE(harness::write_fixture_directory("Beta"));
   make_character("ALPHA", false);           // no save file

@@ -125,6 +125,8 @@ const std::vector<std::string>& sounds_played();
 int view_drawings();
 // The marks of a heard sound's direction on the heading compass.
 int sound_direction_marks();
+// The forced more-prompts (more_pause) the messages made.
+int more_pauses();
 
 // Scripted answers, used in turn before the player's keys are read.
 void answer_yes_no(std::initializer_list<int> answers);

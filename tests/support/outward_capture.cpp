@@ -28,6 +28,7 @@ std::vector<std::string> lines;
 std::vector<std::string> sounds;
 int drawings = 0;
 int direction_marks = 0;
+int pauses = 0;
 int questions = 0;
 std::deque<int> yes_no_script;
 std::deque<std::pair<int, int>> square_script;
@@ -79,14 +80,20 @@ void record_sound_direction(int x, int y) {
   if (pass_through) draw_sound_direction(x, y);
 }
 
+void record_pause(int save_first, int x, int y) {
+  ++pauses;
+  if (pass_through) wait_for_more(save_first, x, y);
+}
+
 const OutwardOps recording_ops = {record_line,     record_sound, scripted_yes_no, scripted_target,
-                                  record_view, record_sound_direction};
+                                  record_view, record_sound_direction, record_pause};
 
 void clear_records() {
   lines.clear();
   sounds.clear();
   drawings = 0;
   direction_marks = 0;
+  pauses = 0;
   questions = 0;
   yes_no_script.clear();
   square_script.clear();
@@ -139,6 +146,7 @@ void forget_shown() { lines.clear(); }
 const std::vector<std::string>& sounds_played() { return sounds; }
 int view_drawings() { return drawings; }
 int sound_direction_marks() { return direction_marks; }
+int more_pauses() { return pauses; }
 
 void answer_yes_no(std::initializer_list<int> answers) { yes_no_script.insert(yes_no_script.end(), answers); }
 void choose_squares(std::initializer_list<std::pair<int, int>> squares) {

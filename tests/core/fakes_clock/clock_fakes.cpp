@@ -1,15 +1,9 @@
 #include "clock_fakes.h"
 
-#include "core/map_entry.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
-#include "screen/logs.h"
-#include "screen/messages.h"
-#include "screen/sky_and_date.h"
 #include "wilderness/wilderness.h"
-#include "world/vision.h"
-#include "world/weather.h"
 
 namespace clock_fakes {
 std::vector<std::string> calls;
@@ -25,14 +19,9 @@ std::vector<std::string> calls_starting(const std::string& prefix) {
 
 using clock_fakes::calls;
 
-void update_cloud_cover() { calls.push_back("update_cloud_cover"); }
-void draw_date_time() { calls.push_back("draw_date_time"); }
-void draw_sky() { calls.push_back("draw_sky"); }
-void update_view_distance(int hour) { calls.push_back("update_view_distance " + std::to_string(hour)); }
 void update_felt_temperature(int advance) { calls.push_back("update_felt_temperature " + std::to_string(advance)); }
 void night_spirit_check() { calls.push_back("night_spirit_check"); }
 void hourly_herb_effects() { calls.push_back("hourly_herb_effects"); }
-void areal_itemizer() { calls.push_back("areal_itemizer"); }
 void course_task_event(int code) { calls.push_back("course_task_event " + std::to_string(code)); }
 void spend_energy(int who, int minutes) {
   calls.push_back("spend_energy " + std::to_string(who) + " " + std::to_string(minutes));
@@ -40,6 +29,3 @@ void spend_energy(int who, int minutes) {
 void update_fatigue(int who, int time) {
   calls.push_back("update_fatigue " + std::to_string(who) + " " + std::to_string(time));
 }
-void debug_log(const char* name, const char* text) { calls.push_back(std::string("debug_log ") + name + ": " + text); }
-void show_message(const char* text) { calls.push_back(std::string("show_message ") + text); }
-void more_pause() { calls.push_back("more_pause"); }

@@ -1,5 +1,7 @@
-// Recording fakes of the services that the clock and its hourly upkeep call:
-// each call is written to one log, so tests see what was called and in which order.
+// Recording fakes of the placeholders that the clock and its hourly upkeep
+// call (felt temperature, night spirits, herb effects, course events, energy
+// and fatigue): each call is written to one log, so tests see what was called
+// and in which order.
 #pragma once
 #include <string>
 #include <vector>

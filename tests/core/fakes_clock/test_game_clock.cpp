@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -12,6 +11,9 @@
 #include "core/course_events.h"
 #include "core/game_clock.h"
 #include "core/player_record.h"
+#include "screen/logs.h"
+#include "screen/messages.h"
+#include "support/harness.h"
 #include "support/scripted_random.h"
 
 using clock_fakes::calls;
@@ -19,14 +21,33 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
+// The upkeep's steps in the order they ran, and the hour each was given.
+Calls steps;
+std::vector<int> hours_given;
+
+// Weather, drawing and the timed map entries are tested on their own: here
+// they are only recorded. The other steps run, on the recording placeholders.
+void record_step(const HourlyStep& step, int hour) {
+  steps.emplace_back(step.name);
+  hours_given.push_back(hour);
+  static const Calls only_recorded = {"cloud cover", "date and time", "sky", "view distance", "timed map entries"};
+  if (std::find(only_recorded.begin(), only_recorded.end(), step.name) == only_recorded.end()) {
+    run_hourly_step(step, hour);
+  }
+}
+
 class GameClock : public ::testing::Test {
  protected:
+  harness::FreshGame game{harness::Outward::recorded_only};
+
   void SetUp() override {
-    clear_player_record();
+    harness::reset_game_state();
+    hourly_step_runner = record_step;
     player_record.month = 6;
-    seconds_accumulator = 0;
     last_hour_seen = player_record.hour;
     calls.clear();
+    steps.clear();
+    hours_given.clear();
   }
   void set_time(int day, int month, int year, int hour, int minute) {
     PlayerRecord& r = player_record;
@@ -45,7 +66,7 @@ class GameClock : public ::testing::Test {
     EXPECT_EQ(r.hour, hour);
     EXPECT_EQ(r.minute, minute);
   }
-  static int upkeeps() { return static_cast<int>(clock_fakes::calls_starting("update_cloud_cover").size()); }
+  static int upkeeps() { return static_cast<int>(std::count(steps.begin(), steps.end(), "cloud cover")); }
 };
 
 }  // namespace
@@ -135,6 +156,7 @@ TEST_F(GameClock, AddingMinutesDoesNotNormalise) {
   EXPECT_EQ(player_record.minute, 70);
   EXPECT_EQ(player_record.hour, 10);
   EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(steps.empty());
 }
 
 TEST_F(GameClock, BoostsRunOutAtTheEdgeMinutes) {
@@ -174,8 +196,10 @@ TEST_F(GameClock, HourlyUpkeepRunsInItsOrder) {
   player_record.energy = 1500;
   add_minutes(30, spend_nothing);
   normalize_clock();
-  EXPECT_EQ(calls, (Calls{"update_cloud_cover", "draw_date_time", "draw_sky", "update_view_distance 12",
-                          "update_felt_temperature 1", "hourly_herb_effects", "areal_itemizer"}));
+  EXPECT_EQ(steps, (Calls{"cloud cover", "date and time", "sky", "view distance", "felt temperature", "night spirits",
+                          "herb effects", "timed map entries", "starvation", "recovery"}));
+  EXPECT_EQ(hours_given, std::vector<int>(steps.size(), 12)) << "each step is given the new hour";
+  EXPECT_EQ(calls, (Calls{"update_felt_temperature 1", "hourly_herb_effects"}));
 }
 
 TEST_F(GameClock, NightSpiritsAreCheckedFrom23To4) {
@@ -206,14 +230,14 @@ TEST_F(GameClock, OneUpkeepPerNormalisation) {
   normalize_clock();
   EXPECT_EQ(upkeeps(), 1);
 
-  calls.clear();
+  steps.clear();
   for (int minute = 0; minute < 120; ++minute) {
     add_minutes(1, spend_nothing);
     normalize_clock();
   }
   EXPECT_EQ(upkeeps(), 2) << "normalised each minute: one upkeep per hour";
 
-  calls.clear();
+  steps.clear();
   last_hour_seen = -1;
   normalize_clock();
   EXPECT_EQ(upkeeps(), 1) << "the first normalisation of a run";
@@ -235,7 +259,7 @@ TEST_F(GameClock, TheMinuteByteNeverWraps) {
     set_time(c.day, 6, 16, c.hour, c.minute);
     add_minutes(c.add, spend_nothing);
     EXPECT_EQ(player_record.total_minutes, c.add);
-    EXPECT_TRUE(clock_fakes::calls_starting("update_cloud_cover").empty()) << "no upkeep before the normalisation";
+    EXPECT_TRUE(steps.empty()) << "no upkeep before the normalisation";
     normalize_clock();
     expect_time(c.to_day, 6, 16, c.to_hour, c.to_minute);
     EXPECT_EQ(upkeeps(), 1) << c.add << " minutes";
@@ -253,9 +277,14 @@ TEST_F(GameClock, BoostsCountDownThroughLongAdditions) {
 }
 
 namespace {
-// Upkeep at 12:00 with the given energy, starvation and condition bits.
+// Upkeep at 12:00 with the given energy, starvation and condition bits; the
+// lines it showed, its forced pauses and its eating log are read back.
 class Starvation : public GameClock {
  protected:
+  void SetUp() override {
+    GameClock::SetUp();
+    debug_logs_on = 1;
+  }
   void run_upkeep(int energy, int starvation, int effects) {
     player_record.energy = energy;
     player_record.starvation = static_cast<uint8_t>(starvation);
@@ -263,13 +292,35 @@ class Starvation : public GameClock {
     set_time(5, 6, 16, 12, 0);
     last_hour_seen = -1;
     calls.clear();
+    steps.clear();
+    harness::forget_shown();
+    forget_last_message();
+    pauses_before = harness::more_pauses();
     normalize_clock();
   }
-  static Calls messages() {
-    Calls shown = clock_fakes::calls_starting("show_message");
-    for (const std::string& pause : clock_fakes::calls_starting("more_pause")) shown.push_back(pause);
+  // The lines shown, then "more" for each forced pause.
+  Calls messages() const {
+    Calls shown = harness::shown_lines();
+    for (int i = pauses_before; i < harness::more_pauses(); ++i) shown.emplace_back("more");
     return shown;
   }
+  static Calls eat_log() {
+    Calls lines;
+    std::string text;
+    for (uint8_t byte : harness::file_bytes("debug_eat.txt")) {
+      if (byte != '\n') {
+        text += static_cast<char>(byte);
+        continue;
+      }
+      lines.push_back(text);
+      text.clear();
+    }
+    return lines;
+  }
+  static bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  }
+  int pauses_before = 0;
 };
 }  // namespace
 
@@ -278,10 +329,9 @@ TEST_F(Starvation, GrowsOnOneChanceInTen) {
     harness::ScriptedRandom draws({3, 0});
     run_upkeep(150, 2, 0);
     EXPECT_EQ(player_record.starvation, 3);
-    EXPECT_EQ(messages(), (Calls{"show_message !Your starvation grows lowering your physical performance!",
-                                 "more_pause"}));
-    EXPECT_EQ(calls.back(), "debug_log eat: STARVATION: 3 (Energiavaranto: 150)");
-    EXPECT_EQ(calls.front(), "update_cloud_cover") << "after the rest of the upkeep";
+    EXPECT_EQ(messages(), (Calls{"!Your starvation grows lowering your physical performance!", "more"}));
+    ASSERT_FALSE(eat_log().empty());
+    EXPECT_TRUE(ends_with(eat_log().back(), "STARVATION: 3 (Energiavaranto: 150)")) << eat_log().back();
   }
   {
     harness::ScriptedRandom draws({0, 4});
@@ -301,9 +351,10 @@ TEST_F(Starvation, GrowsOnOneChanceInTen) {
   }
   {
     harness::ScriptedRandom draws({});
+    const std::size_t logged = eat_log().size();
     run_upkeep(200, 0, 0);
     EXPECT_EQ(draws.used(), 0) << "enough energy: no chance drawn";
-    EXPECT_TRUE(clock_fakes::calls_starting("debug_log").empty());
+    EXPECT_EQ(eat_log().size(), logged) << "and nothing logged";
   }
 }
 
@@ -315,17 +366,17 @@ TEST_F(Starvation, RecoveryOnOneChanceInFive) {
     const char* message;
   };
   const Case cases[] = {
-      {3, 0, {1, 0}, 2, "show_message &You recover from starvation a bit."},
-      {3, 0x4000, {1, 0}, 1, "show_message &You recover from starvation a bit."},
-      {1, 0, {1, 0}, 0, "show_message &You have fully recovered from starvation."},
-      {2, 0x4000, {1, 0}, 0, "show_message &You have fully recovered from starvation."},
+      {3, 0, {1, 0}, 2, "&You recover from starvation a bit."},
+      {3, 0x4000, {1, 0}, 1, "&You recover from starvation a bit."},
+      {1, 0, {1, 0}, 0, "&You have fully recovered from starvation."},
+      {2, 0x4000, {1, 0}, 0, "&You have fully recovered from starvation."},
       {3, 0, {0, 1}, 3, nullptr},
   };
   for (const Case& c : cases) {
     harness::ScriptedRandom draws(c.draws);
     run_upkeep(1200, c.starvation, c.effects);
     EXPECT_EQ(player_record.starvation, c.after) << c.starvation << " " << c.effects;
-    Calls expected = c.message ? Calls{c.message, "more_pause"} : Calls{};
+    Calls expected = c.message ? Calls{c.message, "more"} : Calls{};
     EXPECT_EQ(messages(), expected);
   }
   harness::ScriptedRandom none({});
