@@ -40,6 +40,8 @@ FAMILIES = {
     "src/creatures/creature_kinds.h": ("creature_kind_",),
     "src/screen/list_widget.h": ("list_frame_",),
     "src/core/actions.h": ("action_",),
+    "src/world/culture_codes.h": ("culture_",),
+    "src/gameflow/creation_modes.h": ("creation_",),
 }
 
 # Words that may stand beside a code's own words in the name of a copy
