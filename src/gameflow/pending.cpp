@@ -13,13 +13,16 @@
 #include "core/character_files.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
+#include "gameflow/creation_modes.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/info_index.h"
 #include "gameflow/screen_templates.h"
 
-// No character can be made yet: nothing is created and the name stays empty.
-void create_character(int) {}
+// No character can be made yet: nothing is created and the name stays empty;
+// the mode is kept for the screens that creation runs.
+int creation_mode = creation_custom;
+void create_character(int mode) { creation_mode = mode; }
 
 void run_startup_scenario() {}
 void run_course_event() {}
@@ -59,6 +62,7 @@ int course_display_mode = 0;
 
 void reset_gameflow_state() {
   course_task_complete = 0;
+  creation_mode = creation_custom;
   course_display_mode = 0;
   ancestors_highlight = 0;
   for (AncestorRow& row : ancestors_table) row = AncestorRow{};
