@@ -42,6 +42,8 @@ FAMILIES = {
     "src/core/actions.h": ("action_",),
     "src/world/culture_codes.h": ("culture_",),
     "src/gameflow/creation_modes.h": ("creation_",),
+    "src/gameflow/setup_file.h": ("setup_word_",),
+    "src/gameflow/screen_templates.h": ("template_",),
 }
 
 # Words that may stand beside a code's own words in the name of a copy

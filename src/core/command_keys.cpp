@@ -390,7 +390,7 @@ int run_command() {
   if (object_maintenance_needed) run_object_maintenance();
   show_repeat(1);
   show_command_line("");
-  injury_cause[0] = '\0';
+  last_injury_cause[0] = '\0';
 
   int key = read_command_key();
   if (mouse_clicked() && !quit_requested) {

@@ -84,7 +84,7 @@ void burn_player(int row) {
     char text[160];
     std::snprintf(text, sizeof text, "!The fire burns your %s!", body_part_name(location, -1));
     show_message(text);
-    std::snprintf(injury_cause, sizeof injury_cause, "%s", "Burned by fire");
+    std::snprintf(last_injury_cause, sizeof last_injury_cause, "%s", "Burned by fire");
     apply_wound(-1, 5, 10 + random_below(10), location, side, -1000);
   }
   tick_flags.burnt_this_turn = 1;

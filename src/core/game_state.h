@@ -13,6 +13,9 @@ constexpr int game_save_refused = -2;
 extern int game_state;
 // 1 while the title and main menu run: closing the window then ends at once.
 extern int in_menus;
+// The working directory when the setup was read: where the game's own files
+// live, and where the removal of a dead character's directory returns to.
+extern char game_directory[200];
 // The window was closed during play: the next command is the quit command.
 extern int quit_requested;
 

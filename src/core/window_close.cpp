@@ -7,6 +7,7 @@
 int game_state = game_running;
 int in_menus = 0;
 int quit_requested = 0;
+char game_directory[200] = "";
 int entering_world = 0;
 
 void on_window_close() {

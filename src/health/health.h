@@ -67,7 +67,7 @@ void apply_wound(int victim, int aspect, int impact, int location, int side, int
 int random_hit_location(int zone, int who);
 extern int hit_location_side;
 // What last hurt the player, for the death message; emptied before each command.
-extern char injury_cause[64];
+extern char last_injury_cause[64];
 const char* body_part_name(int location, int who);
 // 1 when the shock test failed.
 int shock_turn(int who);

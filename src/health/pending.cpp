@@ -72,7 +72,7 @@ void update_felt_temperature(int) {}
 #include "health/health.h"
 
 int hit_location_side = 0;
-char injury_cause[64] = {};
+char last_injury_cause[64] = {};
 
 // --- the asleep flag, read by the side panel ---
 #include "health/health.h"
@@ -86,6 +86,6 @@ void reset_health_state() {
   fight_attacker = fight_defender = 0;
   wake_cause = 0;
   hit_location_side = 0;
-  injury_cause[0] = '\0';
+  last_injury_cause[0] = '\0';
   player_asleep = 0;
 }

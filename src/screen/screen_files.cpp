@@ -47,13 +47,14 @@ int save_screen_as(const char* file_name) {
   return write_bmp(screen_snapshots[2], file_name);
 }
 
-void load_screen_file(const char* file_name) {
+int load_screen_file(const char* file_name) {
   SDL_Surface* stored = SDL_LoadBMP(file_name);
   if (stored) {
     SDL_BlitSurface(stored, nullptr, screen_snapshots[2], nullptr);
     SDL_FreeSurface(stored);
   }
   show_slot(2);
+  return stored ? 1 : 0;
 }
 
 int save_gfx_slot(int n) {

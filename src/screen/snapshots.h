@@ -52,7 +52,8 @@ void crossfade_to_picture(const char* file_name, float seconds);
 // Screen files; the writers return 1 when the file was written, 0 (reported on stderr) when not.
 int save_screen_file();
 int save_screen_as(const char* file_name);
-void load_screen_file(const char* file_name);
+// 1 when the file was read; else the staging slot is shown as it was.
+int load_screen_file(const char* file_name);
 int save_gfx_slot(int n);
 void load_gfx_slot(int n);
 void restore_panel_from_file();

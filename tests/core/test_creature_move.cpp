@@ -210,7 +210,7 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
       EXPECT_EQ(random.left(), 0);
     }
     EXPECT_EQ(tick_flags.burnt_this_turn, 1);
-    EXPECT_STREQ(injury_cause, "Burned by fire");
+    EXPECT_STREQ(last_injury_cause, "Burned by fire");
     harness::ScriptedRandom none({});
     CreatureMove();  // the same command: no second burn
   }

@@ -131,9 +131,14 @@ TEST_F(GameLoop, AClickInTheLoopOnlyShowsTheHints) {
 }
 
 TEST_F(GameLoop, ClosingTheWindowInPlayRunsTheQuitCommand) {
+  ASSERT_TRUE(harness::write_fixture_character());
+  harness::answer_yes_no({1, 1});  // sure, and save
   harness::push_window_close();
+  // Closing the window drains the queue: keys for the prompts come after.
+  harness::KeysWhenIdle later({SDLK_SPACE, SDLK_SPACE, SDLK_SPACE});
   EXPECT_EQ(game_loop_pass(), 0);
   EXPECT_EQ(quit_requested, 0);
+  EXPECT_EQ(harness::questions_asked(), 2);
 }
 
 TEST_F(GameLoop, ClosingTheWindowInsideADialogEndsAfterIt) {

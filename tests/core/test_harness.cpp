@@ -24,6 +24,7 @@
 #include "core/text_utils.h"
 #include "core/timed_activity.h"
 #include "creatures/creature_record.h"
+#include "gameflow/ancestors.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/draw.h"
@@ -107,9 +108,7 @@ TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
     first_scratch = scratch_text();
     harness::write_file("found.txt", "");
     own_firstfile("*.txt");
-    ASSERT_TRUE(harness::write_fixture_directory("Beta"));
-    main_menu();
-    ASSERT_STREQ(character_stem, "BETA");
+    ancestors_highlight = 3;
   }
   {
     harness::FreshGame game{harness::Outward::recorded_only};
@@ -147,9 +146,7 @@ TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
   EXPECT_EQ(glob_name(), nullptr) << "no file list is held";
   EXPECT_EQ(translate_key(SDLK_WORLD_0), key_none) << "the last game's key is not read again";
   EXPECT_EQ(scratch_text(), first_scratch) << "the scratch ring starts from its first text";
-  ASSERT_TRUE(harness::write_fixture_directory("Beta"));
-  main_menu();
-  EXPECT_STREQ(character_stem, "BETA") << "the menu is offered again";
+  EXPECT_EQ(ancestors_highlight, 0) << "no row of the last death is highlighted";
 }
 
 // Every line a command showed, the repeat rule applied; prompts answered from the script.

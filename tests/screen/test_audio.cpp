@@ -332,8 +332,14 @@ TEST_F(AudioTest, MusicStartsOnceUntilStopped) {
 }
 
 TEST_F(AudioTest, GeneralAudioOffSilencesEverything) {
+  // The setup file says general audio off; sound_init reads it.
+  std::string setup(32, '\0');
+  setup[0] = 'X';
+  for (int word : {2, 3, 5, 6, 7}) setup[word * 4] = 1;
+  harness::write_file("SETUP.ZAV", setup);
   sound_on = 0;
   sound_init();
+  ASSERT_EQ(sound_on, 0);
   load_sound_table();  // the start-up still may fill it; play_sound stays silent
   rm::calls.clear();
   play_sound("howl", 0);

@@ -1,0 +1,149 @@
+// The character's death: the death screen, the removal of its directory and
+// its place among the ancestors.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/crdata.h"
+#include "core/entry_kinds.h"
+#include "core/file_utils.h"
+#include "core/game_state.h"
+#include "core/keys.h"
+#include "core/platform.h"
+#include "core/player_record.h"
+#include "core/text_utils.h"
+#include "gameflow/ancestors.h"
+#include "gameflow/gameflow.h"
+#include "health/health.h"
+#include "screen/audio.h"
+#include "screen/draw.h"
+#include "screen/font.h"
+#include "screen/messages.h"
+#include "screen/sprites.h"
+#include "screen/window.h"
+#include "world/map_change.h"
+
+namespace {
+
+// The death screen stays up this long with the music playing before the
+// directory goes.
+constexpr int removal_pause_ms = 6000;
+constexpr std::size_t death_line_max = 101;
+
+uint32_t yellow() { return map_rgb(252, 252, 84); }
+
+std::string game_dir() { return game_directory[0] ? std::string(game_directory) : std::string("."); }
+
+void show_removal_error(const char* stem, const char* reason) {
+  std::fprintf(stderr, "Tarnveld: can't remove character directory \"%s\": %s\n", stem, reason);
+  if (!graphics_initialised || !live_screen_surface()) return;
+  clear_screen();
+  draw_text(10, 10, "error: can't remove character directory:", colour_white(), 0);
+  char line[160];
+  std::snprintf(line, sizeof line, "\"%s\"! %s", stem, reason);
+  draw_text(10, 20, line, colour_white(), 0);
+  draw_keycap_label(10, 40, "Press a key to continue");
+  flip_screen();
+  wait_any_key();
+}
+
+// Only a real subdirectory of the game directory, named by the character and
+// holding its save, is the character's: a link, a file or a directory of
+// something else is never emptied.
+bool is_character_directory(const std::string& dir, const char* stem) {
+  struct stat info {};
+  if (lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  std::string save = dir + "/" + stem + ".ZAS";
+  return lstat(save.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Every entry but subdirectories; a link is removed as a link.
+void empty_directory(const std::string& dir) {
+  DIR* listing = opendir(dir.c_str());
+  if (!listing) return;
+  while (dirent* entry = readdir(listing)) {
+    std::string path = dir + "/" + entry->d_name;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) continue;
+    unlink(path.c_str());
+  }
+  closedir(listing);
+}
+
+void draw_death_screen(const char* death_line) {
+  clear_screen();
+  show_picture("sarvet.jpg", 0, 0);
+  draw_bevel_box(0, 505, 800, 600, bevel_set_first);
+  char name[sizeof player_record.name + 1];
+  char culture[sizeof player_record.culture_name + 1];
+  copy_text(name, sizeof name, player_record.name);
+  copy_text(culture, sizeof culture, player_record.culture_name);
+  char line[200];
+  std::snprintf(line, sizeof line, "The remains of your earthly body once known as %s %s leaves behind", name, culture);
+  draw_text(10, 510, "You have died...", yellow(), 1);
+  draw_text(10, 530, line, colour_white(), 1);
+  draw_text(10, 540,
+            "as your spirit starts its journey to the otherworld - the place "
+            "where the dead live.",
+            colour_white(), 1);
+  draw_text(10, 560, death_line, yellow(), 1);
+  draw_text(10, 580, "Please wait ... ", colour_white(), 1);
+  flip_screen();
+}
+
+}  // namespace
+
+void remove_character_directory() {
+  const char* stem = character_stem;
+  if (!stem[0] || !is_safe_file_name(stem)) {
+    show_removal_error(stem, "no character directory is named");
+    return;
+  }
+  std::string dir = game_dir() + "/" + stem;
+  if (!is_character_directory(dir, stem)) {
+    show_removal_error(stem, "not a character's own directory; nothing removed");
+    return;
+  }
+  empty_directory(dir);
+  wait_ms(removal_pause_ms);
+  if (rmdir(dir.c_str()) != 0) {
+    char reason[64];
+    std::snprintf(reason, sizeof reason, "errno: %d", errno);
+    show_removal_error(stem, reason);
+  }
+}
+
+void character_death(const char* cause) {
+  if (!cause) cause = "";
+  messages_muted = 0;
+  drawing_suspended = 0;
+  show_message("!You have died...");
+  more_pause();
+  for (CrdataEntry& entry : crdata) {
+    entry.TYPE = entry_empty;
+    entry.x = 0;
+    entry.y = 0;
+    entry.COUNT = 0;
+    entry.DATA = 0;
+  }
+  char death_line[death_line_max + 1];
+  if (last_injury_cause[0])
+    std::snprintf(death_line, sizeof death_line, "%s, %s", last_injury_cause, cause);
+  else
+    copy_text(death_line, sizeof death_line, cause);
+  draw_death_screen(death_line);
+  play_music("music_death.ogg", 1);
+  remove_character_directory();
+  draw_keycap_label(10, 570, " Press a key to continue ");
+  flip_screen();
+  wait_any_key();
+  fill_ancestor_of_player(death_line);
+  ancestors_screen(1);
+  stop_music();
+  game_state = game_character_died;
+}

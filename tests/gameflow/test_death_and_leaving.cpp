@@ -1,0 +1,227 @@
+// Death, the ancestors list in "ZAV.HSC", the removal of a dead character's
+// directory and the quit command's questions.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/crdata.h"
+#include "core/entry_kinds.h"
+#include "core/file_utils.h"
+#include "core/game_state.h"
+#include "core/player_record.h"
+#include "core/text_utils.h"
+#include "gameflow/ancestors.h"
+#include "gameflow/gameflow.h"
+#include "health/health.h"
+#include "screen/draw.h"
+#include "support/builders.h"
+#include "support/fixture_character.h"
+#include "game_graphics.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AncestorRecord, RowFieldsSitWhereTheFileHasThem) {
+  EXPECT_EQ(offsetof(AncestorRow, cause), 50u);
+  EXPECT_EQ(offsetof(AncestorRow, average), 152u);
+  EXPECT_EQ(offsetof(AncestorRow, days), 156u);
+  EXPECT_EQ(offsetof(AncestorRow, distance), 160u);
+  EXPECT_EQ(offsetof(AncestorRow, score), 164u);
+}
+
+TEST(Ancestors, ScoreCountsDaysTenTimesTheAverageAndKilometresRoundedUp) {
+  EXPECT_EQ(death_score(100, 30, 12.2f), 413);
+  harness::FreshGame game{harness::Outward::recorded_only};
+  harness::make_fixture_character("Aino");
+  player_record.start_year = 1;
+  player_record.start_month = 1;
+  player_record.start_day = 1;
+  player_record.year = 1;
+  player_record.month = 4;
+  player_record.day = 11;
+  std::memset(player_record.skill_values, 0, sizeof player_record.skill_values);
+  player_record.skill_values[0] = 20;
+  player_record.skill_values[7] = 41;
+  player_record.distance_walked = 12.2f;
+  fill_ancestor_of_player("You drowned.");
+  EXPECT_EQ(ancestors_table[0].days, 100);
+  EXPECT_EQ(ancestors_table[0].average, 30);
+  EXPECT_EQ(ancestors_table[0].score, 413);
+  EXPECT_STREQ(ancestors_table[0].cause, "You drowned.");
+}
+
+// Rows 1..9 with the scores given, best first.
+void write_list(std::initializer_list<int> scores) {
+  int r = 1;
+  for (int score : scores) {
+    ancestors_table[r] = empty_ancestor_row();
+    std::snprintf(ancestors_table[r].name, sizeof ancestors_table[r].name, "Row %d", r);
+    ancestors_table[r].score = score;
+    ++r;
+  }
+  ASSERT_TRUE(write_ancestors_file());
+}
+
+TEST(Ancestors, ADeathIsEnteredAboveTheFirstRowItReaches) {
+  struct Case {
+    const char* what;
+    int score;
+    int highlighted;
+  };
+  const Case cases[] = {
+      {"equal to row 1 goes above it", 900, 1},
+      {"between rows", 650, 4},
+      {"equal to the last row", 100, 9},
+      {"lower than all enters nothing", 50, 0},
+  };
+  for (const Case& c : cases) {
+    harness::FreshGame game{harness::Outward::recorded_only};
+    write_list({900, 800, 700, 600, 500, 400, 300, 200, 100});
+    auto before = harness::file_bytes("ZAV.HSC");
+    read_ancestors_file();
+    ancestors_table[0] = empty_ancestor_row();
+    std::snprintf(ancestors_table[0].name, sizeof ancestors_table[0].name, "New one");
+    ancestors_table[0].score = c.score;
+    enter_ancestor();
+    ASSERT_TRUE(write_ancestors_file());
+    EXPECT_EQ(ancestors_highlight, c.highlighted) << c.what;
+    if (c.highlighted == 0) {
+      EXPECT_EQ(harness::file_bytes("ZAV.HSC"), before) << c.what;
+      continue;
+    }
+    EXPECT_STREQ(ancestors_table[c.highlighted].name, "New one") << c.what;
+    if (c.highlighted < 9) {
+      EXPECT_EQ(ancestors_table[c.highlighted + 1].score, 1000 - 100 * c.highlighted) << "moved one down: " << c.what;
+      EXPECT_EQ(ancestors_table[9].score, 200) << "the last row drops out: " << c.what;
+    }
+    EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512) << c.what;
+  }
+}
+
+TEST(Ancestors, MissingShortAndUnterminatedFilesAreReadSafely) {
+  harness::FreshGame game{harness::Outward::recorded_only};
+  read_ancestors_file();
+  EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512) << "a missing file is created";
+  for (int r = 1; r <= ancestor_rows_stored; ++r) {
+    EXPECT_STREQ(ancestors_table[r].name, "-- empty --");
+    EXPECT_EQ(ancestors_table[r].score, 0);
+  }
+  // One whole row of text without terminators and half of another.
+  harness::write_file("ZAV.HSC", std::string(168 + 80, 'A'));
+  read_ancestors_file();
+  EXPECT_EQ(std::strlen(ancestors_table[1].name), 49u);
+  EXPECT_EQ(std::strlen(ancestors_table[1].cause), 101u);
+  EXPECT_STREQ(ancestors_table[2].name, "-- empty --") << "a short file fills with empty rows";
+  EXPECT_STREQ(ancestors_table[9].name, "-- empty --");
+}
+
+class Death : public ::testing::Test {
+ protected:
+  harness::FreshGame game_;
+  harness::HeadlessScreen screen_;
+  GameGraphics graphics_;
+};
+
+TEST_F(Death, RemovesTheCharacterEntersTheAncestorsAndEndsTheGame) {
+  harness::RecordedWaits waits;
+  ASSERT_TRUE(harness::write_fixture_directory("Tester"));
+  harness::write_file("TESTER/LOG", "a log");
+  copy_text(game_directory, sizeof game_directory, get_current_dir());
+  harness::place_entry(0, entry_item, 3, 4);
+  copy_text(last_injury_cause, sizeof last_injury_cause, "Hurt after 12 meters fall");
+  harness::KeysWhenIdle keys{SDLK_SPACE, SDLK_SPACE, SDLK_SPACE};
+  character_death("You got a fatal wound.");
+  EXPECT_EQ(game_state, game_character_died);
+  EXPECT_FALSE(fs::exists("TESTER"));
+  EXPECT_GE(waits.total_ms(), 6000) << "the death screen's pause goes through the wait seam";
+  EXPECT_EQ(crdata[0].TYPE, entry_empty);
+  EXPECT_TRUE(harness::shown("You have died..."));
+  EXPECT_STREQ(ancestors_table[1].cause, "Hurt after 12 meters fall, You got a fatal wound.");
+  EXPECT_EQ(ancestors_highlight, 1);
+  EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512);
+  fs::create_directories(std::string(TARNVELD_BINARY_DIR) + "/screenshots");
+  EXPECT_TRUE(harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) + "/screenshots/ancestors.bmp"));
+}
+
+TEST_F(Death, OnlyTheCharactersOwnDirectoryIsEverRemoved) {
+  harness::RecordedWaits waits;
+  copy_text(game_directory, sizeof game_directory, get_current_dir());
+  fs::create_directory("OTHER");
+  harness::write_file("OTHER/keep.txt", "x");
+  fs::create_directory("NOSAVE");
+  harness::write_file("NOSAVE/keep.txt", "x");
+  fs::create_directory_symlink("OTHER", "LINKED");
+  harness::write_file("OTHER/LINKED.ZAS", "x");
+  struct Case {
+    const char* stem;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"", "OTHER/keep.txt"}, {"NOSAVE", "NOSAVE/keep.txt"}, {"LINKED", "OTHER/keep.txt"}, {"..", "OTHER/keep.txt"}};
+  for (const Case& c : cases) {
+    copy_text(character_stem, sizeof character_stem, c.stem);
+    harness::KeysWhenIdle keys{SDLK_SPACE};
+    remove_character_directory();
+    EXPECT_TRUE(fs::exists(c.kept)) << c.stem;
+  }
+  EXPECT_TRUE(fs::is_symlink("LINKED"));
+}
+
+TEST(QuitGame, AnswersDecideBetweenPlayingOnSavingAndDying) {
+  struct Case {
+    const char* answers;
+    std::initializer_list<int> script;
+    int result;
+    bool saved;
+    bool died;
+  };
+  const Case cases[] = {
+      {"N", {0}, 0, false, false},
+      {"Y,Y", {1, 1}, 1, true, false},
+      {"Y,N,N", {1, 0, 0}, 1, true, false},
+      {"Y,N,Y", {1, 0, 1}, 1, false, true},
+  };
+  for (const Case& c : cases) {
+    harness::FreshGame game{harness::Outward::recorded_only};
+    harness::HeadlessScreen screen;
+    harness::RecordedWaits waits;
+    ASSERT_TRUE(harness::write_fixture_directory("Tester"));
+    copy_text(game_directory, sizeof game_directory, get_current_dir());
+    long size_before = harness::file_size("TESTER/TESTER.ZAS");
+    player_record.distance_walked = 77.5f;  // a change only a save writes
+    auto before = harness::file_bytes("TESTER/TESTER.ZAS");
+    quit_requested = 1;
+    harness::answer_yes_no(c.script);
+    harness::KeysWhenIdle keys{SDLK_SPACE, SDLK_SPACE, SDLK_SPACE};
+    EXPECT_EQ(quit_game(), c.result) << c.answers;
+    EXPECT_EQ(quit_requested, 0) << c.answers;
+    EXPECT_EQ(harness::questions_asked(), static_cast<int>(c.script.size())) << c.answers;
+    if (c.died) {
+      EXPECT_FALSE(fs::exists("TESTER")) << c.answers;
+      EXPECT_EQ(game_state, game_character_died) << c.answers;
+      continue;
+    }
+    ASSERT_EQ(harness::file_size("TESTER/TESTER.ZAS"), size_before) << c.answers;
+    EXPECT_EQ(harness::file_bytes("TESTER/TESTER.ZAS") != before, c.saved) << c.answers;
+    EXPECT_EQ(harness::shown("Quit cancelled"), !c.saved) << c.answers;
+  }
+}
+
+TEST(Outro, ShowsTheFarewellAndEndsWithStatusZero) {
+  harness::FreshGame game;
+  harness::HeadlessScreen screen;
+  EXPECT_EXIT(
+      {
+        harness::RecordedWaits waits;
+        harness::push_key(SDLK_SPACE);
+        show_outro();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
