@@ -247,7 +247,8 @@ TEST_F(CharacterFiles, MigrationsFollowTheVersionOfTheSave) {
     }
     EXPECT_EQ(file_bytes(in_dir("TESTER.CRT")), creatures);
     std::vector<uint8_t> rewritten = file_bytes(in_dir("TESTER.CRS"));
-    ASSERT_EQ(rewritten.size(), creatures.size());
+    // Map entry then grows a file with few free slots by cleared ones.
+    ASSERT_EQ(rewritten.size(), creatures.size() + 100 * sizeof(CreatureRecord));
     CreatureRecord second;
     std::memcpy(&second, rewritten.data() + sizeof second, sizeof second);
     EXPECT_EQ(second.ruokavalio[0], harness::fixture_diet[0]);
@@ -261,7 +262,7 @@ TEST_F(CharacterFiles, ATornCreatureFileKeepsItsWholeRecords) {
   ASSERT_TRUE(harness::write_fixture_record());
   ASSERT_EQ(truncate(in_dir("TESTER.CRS").c_str(), 1384 + 100), 0);
   ASSERT_EQ(enter_world(), 0);
-  EXPECT_EQ(file_size(in_dir("TESTER.CRS")), 1384);
+  EXPECT_EQ(file_size(in_dir("TESTER.CRS")), 1384 * (1 + 100)) << "the whole record, and the slots map entry adds";
   EXPECT_EQ(file_size(in_dir("TESTER.CRT")), 1384 + 100);
 }
 
