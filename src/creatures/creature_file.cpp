@@ -21,47 +21,14 @@ constexpr off_t slot_bytes = sizeof(CreatureRecord);
 constexpr int scan_chunk = 64;
 
 // While a save runs, the file's size includes the slots it holds back.
-off_t size_of(const char* path) {
-  struct stat st;
-  off_t size = stat(path, &st) == 0 ? st.st_size : -1;
-  int64_t staged = staged_file_end(path);
-  return staged > size ? static_cast<off_t>(staged) : size;
-}
+off_t size_of(const char* path) { return static_cast<off_t>(in_place_file_size(path)); }
 
 bool read_bytes(const char* path, void* data, std::size_t size, off_t at) {
   int fd = open(path, O_RDONLY);
   if (fd < 0) return false;
-  char* bytes = static_cast<char*>(data);
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = pread(fd, bytes + done, size - done, at + static_cast<off_t>(done));
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  bool ok = read_in_place(fd, path, data, size, at);
   close(fd);
-  if (done < size) {
-    if (staged_file_end(path) < static_cast<int64_t>(at) + static_cast<int64_t>(size)) return false;
-    std::memset(bytes + done, 0, size - done);
-  }
-  overlay_staged_writes(path, data, size, at);
-  return true;
-}
-
-// One write call for the whole item; while a save runs it waits for the
-// save's commit.
-bool write_bytes(const char* path, const void* data, std::size_t size, off_t at, bool sync) {
-  if (save_batch_open()) return stage_save_write(path, data, size, at);
-  int fd = open(path, O_WRONLY);
-  if (fd < 0) return false;
-  const char* bytes = static_cast<const char*>(data);
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = pwrite(fd, bytes + done, size - done, at + static_cast<off_t>(done));
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  bool ok = done == size && (!sync || fdatasync(fd) == 0);
-  return close(fd) == 0 && ok;
+  return ok;
 }
 
 }  // namespace
@@ -98,7 +65,7 @@ bool read_creature_slot(int slot, CreatureRecord* out) {
 bool write_creature_slot(int slot, const CreatureRecord& record) {
   char path[512];
   if (slot < 0 || !creature_file_path(path, sizeof path)) return false;
-  return write_bytes(path, &record, sizeof record, slot * slot_bytes, false);
+  return write_in_place(path, &record, sizeof record, slot * slot_bytes, false);
 }
 
 bool grow_creature_file(int n) {
@@ -107,7 +74,7 @@ bool grow_creature_file(int n) {
   off_t size = size_of(path);
   if (size < 0) return false;
   std::vector<uint8_t> cleared(static_cast<std::size_t>(n) * slot_bytes, 0);
-  return write_bytes(path, cleared.data(), cleared.size(), size / slot_bytes * slot_bytes, true);
+  return write_in_place(path, cleared.data(), cleared.size(), size / slot_bytes * slot_bytes, true);
 }
 
 std::vector<uint8_t> creature_file_free_slots(int slots) {

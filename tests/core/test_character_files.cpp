@@ -30,6 +30,7 @@
 #include "core/save_journal.h"
 #include "creatures/creature_record.h"
 #include "screen/messages.h"
+#include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/layers.h"
@@ -376,6 +377,7 @@ class KilledSave : public CharacterFiles {
       for (int by = -2; by <= 2; ++by) {
         for (int bx = -2; bx <= 2; ++bx) set_terrain(205 + 64 * bx, 205 + 64 * by, 123);
       }
+      creature_table[0].visit_count += 1;  // its slot of the creature file is written in place
     }
     save_character(1);
   }
@@ -439,6 +441,7 @@ class KilledSave : public CharacterFiles {
     if (local) {
       ASSERT_NE(new_save["ZOOMMAPS.DAT"], old_save["ZOOMMAPS.DAT"]);
       ASSERT_NE(new_save["ZOOMMAP.DAT"], old_save["ZOOMMAP.DAT"]);
+      ASSERT_NE(new_save["TESTER.CRS"], old_save["TESTER.CRS"]);
     }
     ASSERT_EQ(names_of(new_save), names_of(old_save));
     for (const KillPoint& k : kill_points) {
@@ -474,6 +477,8 @@ TEST_F(KilledSave, OnALocalMap) {
     for (int bx = -2; bx <= 2; ++bx) {
       ZoomMap_Clear();
       local_map_buffer.terrain_plane[5][5] = 99;
+      // The fixture's first hare lives on the middle map.
+      if (bx == 0 && by == 0) local_map_buffer.entries[0] = harness::entry(entry_creature, 10, 10, 1000, 1);
       ASSERT_TRUE(save_zoommap(1000 + bx, 700 + by, 1));
     }
   }

@@ -2,6 +2,8 @@
 // at home, leashed pets, boats and the door and hide commands.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/crdata.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
@@ -10,6 +12,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "screen/templates.h"
 #include "support/builders.h"
 #include "support/harness.h"
 #include "support/step_fixture.h"
@@ -210,6 +213,29 @@ TEST_F(StepRules, HidingStartsAndStops) {
   toggle_hiding();
   EXPECT_EQ(sneaking, 0);
   EXPECT_TRUE(harness::shown("stop hiding"));
+}
+
+TEST_F(StepRules, EveryMessageOfTheStepsHasItsEntry) {
+  struct Case {
+    const char* key;
+    bool heard;  // told as seen or heard: it has a heard text
+  };
+  const Case cases[] = {
+      {"NPC_WITHDRAWS", true},    {"MOVEMENT_NPC_AHEAD", false}, {"MOVEMENT_OBSTACLE_AHEAD", false},
+      {"DO_OPEN_DOOR", true},     {"DO_CLOSE_DOOR", false},      {"DOOR_ALR_OPEN", false},
+      {"DOOR_ALR_CLOSED", false}, {"DOOR_NOT", false},           {"HIDING_START", false},
+      {"HIDING_STOP", false},     {"HIDING_CANT", false},
+  };
+  message_context.creature = 0;
+  harness::creature(0, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::string text = msg(c.key);
+    EXPECT_EQ(text.find(std::string(".") + c.key), std::string::npos) << text;
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(heard_text[0] != '\0', c.heard);
+  }
+  EXPECT_NE(std::string(msg("MOVEMENT_OBSTACLE_AHEAD")).find("%s"), std::string::npos) << "the terrain goes there";
 }
 
 }  // namespace
