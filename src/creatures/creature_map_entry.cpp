@@ -193,6 +193,8 @@ void read_creature(int id) {
 int load_creature(int id) {
   for (int row = 0; row < live_creature_rows; ++row) {
     if (creature_source_ids[row] != 0) continue;
+    // A slot that cannot be read gives an empty record, never the last one read.
+    current_creature = CreatureRecord{};
     read_creature(id);
     creature_source_ids[row] = id;
     creature_table[row] = current_creature;

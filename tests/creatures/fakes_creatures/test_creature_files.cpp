@@ -3,6 +3,7 @@
 // overwritten, and only the creatures still on the map are written back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -166,6 +167,20 @@ TEST_F(CreatureFile, LoadingNeverPassesTheLiveTable) {
   creature_mess();
   EXPECT_EQ(crdata[live_creature_rows - 1].DATA, 1000 + live_creature_rows - 1);
   EXPECT_EQ(crdata[live_creature_rows].TYPE, entry_deleted);
+}
+
+TEST_F(CreatureFile, ACreatureIsFoundByItsIdAndItsEntryRemoved) {
+  harness::write_creature_file(creature_file_first_slots, 3);
+  harness::only_entries({harness::entry(entry_creature, 210, 210, 1002), harness::entry(entry_carcass, 211, 210, 1001),
+                         harness::entry(entry_creature, 212, 210, 1000)});
+  creature_mess();
+  EXPECT_EQ(find_creature_by_sotu(1000), 2);
+  EXPECT_EQ(find_creature_by_sotu(1001), -1000) << "a carcass is no creature entry";
+  EXPECT_EQ(find_creature_by_sotu(1003), -1000);
+  remove_creature_entry(2);
+  EXPECT_EQ(crdata[2].TYPE, entry_deleted);
+  EXPECT_EQ(load_creature(1000 + creature_file_first_slots), kCreatureReferenceBase + 3);
+  EXPECT_EQ(creature_table[3].body_class, 0) << "a slot past the end loads as nothing";
 }
 
 TEST_F(CreatureFile, AMissingCreatureFileFailsTheSaveWithAMessage) {
