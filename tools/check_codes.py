@@ -3,7 +3,7 @@
 
 A family list is a header named in FAMILIES below; the names and values of its
 enumerators (and constexpr integers) are read from it. Two rules are checked
-over src/, tests/ and bench/:
+over src/, tests/, bench/ and fuzz/:
 
 1. No copies. An integer constant or enumerator declared outside a family's
    list whose value equals a listed code and whose name is that code's words,
@@ -40,6 +40,8 @@ FAMILIES = {
     "src/creatures/creature_kinds.h": ("creature_kind_",),
     "src/screen/list_widget.h": ("list_frame_",),
     "src/core/actions.h": ("action_",),
+    "src/world/culture_codes.h": ("culture_",),
+    "src/gameflow/creation_modes.h": ("creation_",),
 }
 
 # Words that may stand beside a code's own words in the name of a copy
@@ -111,7 +113,7 @@ def names_code(name_words, meaning):
 
 
 def source_files(root):
-    for top in ("src", "tests", "bench"):
+    for top in ("src", "tests", "bench", "fuzz"):
         for dirpath, _, names in os.walk(os.path.join(root, top)):
             for n in sorted(names):
                 if n.endswith((".cpp", ".h")):

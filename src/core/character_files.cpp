@@ -117,6 +117,11 @@ bool load_character() {
     fatal_exit("Wrong character file specified as a command-line parameter.");
   }
   take_live_position();
+  if (live_position_was_damaged()) {
+    char text[600];
+    std::snprintf(text, sizeof text, "!%s holds a position off the map; you stand at its nearest edge.", path);
+    show_message(text);
+  }
   tick_flags.dwelling_flag = player_record.in_dwelling == 1 ? 1 : 0;
   read_unique_object_file();
   read_creature_templates();

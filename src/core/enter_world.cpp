@@ -80,12 +80,12 @@ int enter_world() {
   InitObj(character_stem);
   docreatures();
   migrate_by_version(version);
-  init_place_name_words();
+  build_name_parts();
   show_character_ready();
   draw_game_screen_quietly();
 
   load_world();
-  load_place_names(character_stem);
+  load_names_file(character_stem);
   GetMap(0);
 
   apply_practice_reset();

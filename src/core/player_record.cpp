@@ -1,11 +1,13 @@
 #include "core/player_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "core/file_utils.h"
 #include "core/save_versions.h"
 #include "creatures/creature_states.h"
+#include "world/layers.h"
 
 PlayerRecord player_record;
 int32_t player_x = 0;
@@ -63,10 +65,17 @@ void store_live_position() {
   set_save_version();
 }
 
+// A damaged save may hold any number here: the player is kept on the layers
+// and facing one of the eight ways, so no step or window around him leaves them.
 void take_live_position() {
-  player_x = player_record.saved_x;
-  player_y = player_record.saved_y;
-  facing = player_record.saved_facing;
+  player_x = std::clamp(player_record.saved_x, 0, LAYER_WIDTH - 1);
+  player_y = std::clamp(player_record.saved_y, 0, LAYER_HEIGHT - 1);
+  facing = player_record.saved_facing <= 7 ? player_record.saved_facing : 0;
+}
+
+bool live_position_was_damaged() {
+  return player_x != player_record.saved_x || player_y != player_record.saved_y ||
+         facing != player_record.saved_facing;
 }
 
 void apply_practice_reset() {

@@ -173,8 +173,11 @@ int read_player_record(const char* path);
 // Before a save: the live position and facing go into the record, as does the
 // position inside the local map (0, 0 on the world map); the version word is set.
 void store_live_position();
-// After a load: the live position and facing come from the record.
+// After a load: the live position and facing come from the record, a position
+// off the layers moved to their nearest edge and a facing beyond 7 taken as 0.
 void take_live_position();
+// True when take_live_position had to move the position or the facing.
+bool live_position_was_damaged();
 
 // Conversions of older records when the character enters the world.
 // The one-time practice reset: clears practice counters and today's gains once.

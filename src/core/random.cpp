@@ -7,6 +7,7 @@
 
 namespace {
 RandomSource random_source = nullptr;
+int pinned_time_seed = 0;
 
 int raw_draw() { return random_source ? random_source() : std::rand(); }
 
@@ -15,6 +16,8 @@ constexpr int max_random_texts = 100;
 }  // namespace
 
 void set_random_source(RandomSource source) { random_source = source; }
+
+void pin_time_seed(int seed) { pinned_time_seed = seed; }
 
 int random_below(int n) {
   if (n == 0) return 0;
@@ -28,6 +31,7 @@ int random_below(int n) {
 }
 
 void seed_random(int seed) {
+  if (seed == 0) seed = pinned_time_seed;
   if (seed != 0) {
     std::srand(static_cast<unsigned>(seed));
     return;

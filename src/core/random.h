@@ -17,3 +17,6 @@ const char* pick_random_text(std::initializer_list<const char*> texts);
 // restores rand().
 using RandomSource = int (*)();
 void set_random_source(RandomSource source);
+// Test seam: while a seed other than 0 is pinned, seeding from the time seeds
+// with it instead, so a scripted run replays the same draws; 0 unpins.
+void pin_time_seed(int seed);

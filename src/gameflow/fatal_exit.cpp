@@ -35,7 +35,10 @@ void show_on_screen(const char* text) {
 }
 }  // namespace
 
+void (*fatal_exit_handler)(const char* message) = nullptr;
+
 void fatal_exit(const char* message) {
+  if (fatal_exit_handler) fatal_exit_handler(message);
   char text[fatal_message_max + 1] = {};
   if (message) std::strncpy(text, message, fatal_message_max);
   if (text[0]) std::fprintf(stderr, "Tarnveld: %s\n", text);

@@ -6,3 +6,8 @@
 // shows nothing and ends with status 0; a real failure ends with status 1 so
 // that scripts and CI see it.
 [[noreturn]] void fatal_exit(const char* message);
+
+// A harness that must outlive a fatal exit (the fuzz targets) sets this: it is
+// called with the message before anything is shown and must not return (it
+// throws). Null in the game and the tests.
+extern void (*fatal_exit_handler)(const char* message);

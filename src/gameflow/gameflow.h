@@ -2,6 +2,7 @@
 // start-up and the outer loop, the setup file, leaving and death, the game
 // course, and the information screens and browser.
 #pragma once
+#include <cstdint>
 
 // --- Start-up and the outer loop -----------------------------------------------------
 
@@ -13,8 +14,10 @@ void intro();
 // Title and main menu: sets in_menus and game_state 0, then either a character
 // directory (loaded or created) or game_state 1 to leave.
 void main_menu();
-// creation mode: quick or one of the custom modes.
+// creation mode: quick or one of the custom modes (creation_modes.h).
 void create_character(int mode);
+// The mode of the character creation running now.
+extern int creation_mode;
 // The farewell screen; ends the program.
 [[noreturn]] void show_outro();
 
@@ -52,6 +55,14 @@ int info_topic_exists(const char* topic);
 void info_hint_bar(const char* topic, const char* text, int mode);
 // The game-information browser at a topic ("FILE": the topic in "GFX.NFO").
 void open_info_browser(const char* topic);
+
+// --- Cultures on the maps -------------------------------------------------------------------
+
+// The map colour of a culture; 0 (no colour) for the vagabond, the foreigners,
+// the foresters and any unknown number.
+uint32_t culture_colour(int culture);
+// The "CULTURAL REGION INDICATORS" panel at (x, y), 235 x 160; dimmed when not shown.
+void draw_region_legend(int x, int y, int shown);
 
 // --- Object kinds ----------------------------------------------------------------------------
 

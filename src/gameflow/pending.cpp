@@ -13,6 +13,7 @@
 #include "core/character_files.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
+#include "gameflow/creation_modes.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
 
@@ -79,8 +80,10 @@ void main_menu() {
   main_menu_offered = true;
   load_character();
 }
-// No character can be made yet: nothing is created and the name stays empty.
-void create_character(int) {}
+// No character can be made yet: nothing is created and the name stays empty;
+// the mode is kept for the screens that creation runs.
+int creation_mode = creation_custom;
+void create_character(int mode) { creation_mode = mode; }
 void show_outro() { fatal_exit(""); }
 
 // Nothing can be saved yet, so leaving is never refused: the window-close
@@ -125,6 +128,7 @@ int course_display_mode = 0;
 // --- the subsystem's run-time state back to its start ---
 void reset_gameflow_state() {
   course_task_complete = 0;
+  creation_mode = creation_custom;
   course_display_mode = 0;
   main_menu_offered = false;
 }

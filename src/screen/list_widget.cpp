@@ -1,6 +1,7 @@
 // Building the one list, reading it back, and keeping it across nested screens.
 #include "screen/list_widget.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -168,18 +169,31 @@ void terminate(char (&text)[N]) {
   text[N - 1] = '\0';
 }
 
-// Whatever the file held, the list read back stays inside its tables.
+// A rectangle read from the file kept on the screen: its corner on it, its
+// size no larger than what is left of the screen from there.
+void clamp_to_screen(int32_t& x, int32_t& y, int32_t& w, int32_t& h) {
+  x = std::clamp(x, 0, screen_width - 1);
+  y = std::clamp(y, 0, screen_height - 1);
+  w = std::clamp(w, 0, screen_width - x);
+  h = std::clamp(h, 0, screen_height - y);
+}
+
+// Whatever the file held, the list read back stays inside its tables and its
+// positions and sizes on the screen.
 void make_sound(MenuListRecord& list) {
   MenuListHeader& head = list.header;
-  if (head.count < 0) head.count = 0;
-  if (head.count > list_max_entries) head.count = list_max_entries;
+  head.count = std::clamp(head.count, 0, list_max_entries);
+  head.selectable_limit = std::clamp(head.selectable_limit, 0, list_max_entries);
   if (!valid_index(head.selection)) head.selection = 0;
+  clamp_to_screen(head.x, head.y, head.w, head.h);
   terminate(head.title);
   terminate(head.move_sound);
   terminate(head.choose_sound);
   for (MenuListEntry& entry : list.entries) {
     terminate(entry.label);
     terminate(entry.note);
+    clamp_to_screen(entry.x, entry.y, entry.w, entry.h);
+    entry.cap_width = std::clamp(entry.cap_width, 0, entry.w);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/crdata_entry.h"
+#include "world/culture_codes.h"
 
 constexpr int WORLD_WIDTH = 3072;
 constexpr int WORLD_HEIGHT = 2048;
@@ -21,10 +22,6 @@ constexpr int BLOCK_HIGH_EDGE = 391;
 constexpr int MAP_MODE_WORLD = 1;
 constexpr int MAP_MODE_LOCAL = 2;
 
-// Culture numbers with a meaning of their own.
-constexpr int CULTURE_NONE = 10;
-constexpr int CULTURE_CAMP = 11;  // a camp founded by a wandering group
-constexpr int CULTURE_COUNT = 14;
 constexpr int CULTURE_MAP_COLUMNS = 96;
 constexpr int CULTURE_MAP_ROWS = 64;
 

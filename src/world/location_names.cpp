@@ -40,7 +40,7 @@ const char* village_stem() {
 const char* region_name(int x, int y, int form) {
   static char name[128];
   name[0] = 0;
-  region_name_of_block(x, y, form, name, sizeof name);
+  place_name_at(x, y, form, name, sizeof name);
   return name;
 }
 

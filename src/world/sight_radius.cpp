@@ -26,6 +26,7 @@ constexpr int daylight_by_hour[24] = {
 constexpr int full_daylight = 100;
 
 constexpr int line_length_max = 19;
+constexpr int32_t ray_length_max = 1000;
 
 }  // namespace
 
@@ -54,6 +55,15 @@ int sight_radius_for(int base_radius, int hundredths) {
   return r < 1 ? 1 : r;
 }
 
+// No ray walks further than RAY_MAX_CELLS steps, so every length from there
+// up means the same; a damaged line (a huge, negative or not-a-number factor)
+// thus gives a length in 0..ray_length_max, never a number no int can hold.
+int32_t ray_length_for(int radius, double factor) {
+  double length = std::ceil((radius - 1) * factor);
+  if (!(length > 0)) return 0;
+  return length > ray_length_max ? ray_length_max : static_cast<int32_t>(length);
+}
+
 void read_ray_lengths(int radius) {
   FILE* f = std::fopen("linedist.arr", "r");
   if (f == nullptr) fatal_exit("ZaV couldn't open linedist.arr");
@@ -62,7 +72,7 @@ void read_ray_lengths(int radius) {
   char line[line_length_max + 2];
   for (int i = 0; i < RAY_COUNT; ++i) {
     if (std::fgets(line, sizeof line, f) != nullptr) factor = std::atof(line);
-    ray_lengths[i] = static_cast<int32_t>(std::ceil((radius - 1) * factor));
+    ray_lengths[i] = ray_length_for(radius, factor);
   }
   std::fclose(f);
 }

@@ -24,6 +24,8 @@ struct Octant {
 Octant octant_of(int k);  // k below 0 adds 8, 8..15 subtracts 8
 
 void build_ray_patterns();
+// ceil((radius - 1) x factor), held to 0..1000 (rays stop after RAY_MAX_CELLS anyway).
+int32_t ray_length_for(int radius, double factor);
 // Reads "linedist.arr"; its loss ends the program.
 void read_ray_lengths(int radius);
 void update_view_distance(int hour);

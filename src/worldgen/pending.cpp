@@ -4,17 +4,10 @@
 #include "worldgen/worldgen.h"
 
 int DEBUG_kasveja_aina = 0;
-// Only the console's switch so far.
-void reset_worldgen_state() { DEBUG_kasveja_aina = 0; }
 
-void init_place_name_words() {}
-void load_place_names(const char*) {}
 // Builds nothing yet: the cell keeps whatever the local-map store holds.
 int rndhouse_main(int, int, int) { return 0; }
 void build_elevation_field(int, int) {}
 // A flat land until elevation is grown.
 int local_height_at(int, int, int, int) { return 0; }
 int world_height_of_code(int, int) { return 0; }
-void region_name_of_block(int, int, int, char* out, std::size_t out_size) {
-  if (out && out_size > 0) out[0] = '\0';
-}

@@ -11,11 +11,21 @@ extern int DEBUG_kasveja_aina;
 void reset_worldgen_state();
 
 // Builds the word tables place names are made of; run before the world loads.
-void init_place_name_words();
+void build_name_parts();
 
 // Reads "<dir>/names.dat" (64 x 96 two-byte block names) into the place-name
-// grid; a missing file leaves the grid as it was.
-void load_place_names(const char* character_dir);
+// grid; a missing file leaves the grid as it was, a damaged one is reported
+// and leaves it as it was too.
+void load_names_file(const char* character_dir);
+
+// The random-world screen of a new character: generates a world, lets the
+// player look at it, draw a new start or a new world, and writes the world
+// files into the character's folder. The start location is left in
+// generation_state (worldgen/random_world.h).
+void random_world_screen(const char* character_dir);
+// Writes "WORLD.DAT", "kulttuuri.dat" and "names.dat" of the generated world
+// into the folder; a file that cannot be written ends the program naming it.
+void write_world_files(const char* character_dir);
 
 // The local-map builder's entry: builds the local map of world cell (x, y)
 // from "RNDHOUSE.DAT" into the local-map buffer and stores it in the local-map
@@ -33,7 +43,8 @@ int local_height_at(int bx, int by, int x, int y);
 // Height 0..255 of a world cell from its terrain code. Note the order: y first.
 int world_height_of_code(int world_y, int world_x);
 
-// Writes the place name of the 32 x 32 block holding world cell (x, y) into
-// `out` (at most out_size - 1 characters, always terminated): form 0 the first
-// wording, 1 the second. Nothing is written for a cell outside the world.
-void region_name_of_block(int x, int y, int form, char* out, std::size_t out_size);
+// The place name of the 32 x 32 block holding world cell (x, y): form 0 the
+// Finnish wording, 1 the English; two blanks outside the world. Copied into
+// `out` (at most out_size - 1 characters, always terminated) and returned in a
+// static text.
+const char* place_name_at(int x, int y, int form, char* out, std::size_t out_size);

@@ -340,6 +340,35 @@ TEST(PlayerRecord, LivePositionGoesIntoTheRecordAndBack) {
   }
 }
 
+// A damaged save's position and facing are kept on the layers, so nothing that
+// looks around the player (x + 3, y - 4 ...) leaves them or overflows.
+TEST(PlayerRecord, ADamagedPositionIsKeptOnTheLayers) {
+  struct Case {
+    int32_t x, y;
+    uint8_t facing;
+    int32_t live_x, live_y, live_facing;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {1500, 1000, 5, 1500, 1000, 5, false},
+      {3072, 2048, 7, 3072, 2048, 7, false},
+      {2147483647, -5, 0, 3072, 0, 0, true},
+      {-2147483647 - 1, 99999, 3, 0, 2048, 3, true},
+      {10, 10, 8, 10, 10, 0, true},
+  };
+  for (const Case& c : cases) {
+    clear_player_record();
+    player_record.saved_x = c.x;
+    player_record.saved_y = c.y;
+    player_record.saved_facing = c.facing;
+    take_live_position();
+    EXPECT_EQ(player_x, c.live_x) << c.x;
+    EXPECT_EQ(player_y, c.live_y) << c.y;
+    EXPECT_EQ(facing, c.live_facing) << int(c.facing);
+    EXPECT_EQ(live_position_was_damaged(), c.damaged) << c.x;
+  }
+}
+
 TEST(PlayerRecord, OldRecordsAreConvertedOnce) {
   clear_player_record();
   player_record.skill_practice[7] = 40;

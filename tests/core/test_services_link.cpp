@@ -24,9 +24,9 @@ void keep(Function* function) {
 
 TEST(Services, EveryDeclaredServiceLinks) {
   // worldgen/worldgen.h
-  keep(&init_place_name_words); keep(&load_place_names); keep(&rndhouse_main);
+  keep(&build_name_parts); keep(&load_names_file); keep(&rndhouse_main);
   keep(&build_elevation_field); keep(&local_height_at); keep(&world_height_of_code);
-  keep(&region_name_of_block);
+  keep(&place_name_at);
   // creatures/creatures.h
   keep(&encounter_check); keep(&run_pending_encounter); keep(&night_spirit_check); keep(&new_day);
   keep(&turn_facing); keep(&entry_offset_x); keep(&entry_offset_y); keep(&player_step);

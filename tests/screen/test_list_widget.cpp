@@ -169,6 +169,37 @@ TEST_F(MenuListFile, ClampsTheCountAndTerminatesEveryText) {
   EXPECT_EQ(list_count(), 0);
 }
 
+// Positions and sizes from a damaged file stay on the screen, so the frame, the
+// rows, the highlights and the hit test never reach outside it.
+TEST_F(MenuListFile, KeepsPositionsAndSizesOnTheScreen) {
+  build_fruit_list();
+  ASSERT_EQ(list_save_file(), 1);
+  std::vector<unsigned char> bytes = read_bytes("MENULIST.SAV");
+  struct Case {
+    std::size_t offset;
+    int stored, loaded;
+  };
+  const std::size_t entry1 = 364 + 232;
+  const Case cases[] = {
+      {0, -2147483647 - 1, 0},  // header x
+      {4, 5000, 599},           // header y
+      {8, 2147483647, 800},     // header w, from x = 0
+      {12, -40, 0},             // header h
+      {entry1 + 208, 900, 799}, // entry x
+      {entry1 + 212, -9, 0},    // entry y
+      {entry1 + 216, 70000, 1}, // entry w, from x = 799
+      {entry1 + 228, -5, 0},    // key-cap width
+  };
+  for (const Case& c : cases) put_word(bytes, c.offset, c.stored);
+  write_bytes("MENULIST.SAV", bytes);
+  ASSERT_EQ(list_load_file(), 1);
+  for (const Case& c : cases) {
+    int32_t loaded = 0;
+    std::memcpy(&loaded, reinterpret_cast<const char*>(&MenuList) + c.offset, sizeof loaded);
+    EXPECT_EQ(loaded, c.loaded) << "offset " << c.offset;
+  }
+}
+
 TEST(MenuListBuilding, SplitsLabelAndNoteAndCutsLongTexts) {
   std::string long_text(150, 'x');
   list_begin(-1, long_text.c_str(), 0, 0, 100, 100, list_frame_bevel_last_set);

@@ -38,3 +38,10 @@ int ScriptedRandom::left() const { return static_cast<int>(script.size() - next_
 void ScriptedRandom::add(std::initializer_list<int> draws) { script.insert(script.end(), draws); }
 
 }  // namespace harness
+
+namespace harness {
+
+PinnedTimeSeed::PinnedTimeSeed(int seed) { pin_time_seed(seed); }
+PinnedTimeSeed::~PinnedTimeSeed() { pin_time_seed(0); }
+
+}  // namespace harness

@@ -23,3 +23,17 @@ class ScriptedRandom {
 };
 
 }  // namespace harness
+
+namespace harness {
+
+// Pins the seed that seeding from the time takes, while alive, so a scripted
+// run of a screen that seeds from the time replays the same draws.
+class PinnedTimeSeed {
+ public:
+  explicit PinnedTimeSeed(int seed);
+  ~PinnedTimeSeed();
+  PinnedTimeSeed(const PinnedTimeSeed&) = delete;
+  PinnedTimeSeed& operator=(const PinnedTimeSeed&) = delete;
+};
+
+}  // namespace harness

@@ -114,6 +114,17 @@ TEST_F(Vision, ShortTableRepeatsItsLastFactorAndMissingOneIsFatal) {
   EXPECT_EXIT(read_ray_lengths(20), testing::ExitedWithCode(1), "ZaV couldn't open linedist.arr");
 }
 
+// A damaged line gives a length a ray can use, never a conversion out of range.
+TEST_F(Vision, DamagedFactorsGiveUsableLengths) {
+  FILE* f = std::fopen("linedist.arr", "w");
+  std::fputs("100009983\n-3\nnan\n1e300\n-inf\n0.5\n", f);
+  std::fclose(f);
+  read_ray_lengths(20);
+  const int32_t expected[] = {1000, 0, 0, 1000, 0, 10};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(ray_lengths[i], expected[i]) << i;
+  EXPECT_EQ(ray_length_for(20, 0.5), 10);
+}
+
 TEST_F(Vision, SeesTheHalfPlaneItFaces) {
   compute_field_of_vision();
   EXPECT_EQ(world_layers.visibility_layer[idx(PX, PY)], 'C');

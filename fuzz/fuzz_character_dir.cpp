@@ -1,0 +1,125 @@
+#include "fuzz_character_dir.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/character_files.h"
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "core/player_record.h"
+#include "fuzz_support.h"
+#include "support/fixture_character.h"
+#include "world/map_change.h"
+#include "world/zoom_store.h"
+
+namespace fs = std::filesystem;
+
+namespace fuzz {
+
+namespace {
+
+constexpr const char* pristine_dir = "PRISTINE";
+constexpr uint8_t forest = 1;
+
+// Local maps the builder lays: plain forest, as the tests' builder does.
+int lay_plain_map(int world_x, int world_y, int) {
+  if (zoom_index_find(world_x, world_y) != 0) return 0;
+  ZoomMap_Clear();
+  std::memset(local_map_buffer.terrain_plane, forest, sizeof local_map_buffer.terrain_plane);
+  save_zoommap(world_x, world_y, 1);
+  return 0;
+}
+
+// A damaged file may bring up a message that waits for a key ("more", the map
+// maintenance): a few spaces wait behind every key, so no input waits for ever.
+void push_answers() {
+  for (int i = 0; i < 8; ++i) push_key(SDLK_SPACE, ' ');
+}
+
+void pass_with_key(int sym, int unicode) {
+  clear_events();
+  push_key(sym, unicode);
+  push_answers();
+  game_loop_pass();
+  clear_events();
+}
+
+void reset_run_state() {
+  game_state = game_running;
+  in_menus = 0;
+  quit_requested = 0;
+  map_change_pending = 0;
+  recentre_pending = 0;
+  set_local_map_builder(lay_plain_map);
+}
+
+}  // namespace
+
+void prepare_character(bool with_store) {
+  begin_input();
+  reset_run_state();
+  std::error_code ignored;
+  fs::remove_all(character_dir, ignored);
+  fs::remove_all(pristine_dir, ignored);
+  if (!harness::write_fixture_directory()) std::abort();
+  if (with_store) {
+    if (!enter()) std::abort();
+    zoom_in_and_out();
+    if (!save_character(1)) std::abort();
+  }
+  fs::create_directories(pristine_dir);
+  fs::copy(character_dir, std::string(pristine_dir) + "/" + character_dir, fs::copy_options::recursive);
+}
+
+// Files the game replaces whole (written aside and renamed over) are shared
+// with the pristine copy by hard links; the store, updated in place, is copied.
+void restore_character() {
+  begin_input();
+  reset_run_state();
+  std::error_code ignored;
+  fs::remove_all(character_dir, ignored);
+  fs::create_directories(character_dir);
+  for (const fs::directory_entry& entry : fs::directory_iterator(std::string(pristine_dir) + "/" + character_dir)) {
+    fs::path to = fs::path(character_dir) / entry.path().filename();
+    std::string name = entry.path().filename().string();
+    if (name.rfind("ZOOM", 0) == 0 || name.rfind("TEMP", 0) == 0)
+      fs::copy_file(entry.path(), to);
+    else
+      fs::create_hard_link(entry.path(), to);
+  }
+}
+
+bool enter() {
+  push_answers();
+  bool entered = false;
+  try {
+    entered = enter_world() == 0;
+  } catch (const FatalExit&) {
+  }
+  clear_events();
+  return entered;
+}
+
+void zoom_in_and_out() {
+  try {
+    pass_with_key(SDLK_RETURN, 13);
+    pass_with_key(SDLK_F12, 0);
+    for (int sym : {SDLK_UP, SDLK_LEFT, SDLK_DOWN, SDLK_RIGHT}) pass_with_key(sym, 0);
+    pass_with_key(SDLK_RETURN, 13);
+    pass_with_key(SDLK_F12, 0);
+  } catch (const FatalExit&) {
+  }
+}
+
+void patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count) {
+  FilePatch patch = read_patch(data, size, count);
+  std::string name = names[patch.file];
+  // Names starting with '.' follow the stem: ".ZAS" is "TESTER/TESTER.ZAS".
+  std::string path = std::string(character_dir) + "/" + (name[0] == '.' ? std::string(character_dir) + name : name);
+  apply_patch(path, patch);
+}
+
+}  // namespace fuzz

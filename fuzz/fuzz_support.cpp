@@ -1,0 +1,192 @@
+#include "fuzz_support.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "core/platform.h"
+#include "gameflow/fatal_exit.h"
+#include "screen/draw.h"
+#include "screen/messages.h"
+
+namespace fs = std::filesystem;
+
+namespace fuzz {
+
+namespace {
+
+std::string temp_dir;
+uint32_t fake_ticks = 0;
+
+void record_wait(int ms) { fake_ticks += static_cast<uint32_t>(ms > 0 ? ms : 0); }
+uint32_t recorded_ticks() { return fake_ticks; }
+
+[[noreturn]] void throw_fatal(const char* message) { throw FatalExit{message ? message : ""}; }
+
+void remove_temp_dir() {
+  std::error_code ignored;
+  if (!temp_dir.empty()) fs::remove_all(temp_dir, ignored);
+}
+
+void fail(const char* what) {
+  std::fprintf(stderr, "fuzz set-up: %s\n", what);
+  std::abort();
+}
+
+void set_up_once() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  char pattern[] = "/tmp/tarnveld-fuzz-XXXXXX";
+  if (!mkdtemp(pattern)) fail("no temporary directory");
+  temp_dir = pattern;
+  std::atexit(remove_temp_dir);
+  std::error_code error;
+  fs::copy(TARNVELD_GAME_DIR, temp_dir, fs::copy_options::recursive, error);
+  if (error) fail("the game directory could not be copied (build the game_assets target)");
+  if (chdir(temp_dir.c_str()) != 0) fail("cannot enter the temporary directory");
+  fatal_exit_handler = throw_fatal;
+  set_wait_hook(record_wait);
+  set_ticks_hook(recorded_ticks);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) fail(SDL_GetError());
+  init_graphics(0);
+  SDL_EnableUNICODE(1);
+  more_prompt_off = 1;
+}
+
+}  // namespace
+
+void begin_input() {
+  static bool ready = false;
+  if (!ready) {
+    set_up_once();
+    ready = true;
+  }
+  if (chdir(temp_dir.c_str()) != 0) fail("cannot enter the temporary directory");
+  std::srand(1);
+  fake_ticks = 0;
+  clear_events();
+  flips_suppressed = 0;
+  clear_screen();
+}
+
+const std::string& work_dir() { return temp_dir; }
+
+void write_file(const std::string& path, const uint8_t* data, std::size_t size) {
+  std::remove(path.c_str());
+  fs::path parent = fs::path(path).parent_path();
+  std::error_code ignored;
+  if (!parent.empty()) fs::create_directories(parent, ignored);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) fail("cannot write an input file");
+  if (size > 0 && std::fwrite(data, 1, size, file) != size) fail("cannot write an input file");
+  std::fclose(file);
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+  write_file(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Read in one piece: the character's files run to megabytes.
+std::string read_file(const std::string& path) {
+  std::string bytes;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return bytes;
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    long size = std::ftell(file);
+    if (size > 0 && std::fseek(file, 0, SEEK_SET) == 0) {
+      bytes.resize(static_cast<std::size_t>(size));
+      bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    }
+  }
+  std::fclose(file);
+  return bytes;
+}
+
+void restore_game_file(const std::string& name) {
+  write_file(name, read_file(std::string(TARNVELD_GAME_DIR) + "/" + name));
+}
+
+void push_key(int sym, int unicode) {
+  SDL_Event event = {};
+  event.type = SDL_KEYDOWN;
+  event.key.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = static_cast<SDLKey>(sym);
+  event.key.keysym.unicode = static_cast<Uint16>(unicode);
+  SDL_PushEvent(&event);
+}
+
+void push_click(int x, int y) {
+  for (Uint8 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event = {};
+    event.type = event.button.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<Uint16>(x);
+    event.button.y = static_cast<Uint16>(y);
+    SDL_PushEvent(&event);
+  }
+}
+
+void clear_events() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+  }
+}
+
+uint8_t Bytes::byte() {
+  if (size == 0) return 0;
+  uint8_t b = *data++;
+  --size;
+  return b;
+}
+
+uint32_t Bytes::u32() {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(byte()) << (8 * i);
+  return v;
+}
+
+std::string Bytes::rest() {
+  std::string s(reinterpret_cast<const char*>(data), size);
+  data += size;
+  size = 0;
+  return s;
+}
+
+FilePatch read_patch(const uint8_t* data, std::size_t size, int file_count) {
+  Bytes in{data, size};
+  FilePatch patch;
+  patch.file = in.byte() % file_count;
+  patch.mode = in.byte() % 3;
+  patch.offset = in.u32();
+  patch.bytes = in.rest();
+  return patch;
+}
+
+void apply_patch(const std::string& path, const FilePatch& patch) {
+  if (patch.mode == 0) {
+    write_file(path, patch.bytes);
+    return;
+  }
+  std::string content = read_file(path);
+  std::size_t at = patch.offset % (content.size() + 1);
+  if (patch.mode == 2) content.resize(at);
+  if (content.size() < at + patch.bytes.size()) content.resize(at + patch.bytes.size());
+  content.replace(at, patch.bytes.size(), patch.bytes);
+  write_file(path, content);
+}
+
+std::string patch_input(int file, int mode, uint32_t offset, const std::string& bytes) {
+  std::string input;
+  input += static_cast<char>(file);
+  input += static_cast<char>(mode);
+  for (int i = 0; i < 4; ++i) input += static_cast<char>((offset >> (8 * i)) & 0xFF);
+  return input + bytes;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,125 @@
+// Writes the seed corpus of every fuzz target from the fixtures: the files as
+// the game and the test fixtures write them, whole where they are small, as a
+// patch of a few rows where they are large. Run from the repository root as
+// build/test/fuzz/write_fuzz_seeds fuzz/corpus after a fixture changes.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/objects.h"
+#include "core/player_record.h"
+#include "core/text_utils.h"
+#include "fuzz_character_dir.h"
+#include "fuzz_support.h"
+#include "screen/list_widget.h"
+#include "screen/logs.h"
+#include "world/markers.h"
+#include "world/zoom_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string out_root;
+
+void seed(const std::string& target, const std::string& name, const std::string& bytes) {
+  fs::create_directories(out_root + "/" + target);
+  fuzz::write_file(out_root + "/" + target + "/" + name, bytes);
+}
+
+std::string slice(const std::string& path, std::size_t offset, std::size_t length) {
+  std::string all = fuzz::read_file(path);
+  if (offset > all.size()) return {};
+  return all.substr(offset, length);
+}
+
+std::string in_character(const std::string& name) {
+  std::string dir = fuzz::character_dir;
+  return dir + "/" + (name[0] == '.' ? dir + name : name);
+}
+
+void list_seeds() {
+  list_begin(0, "CHOOSE", 100, 100, 300, 200, 6);
+  list_add('A', "A.Apples|ripe");
+  list_add('B', "B.<Bread>");
+  list_add(-1, "a line without a key");
+  list_add('C', "C.Cheese");
+  list_save_file();
+  seed("list_file", "rows", fuzz::read_file("MENULIST.SAV"));
+  list_begin(0, "", 0, 500, 800, 100, list_frame_hotspots);
+  list_add_textspot(27, 10, 570, "ESC.Exit");
+  list_add_textspot(32, 100, 570, "SPACE.Next page");
+  list_add_hotspot('M', 200, 200, 64, 64);
+  list_enable_scrolling();
+  list_save_file();
+  seed("list_file", "buttons", fuzz::read_file("MENULIST.SAV"));
+}
+
+void text_seeds() {
+  seed("linedist", "linedist.arr", fuzz::read_file("linedist.arr"));
+  seed("palette", "palette.nfo", fuzz::read_file("palette.nfo"));
+  seed("font", "ZAV.FNT", fuzz::read_file("ZAV.FNT"));
+  seed("notes", "NOTES.STD", fuzz::read_file("NOTES.STD"));
+  seed("screen_info", "zav_scrinfo.txt", fuzz::read_file("gameinfo/zav_scrinfo.txt"));
+  seed("templates", "core", "BURIED_IN_BOG\n" + fuzz::read_file("messages/zav_core.txt"));
+  seed("templates", "screen", "LOG_WRITE_FAILED\n" + fuzz::read_file("messages/zav_screen.txt"));
+  seed("templates", "turn", "SOUND_DISAGREEMENT\n" + fuzz::read_file("messages/zav_turn.txt"));
+  for (const char* line : {"mon wolf\r", "var\r", "extraused\r", "fence\r", "objcount hear\r"})
+    seed("console_line", std::string(line).substr(0, std::string(line).find_first_of(" \r")), line);
+}
+
+void log_seed() {
+  copy_text(character_stem, sizeof character_stem, "SEEDLOG");
+  fs::create_directories("SEEDLOG");
+  log_write("@You set out.");
+  log_write("@You enter the forest.");
+  log_write("@A long day: you walk and walk and walk through the birches and the spruces until dusk.");
+  seed("log", "LOG", fuzz::read_file("SEEDLOG/LOG"));
+}
+
+void character_seeds() {
+  fuzz::prepare_character(true);
+  fuzz::restore_character();
+  // Character files: 0 .ZAS, 1 .OBJ, 2 .CRS, 3 CONSTANT.OBJ, 4 CONSTANT.CRE.
+  seed("character", "zas", fuzz::patch_input(0, 0, 0, fuzz::read_file(in_character(".ZAS"))));
+  seed("character", "obj", fuzz::patch_input(1, 1, 0, slice(in_character(".OBJ"), 0, 4 * sizeof(ObjectRecord))));
+  seed("character", "crs", fuzz::patch_input(2, 0, 0, fuzz::read_file(in_character(".CRS"))));
+  seed("character", "kinds", fuzz::patch_input(3, 1, 0, slice(in_character("CONSTANT.OBJ"), 0, 4 * sizeof(ObjectRecord))));
+  seed("character", "templates", fuzz::patch_input(4, 1, 0, slice(in_character("CONSTANT.CRE"), 0, 4096)));
+  // World files: 0 WORLD.DAT, 1 WORLD.PLM, 2 DATA.DAT, 3 kulttuuri.dat.
+  const uint32_t around_player = 700u * 3073u + 990u;
+  seed("world_files", "terrain", fuzz::patch_input(0, 1, around_player, slice(in_character("WORLD.DAT"), around_player, 24)));
+  seed("world_files", "memory", fuzz::patch_input(1, 1, around_player, slice(in_character("WORLD.PLM"), around_player, 24)));
+  seed("world_files", "entries", fuzz::patch_input(2, 1, 0, slice(in_character("DATA.DAT"), 0, 36 * 16)));
+  seed("world_files", "cultures", fuzz::patch_input(3, 0, 0, fuzz::read_file(in_character("kulttuuri.dat"))));
+  // Markers: 0 MARKER.DAT, 1 EXTRAMARKER.DAT; the rows in use are at the front.
+  int used = 0;
+  while (used < marker_rows && marker_table[used].world_x != 0) ++used;
+  seed("markers", "markers", fuzz::patch_input(0, 1, 0, slice(in_character("MARKER.DAT"), 0, (used + 1) * sizeof(MarkerRecord))));
+  seed("markers", "effects", fuzz::patch_input(1, 1, 0, slice(in_character("EXTRAMARKER.DAT"), 0, 2 * sizeof(AreaEffect))));
+  // The store: 0 ZOOMMAPS.DAT, 1 ZOOMINDEX.DAT.
+  seed("local_maps", "index", fuzz::patch_input(1, 0, 0, fuzz::read_file(in_character("ZOOMINDEX.DAT"))));
+  seed("local_maps", "record", fuzz::patch_input(0, 1, sizeof(ZoomMapRecord), slice(in_character("ZOOMMAPS.DAT"), sizeof(ZoomMapRecord), 512)));
+  seed("local_maps", "cut", fuzz::patch_input(0, 2, 3 * sizeof(ZoomMapRecord) + 1000, ""));
+}
+
+}  // namespace
+
+// Not a test: the fuzz targets' entry point must exist to link the support.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, std::size_t) { return 0; }
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: write_fuzz_seeds CORPUS_DIR\n");
+    return 2;
+  }
+  out_root = fs::absolute(argv[1]).string();
+  fuzz::begin_input();
+  list_seeds();
+  text_seeds();
+  log_seed();
+  character_seeds();
+  std::printf("seeds written under %s\n", out_root.c_str());
+  return 0;
+}

@@ -1,0 +1,16 @@
+// The subsystem's run-time state back to its start.
+#include <cstring>
+
+#include "worldgen/place_names.h"
+#include "worldgen/random_world.h"
+#include "worldgen/world_preview.h"
+#include "worldgen/worldgen.h"
+
+void reset_worldgen_state() {
+  DEBUG_kasveja_aina = 0;
+  generation_state = {};
+  preview_state = {};
+  free_work_grid();
+  std::memset(names_grid, 0, sizeof names_grid);
+  fixed_place_name_count = 0;
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <vector>
+
+#include "support/harness.h"
+#include "world/culture_codes.h"
+#include "world/layers.h"
+#include "world/terrain_codes.h"
+#include "worldgen/random_world.h"
+#include "worldgen/world_preview.h"
+#include "worldgen/worldgen.h"
+#include "worldgen_fixture.h"
+
+namespace {
+
+std::vector<uint8_t> generated_files(unsigned seed, const std::string& dir) {
+  std::srand(seed);
+  EXPECT_EQ(generate_random_world(), 0);
+  mkdir(dir.c_str(), 0700);
+  write_world_files(dir.c_str());
+  std::vector<uint8_t> bytes = harness::file_bytes(dir + "/WORLD.DAT");
+  std::vector<uint8_t> cultures = harness::file_bytes(dir + "/kulttuuri.dat");
+  bytes.insert(bytes.end(), cultures.begin(), cultures.end());
+  return bytes;
+}
+
+}  // namespace
+
+TEST(RandomWorld, OneSeedGivesTheSameWorldFilesAndTheyHaveTheirSizes) {
+  WorldgenScreen screen;
+  const std::vector<uint8_t> first = generated_files(4242, "A");
+  EXPECT_EQ(harness::file_size("A/WORLD.DAT"), 6296577);
+  EXPECT_EQ(harness::file_size("A/kulttuuri.dat"), 6144);
+  ASSERT_EQ(first.size(), 6296577u + 6144u);
+  for (int row = 0; row < LAYER_HEIGHT; ++row) ASSERT_EQ(first[row * LAYER_WIDTH + WORLD_WIDTH], 0) << row;
+  for (int column = 0; column < LAYER_WIDTH; ++column)
+    ASSERT_EQ(first[WORLD_HEIGHT * LAYER_WIDTH + column], 0) << column;
+  harness::save_screen_bmp(shot_path("worldgen_progress.bmp"));
+  EXPECT_TRUE(first == generated_files(4242, "B"));
+  free_work_grid();
+}
+
+namespace {
+
+bool is_start_code(int code) {
+  return code == terrain_coniferous_forest || code == terrain_grove || code == terrain_thicket ||
+         code == terrain_spruce_mire || code == terrain_heathland;
+}
+
+// The edge rows and columns the finishing pass must leave as they are.
+std::vector<uint8_t> edges() {
+  std::vector<uint8_t> cells;
+  for (int row : {0, 2046, 2047})
+    for (int column = 0; column < WORLD_WIDTH; ++column) cells.push_back(new_world_cell(row, column));
+  for (int column : {0, 3070, 3071})
+    for (int row = 0; row < WORLD_HEIGHT; ++row) cells.push_back(new_world_cell(row, column));
+  return cells;
+}
+
+}  // namespace
+
+TEST(RandomWorld, GeneratedWorldsKeepTheirInvariants) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  for (unsigned seed : {11u, 12u, 13u}) {
+    SCOPED_TRACE(seed);
+    std::srand(seed);
+    ASSERT_TRUE(init_random_world());
+    make_coastline();
+    make_mountains();
+    make_lakes();
+    make_forests();
+    make_rivers();
+    make_cultures();
+    const std::vector<uint8_t> before = edges();
+    finalise_world();
+    EXPECT_TRUE(before == edges());
+    int not_sea = 0;
+    for (int column = 0; column < WORLD_WIDTH; ++column)
+      not_sea += new_world_cell(0, column) != terrain_sea_180 || new_world_cell(2047, column) != terrain_sea_180;
+    for (int row = 0; row < WORLD_HEIGHT; ++row) not_sea += new_world_cell(row, 0) != terrain_sea_180;
+    EXPECT_EQ(not_sea, 0);
+    // Every people settles but the foreigners, and some villages are joined by roads.
+    int villages = 0;
+    int roads = 0;
+    for (int row = 0; row < WORLD_HEIGHT; ++row)
+      for (int column = 0; column < WORLD_WIDTH; ++column) {
+        villages += new_world_cell(row, column) == terrain_village;
+        roads += new_world_cell(row, column) == terrain_road;
+      }
+    EXPECT_GT(villages, 100);
+    EXPECT_GT(roads, 0);
+    for (int culture = 0; culture < CULTURE_COUNT; ++culture) {
+      bool settled = false;
+      for (const auto& block_row : culture_map)
+        for (uint8_t block : block_row) settled = settled || block == culture;
+      // The foreigners only trade; the vagabond's blocks are the land nobody settled.
+      EXPECT_EQ(settled, culture != culture_foreigner) << culture;
+    }
+    pick_start_location();
+    EXPECT_TRUE(is_start_code(new_world_cell(generation_state.start_y, generation_state.start_x)));
+  }
+  free_work_grid();
+}
+
+TEST(RandomWorld, RoadsJoinVillagesOfOneCultureOnlyOverDryLand) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  const struct {
+    const char* what;
+    int partner_row, partner_column;  // from the first village at (500, 500)
+    bool lake_on_line;
+    bool road;
+  } cases[] = {
+      {"dry land between", 10, 20, false, true},
+      {"a lake cell on the line", 10, 20, true, false},
+      {"the partner on the same row", 0, 20, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(init_random_world());
+    for (int row = 400; row < 600; ++row)
+      for (int column = 400; column < 600; ++column) set_new_world_cell(row, column, terrain_heathland);
+    set_new_world_cell(500, 500, terrain_village);
+    set_new_world_cell(500 + c.partner_row, 500 + c.partner_column, terrain_village);
+    // g = 20 columns, h = 10 rows: the line takes a row every second column.
+    if (c.lake_on_line) set_new_world_cell(505, 510, terrain_water_182);
+    for (int by = 14; by <= 17; ++by)
+      for (int bx = 14; bx <= 17; ++bx) culture_map[by][bx] = culture_driikilainen;
+    make_culture_roads(480, 480, 64, culture_driikilainen);
+    int roads = 0;
+    for (int row = 400; row < 600; ++row)
+      for (int column = 400; column < 600; ++column) roads += new_world_cell(row, column) == terrain_road;
+    EXPECT_EQ(roads > 0, c.road) << roads;
+    if (c.road) {
+      EXPECT_EQ(new_world_cell(505, 510), terrain_road);
+      EXPECT_EQ(new_world_cell(500 + c.partner_row, 500 + c.partner_column), terrain_village);
+    }
+  }
+  free_work_grid();
+}
