@@ -70,7 +70,8 @@ void toggle_hiding() {
     return;
   } else {
     sneaking = 1;
-    show_message(skill_prospects_text("STEALTH", 1));
+    const char* prospects = skill_prospects_text("STEALTH", 1);
+    if (prospects[0] != '\0') show_message(prospects);
     show_key("HIDING_START");
   }
   refresh_side_panel();
