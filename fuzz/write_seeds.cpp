@@ -10,6 +10,7 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "creatures/creature_record.h"
 #include "fuzz_character_dir.h"
 #include "fuzz_support.h"
 #include "gameflow/ancestors.h"
@@ -121,6 +122,11 @@ void character_seeds() {
   seed("local_maps", "index", fuzz::patch_input(1, 0, 0, fuzz::read_file(in_character("ZOOMINDEX.DAT"))));
   seed("local_maps", "record", fuzz::patch_input(0, 1, sizeof(ZoomMapRecord), slice(in_character("ZOOMMAPS.DAT"), sizeof(ZoomMapRecord), 512)));
   seed("local_maps", "cut", fuzz::patch_input(0, 2, 3 * sizeof(ZoomMapRecord) + 1000, ""));
+  // Creatures: 0 the creature file, 1 CONSTANT.CRE.
+  seed("creatures", "slots", fuzz::patch_input(0, 1, 0, slice(in_character(".CRS"), 0, 2 * sizeof(CreatureRecord))));
+  seed("creatures", "template", fuzz::patch_input(1, 1, 600 * sizeof(CreatureRecord),
+                                                  slice(in_character("CONSTANT.CRE"), 600 * sizeof(CreatureRecord), sizeof(CreatureRecord))));
+  seed("creatures", "torn", fuzz::patch_input(0, 2, sizeof(CreatureRecord) + 700, ""));
 }
 
 }  // namespace

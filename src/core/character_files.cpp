@@ -19,6 +19,7 @@
 #include "core/player_record.h"
 #include "core/save_journal.h"
 #include "core/text_utils.h"
+#include "creatures/creature_file.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "gameflow/fatal_exit.h"
@@ -91,16 +92,12 @@ void read_unique_object_file() {
 
 void read_creature_templates() {
   char path[512];
-  if (!character_file(path, sizeof path, "CONSTANT.CRE")) return;
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return;
+  if (!character_file(path, sizeof path, "CONSTANT.CRE") || !read_creature_template_file(path)) return;
   char line[80];
   for (int row = 0; row < creature_template_rows; ++row) {
-    if (std::fread(&creature_templates[row], sizeof(CreatureRecord), 1, file) != 1) break;
     std::snprintf(line, sizeof line, "#%d %.40s", row, creature_templates[row].kind_name);
     debug_log("readguy", line);
   }
-  std::fclose(file);
 }
 
 }  // namespace

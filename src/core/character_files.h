@@ -42,6 +42,15 @@ int64_t staged_file_end(const char* path);
 // Puts the held-back writes into bytes read from the file at `at`, so that the
 // store reads what it has written during the save.
 void overlay_staged_writes(const char* path, void* data, std::size_t size, int64_t at);
+// Files the format means to be updated in place (the local-map store, the
+// creature file) are read and written through these: the size, with what a
+// running save holds back (-1 when the file is missing); one write call for
+// the whole item (held back while a save runs; sync flushes it); and a read
+// from the open file with the held-back writes put over it (false when the
+// bytes are neither in the file nor held back).
+int64_t in_place_file_size(const char* path);
+bool write_in_place(const char* path, const void* data, std::size_t size, int64_t at, bool sync);
+bool read_in_place(int fd, const char* path, void* data, std::size_t size, int64_t at);
 // Writes the commit record, then does the held-back writes and renames the
 // staged files in the order they were staged. False (nothing renamed or
 // written) when any of them failed before the record; false with the record

@@ -3,6 +3,8 @@
 // held back; then one commit record names them all, and only then are the
 // writes done and the files renamed. An entry after a save cut short finishes
 // it from the record, or finds no record and keeps the old save.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -177,6 +179,46 @@ void overlay_staged_writes(const char* path, void* data, std::size_t size, int64
     int64_t to = w_end < end ? w_end : end;
     std::memcpy(out + (from - at), w.bytes.data() + (from - w.at), static_cast<std::size_t>(to - from));
   }
+}
+
+int64_t in_place_file_size(const char* path) {
+  struct stat st;
+  int64_t size = stat(path, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
+  int64_t staged = staged_file_end(path);
+  return staged > size ? staged : size;
+}
+
+// One write call for the whole item, so that an interrupted program never
+// leaves half of it; the loop only serves short writes of full disks.
+bool write_in_place(const char* path, const void* data, std::size_t size, int64_t at, bool sync) {
+  if (save_batch_open()) return stage_save_write(path, data, size, at);
+  int fd = open(path, O_WRONLY);
+  if (fd < 0) return false;
+  const char* bytes = static_cast<const char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = pwrite(fd, bytes + done, size - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bool ok = done == size && (!sync || fdatasync(fd) == 0);
+  return close(fd) == 0 && ok;
+}
+
+bool read_in_place(int fd, const char* path, void* data, std::size_t size, int64_t at) {
+  char* bytes = static_cast<char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = pread(fd, bytes + done, size - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (done < size) {
+    if (staged_file_end(path) < at + static_cast<int64_t>(size)) return false;
+    std::memset(bytes + done, 0, size - done);
+  }
+  overlay_staged_writes(path, data, size, at);
+  return true;
 }
 
 // Nothing is renamed or written in place before the commit record is whole;

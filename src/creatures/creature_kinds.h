@@ -4,6 +4,10 @@
 
 enum CreatureKind : int {
   creature_kind_camp_founder = 500,  // a wandering group of this kind may found a camp
+  creature_kind_glutton = 602,
+  creature_kind_bear = 605,
+  creature_kind_lynx = 608,
+  creature_kind_wolf = 611,
   creature_kind_swan = 631,
 };
 

@@ -177,6 +177,12 @@ int live_row_of_reference(int reference);
 // 1000 for current_creature; null for anything else.
 CreatureRecord* creature_record_of(int creature);
 
+// Ends every text field of a record read from a file within its field.
+void terminate_creature_texts(CreatureRecord* record);
+// The current creature becomes the cleared record: every byte 0, then the
+// start values of a new creature (culture none, senses 14, a kick ...).
+void clear_creature();
+
 // The live creatures, the current creature and the subsystem's switches back to
 // their start. The templates stay: they are read with the character.
 void reset_creature_state();

@@ -26,6 +26,7 @@ enum Posture : int {
 
 // The player's movement mode.
 enum MovementMode : int {
+  movement_unset = 0,  // taken as walking
   movement_walking = 1,
   movement_swimming = 2,
   movement_by_boat = 3,
@@ -70,3 +71,21 @@ constexpr int creature_nobody = 0;
 // Bits of the behaviour byte.
 constexpr int behaviour_passive_bit = 2;
 constexpr int behaviour_comes_along_bit = 8;  // comes along on the next map change
+
+// The habitat byte of a creature.
+enum CreatureHabitat : int {
+  habitat_land = 0,
+  habitat_flier = 64,
+  habitat_swimmer = 96,
+  habitat_water_fowl = 128,
+};
+
+// The attitude class byte: the creature is the player's (made so at loading).
+constexpr int attitude_owned_by_player = 20;
+
+// Bit numbers of the per-turn action bits (set_creature_turn_flag).
+enum TurnFlag : int {
+  turn_flag_moved = 1,
+  turn_flag_defended = 2,
+  turn_flag_wounded = 3,
+};

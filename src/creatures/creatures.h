@@ -22,6 +22,34 @@ extern unsigned char sneaking;
 // How the player travels on water: 0 on foot, 1 raft pushed with a pole,
 // 2 paddled craft.
 extern unsigned char vessel_mode;
+constexpr unsigned char vessel_on_foot = 0;
+constexpr unsigned char vessel_pole = 1;
+constexpr unsigned char vessel_paddle = 2;
+
+// Switches of the player's step kept between steps; {} at start.
+struct PlayerStepFlags {
+  // The previous step was made in a boat: its cargo moves along.
+  int in_boat = 0;
+  // The player moved on his last command; the game loop reads it.
+  int moved = 0;
+  // The centre world cell lies near the world's edge: no re-centring.
+  int block_near_edge = 0;
+  // Map loading places the player with steps that must not re-centre.
+  int recentre_off = 0;
+};
+extern PlayerStepFlags player_step_flags;
+
+// The first real creature kind; template rows below it hold the cleared record.
+constexpr int first_creature_kind = 500;
+
+// Results of the step rules.
+constexpr int step_free = 1;
+constexpr int step_bumped = 100;    // into a creature: a plain turn passes
+constexpr int step_refused = 101;   // also: fire ahead
+constexpr int step_obstacle = 103;  // the terrain
+constexpr int step_held = 104;      // a trap holds
+// slope_step_check: the height difference is too much.
+constexpr int slope_too_steep = 1000;
 
 // How the creatures nearby take an action of the player (filled by
 // init_npc_reaction from an action code).
@@ -59,8 +87,35 @@ int entry_offset_y(int direction);
 // +1 a step forward, -1 a step back: 1 moved, 0 did not move, -1 refused. With
 // 0 the step rules run on the player's own cell: 0 when he may not stand there.
 int player_step(int step);
+// 1 free, 100 a creature in the way, 101 fire, 103 the terrain, 104 a trap
+// holds the player; the first argument has no effect.
+int player_step_obstacles(int unused, int from_x, int from_y, int to_x, int to_y);
 // The player at or into water (x, y): 1 go on, 0 not possible, -1 refused.
 int water_step(int x, int y);
+// Walking-mode housekeeping before every step: boat, hiding, skis.
+void check_skis();
+// Changes the player's movement mode (leaving hauling stops it); 1.
+int set_movement_mode(int who, int mode);
+// 1 the creature may step (and with act did, or lost the step on a slope), 101
+// refused, 103 an obstacle, 104 held by a trap.
+int creature_step_rule(int creature, int x, int y, int act);
+// 1 when the animal may cross the fence cell, else 103.
+int animal_crosses_fence(int creature, int x, int y);
+// 0 level, water to water or the world map; 1 or 2 a height difference within
+// who's limit (-1 the player); 1000 too steep.
+int slope_step_check(int who, int from_x, int from_y, int to_x, int to_y);
+// 1 when the cell is not water but one 5 cells east, west, north or south is.
+int water_within_five(int x, int y);
+// Sets the player's facing toward the cell and redraws the compass.
+void face_player_toward(int x, int y);
+// Sets the creature's facing toward the cell, unless it is asleep.
+void face_creature_toward(int creature, int x, int y);
+// Direction 0..7 from the first cell to the second; 0 for the same cell.
+int direction_between(int x1, int y1, int x2, int y2);
+// Sets bit (value 1 << bit) of who's per-turn action bits (-1 the player).
+void set_creature_turn_flag(int who, int bit);
+// The message key told of the creature as seen or heard.
+void show_creature_event(int creature, const char* key);
 // 1 when who is the player, walking and not crawling.
 int can_run(int who);
 // The hide command.
@@ -88,6 +143,10 @@ void creature_death(int creature);
 // Recomputes injury and bleeding totals from the wound slots.
 void update_creature_wounds(int creature);
 void flee(int creature);
+// Wakes a sleeping creature.
+void wake_creature(int creature);
+// Noise 0..2 of a step while hiding.
+int stealth_step();
 // One behaviour turn of the creature whose `crdata` entry is the row.
 void human_turn(int crdata_row);
 void animal_turn(int crdata_row);
@@ -103,8 +162,11 @@ int can_reach(int creature, int x, int y);
 // --- Records, templates and map entry ---------------------------------------
 
 // Puts a creature of the kind into the current creature: kinds 500..999 with
-// `fresh` set are generated anew, otherwise the template row is copied.
+// `fresh` set are generated anew, otherwise the template row is copied; a kind
+// outside 0..999 leaves it as it is.
 void copy_creature_template(int kind, int fresh);
+// A new creature of the kind (500..999) into the current creature.
+void generate_creature(int kind);
 // Loads a creature into a free live row; returns the `crdata` DATA (row + 1000).
 int load_creature(int id);
 // Current creature := stored creature id (below 1000 a template).
@@ -116,8 +178,13 @@ void docreatures();
 void map_catch_up();
 void creature_mess();
 void cre_maintenance();
-// Writes the live creatures the map refers to back into the creature file.
-void save_map_creatures();
+// Writes the live creatures the map or the transport list refers to back
+// into the creature file; false (told to the player) when it could not.
+bool save_map_creatures();
+// The live row of the first creature entry whose record has that id, or -1000.
+int find_creature_by_sotu(int sotu);
+// Deletes the creature's map entry; nothing on the world map.
+void remove_creature_entry(int creature);
 
 // --- Places -------------------------------------------------------------------
 

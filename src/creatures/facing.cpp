@@ -1,5 +1,11 @@
-// Turning the player and where he comes in on the next local map.
+// Turning the player and the creatures, the direction between two cells, and
+// where the player comes in on the next local map.
+#include "core/creature_predicates.h"
+#include "core/crdata.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
 #include "creatures/creatures.h"
+#include "screen/sky_and_date.h"
 
 namespace {
 
@@ -25,4 +31,26 @@ int entry_offset_x(int direction) {
 
 int entry_offset_y(int direction) {
   return is_direction(direction) ? entry_y_by_direction[direction] : arrival_outside;
+}
+
+int direction_between(int x1, int y1, int x2, int y2) {
+  if (x2 > x1 && y2 > y1) return 7;
+  if (x2 == x1 && y2 > y1) return 6;
+  if (x2 < x1 && y2 > y1) return 5;
+  if (y2 == y1 && x2 < x1) return 4;
+  if (x2 < x1 && y2 < y1) return 3;
+  if (x2 == x1 && y2 < y1) return 2;
+  if (x2 > x1 && y2 < y1) return 1;
+  return 0;
+}
+
+void face_player_toward(int x, int y) {
+  if (x != player_x || y != player_y) facing = direction_between(player_x, player_y, x, y);
+  draw_heading();
+}
+
+void face_creature_toward(int creature, int x, int y) {
+  if (creature < 0 || creature >= live_creature_rows || is_asleep(creature)) return;
+  int own_x = creature_x(creature), own_y = creature_y(creature);
+  if (x != own_x || y != own_y) creature_table[creature].facing = direction_between(own_x, own_y, x, y);
 }

@@ -13,9 +13,9 @@
 #include "core/character_files.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
-#include "gameflow/creation_modes.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
+#include "gameflow/creation_modes.h"
 #include "gameflow/info_index.h"
 #include "gameflow/screen_templates.h"
 
@@ -62,8 +62,8 @@ int course_display_mode = 0;
 
 void reset_gameflow_state() {
   course_task_complete = 0;
-  creation_mode = creation_custom;
   course_display_mode = 0;
+  creation_mode = creation_custom;
   ancestors_highlight = 0;
   for (AncestorRow& row : ancestors_table) row = AncestorRow{};
 }

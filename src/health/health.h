@@ -36,6 +36,8 @@ int skill_check(int penalty, int bonus, const char* skill_name, int mode);
 int skill_roll(int penalty, int value);
 // 0 when cancelled.
 int use_skill_command();
+// A line on the player's prospects with the skill.
+const char* skill_prospects_text(const char* skill_name, int mode);
 // Adds a skill to the first free slot unless the player has it.
 void add_skill(int ignored, const char* skill_name);
 
@@ -104,6 +106,12 @@ int fatigue_penalty(int who);
 int movement_speed(int who);
 // Unhindered speed; never 0, as callers divide by it.
 int base_speed(int who);
+// The penalty sources that hinder moving (a mask of source bits).
+int movement_penalty_sources();
+// Why the sources of the mask hinder the player, for a refusal message.
+const char* penalty_reason_text(int source_mask);
+// The most energy the body can hold.
+int max_energy(int who);
 // 0..255.
 int hunger_level(int who);
 // phrase 0 the state word, 1 the lead-in phrase of the message.

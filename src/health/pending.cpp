@@ -2,6 +2,8 @@
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
 #include "core/player_record.h"
+#include "core/game_loop.h"
+#include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "health/health.h"
 
@@ -50,11 +52,32 @@ float carried_weight(int) { return 0.0f; }
 int total_burden() { return 0; }
 int encumbrance_percent(int) { return 0; }
 int fatigue_penalty(int) { return 0; }
-// Unhindered and equal, so the mobility display shows no impairment and never
-// divides by zero.
-constexpr int pending_speed = 50;
-int movement_speed(int) { return pending_speed; }
-int base_speed(int) { return pending_speed; }
+// The unpenalised speeds, so that relative speeds hold until bodies can be
+// hurt: the player's 5 x SPEED, a creature's walking speed x 10 (its cache
+// filled on first use), never 0 as callers divide by it; doubled while running.
+namespace {
+constexpr int player_speed_factor = 5;
+constexpr int creature_speed_factor = 10;
+}  // namespace
+int base_speed(int who) {
+  if (who == -1) {
+    int speed = player_speed_factor * player_record.speed;
+    return speed > 0 ? speed : 1;
+  }
+  if (who < 0 || who >= kLiveCreatureRows) return 1;
+  CreatureRecord& c = creature_table[who];
+  if (c.kaynti == 0) {
+    c.kaynti = static_cast<uint8_t>(c.speed_base / 20 > 1 ? c.speed_base / 20 : 1);
+    c.max_speed = static_cast<uint8_t>(c.speed_base / 5 > 5 ? c.speed_base / 5 : 5);
+  }
+  return c.kaynti * creature_speed_factor;
+}
+int movement_speed(int who) { return who == -1 && running ? 2 * base_speed(who) : base_speed(who); }
+// Wounds, fatigue and load: the sources a move is refused for.
+int movement_penalty_sources() { return 22; }
+const char* penalty_reason_text(int) { return ""; }
+const char* skill_prospects_text(const char*, int) { return ""; }
+int max_energy(int) { return 0; }
 int hunger_level(int) { return 0; }
 const char* fatigue_word(int, int) { return ""; }
 

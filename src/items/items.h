@@ -40,6 +40,13 @@ void empty_container_command();
 void Kaada_Astiaan();
 void drop_command();
 void haul_command();
+// The minutes one hauling step costs who (-1 the player); the pace class the
+// load calls for goes into pace_class.
+int hauling_load(int who, int* pace_class);
+// Moves the things who hauls by (dx, dy); the number moved.
+int move_hauled_items(int who, int dx, int dy);
+// who lets go of what it hauls.
+void stop_hauling(int who);
 void wear_command();
 void wield_command();
 void take_off_command();

@@ -57,6 +57,13 @@ void empty_container_command() {}
 void Kaada_Astiaan() {}
 void drop_command() {}
 void haul_command() {}
+// Nothing is hauled: a step costs its minute at a walking pace and moves nothing.
+int hauling_load(int, int* pace_class) {
+  if (pace_class) *pace_class = 2;
+  return 0;
+}
+int move_hauled_items(int, int, int) { return 0; }
+void stop_hauling(int) {}
 void wear_command() {}
 void wield_command() {}
 void take_off_command() {}

@@ -33,6 +33,14 @@ void dismantle_trap() {}
 void trap_cover_bait_improve(int) {}
 void trap_catch_check() {}
 const char* trap_name(int) { return "useless old trap"; }
+// Nothing springs or holds until traps are built; nobody leaves tracks.
+int walk_into_trap(int, int, int) { return 0; }
+int trap_holds(int, int) { return 0; }
+void release_trap(int) {}
+int trap_catches(int, int) { return 0; }
+void lay_creature_tracks(int, int, int, int, int) {}
+// Every swimming turn succeeds plainly.
+int swimming_exertion(int) { return 2; }
 void expire_tracks() {}
 void sense_world_cell() {}
 void sound_in_distance() {}

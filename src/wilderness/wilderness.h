@@ -59,6 +59,18 @@ void trap_cover_bait_improve(int mode);
 void trap_catch_check();
 // The name of the trap at a trap entry.
 const char* trap_name(int crdata_row);
+// who (-1 the player) walks onto (x, y): 1 when a trap there sprang.
+int walk_into_trap(int who, int x, int y);
+// 1 when the sprung trap of the row still holds who.
+int trap_holds(int crdata_row, int who);
+// The sprung trap of the row lets go.
+void release_trap(int crdata_row);
+// 1 when the armed trap of the row would catch the creature.
+int trap_catches(int crdata_row, int creature);
+// A creature's tracks from one cell to the next.
+void lay_creature_tracks(int creature, int from_x, int from_y, int to_x, int to_y);
+// The effort of a swimming turn: -1 drowning, else a skill roll result 0..3.
+int swimming_exertion(int mode);
 // Deletes old tracks and tracks on water.
 void expire_tracks();
 // On the world map after the player's world cell changed: who was here.

@@ -61,7 +61,7 @@ void seek_shallow_water() {
 int step_towards_middle(int v) { return v > 231 ? v - 1 : v + 1; }
 
 // Moves the player until the step rules let him stand where he is.
-void find_standing_place() {
+void find_standing_place_by_steps() {
   if (player_step(0) != 0) return;
   for (int tries = 0; tries < 100; ++tries) {
     if (tries <= 50) {
@@ -73,6 +73,14 @@ void find_standing_place() {
     }
     if (player_step(0) != 0) return;
   }
+}
+
+// Moves the player until the step rules let him stand where he is. The trial
+// steps place him; they never ask for a re-centring.
+void find_standing_place() {
+  player_step_flags.recentre_off = 1;
+  find_standing_place_by_steps();
+  player_step_flags.recentre_off = 0;
 }
 
 void place_player_on_local_map() {
@@ -171,7 +179,7 @@ void load_map(const char* map_name) {
 }
 
 bool save_map(const char* map_name) {
-  save_map_creatures();
+  bool creatures_saved = save_map_creatures();
   store_creature_references();
   bool written = save_world_files(map_name);
   char name[32];
@@ -179,7 +187,7 @@ bool save_map(const char* map_name) {
     show_message("!The map has no proper name; it was not saved.");
     return false;
   }
-  return write_character_file(name, crdata, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS) && written;
+  return write_character_file(name, crdata, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS) && written && creatures_saved;
 }
 
 void purge_moved_objects() {

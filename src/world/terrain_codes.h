@@ -89,6 +89,7 @@ enum TerrainCode : int {
   terrain_water_244 = 244,
   terrain_unnamed_246 = 246,  // no row of its own; place names call it a lake
   terrain_water_247 = 247,
+  terrain_unnamed_249 = 249,  // no row of its own; a quick step
   terrain_ground = 250,
   terrain_field = 251,
   terrain_door = 254,

@@ -39,50 +39,19 @@ bool store_paths(StorePaths& p) {
 }
 
 // While a save runs, the store's size includes the records it holds back.
-off_t size_of(const char* path) {
-  struct stat st;
-  off_t size = stat(path, &st) == 0 ? st.st_size : -1;
-  int64_t staged = staged_file_end(path);
-  return staged > size ? static_cast<off_t>(staged) : size;
-}
+off_t size_of(const char* path) { return static_cast<off_t>(in_place_file_size(path)); }
 
 // Damage of the store is told even while map loading mutes its messages.
 void report_store(const char* text) { show_file_fault(text); }
 
-// One write call for the whole item, so that an interrupted program never
-// leaves half a record; the loop only serves short writes of full disks.
 // While a save runs the write waits for the save's commit.
 bool write_at(const char* path, const void* data, std::size_t size, off_t at, bool sync) {
-  if (save_batch_open()) return stage_save_write(path, data, size, at);
-  int fd = open(path, O_WRONLY);
-  if (fd < 0) return false;
-  const char* bytes = static_cast<const char*>(data);
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = pwrite(fd, bytes + done, size - done, at + static_cast<off_t>(done));
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  bool ok = done == size && (!sync || fdatasync(fd) == 0);
-  return close(fd) == 0 && ok;
+  return write_in_place(path, data, size, at, sync);
 }
 
-// Reads what the file holds, with the writes a running save holds back put
-// over it; false when the bytes are neither in the file nor held back.
+// Reads what the file holds, with the writes a running save holds back put over it.
 bool read_at(int fd, const char* path, void* data, std::size_t size, off_t at) {
-  char* bytes = static_cast<char*>(data);
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = pread(fd, bytes + done, size - done, at + static_cast<off_t>(done));
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  if (done < size) {
-    if (staged_file_end(path) < static_cast<int64_t>(at) + static_cast<int64_t>(size)) return false;
-    std::memset(bytes + done, 0, size - done);
-  }
-  overlay_staged_writes(path, data, size, at);
-  return true;
+  return read_in_place(fd, path, data, size, at);
 }
 
 bool create_store(const StorePaths& p) {

@@ -30,6 +30,7 @@
 #include "core/save_journal.h"
 #include "creatures/creature_record.h"
 #include "screen/messages.h"
+#include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/layers.h"
@@ -247,7 +248,8 @@ TEST_F(CharacterFiles, MigrationsFollowTheVersionOfTheSave) {
     }
     EXPECT_EQ(file_bytes(in_dir("TESTER.CRT")), creatures);
     std::vector<uint8_t> rewritten = file_bytes(in_dir("TESTER.CRS"));
-    ASSERT_EQ(rewritten.size(), creatures.size());
+    // Map entry then grows a file with few free slots by cleared ones.
+    ASSERT_EQ(rewritten.size(), creatures.size() + 100 * sizeof(CreatureRecord));
     CreatureRecord second;
     std::memcpy(&second, rewritten.data() + sizeof second, sizeof second);
     EXPECT_EQ(second.ruokavalio[0], harness::fixture_diet[0]);
@@ -261,7 +263,7 @@ TEST_F(CharacterFiles, ATornCreatureFileKeepsItsWholeRecords) {
   ASSERT_TRUE(harness::write_fixture_record());
   ASSERT_EQ(truncate(in_dir("TESTER.CRS").c_str(), 1384 + 100), 0);
   ASSERT_EQ(enter_world(), 0);
-  EXPECT_EQ(file_size(in_dir("TESTER.CRS")), 1384);
+  EXPECT_EQ(file_size(in_dir("TESTER.CRS")), 1384 * (1 + 100)) << "the whole record, and the slots map entry adds";
   EXPECT_EQ(file_size(in_dir("TESTER.CRT")), 1384 + 100);
 }
 
@@ -375,6 +377,7 @@ class KilledSave : public CharacterFiles {
       for (int by = -2; by <= 2; ++by) {
         for (int bx = -2; bx <= 2; ++bx) set_terrain(205 + 64 * bx, 205 + 64 * by, 123);
       }
+      creature_table[0].visit_count += 1;  // its slot of the creature file is written in place
     }
     save_character(1);
   }
@@ -438,6 +441,7 @@ class KilledSave : public CharacterFiles {
     if (local) {
       ASSERT_NE(new_save["ZOOMMAPS.DAT"], old_save["ZOOMMAPS.DAT"]);
       ASSERT_NE(new_save["ZOOMMAP.DAT"], old_save["ZOOMMAP.DAT"]);
+      ASSERT_NE(new_save["TESTER.CRS"], old_save["TESTER.CRS"]);
     }
     ASSERT_EQ(names_of(new_save), names_of(old_save));
     for (const KillPoint& k : kill_points) {
@@ -473,6 +477,8 @@ TEST_F(KilledSave, OnALocalMap) {
     for (int bx = -2; bx <= 2; ++bx) {
       ZoomMap_Clear();
       local_map_buffer.terrain_plane[5][5] = 99;
+      // The fixture's first hare lives on the middle map.
+      if (bx == 0 && by == 0) local_map_buffer.entries[0] = harness::entry(entry_creature, 10, 10, 1000, 1);
       ASSERT_TRUE(save_zoommap(1000 + bx, 700 + by, 1));
     }
   }

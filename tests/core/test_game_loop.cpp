@@ -132,6 +132,8 @@ TEST_F(GameLoop, AClickInTheLoopOnlyShowsTheHints) {
 
 TEST_F(GameLoop, ClosingTheWindowInPlayRunsTheQuitCommand) {
   ASSERT_TRUE(harness::write_fixture_character());
+  // A save needs the character's creature file, empty as it is here.
+  harness::write_file(std::string(character_stem) + "/" + character_stem + ".CRS", "");
   harness::answer_yes_no({1, 1});  // sure, and save
   harness::push_window_close();
   // Closing the window drains the queue: keys for the prompts come after.

@@ -15,6 +15,7 @@
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "creatures/creature_file.h"
 #include "creatures/creature_record.h"
 #include "screen/messages.h"
 #include "support/builders.h"
@@ -52,17 +53,19 @@ class MapEntry : public ::testing::Test {
 };
 
 TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
-  reset_creature_state();  // none of the fixture's creatures, only these two
-  std::strcpy(creature_table[3].kind_name, "hare");
-  std::strcpy(creature_table[4].kind_name, "ab");
+  // The fixture's creature file holds two hares; the second loses its proper name.
+  CreatureRecord nameless = {};
+  nameless.body_class = 2;
+  std::strcpy(nameless.kind_name, "ab");
+  ASSERT_TRUE(write_creature_slot(1, nameless));
   CrdataEntry cooking = entry(entry_preparing, 1004, 700, 5, 1);
   cooking.Ready_Day = static_cast<uint16_t>(today);
   CrdataEntry ice_hole = entry(entry_ice_hole, 1004, 701, 0, 1);
   ice_hole.Ready_Day = static_cast<uint16_t>(today);
   put_world_entries({
       entry(entry_creature, 1001, 700, 500, 1),        // 0: a creature by template id: gone
-      entry(entry_creature, 1001, 701, 1003, 1),       // 1: a live hare: stays
-      entry(entry_creature, 1001, 702, 1004, 1),       // 2: a creature without a proper name: gone
+      entry(entry_creature, 1001, 701, 1000, 1),       // 1: a stored hare: stays
+      entry(entry_creature, 1001, 702, 1001, 1),       // 2: a creature without a proper name: gone
       entry(entry_trap, 1002, 701, 5, 3),         // 3: an old trap: a trap pit
       entry(entry_trap, 1002, 702, 12, 3),        // 4: a trap: stays
       entry(entry_blood, 1003, 700, 1, today - 3),  // 5: old blood: gone

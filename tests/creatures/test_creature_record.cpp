@@ -1,9 +1,13 @@
-// The creature record is a file format: every field at its offset.
+// The creature record is a file format: every field at its offset. The
+// cleared record and the template copy.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 
 #include "creatures/creature_record.h"
+#include "creatures/creatures.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -66,6 +70,71 @@ TEST(CreatureRecord, ReferencesOutsideTheLiveTableNameNoRow) {
     EXPECT_EQ(creature_record_of(499), &creature_table[499]);
     EXPECT_EQ(creature_record_of(500), nullptr);
     EXPECT_EQ(creature_record_of(-1), nullptr);
+}
+
+}  // namespace
+
+// --- The cleared record and the template copy -------------------------------------
+
+namespace {
+
+TEST(CreatureRecord, TheClearedRecordHoldsItsStartValues) {
+    harness::FreshGame game{harness::Outward::recorded_only};
+    std::memset(&current_creature, 0x5A, sizeof current_creature);
+    clear_creature();
+    const CreatureRecord& c = current_creature;
+    EXPECT_EQ(c.body_class, 0);
+    EXPECT_EQ(c.culture, 255);
+    EXPECT_EQ(c.Kerroin, 30);
+    EXPECT_EQ(c.smt, 14);
+    EXPECT_EQ(c.hrg, 14);
+    EXPECT_EQ(c.attitude_class, 3);
+    EXPECT_EQ(c.disposition, 3);
+    EXPECT_EQ(c.daily_rhythm, 1);
+    EXPECT_EQ(c.temper_class, 2);
+    EXPECT_EQ(c.group_habit, 1);
+    EXPECT_EQ(c.speed_base, 60);
+    EXPECT_EQ(c.generation_byte, 2);
+    EXPECT_FLOAT_EQ(c.meat_yield, 0.45f);
+    EXPECT_FLOAT_EQ(c.carcass_factor, 30.0f);
+    EXPECT_STREQ(c.aggression_sound, "whimper");
+    EXPECT_STREQ(c.sound_name, "mumble");
+    EXPECT_STREQ(c.attack_words[0], "kick");
+    EXPECT_EQ(c.attack_impact_limits[0], 12);
+    EXPECT_EQ(c.attack_impact_limits[1], 30);
+    EXPECT_EQ(c.attack_impact_limits[2], 30);
+    EXPECT_GE(c.attack_skills[0], 30);
+    EXPECT_LT(c.attack_skills[0], 60);
+    EXPECT_GE(c.Pakene, 50);
+    EXPECT_LT(c.Pakene, 100);
+    EXPECT_EQ(c.day_stored, -1);
+    EXPECT_EQ(c.opponent, -1);
+    EXPECT_EQ(c.meat_nutrients[0], 0);
+    EXPECT_EQ(c.meat_nutrients[1], 3);
+    EXPECT_EQ(c.meat_nutrients[2], 15);
+    EXPECT_EQ(c.kind_name[0], 0);
+    EXPECT_EQ(c.carried_ids[19], 0);
+    EXPECT_EQ(c.reserved1364[19], 0);
+}
+
+TEST(CreatureRecord, TheTemplateCopyByKind) {
+    harness::FreshGame game{harness::Outward::recorded_only};
+    creature_templates[520].body_class = 1;
+    std::strcpy(creature_templates[520].kind_name, "Woman");
+    creature_templates[300].body_class = 0;
+    struct Case {
+        int kind;
+        int fresh;
+        const char* name;  // of the current creature afterwards
+    };
+    const Case cases[] = {{1000, 0, "before"}, {-1, 1, "before"}, {520, 0, "Woman"}, {300, 1, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::memset(&current_creature, 0, sizeof current_creature);
+        std::strcpy(current_creature.kind_name, "before");
+        copy_creature_template(c.kind, c.fresh);
+        EXPECT_STREQ(current_creature.kind_name, c.name);
+    }
 }
 
 }  // namespace

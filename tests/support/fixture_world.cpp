@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/entry_kinds.h"
+#include "creatures/creature_record.h"
 #include "core/player_record.h"
 #include "support/fixture_character.h"
 #include "world/layers.h"
@@ -69,6 +70,18 @@ bool write_bytes(const char* path, const void* data, std::size_t size) {
   return std::fclose(f) == 0 && written;
 }
 
+namespace {
+
+// Free slots enough that map entry does not grow the file.
+constexpr int fixture_creature_slots = 100;
+
+bool write_empty_creature_file(const std::string& dir) {
+  std::vector<uint8_t> slots(fixture_creature_slots * sizeof(CreatureRecord), 0);
+  return write_bytes((dir + "/" + dir + ".CRS").c_str(), slots.data(), slots.size());
+}
+
+}  // namespace
+
 bool write_world_files(const char* character_dir) {
   mkdir(character_dir, 0755);
   const FixtureWorld& w = fixture_world();
@@ -76,7 +89,8 @@ bool write_world_files(const char* character_dir) {
   return write_bytes((dir + "/WORLD.DAT").c_str(), w.terrain.data(), w.terrain.size()) &&
          write_bytes((dir + "/WORLD.PLM").c_str(), w.memory.data(), w.memory.size()) &&
          write_bytes((dir + "/DATA.DAT").c_str(), w.entries.data(), w.entries.size()) &&
-         write_bytes((dir + "/kulttuuri.dat").c_str(), w.cultures.data(), w.cultures.size());
+         write_bytes((dir + "/kulttuuri.dat").c_str(), w.cultures.data(), w.cultures.size()) &&
+         write_empty_creature_file(dir);
 }
 
 bool write_fixture_character_with_world(const char* name) {

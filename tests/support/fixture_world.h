@@ -22,7 +22,8 @@ struct FixtureWorld {
 const FixtureWorld& fixture_world();
 
 // Writes "WORLD.DAT", "WORLD.PLM", "DATA.DAT" and "kulttuuri.dat" of the
-// fixture world into the directory, made if missing.
+// fixture world into the directory, made if missing, and a creature file of
+// free slots named for the directory (as a character's directory is).
 bool write_world_files(const char* character_dir);
 
 // Writes raw bytes as a whole file (for damaged and short files in tests).

@@ -16,6 +16,8 @@
 #include "world/map_files.h"
 #include "world/markers.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
+#include "world/zoom_store.h"
 
 namespace map_change_test {
 
@@ -29,6 +31,23 @@ std::string read_file(const char* path) {
   while ((c = std::fgetc(f)) != EOF) text.push_back(static_cast<char>(c));
   std::fclose(f);
   return text;
+}
+
+int plain_map_terrain = terrain_coniferous_forest;
+std::vector<std::pair<int, int>> plain_built_cells;
+
+int lay_plain_map(int world_x, int world_y, int) {
+  plain_built_cells.emplace_back(world_x, world_y);
+  if (zoom_index_find(world_x, world_y) != 0) return 0;  // a known cell keeps its map
+  ZoomMap_Clear();
+  std::memset(local_map_buffer.terrain_plane, plain_map_terrain, sizeof local_map_buffer.terrain_plane);
+  save_zoommap(world_x, world_y, 1);
+  return 0;
+}
+
+void pass_with_key(SDLKey key) {
+  harness::push_key(key);
+  game_loop_pass();
 }
 
 int record_build(int world_x, int world_y, int extra) {

@@ -2,6 +2,7 @@
 // builder that records each build with the "RNDHOUSE.DAT" it was given.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/harness.h"
@@ -15,6 +16,15 @@ struct Build {
 extern std::vector<Build> builds;
 
 int record_build(int world_x, int world_y, int extra);
+
+// The stand-in builder of the scripted runs: a cell the store does not hold yet
+// becomes a map of plain_map_terrain (a forest unless a test says otherwise);
+// every cell asked for is recorded in plain_built_cells.
+extern int plain_map_terrain;
+extern std::vector<std::pair<int, int>> plain_built_cells;
+int lay_plain_map(int world_x, int world_y, int extra);
+// One pass of the game loop with one key to read.
+void pass_with_key(SDLKey key);
 std::string read_file(const char* path);
 
 // A fresh game with the fixture character on the world map at (x, y), its

@@ -15,6 +15,7 @@
 #include "core/player_record.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
+#include "support/map_change_fixture.h"
 #include "world/layers.h"
 #include "world/map_change.h"
 #include "world/map_files.h"
@@ -26,22 +27,9 @@ namespace {
 
 constexpr int STONE_ID = 13;  // a kind id: it names the thing without a unique row
 
-std::vector<std::pair<int, int>> built_cells;
-
-int lay_plain_map(int world_x, int world_y, int) {
-  built_cells.emplace_back(world_x, world_y);
-  if (zoom_index_find(world_x, world_y) != 0) return 0;  // a known cell keeps its map
-  ZoomMap_Clear();
-  std::memset(local_map_buffer.terrain_plane, terrain_coniferous_forest, sizeof local_map_buffer.terrain_plane);
-  save_zoommap(world_x, world_y, 1);
-  return 0;
-}
-
-// One pass of the loop with one key to read.
-void pass_with_key(SDLKey key) {
-  harness::push_key(key);
-  game_loop_pass();
-}
+using map_change_test::lay_plain_map;
+using map_change_test::pass_with_key;
+std::vector<std::pair<int, int>>& built_cells = map_change_test::plain_built_cells;
 
 int item_at(int x, int y) {
   for (int row = 0; row < kCrdataRows; ++row)
@@ -61,6 +49,7 @@ class MapChangeRun : public ::testing::Test {
     ASSERT_TRUE(harness::write_fixture_directory());
     ASSERT_EQ(enter_world(), 0);
     built_cells.clear();
+    map_change_test::plain_map_terrain = terrain_coniferous_forest;
     set_local_map_builder(lay_plain_map);
   }
   void TearDown() override { set_local_map_builder(nullptr); }

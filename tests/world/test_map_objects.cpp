@@ -4,6 +4,7 @@
 
 #include "core/objects.h"
 #include "creatures/creature_record.h"
+#include "creatures/creatures.h"
 #include "support/builders.h"
 #include "view_fixture.h"
 #include "world/map_objects.h"
@@ -85,8 +86,8 @@ TEST_F(MapObjects, EveryKindDrawsItsPicture) {
   add(PX - 4, PY - 4, 9, unique(5, 42, 11));      // a plant patch, growing
   add(PX - 2, PY - 4, 27, 392);                   // a big deadfall, set
   // Templates are not built yet: the kind's picture comes from the current creature copy.
-  current_creature.sprite_tile = 1049;
-  current_creature.Paino = 200.0f;
+  creature_templates[605].sprite_tile = 1049;
+  creature_templates[605].Paino = 200.0f;
   add(PX + 4, PY - 4, entry_group, 605);                   // a world event: a bear
   add(PX + 8, PY - 4, entry_building_site, 13);                   // a building site of a spruce
   update_view();
@@ -166,7 +167,7 @@ TEST_F(MapObjects, WorldMarkersShowNearThePlayer) {
 namespace {
 
 TEST_F(MapObjects, TracksFadeWithAgeAndDistance) {
-  current_creature.sprite_tile = 1035;
+  creature_templates[611].sprite_tile = 1035;
   player_record.total_minutes = 1000;
   struct Case {
     int dx, minutes_ago, alpha;
@@ -188,15 +189,15 @@ TEST_F(MapObjects, TracksFadeWithAgeAndDistance) {
 }
 
 TEST_F(MapObjects, LightEventFiguresShowOnlyWhenSeeingThrough) {
-  current_creature.sprite_tile = 1053;
-  current_creature.Paino = 3.0f;
+  creature_templates[604].sprite_tile = 1053;
+  creature_templates[604].Paino = 3.0f;
   CrdataEntry& e = add(PX + 2, PY - 2, entry_group, 604);
   const int row = static_cast<int>(&e - crdata);
   EXPECT_EQ(event_figure_visible(e.x, e.y, row), 0);
   see_through_mode = 1;
   EXPECT_EQ(event_figure_visible(e.x, e.y, row), 1);
   see_through_mode = 0;
-  current_creature.Paino = 50.0f;
+  creature_templates[604].Paino = 50.0f;
   EXPECT_EQ(event_figure_visible(e.x, e.y, row), 1);
   put(e.x, e.y, 15);
   EXPECT_EQ(event_figure_visible(e.x, e.y, row), 0) << "hidden in a forest";

@@ -1,5 +1,5 @@
-// Fakes of placeholder services that the landing and pet code ask: the water
-// under a square, whether a thing floats, and the game-course events.
+// Fakes of placeholder services that the landing and pet code ask: whether a
+// thing floats, and the game-course events.
 #include "fakes.h"
 
 #include "creatures/creatures.h"
@@ -10,12 +10,10 @@
 namespace fakes {
 
 std::vector<int> course_events;
-std::vector<std::pair<int, int>> water_squares;
 std::vector<int> floating_ids;
 
 void reset() {
   course_events.clear();
-  water_squares.clear();
   floating_ids.clear();
 }
 
@@ -23,11 +21,6 @@ void reset() {
 
 using namespace fakes;
 
-int water_at(int x, int y) {
-  for (const auto& square : water_squares)
-    if (square.first == x && square.second == y) return 1;
-  return 0;
-}
 int item_floats(int object_id) {
   for (int id : floating_ids)
     if (id == object_id) return 1;

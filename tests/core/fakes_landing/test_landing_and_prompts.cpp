@@ -1,5 +1,5 @@
-// Landing in water, leashing a pet and discarding items: the water and the
-// floating of things played by fakes, the prompts scripted and the messages
+// Landing in water, leashing a pet and discarding items: the floating of
+// things played by fakes, the prompts scripted and the messages
 // read back through the harness.
 #include <gtest/gtest.h>
 
@@ -24,8 +24,16 @@
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
 
 namespace {
+
+// Open water on the square: a lake in June.
+void make_water(int x, int y) {
+    player_record.month = 6;
+    build_terrain_table(player_record.month);
+    world_layers.terrain_layer[layer_index(x, y)] = terrain_water_182;
+}
 
 class Fakes : public ::testing::Test {
 protected:
@@ -44,7 +52,7 @@ protected:
 
 TEST_F(Fakes, ItemsInWaterFloatOrSink) {
     int log = harness::unique_object(0, category_timber, "Log"), axe = harness::unique_object(1, category_weapon, "Axe");
-    fakes::water_squares = {{150, 150}};
+    make_water(150, 150);
     fakes::floating_ids = {log};
     add_crdata_entry(entry_item, 150, 150, log, 1);
     int sunk = add_crdata_entry(entry_item, 150, 150, axe, 1);
@@ -56,7 +64,7 @@ TEST_F(Fakes, ItemsInWaterFloatOrSink) {
 
 TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
     int log = harness::unique_object(0, category_timber, "Log");
-    fakes::water_squares = {{150, 150}};
+    make_water(150, 150);
     fakes::floating_ids = {log};
     build_terrain_table(player_record.month);
     int wet = 0;
@@ -74,7 +82,7 @@ TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
 
 TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
     int stone = harness::unique_object(0, category_weapon, "Stone");
-    fakes::water_squares = {{160, 160}};
+    make_water(160, 160);
     aseta_heitetty_esine(160, 160, stone);
     EXPECT_EQ(target_square.x, 160);
     EXPECT_EQ(crdata[0].TYPE, entry_deleted) << "a stone sinks";

@@ -1,0 +1,172 @@
+// Whether a creature may enter a cell, and the slope rule the player shares.
+#include <cmath>
+
+#include "core/bits.h"
+#include "core/creature_predicates.h"
+#include "core/crdata.h"
+#include "core/debug_console.h"
+#include "core/player_record.h"
+#include "core/random.h"
+#include "creatures/creature_kinds.h"
+#include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
+#include "creatures/creatures.h"
+#include "health/health.h"
+#include "wilderness/wilderness.h"
+#include "world/layers.h"
+#include "world/terrain.h"
+
+namespace {
+
+// Local-map cells a creature may step on: the block less a one-cell rim.
+constexpr int local_step_low = 73;
+constexpr int local_step_high = 391;
+// A leashed animal farther than this from the player is pulled behind him.
+constexpr int leash_length = 2;
+constexpr float fence_crossing_weight = 10.0f;
+constexpr int player_climb_limit = 2;
+constexpr int agility_per_climb = 7;
+
+constexpr int fence_crossing_kinds[] = {creature_kind_glutton, creature_kind_bear, creature_kind_lynx,
+                                        creature_kind_wolf};
+
+int chebyshev(int x1, int y1, int x2, int y2) {
+  int dx = absolute(x1 - x2), dy = absolute(y1 - y2);
+  return dx > dy ? dx : dy;
+}
+
+bool is_fence_crossing_kind(int kind) {
+  for (int k : fence_crossing_kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+// The trap checks of the target and of the creature's own cell.
+int trap_and_blocker_rule(int row, int own_x, int own_y, int x, int y, int act, int c, bool& held) {
+  for (int r = 0; r < kCrdataRows; ++r) {
+    const CrdataEntry& e = crdata[r];
+    if (e.x == x && e.y == y) {
+      if (e.TYPE == entry_trap && e.Activity == activity_trap_armed && act) {
+        if (!trap_catches(r, row)) return step_refused;
+        walk_into_trap(row, x, y);
+      }
+      if (e.TYPE == entry_creature || e.TYPE == entry_fire) return step_refused;
+    }
+    if (e.x == own_x && e.y == own_y && e.TYPE == entry_trap && e.Activity == activity_trap_triggered) {
+      if (act && trap_holds(r, row)) {
+        held = true;
+        return step_held;
+      }
+      if (act) release_trap(r);
+      c = step_free;
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
+int animal_crosses_fence(int row, int x, int y) {
+  if (get_terrain(x, y) != terrain_fence || row < 0 || row >= live_creature_rows) return step_obstacle;
+  const CreatureRecord& c = creature_table[row];
+  if (c.body_class == body_person) return step_obstacle;
+  if (c.Paino < fence_crossing_weight) return step_free;
+  if (!is_fence_crossing_kind(c.kind_code)) return step_obstacle;
+  if (get_terrain(creature_x(row), creature_y(row)) == terrain_fence) return step_obstacle;
+  bool roused = is_escaping(row) || is_aggressive(row);
+  bool hungry = is_hunting_or_eating(row) && c.energy < static_cast<int>(std::ceil(max_energy(row) * 0.1));
+  return roused || hungry ? step_free : step_obstacle;
+}
+
+int slope_step_check(int who, int from_x, int from_y, int to_x, int to_y) {
+  if (is_world_map()) return 0;
+  if (terrain_has_flag(get_terrain(from_x, from_y), T_WATER) && terrain_has_flag(get_terrain(to_x, to_y), T_WATER)) {
+    return 0;
+  }
+  if (get_terrain(to_x, to_y) == terrain_high_cliff) return slope_too_steep;
+  int d = absolute(height_at(from_x, from_y) - height_at(to_x, to_y));
+  if (d == 0) return 0;
+  int limit = player_climb_limit;
+  if (who >= 0 && who < live_creature_rows) {
+    limit = creature_table[who].agi / agility_per_climb;
+    if (limit < 1) limit = 1;
+  }
+  return d <= limit ? d : slope_too_steep;
+}
+
+int creature_step_rule(int row, int x, int y, int act) {
+  if (row < 0 || row >= live_creature_rows) return step_refused;
+  CreatureRecord& cr = creature_table[row];
+  int entry_row = creature_crdata_row(row);
+  int own_x = entry_row >= 0 ? crdata[entry_row].x : 0;
+  int own_y = entry_row >= 0 ? crdata[entry_row].y : 0;
+  if (!is_world_map() && (x < local_step_low || x > local_step_high || y < local_step_low || y > local_step_high)) {
+    return step_refused;
+  }
+  int code = get_terrain(x, y);
+  if (cr.state == state_at_home && code != terrain_inside_of_a_building) return step_refused;
+  if (cr.role_code == role_tied_pet) {
+    if (chebyshev(own_x, own_y, player_x, player_y) > leash_length) {
+      if (entry_row >= 0) {
+        crdata[entry_row].x = static_cast<uint16_t>(player_x - dir_dx(facing));
+        crdata[entry_row].y = static_cast<uint16_t>(player_y - dir_dy(facing));
+      }
+      return step_free;
+    }
+    if (chebyshev(x, y, player_x, player_y) > 1) return step_refused;
+  }
+  if (x == player_x && y == player_y) return step_refused;
+  int c = terrain_has_flag(code, T_IMPASSABLE) ? step_obstacle : step_free;
+  if (code == terrain_fence && c == step_obstacle) {
+    if (cr.body_class == body_person) {
+      if (is_aggressive(row) || is_escaping(row) || companion_follow(row, 0)) c = step_free;
+    } else if (animal_crosses_fence(row, x, y) == step_free) {
+      c = step_free;
+    }
+  }
+  bool flying = cr.movement_type == mover_water;
+  if (flying && !terrain_has_flag(code, T_BUILT)) c = step_free;
+  if (terrain_has_flag(code, T_WATER)) {
+    // The creature's own habitat: a swimmer or a water bird takes to any water.
+    bool water_creature = cr.habitat == habitat_swimmer || cr.habitat == habitat_water_fowl;
+    if (water_creature || flying) {
+      c = step_free;
+    } else if (water_at(x, y)) {
+      bool player_afloat = player_record.movement_mode == movement_swimming ||
+                           player_record.movement_mode == movement_by_boat;
+      if (companion_follow(row, 0) && (player_afloat || water_at(own_x, own_y))) c = step_free;
+    } else if (c == step_obstacle) {
+      c = step_free;  // frozen over
+    }
+  }
+  if (cr.movement_type == mover_in_tree) {
+    if (terrain_has_flag(code, T_TREES)) {
+      c = step_free;
+    } else if (is_escaping(row)) {
+      return step_refused;
+    }
+  }
+  bool stays = false;
+  if (code == terrain_door && cr.dex != 0) {
+    c = step_free;
+    if (act) {
+      set_terrain(x, y, terrain_open_door);
+      show_creature_event(row, "DO_OPEN_DOOR");
+      stays = true;
+    }
+  }
+  bool held = false;
+  c = trap_and_blocker_rule(row, own_x, own_y, x, y, act, c, held);
+  if (c == step_refused || held) return c;
+  int u = slope_step_check(row, own_x, own_y, x, y);
+  if (u == slope_too_steep) return step_refused;
+  if (!act || c != step_free) return c;
+  if (random_below(2) == 0 && random_below(u) != 0) return step_free;
+  if (freeze_creatures || stays || entry_row < 0) return step_free;
+  crdata[entry_row].x = static_cast<uint16_t>(x);
+  crdata[entry_row].y = static_cast<uint16_t>(y);
+  set_creature_turn_flag(row, turn_flag_moved);
+  if (cr.movement_type == mover_in_tree && !terrain_has_flag(code, T_TREES)) cr.movement_type = mover_ground;
+  if (!is_world_map() && cr.movement_type == mover_ground) lay_creature_tracks(row, own_x, own_y, x, y);
+  return step_free;
+}

@@ -1,0 +1,19 @@
+// What the fakes of this program record and answer.
+#pragma once
+#include <vector>
+
+namespace fakes {
+
+// The live rows woken and made to give way.
+extern std::vector<int> woken;
+extern std::vector<int> fled;
+// Kinds generated; a kind listed in empty_kinds generates nothing (the
+// cleared record), as generation does until it is built.
+extern std::vector<int> generated;
+extern std::vector<int> empty_kinds;
+// The result of the next swimming turns, in order; 2 once they run out.
+extern std::vector<int> swimming_results;
+
+void reset();
+
+}  // namespace fakes

@@ -1,0 +1,163 @@
+// The player's step: what it costs in time, what stands in its way, the
+// world's border and the middle local maps.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/crdata.h"
+#include "core/game_clock.h"
+#include "core/game_loop.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
+#include "creatures/creatures.h"
+#include "fakes.h"
+#include "screen/messages.h"
+#include "support/builders.h"
+#include "support/harness.h"
+#include "support/step_fixture.h"
+#include "world/map_files.h"
+#include "world/terrain_codes.h"
+
+namespace {
+
+class PlayerStep : public ::testing::Test {
+ protected:
+  harness::FreshGame game{harness::Outward::recorded_only};
+  void SetUp() override {
+    fakes::reset();
+    harness::copy_game_file("messages");
+    player_record.speed = 12;
+    player_record.movement_mode = movement_walking;
+  }
+  static int seconds_of_step() {
+    seconds_accumulator = 0;
+    int minutes = player_record.total_minutes;
+    EXPECT_EQ(player_step(+1), 1);
+    return (player_record.total_minutes - minutes) * 60 + seconds_accumulator;
+  }
+};
+
+TEST_F(PlayerStep, AStepTakesTheTimeOfItsTerrain) {
+  struct Case {
+    bool world;
+    int code;
+    int mode;
+    int seconds;
+  };
+  const Case cases[] = {
+      {false, terrain_ground, movement_walking, 2},
+      {false, terrain_unnamed_249, movement_walking, 2},
+      {false, terrain_hill, movement_walking, 8},
+      {false, terrain_water_182, movement_swimming, 18},
+      {true, terrain_ground, movement_walking, 2 * 60},
+      {true, terrain_coniferous_forest, movement_walking, 2 * 60},
+      {true, terrain_hill, movement_walking, 6 * 60},
+      {true, terrain_mountain, movement_walking, 6 * 60},
+      {true, terrain_pine_mire, movement_walking, 6 * 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.world ? "world " : "local ") << c.code);
+    if (c.world) {
+      harness::flat_world_map(c.code);
+    } else {
+      harness::flat_local_map(c.code);
+    }
+    player_record.movement_mode = static_cast<uint8_t>(c.mode);
+    EXPECT_EQ(seconds_of_step(), c.seconds);
+    EXPECT_EQ(turn_spent, turn_step);
+  }
+}
+
+TEST_F(PlayerStep, CreaturesInTheWay) {
+  struct Case {
+    const char* what;
+    int state;
+    int owner;
+    int movement_type;
+    int result;
+    bool moved;
+    std::vector<int> woken, fled;
+  };
+  const Case cases[] = {
+      {"a sleeper wakes and the turn passes", state_asleep, creature_nobody, mover_ground, 0, false, {0}, {}},
+      {"a pet gives way", state_normal, creature_the_player, mover_ground, 1, true, {}, {0}},
+      {"a flier does not block", state_normal, creature_nobody, mover_water, 1, true, {}, {}},
+      {"anyone else blocks", state_normal, creature_nobody, mover_ground, 0, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fakes::reset();
+    harness::flat_local_map(terrain_ground, 230, 230, 0);
+    CreatureRecord& animal = harness::creature(0, 2);
+    animal.state = static_cast<uint8_t>(c.state);
+    animal.OMISTAJA = c.owner;
+    animal.movement_type = c.movement_type;
+    harness::only_entries({harness::entry(entry_creature, 231, 230, 1000)});
+    turn_spent = turn_free;
+    EXPECT_EQ(player_step(+1), c.result);
+    EXPECT_EQ(player_x == 231, c.moved);
+    EXPECT_EQ(turn_spent, c.moved ? turn_step : turn_plain);
+    EXPECT_EQ(fakes::woken, c.woken);
+    EXPECT_EQ(fakes::fled, c.fled);
+  }
+}
+
+TEST_F(PlayerStep, FrozenWaterIsWalkedOnAndOpenWaterRefused) {
+  struct Case {
+    int month;
+    int result;
+  };
+  for (const Case& c : {Case{1, 1}, Case{7, 0}}) {
+    SCOPED_TRACE(c.month);
+    player_record.month = static_cast<uint8_t>(c.month);
+    harness::flat_local_map(terrain_ground, 230, 230, 0);
+    harness::put_terrain(231, 230, terrain_water_244);
+    EXPECT_EQ(player_step(+1), c.result);
+  }
+  EXPECT_TRUE(harness::shown("There's water there"));
+}
+
+TEST_F(PlayerStep, TheWorldBorderLetsTheStepAwayFromIt) {
+  struct Case {
+    int facing_to;
+    int x_after;
+  };
+  for (const Case& c : {Case{0, 31}, Case{4, 30}}) {
+    SCOPED_TRACE(c.facing_to);
+    harness::forget_shown();
+    forget_last_message();
+    harness::flat_world_map(terrain_ground, 30, 700, c.facing_to);
+    player_step(+1);
+    EXPECT_EQ(player_x, c.x_after);
+    EXPECT_EQ(player_record.block_world_x, c.x_after);
+    EXPECT_TRUE(harness::shown("dare not to go further"));
+  }
+}
+
+TEST_F(PlayerStep, LeavingTheMiddleMapsAsksForARecentring) {
+  for (int from : {327, 328}) {
+    SCOPED_TRACE(from);
+    recentre_pending = 0;
+    harness::flat_local_map(terrain_ground, from, 230, 0);
+    player_step(+1);
+    EXPECT_EQ(recentre_pending, from == 328 ? 1 : 0);
+  }
+}
+
+TEST_F(PlayerStep, ABackStepGoesAgainstTheFacingAndRemembersIt) {
+  harness::flat_local_map(terrain_ground, 230, 230, 2);
+  EXPECT_EQ(player_step(-1), 1);
+  EXPECT_EQ(player_y, 231);
+  EXPECT_EQ(last_step_direction, 6);
+}
+
+TEST_F(PlayerStep, ASwimmerWhoFailsBadlyMakesNoProgress) {
+  harness::flat_local_map(terrain_water_182, 230, 230, 0);
+  player_record.movement_mode = movement_swimming;
+  fakes::swimming_results = {0};
+  EXPECT_EQ(player_step(+1), -1);
+  EXPECT_EQ(player_x, 230);
+}
+
+}  // namespace
