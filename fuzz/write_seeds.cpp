@@ -13,6 +13,8 @@
 #include "creatures/creature_record.h"
 #include "fuzz_character_dir.h"
 #include "fuzz_support.h"
+#include "gameflow/ancestors.h"
+#include "gameflow/gameflow.h"
 #include "screen/list_widget.h"
 #include "screen/logs.h"
 #include "world/markers.h"
@@ -70,6 +72,23 @@ void text_seeds() {
     seed("console_line", std::string(line).substr(0, std::string(line).find_first_of(" \r")), line);
 }
 
+void game_flow_seeds() {
+  read_setup(0);
+  seed("setup", "defaults", fuzz::read_file("SETUP.ZAV"));
+  seed("game_info", "GAME.NFO", fuzz::read_file("GAME.NFO"));
+  read_ancestors_file();
+  ancestors_table[0] = empty_ancestor_row();
+  copy_text(ancestors_table[0].name, sizeof ancestors_table[0].name, "Aino Kaumolainen");
+  copy_text(ancestors_table[0].cause, sizeof ancestors_table[0].cause, "You drowned.");
+  ancestors_table[0].days = 100;
+  ancestors_table[0].average = 30;
+  ancestors_table[0].distance = 12.2f;
+  ancestors_table[0].score = 413;
+  enter_ancestor();
+  write_ancestors_file();
+  seed("ancestors", "ZAV.HSC", fuzz::read_file("ZAV.HSC"));
+}
+
 void log_seed() {
   copy_text(character_stem, sizeof character_stem, "SEEDLOG");
   fs::create_directories("SEEDLOG");
@@ -124,6 +143,7 @@ int main(int argc, char** argv) {
   fuzz::begin_input();
   list_seeds();
   text_seeds();
+  game_flow_seeds();
   log_seed();
   character_seeds();
   std::printf("seeds written under %s\n", out_root.c_str());
