@@ -65,6 +65,10 @@ void text_seeds() {
   seed("font", "ZAV.FNT", fuzz::read_file("ZAV.FNT"));
   seed("notes", "NOTES.STD", fuzz::read_file("NOTES.STD"));
   seed("screen_info", "zav_scrinfo.txt", fuzz::read_file("gameinfo/zav_scrinfo.txt"));
+  seed("flora", "wild", fuzz::read_file("flora_wild.txt"));
+  seed("flora", "fields", fuzz::read_file("flora_fields.txt"));
+  seed("flora", "small", ".Cloudberry. :42: (3) [berry]\n[NAME:cloudberry][CARB:8]\n\n"
+                         ".Tuber. [root] [berry] (70)\n[SIZE:XL][EFFECT_RAW:nausea  stimulant]\n");
   seed("templates", "core", "BURIED_IN_BOG\n" + fuzz::read_file("messages/zav_core.txt"));
   seed("templates", "screen", "LOG_WRITE_FAILED\n" + fuzz::read_file("messages/zav_screen.txt"));
   seed("templates", "turn", "SOUND_DISAGREEMENT\n" + fuzz::read_file("messages/zav_turn.txt"));
