@@ -42,6 +42,7 @@ FAMILIES = {
     "src/core/actions.h": ("action_",),
     "src/world/culture_codes.h": ("culture_",),
     "src/gameflow/creation_modes.h": ("creation_",),
+    "src/world/ground_codes.h": ("cover_", "bedrock_"),
 }
 
 # Words that may stand beside a code's own words in the name of a copy

@@ -52,3 +52,11 @@ int rituals_command() { return 0; }
 // No flora files are read yet: the kind table holds the built-in kinds only.
 void load_flora_unique_names() {}
 void load_flora_definitions() {}
+
+char asciidata[2048] = {};
+char asciidata_header[400] = {};
+// No flora files are read yet: no block is found, every tag reads its default.
+void hae_asciidata(int, const char*) {
+  asciidata[0] = 0;
+  asciidata_header[0] = 0;
+}

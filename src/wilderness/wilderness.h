@@ -92,3 +92,11 @@ int rituals_command();
 void load_flora_unique_names();
 // Defines the plant kinds after the built-in kinds (save_object -1 and -2).
 void load_flora_definitions();
+// The body of the last flora block looked up, its lines joined; empty when
+// none was found, so every tag reads its default.
+extern char asciidata[2048];
+// The header line of the last flora block looked up.
+extern char asciidata_header[400];
+// Mode 1: looks up the flora block of the plant named exactly so in the flora
+// files and leaves it in asciidata and asciidata_header.
+void hae_asciidata(int mode, const char* name);

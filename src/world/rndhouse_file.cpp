@@ -74,4 +74,4 @@ void rndhouse(const char* environment, const char* mode_text, int number, int mo
   debug_log("terrain", "rndhouse completed");
 }
 
-void prepare_elevation(int world_x, int world_y) { build_elevation_field(world_y - 3, world_x - 3); }
+void prepare_elevation(int world_x, int world_y) { make_local_elevation(world_y - 3, world_x - 3); }
