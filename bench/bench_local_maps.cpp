@@ -50,8 +50,10 @@ void set_map_name(const char* name) {
   std::memcpy(player_record.map_name, name, std::strlen(name));
 }
 
-// A world of every generated terrain side by side.
-void mixed_world() {
+// A world of every generated terrain: with region 1 each cell differs from
+// its neighbours above and below (the most blending there can be), with a
+// larger region whole areas of one terrain meet at their edges.
+void mixed_world(int region = 1) {
   const int codes[] = {terrain_coniferous_forest, terrain_heathland,  terrain_open_mire, terrain_hill,
                        terrain_water_183,         terrain_spruce_mire, terrain_cliff,     terrain_field,
                        terrain_lichenous_pine_forest, terrain_pine_mire, terrain_thicket, terrain_cave};
@@ -59,7 +61,7 @@ void mixed_world() {
     for (int x = 0; x < 3073; ++x) {
       int i = layer_index(x, y);
       if (i < 0) continue;
-      uint8_t code = static_cast<uint8_t>(codes[(x / 2 + y * 5) % 12]);
+      uint8_t code = static_cast<uint8_t>(region == 1 ? codes[(x / 2 + y * 5) % 12] : codes[(x / region + y / region * 5) % 12]);
       world_layers.terrain_layer[i] = code;
       world_layers.world_terrain[i] = code;
     }
@@ -75,7 +77,7 @@ void forget_store() {
 void BM_ZoomIntoUnstoredBlock(benchmark::State& state) {
   BenchDir dir;
   set_map_name("BIGMAP");
-  mixed_world();
+  mixed_world(static_cast<int>(state.range(0)));
   if (!save_map("BIGMAP")) std::abort();
   load_map("BIGMAP");
   set_local_map_builder(nullptr);
@@ -96,7 +98,8 @@ void BM_ZoomIntoUnstoredBlock(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ZoomIntoUnstoredBlock)->Unit(benchmark::kMillisecond);
+// Cells of 1 and 3 x 3 world cells of one terrain.
+BENCHMARK(BM_ZoomIntoUnstoredBlock)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_TerrainMake(benchmark::State& state) {
   BenchDir dir;

@@ -396,3 +396,54 @@ TEST_F(LocalMaps, ShoreDistanceAndNeighbourhoods) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalMaps, PlantsGrowOnlyInTheirRegions) {
+  set_world(cell_x, cell_y, terrain_heathland);
+  PlantPlacement p;
+  p.habitat = terrain_table[terrain_heathland].habitat;
+  ASSERT_NE(p.habitat, 0u);
+  struct Case {
+    const char* region;
+    int wx, wy;
+    bool grows;
+  };
+  const Case cases[] = {
+      {"", 10, 10, true},          {"north", 500, 899, true},  {"north", 500, 900, false},
+      {"east", 1001, 851, true},   {"east", 1000, 851, false}, {"east", 1500, 850, false},
+      {"west", 1199, 851, true},   {"west", 1200, 851, false}, {"south", 1000, 2047, false},
+      {"south north", 100, 100, true}, {"East", 1500, 1500, true},
+  };
+  for (const Case& c : cases) {
+    std::strcpy(p.region, c.region);
+    EXPECT_EQ(plant_suits_cell(p, c.wx, c.wy), c.grows) << c.region << " " << c.wx << "," << c.wy;
+  }
+  p.region[0] = 0;
+  p.habitat = H_WETLAND;
+  set_world(cell_x, cell_y, terrain_water_183);
+  local_map_build.water_neighbour_habitat = terrain_table[terrain_heathland].habitat;
+  EXPECT_TRUE(plant_suits_cell(p, 10, 10)) << "a lake with land neighbours suits wetland plants";
+}
+
+}  // namespace
+
+#include "support/map_change_fixture.h"
+#include "world/map_change.h"
+
+namespace {
+
+TEST(ZoomIntoUnstoredBlock, BuildsAndStoresEveryLocalMap) {
+  map_change_test::OnWorldMap world(1000, 700);
+  set_local_map_builder(nullptr);
+  world.set_cell(1000, 700, terrain_heathland);
+  terrain_map(0, 0);
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) EXPECT_NE(zoom_index_find(1000 + dx, 700 + dy), 0) << dx << "," << dy;
+  ASSERT_EQ(load_zoommap(1000, 700), zoom_loaded);
+  EXPECT_GT(count_code(local_map_buffer.terrain_plane, terrain_pine), 20);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_TRUE(local_map_buffer.height_plane[y][x] >= 1);
+}
+
+}  // namespace
