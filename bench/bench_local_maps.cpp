@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench_dir.h"
 #include "core/file_utils.h"
 #include "core/game_loop.h"
 #include "core/map_entry.h"
@@ -25,30 +26,6 @@
 #include "worldgen/worldgen.h"
 
 namespace {
-
-struct BenchDir {
-  std::string root;
-  BenchDir() {
-    char pattern[] = "/tmp/bench_local_maps_XXXXXX";
-    root = mkdtemp(pattern);
-    if (chdir(root.c_str()) != 0) std::abort();
-    std::strcpy(character_stem, "BENCH");
-    mkdir("BENCH", 0755);
-    player_record.month = 6;
-    build_terrain_table(6);
-    define_object_kinds();
-    if (!copy_file(TARNVELD_GAME_DIR "/linedist.arr", "linedist.arr")) std::abort();
-  }
-  ~BenchDir() {
-    std::string command = "rm -rf '" + root + "'";
-    if (std::system(command.c_str()) != 0) std::abort();
-  }
-};
-
-void set_map_name(const char* name) {
-  std::memset(player_record.map_name, 0, sizeof player_record.map_name);
-  std::memcpy(player_record.map_name, name, std::strlen(name));
-}
 
 // A world of every generated terrain: with region 1 each cell differs from
 // its neighbours above and below (the most blending there can be), with a
@@ -75,7 +52,8 @@ void forget_store() {
 }
 
 void BM_ZoomIntoUnstoredBlock(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bench_local_maps");
+  define_object_kinds();
   set_map_name("BIGMAP");
   mixed_world(static_cast<int>(state.range(0)));
   if (!save_map("BIGMAP")) std::abort();
@@ -102,7 +80,8 @@ void BM_ZoomIntoUnstoredBlock(benchmark::State& state) {
 BENCHMARK(BM_ZoomIntoUnstoredBlock)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_TerrainMake(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bench_local_maps");
+  define_object_kinds();
   int code = static_cast<int>(state.range(0));
   std::memset(world_layers.world_terrain, code, LAYER_CELLS);
   world_layers.world_terrain[layer_index(1000, 699)] = terrain_heathland;
@@ -124,7 +103,8 @@ BENCHMARK(BM_TerrainMake)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_MakeLocalElevation(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bench_local_maps");
+  define_object_kinds();
   mixed_world();
   for (auto _ : state) {
     make_local_elevation(697, 997);

@@ -102,21 +102,17 @@ void random_blob(int x, int y, int type) {
   bool given = x != 0;
   switch (type) {
     case 1:
+    case 2: {
       if (!given) {
         cx = 16 + random_below(32);
         cy = 16 + random_below(32);
       }
-      w = 64 - random_below(16);
-      h = 64 - random_below(16);
+      int full = type == 1 ? 64 : 32;
+      int less = type == 1 ? 16 : 8;
+      w = full - random_below(less);
+      h = full - random_below(less);
       break;
-    case 2:
-      if (!given) {
-        cx = 16 + random_below(32);
-        cy = 16 + random_below(32);
-      }
-      w = 32 - random_below(8);
-      h = 32 - random_below(8);
-      break;
+    }
     case 4:
       w = 8 + random_below(8);
       h = 8 + random_below(8);

@@ -13,6 +13,7 @@
 #include "core/object_kinds.h"
 #include "core/player_record.h"
 #include "screen/draw.h"
+#include "screen/graphics_screen.h"
 #include "screen/sprites.h"
 #include "support/harness.h"
 #include "world/layers.h"
@@ -29,11 +30,6 @@ constexpr int cell_h = 20;
 class LocalMapPictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness::copy_game_file("truegfx");
-    harness::copy_game_file("ZAV.FNT");
-    harness::copy_game_file("palette.nfo");
-    graphics_initialised = 0;
-    init_graphics(0);
     load_sprites();
     build_terrain_table(7);
     derive_tile_variants();
@@ -83,7 +79,7 @@ class LocalMapPictures : public ::testing::Test {
   void set_world(int x, int y, int code) { world_layers.world_terrain[layer_index(x, y)] = static_cast<uint8_t>(code); }
 
   harness::FreshGame game_;
-  harness::HeadlessScreen screen_;
+  GraphicsScreen screen_;
 };
 
 TEST_F(LocalMapPictures, EachKindOfLand) {
