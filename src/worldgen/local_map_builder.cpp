@@ -210,20 +210,14 @@ void Viimeistele(int world_code) {
   debug_log("terrain_make", "Viimeistele() complete");
 }
 
-void terrain_make(const char* environment, const char* mode, const char* kind_text, const char* month_text) {
-  (void)month_text;  // the month changes nothing in a build
+namespace {
+
+// The passes of a cell built for the first time: blending, water, layouts,
+// the generator and the base fill, then rocks, wood and plants.
+void build_new_map() {
   LocalMapBuild& s = local_map_build;
   int x = s.world_x;
   int y = s.world_y;
-  s.water_neighbour_habitat = 0;
-  s.stored_map_unreadable = false;
-  s.known = zoom_index_find(x, y) != 0 ? 1 : 0;
-  log_line("terrain_make", "make: %d,%d TERRAIN_KNOWN: %d", x, y, s.known);
-  char word[sizeof s.environment];
-  copy_text(word, sizeof word, environment);
-  upper_in_place(word);
-  s.fill_style = fill_style_of(word);
-
   int c = world_terrain_at(x, y);
   std::memset(&KeptStripBuffer, 0, sizeof KeptStripBuffer);
   ZoomMap_Clear();
@@ -262,8 +256,28 @@ void terrain_make(const char* environment, const char* mode, const char* kind_te
   scatter_rocks_and_wood(2);
   debug_log("terrain_make", "terrain_vegetation() call");
   terrain_vegetation();
+}
 
-  if (s.known != 0) {
+}  // namespace
+
+void terrain_make(const char* environment, const char* mode, const char* kind_text, const char* month_text) {
+  (void)month_text;  // the month changes nothing in a build
+  LocalMapBuild& s = local_map_build;
+  int x = s.world_x;
+  int y = s.world_y;
+  s.water_neighbour_habitat = 0;
+  s.stored_map_unreadable = false;
+  s.known = zoom_index_find(x, y) != 0 ? 1 : 0;
+  log_line("terrain_make", "make: %d,%d TERRAIN_KNOWN: %d", x, y, s.known);
+  char word[sizeof s.environment];
+  copy_text(word, sizeof word, environment);
+  upper_in_place(word);
+  s.fill_style = fill_style_of(word);
+
+  // A known cell's stored map replaces whatever would be built, so it is not built.
+  if (s.known == 0) {
+    build_new_map();
+  } else {
     debug_log("terrain_make", "TERRAIN_KNOWN - load map");
     if (load_zoommap(x, y) != zoom_loaded) s.stored_map_unreadable = true;
   }
