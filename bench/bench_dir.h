@@ -8,8 +8,13 @@
 #include <cstring>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "core/file_utils.h"
+#include "core/game_loop.h"
+#include "core/map_entry.h"
 #include "core/player_record.h"
+#include "world/map_change.h"
 #include "world/terrain.h"
 
 struct BenchDir {
@@ -35,4 +40,18 @@ struct BenchDir {
 inline void set_map_name(const char* name) {
   std::memset(player_record.map_name, 0, sizeof player_record.map_name);
   std::memcpy(player_record.map_name, name, std::strlen(name));
+}
+
+// Zooms from world cell (1000, 700) into its local block and loads it (timed),
+// then out again to the same cell (untimed).
+inline void zoom_in_timed(benchmark::State& state) {
+  terrain_map(0, 0);
+  GetMap(0);
+  benchmark::DoNotOptimize(map_change_pending);
+  state.PauseTiming();
+  terrain_map(0, 0);
+  GetMap(0);
+  player_x = 1000;
+  player_y = 700;
+  state.ResumeTiming();
 }

@@ -65,15 +65,7 @@ void BM_ZoomIntoUnstoredBlock(benchmark::State& state) {
     state.PauseTiming();
     forget_store();
     state.ResumeTiming();
-    terrain_map(0, 0);
-    GetMap(0);
-    benchmark::DoNotOptimize(map_change_pending);
-    state.PauseTiming();
-    terrain_map(0, 0);  // and out again, untimed
-    GetMap(0);
-    player_x = 1000;
-    player_y = 700;
-    state.ResumeTiming();
+    zoom_in_timed(state);
   }
 }
 // Cells of 1 and 3 x 3 world cells of one terrain.

@@ -46,15 +46,7 @@ void BM_ZoomIntoStoredCell(benchmark::State& state) {
   player_x = 1000;
   player_y = 700;
   for (auto _ : state) {
-    terrain_map(0, 0);
-    GetMap(0);
-    benchmark::DoNotOptimize(map_change_pending);
-    state.PauseTiming();
-    terrain_map(0, 0);  // and out again, untimed
-    GetMap(0);
-    player_x = 1000;
-    player_y = 700;
-    state.ResumeTiming();
+    zoom_in_timed(state);
   }
   set_local_map_builder(nullptr);
 }
