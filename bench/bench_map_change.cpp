@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/crdata.h"
+#include "bench_dir.h"
 #include "core/file_utils.h"
 #include "core/creature_move.h"
 #include "core/game_loop.h"
@@ -26,34 +27,11 @@
 
 namespace {
 
-struct BenchDir {
-  std::string root;
-  BenchDir() {
-    char pattern[] = "/tmp/bench_map_change_XXXXXX";
-    root = mkdtemp(pattern);
-    if (chdir(root.c_str()) != 0) std::abort();
-    std::strcpy(character_stem, "BENCH");
-    mkdir("BENCH", 0755);
-    player_record.month = 6;
-    build_terrain_table(6);
-    if (!copy_file(TARNVELD_GAME_DIR "/linedist.arr", "linedist.arr")) std::abort();
-  }
-  ~BenchDir() {
-    std::string command = "rm -rf '" + root + "'";
-    if (std::system(command.c_str()) != 0) std::abort();
-  }
-};
-
-void set_map_name(const char* name) {
-  std::memset(player_record.map_name, 0, sizeof player_record.map_name);
-  std::memcpy(player_record.map_name, name, std::strlen(name));
-}
-
 // Every neighbour is stored, so the builder has nothing to generate.
 int stored_map(int, int, int) { return 0; }
 
 void BM_ZoomIntoStoredCell(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bench_map_change");
   set_map_name("BIGMAP");
   for (int i = 0; i < LAYER_CELLS; ++i) world_layers.terrain_layer[i] = static_cast<uint8_t>(i % 7 == 0 ? 182 : 15);
   if (!save_map("BIGMAP")) std::abort();
@@ -68,15 +46,7 @@ void BM_ZoomIntoStoredCell(benchmark::State& state) {
   player_x = 1000;
   player_y = 700;
   for (auto _ : state) {
-    terrain_map(0, 0);
-    GetMap(0);
-    benchmark::DoNotOptimize(map_change_pending);
-    state.PauseTiming();
-    terrain_map(0, 0);  // and out again, untimed
-    GetMap(0);
-    player_x = 1000;
-    player_y = 700;
-    state.ResumeTiming();
+    zoom_in_timed(state);
   }
   set_local_map_builder(nullptr);
 }
@@ -104,7 +74,7 @@ void make_world(int traps) {
 }
 
 void BM_EnterWorldMap(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bench_map_change");
   int traps = static_cast<int>(state.range(0));
   make_world(traps);
   std::string clean_world(LAYER_CELLS, '\x0f');
@@ -155,7 +125,7 @@ void fill_local_table() {
 }
 
 void BM_CreatureMoveFullLocalTable(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bench_map_change");
   set_map_name("ZOOMMAP");
   player_record.block_world_x = 1000;
   player_record.block_world_y = 700;

@@ -72,6 +72,10 @@ void text_seeds() {
   seed("templates", "core", "BURIED_IN_BOG\n" + fuzz::read_file("messages/zav_core.txt"));
   seed("templates", "screen", "LOG_WRITE_FAILED\n" + fuzz::read_file("messages/zav_screen.txt"));
   seed("templates", "turn", "SOUND_DISAGREEMENT\n" + fuzz::read_file("messages/zav_turn.txt"));
+  seed("rndhouse", "zoom", "HEATHLAND#\nZOOM\n0\n6\n1000,700\nTESTER\nstory\nBIGMAP\n");
+  seed("rndhouse", "encounter", "CAVE#\nENCOUNTER\n605\n6\n1004,700\nTESTER\nstory\nBIGMAP\n");
+  seed("rndhouse", "scene", "WATER#\nSCENE2\n0\n6\n1004,700\nTESTER\nstory\nBIGMAP\n");
+  seed("rndhouse", "unmarked", "CONIFEREOUS\nZOOM\n0\n6\n");
   for (const char* line : {"mon wolf\r", "var\r", "extraused\r", "fence\r", "objcount hear\r"})
     seed("console_line", std::string(line).substr(0, std::string(line).find_first_of(" \r")), line);
 }

@@ -44,6 +44,7 @@ FAMILIES = {
     "src/gameflow/creation_modes.h": ("creation_",),
     "src/gameflow/setup_file.h": ("setup_word_",),
     "src/gameflow/screen_templates.h": ("template_",),
+    "src/world/ground_codes.h": ("cover_", "bedrock_"),
 }
 
 # Words that may stand beside a code's own words in the name of a copy

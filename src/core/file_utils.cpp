@@ -63,6 +63,18 @@ char* read_line(char* buffer, int size, std::FILE* file) {
   return buffer;
 }
 
+char* read_line_cut(char* buffer, int size, std::FILE* file) {
+  if (!std::fgets(buffer, size, file)) return nullptr;
+  if (std::strchr(buffer, '\n') == nullptr) {
+    int c = 0;
+    while ((c = std::fgetc(file)) != EOF && c != '\n') {
+    }
+  }
+  if (char* cr = std::strrchr(buffer, '\r')) *cr = '\0';
+  if (char* lf = std::strrchr(buffer, '\n')) *lf = '\0';
+  return buffer;
+}
+
 int file_exists(const char* path) {
   struct stat st;
   return stat(path, &st) == 0 ? 1 : 0;

@@ -27,6 +27,9 @@ void abandon_whole_file(WholeFile& out);
 // at its last carriage return and then at its last line feed. Null at the end
 // of the file or on a read error.
 char* read_line(char* buffer, int size, std::FILE* file);
+// The same, but a line longer than size - 1 is cut there and the rest of it
+// skipped, so the next call reads the next line.
+char* read_line_cut(char* buffer, int size, std::FILE* file);
 
 // 1 when the file's status can be read.
 int file_exists(const char* path);

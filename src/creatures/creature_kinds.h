@@ -4,6 +4,9 @@
 
 enum CreatureKind : int {
   creature_kind_camp_founder = 500,  // a wandering group of this kind may found a camp
+  creature_kind_rozadev_warrior = 500,
+  creature_kind_adventurer = 550,
+  creature_kind_fox = 601,
   creature_kind_glutton = 602,
   creature_kind_bear = 605,
   creature_kind_lynx = 608,

@@ -86,7 +86,7 @@ int is_lit_cell(int x, int y) {
 
 int height_at(int x, int y) {
   if (x < 0 || y < 0) return 0;
-  if (is_world_map()) return world_height_of_code(y, x);
+  if (is_world_map()) return base_height_of_code(y, x);
   return read_layer(world_layers.height_layer, x, y, 0);
 }
 

@@ -55,11 +55,14 @@ bool write_rndhouse_file(const char* environment, const char* mode_text, int num
   first_word(word, sizeof word, environment);
   char story[sizeof player_record.story_dir + 1] = {};
   std::memcpy(story, player_record.story_dir, sizeof player_record.story_dir);
-  WholeFile out;
-  if (begin_whole_file(out, RNDHOUSE_FILE)) {
-    std::fprintf(out.file, "%s#\n%s\n%d\n%d\n%s\n%s\n%s\n%s\n", word, mode_text, number, month, name,
-                 character_stem, story, bounded_map_name(player_record.map_name).text);
-    if (finish_whole_file(out)) return true;
+  // A scratch file read at once by the build that follows, and written anew
+  // before every build: a plain write is enough, and a failed one leaves no file.
+  std::FILE* out = std::fopen(RNDHOUSE_FILE, "wt");
+  if (out != nullptr) {
+    bool ok = std::fprintf(out, "%s#\n%s\n%d\n%d\n%s\n%s\n%s\n%s\n", word, mode_text, number, month, name,
+                           character_stem, story, bounded_map_name(player_record.map_name).text) > 0;
+    ok = std::fclose(out) == 0 && ok;
+    if (ok) return true;
   }
   std::remove(RNDHOUSE_FILE);
   return false;
@@ -74,4 +77,4 @@ void rndhouse(const char* environment, const char* mode_text, int number, int mo
   debug_log("terrain", "rndhouse completed");
 }
 
-void prepare_elevation(int world_x, int world_y) { build_elevation_field(world_y - 3, world_x - 3); }
+void prepare_elevation(int world_x, int world_y) { make_local_elevation(world_y - 3, world_x - 3); }

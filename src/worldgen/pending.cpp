@@ -1,13 +1,17 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
-#include "worldgen/worldgen.h"
+#include "worldgen/local_map_builder.h"
 
-int DEBUG_kasveja_aina = 0;
-
-// Builds nothing yet: the cell keeps whatever the local-map store holds.
-int rndhouse_main(int, int, int) { return 0; }
-void build_elevation_field(int, int) {}
-// A flat land until elevation is grown.
-int local_height_at(int, int, int, int) { return 0; }
-int world_height_of_code(int, int) { return 0; }
+// Scenes, encounter groups and world events add nothing to the map being built yet.
+void make_scene_1() {}
+void make_scene_2() {}
+void make_scene_3() {}
+void make_scene_5() {}
+void Encounter(int) {}
+void Siirra_Maailma_Tapahtumat() {}
+// The settlement layouts and the camp leave the cell as plain ground yet.
+void build_camp() {}
+void layout_settlement(int) {}
+void layout_fortified_village(int) {}
+void layout_village(int) {}

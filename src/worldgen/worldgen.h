@@ -32,16 +32,17 @@ void write_world_files(const char* character_dir);
 // store. `extra` is the encounter's creature kind or 0. Returns 0.
 int rndhouse_main(int world_x, int world_y, int extra);
 
-// Prepares the elevation field of the 7 x 7 world cells whose north-west cell
-// is (world_x, world_y). Note the order: y first.
-void build_elevation_field(int world_y, int world_x);
+// Grows and bands the elevation field of the 7 x 7 world cells whose
+// north-west cell is (world_x, world_y). Note the order: y first.
+void make_local_elevation(int world_y, int world_x);
 
-// Height 0..255 of local cell (x, y) of the local map at block position
-// (bx, by), bx and by in -2..2, around the cell the field was prepared for.
-int local_height_at(int bx, int by, int x, int y);
+// Height band 1..43 of local cell (x, y) (0..63 each) of the world cell
+// (centre + dx, centre + dy), dx and dy in -3..3, around the centre cell the
+// field was grown for; 0 outside.
+int local_height_at(int dx, int dy, int x, int y);
 
-// Height 0..255 of a world cell from its terrain code. Note the order: y first.
-int world_height_of_code(int world_y, int world_x);
+// Base height 1..250 of a world cell from its terrain code. Note the order: y first.
+int base_height_of_code(int world_y, int world_x);
 
 // The place name of the 32 x 32 block holding world cell (x, y): form 0 the
 // Finnish wording, 1 the English; two blanks outside the world. Copied into

@@ -1,6 +1,7 @@
 // The subsystem's run-time state back to its start.
 #include <cstring>
 
+#include "worldgen/local_map_builder.h"
 #include "worldgen/place_names.h"
 #include "worldgen/random_world.h"
 #include "worldgen/world_preview.h"
@@ -13,4 +14,5 @@ void reset_worldgen_state() {
   free_work_grid();
   std::memset(names_grid, 0, sizeof names_grid);
   fixed_place_name_count = 0;
+  reset_local_map_builder();
 }

@@ -25,7 +25,7 @@ void keep(Function* function) {
 TEST(Services, EveryDeclaredServiceLinks) {
   // worldgen/worldgen.h
   keep(&build_name_parts); keep(&load_names_file); keep(&rndhouse_main);
-  keep(&build_elevation_field); keep(&local_height_at); keep(&world_height_of_code);
+  keep(&make_local_elevation); keep(&local_height_at); keep(&base_height_of_code);
   keep(&place_name_at);
   // creatures/creatures.h
   keep(&encounter_check); keep(&run_pending_encounter); keep(&night_spirit_check); keep(&new_day);

@@ -1,0 +1,57 @@
+// A temporary game directory for a benchmark: the character "BENCH" in it,
+// the terrain table of June and the sight table; removed afterwards.
+#pragma once
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "core/file_utils.h"
+#include "core/game_loop.h"
+#include "core/map_entry.h"
+#include "core/player_record.h"
+#include "world/map_change.h"
+#include "world/terrain.h"
+
+struct BenchDir {
+  std::string root;
+  explicit BenchDir(const char* name) {
+    std::string pattern = std::string("/tmp/") + name + "_XXXXXX";
+    root = mkdtemp(pattern.data());
+    if (chdir(root.c_str()) != 0) std::abort();
+    std::strcpy(character_stem, "BENCH");
+    mkdir("BENCH", 0755);
+    player_record.month = 6;
+    build_terrain_table(6);
+    if (!copy_file(TARNVELD_GAME_DIR "/linedist.arr", "linedist.arr")) std::abort();
+  }
+  ~BenchDir() {
+    std::string command = "rm -rf '" + root + "'";
+    if (std::system(command.c_str()) != 0) std::abort();
+  }
+  BenchDir(const BenchDir&) = delete;
+  BenchDir& operator=(const BenchDir&) = delete;
+};
+
+inline void set_map_name(const char* name) {
+  std::memset(player_record.map_name, 0, sizeof player_record.map_name);
+  std::memcpy(player_record.map_name, name, std::strlen(name));
+}
+
+// Zooms from world cell (1000, 700) into its local block and loads it (timed),
+// then out again to the same cell (untimed).
+inline void zoom_in_timed(benchmark::State& state) {
+  terrain_map(0, 0);
+  GetMap(0);
+  benchmark::DoNotOptimize(map_change_pending);
+  state.PauseTiming();
+  terrain_map(0, 0);
+  GetMap(0);
+  player_x = 1000;
+  player_y = 700;
+  state.ResumeTiming();
+}
