@@ -62,6 +62,7 @@ void text_seeds() {
   seed("palette", "palette.nfo", fuzz::read_file("palette.nfo"));
   seed("font", "ZAV.FNT", fuzz::read_file("ZAV.FNT"));
   seed("notes", "NOTES.STD", fuzz::read_file("NOTES.STD"));
+  seed("skills", "ini_skills.txt", fuzz::read_file("ini_skills.txt"));
   seed("screen_info", "zav_scrinfo.txt", fuzz::read_file("gameinfo/zav_scrinfo.txt"));
   seed("templates", "core", "BURIED_IN_BOG\n" + fuzz::read_file("messages/zav_core.txt"));
   seed("templates", "screen", "LOG_WRITE_FAILED\n" + fuzz::read_file("messages/zav_screen.txt"));

@@ -44,6 +44,8 @@ FAMILIES = {
     "src/gameflow/creation_modes.h": ("creation_",),
     "src/gameflow/setup_file.h": ("setup_word_",),
     "src/gameflow/screen_templates.h": ("template_",),
+    "src/wilderness/ritual_codes.h": ("ritual_",),
+    "src/health/skill_codes.h": ("roll_", "skill_group_", "check_", "definition_", "skill_test_"),
 }
 
 # Words that may stand beside a code's own words in the name of a copy
