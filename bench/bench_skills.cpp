@@ -19,13 +19,10 @@ void read_definition(benchmark::State &state, const char *name, int mode) {
     return;
   }
   player_record.strength = player_record.agility = player_record.dexterity = 12;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(read_skill_definition(-1, name, mode));
+  for (auto _ : state) benchmark::DoNotOptimize(read_skill_definition(-1, name, mode));
 }
-} // namespace
+}  // namespace
 
-BENCHMARK_CAPTURE(read_definition, first_start_value, "DODGE",
-                  definition_start_value);
-BENCHMARK_CAPTURE(read_definition, last_start_value, "THROWING",
-                  definition_start_value);
+BENCHMARK_CAPTURE(read_definition, first_start_value, "DODGE", definition_start_value);
+BENCHMARK_CAPTURE(read_definition, last_start_value, "THROWING", definition_start_value);
 BENCHMARK_CAPTURE(read_definition, last_key, "THROWING", definition_key);

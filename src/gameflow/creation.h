@@ -22,12 +22,12 @@ int strength_by_weight(int weight);
 
 // What one creation keeps while it runs; {} at its start.
 constexpr int creation_progress_rows = 10;
-constexpr int creation_progress_size = 100; // 99 characters
+constexpr int creation_progress_size = 100;  // 99 characters
 constexpr int new_directory_size = 30;
 struct CreationState {
   int abandoned = 0;
   int attributes_accepted = 0;
-  int profile_answer = 0; // the preselected entry of the profile question
+  int profile_answer = 0;  // the preselected entry of the profile question
   int progress_count = 0;
   char progress[creation_progress_rows][creation_progress_size] = {};
 };

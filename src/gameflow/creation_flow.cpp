@@ -39,20 +39,16 @@ bool quick() { return creation_mode == creation_quick; }
 
 // The steps of the personal choices, walked forward and back.
 using ChoiceStep = int (*)();
-constexpr ChoiceStep choice_steps[] = {choose_name, choose_culture, choose_sex,
-                                       choose_portrait, choose_season};
-constexpr int choice_step_count =
-    static_cast<int>(sizeof choice_steps / sizeof choice_steps[0]);
+constexpr ChoiceStep choice_steps[] = {choose_name, choose_culture, choose_sex, choose_portrait, choose_season};
+constexpr int choice_step_count = static_cast<int>(sizeof choice_steps / sizeof choice_steps[0]);
 
 void make_choices() {
   int step = 0;
   while (step < choice_step_count) {
     int forward = choice_steps[step]();
-    if (step == 0 && creation_state.abandoned)
-      return;
+    if (step == 0 && creation_state.abandoned) return;
     step += forward ? 1 : -1;
-    if (step < 0)
-      step = 0;
+    if (step < 0) step = 0;
   }
 }
 
@@ -72,24 +68,15 @@ void roll_body_and_mind() {
 
 void adjust_by_mode() {
   switch (creation_mode) {
-  case creation_quick:
-    raise_skills_one_step();
-    break;
-  case creation_custom_easy:
-    adjust_skills(1, 5, 2);
-    break;
-  case creation_custom_too_easy:
-    adjust_skills(2, 5, 3);
-    break;
-  default:
-    adjust_skills(0, 5, 1);
-    break;
+    case creation_quick: raise_skills_one_step(); break;
+    case creation_custom_easy: adjust_skills(1, 5, 2); break;
+    case creation_custom_too_easy: adjust_skills(2, 5, 3); break;
+    default: adjust_skills(0, 5, 1); break;
   }
 }
 
 void path_in_new_directory(char *out, std::size_t size, const char *suffix) {
-  std::snprintf(out, size, "%s/%s%s", new_directory_name, new_directory_name,
-                suffix);
+  std::snprintf(out, size, "%s/%s%s", new_directory_name, new_directory_name, suffix);
 }
 
 // Each file goes to a temporary name, is checked and renamed: a full disk never
@@ -101,19 +88,16 @@ void first_save() {
   set_save_version();
   path_in_new_directory(path, sizeof path, ".ZAS");
   saved = saved && write_player_record(path);
-  if (!saved)
-    fatal_exit("Failed to save character!");
+  if (!saved) fatal_exit("Failed to save character!");
 }
 
-} // namespace
+}  // namespace
 
 void new_player_record() { clear_player_record(); }
 
 void add_creation_progress(const char *text) {
-  if (creation_state.progress_count >= creation_progress_rows)
-    return;
-  copy_text(creation_state.progress[creation_state.progress_count++],
-            creation_progress_size, text);
+  if (creation_state.progress_count >= creation_progress_rows) return;
+  copy_text(creation_state.progress[creation_state.progress_count++], creation_progress_size, text);
 }
 
 void draw_creation_progress() {
@@ -131,12 +115,10 @@ void creation_info_text(const char *text) {
 }
 
 void creation_info_box(int wait) {
-  if (wait && quick())
-    return;
+  if (wait && quick()) return;
   draw_window(5, 545, 790, 50, "", window_bark);
   draw_markup_text(10, 550, 785, 45, colour_white(), 1);
-  if (!wait)
-    return;
+  if (!wait) return;
   draw_keycap_label(20, 573, " Press any key to continue ");
   get_key();
   draw_window(5, 545, 790, 50, "", window_bark);
@@ -144,9 +126,7 @@ void creation_info_box(int wait) {
 
 void draw_creation_splash() {
   draw_picture("crtplr.jpg", 0, 6, 0, 0, 0);
-  draw_window(0, 0, 800, 600,
-              "A NEW CHARACTER WILL BE BROUGHT INTO THE TARNVELD ... ",
-              window_double);
+  draw_window(0, 0, 800, 600, "A NEW CHARACTER WILL BE BROUGHT INTO THE TARNVELD ... ", window_double);
   update_display();
 }
 
@@ -166,14 +146,12 @@ void create_character(int mode) {
     stop_music();
     return;
   }
-  if (mkdir(new_directory_name, 0700) != 0)
-    fatal_exit("COULDN'T _TMKDIR CHARDIR!");
+  if (mkdir(new_directory_name, 0700) != 0) fatal_exit("COULDN'T _TMKDIR CHARDIR!");
   roll_body_and_mind();
   set_initial_skills();
   rituals_screen(rituals_creation_mode);
   adjust_by_mode();
-  std::memcpy(player_record.skill_start_values, player_record.skill_values,
-              sizeof player_record.skill_values);
+  std::memcpy(player_record.skill_start_values, player_record.skill_values, sizeof player_record.skill_values);
   add_creation_progress("Cultural and personal selections completed.");
   player_record.start_year = player_record.year;
   player_record.start_month = player_record.month;
@@ -181,15 +159,15 @@ void create_character(int mode) {
   create_world_and_objects();
   select_game_course();
   add_creation_progress("Game course selected.");
-  for (ObjectRecord &object : unique_object_table)
-    object = ObjectRecord{};
+  for (ObjectRecord &object : unique_object_table) object = ObjectRecord{};
   give_starting_equipment();
   first_save();
   add_creation_progress("Character creation completed.");
   draw_creation_splash();
   draw_creation_progress();
-  creation_info_text("Character creation is completed!<br>Now you can bring "
-                     "him/her into The Tarnveld...");
+  creation_info_text(
+      "Character creation is completed!<br>Now you can bring "
+      "him/her into The Tarnveld...");
   creation_info_box(1);
   clear_screen();
   copy_text(character_stem, sizeof character_stem, new_directory_name);

@@ -38,9 +38,8 @@ struct PhysiqueShift {
   int build;
 };
 constexpr PhysiqueShift physique_shifts[] = {
-    {culture_kaumolainen, +5, +7}, {culture_reemilainen, +3, +3},
-    {culture_sartolainen, +4, +4}, {culture_kuikka_tribe, -4, -4},
-    {culture_owl_tribe, -5, -5},   {culture_seal_tribe, -6, -6},
+    {culture_kaumolainen, +5, +7},  {culture_reemilainen, +3, +3}, {culture_sartolainen, +4, +4},
+    {culture_kuikka_tribe, -4, -4}, {culture_owl_tribe, -5, -5},   {culture_seal_tribe, -6, -6},
 };
 
 // Strength by weight: the shift of the first row whose range holds the weight.
@@ -48,35 +47,27 @@ struct WeightShift {
   int lowest, highest, shift;
 };
 constexpr WeightShift weight_shifts[] = {
-    {21, 55, -5},   {56, 85, -4},   {86, 110, -3},  {111, 130, -2},
-    {131, 145, -1}, {146, 155, 0},  {156, 170, +1}, {171, 190, +2},
-    {191, 215, +3}, {216, 245, +4}, {246, 280, +5}, {281, 320, +6},
+    {21, 55, -5},   {56, 85, -4},   {86, 110, -3},  {111, 130, -2}, {131, 145, -1}, {146, 155, 0},
+    {156, 170, +1}, {171, 190, +2}, {191, 215, +3}, {216, 245, +4}, {246, 280, +5}, {281, 320, +6},
 };
 
 AttributeShifts shifts_of(int culture) {
   for (const AttributeShifts &s : attribute_shifts)
-    if (s.culture == culture)
-      return s;
+    if (s.culture == culture) return s;
   return {culture, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 }
 
 uint8_t capped(int value) {
-  return static_cast<uint8_t>(value > attribute_cap ? attribute_cap
-                              : value < 0           ? 0
-                                                    : value);
+  return static_cast<uint8_t>(value > attribute_cap ? attribute_cap : value < 0 ? 0 : value);
 }
 
-} // namespace
+}  // namespace
 
 int build_class(int build_roll) {
-  if (build_roll <= 5)
-    return 1;
-  if (build_roll <= 8)
-    return 2;
-  if (build_roll <= 12)
-    return 3;
-  if (build_roll <= 15)
-    return 4;
+  if (build_roll <= 5) return 1;
+  if (build_roll <= 8) return 2;
+  if (build_roll <= 12) return 3;
+  if (build_roll <= 15) return 4;
   return 5;
 }
 
@@ -88,23 +79,17 @@ int weight_for(int height, int build) {
           : height <= 71 ? 5 * height - 188
                          : 5 * height - 189;
   switch (build) {
-  case 1:
-    return w - w / 5;
-  case 2:
-    return w - w / 10;
-  case 4:
-    return w + w / 10;
-  case 5:
-    return w + w / 5;
-  default:
-    return w;
+    case 1: return w - w / 5;
+    case 2: return w - w / 10;
+    case 4: return w + w / 10;
+    case 5: return w + w / 5;
+    default: return w;
   }
 }
 
 int strength_by_weight(int weight) {
   for (const WeightShift &s : weight_shifts)
-    if (weight >= s.lowest && weight <= s.highest)
-      return s.shift;
+    if (weight >= s.lowest && weight <= s.highest) return s.shift;
   return 0;
 }
 
@@ -130,10 +115,8 @@ void roll_attributes() {
   p.strength = capped(strength < 0 ? 1 : strength);
   int agility = roll_d6(3) + s.agi;
   int speed = roll_d6(3);
-  if (speed < agility - 4)
-    speed = agility - 4;
-  if (speed > agility + 4)
-    speed = agility + 4;
+  if (speed < agility - 4) speed = agility - 4;
+  if (speed > agility + 4) speed = agility + 4;
   p.agility = capped(agility);
   p.speed = capped(speed);
   p.dexterity = capped(roll_d6(3) + s.dex);
@@ -149,9 +132,7 @@ void roll_attributes() {
 
 void raise_attributes() {
   PlayerRecord &p = player_record;
-  for (uint8_t *a : {&p.strength, &p.agility, &p.dexterity, &p.speed,
-                     &p.endurance, &p.smell_taste, &p.touch, &p.will,
+  for (uint8_t *a : {&p.strength, &p.agility, &p.dexterity, &p.speed, &p.endurance, &p.smell_taste, &p.touch, &p.will,
                      &p.eyesight, &p.intelligence, &p.hearing})
-    if (*a <= attribute_cap - 1)
-      ++*a;
+    if (*a <= attribute_cap - 1) ++*a;
 }

@@ -22,26 +22,20 @@ namespace {
 constexpr int skills_adjustment_mode = 1;
 constexpr int highest_raised_value = 99;
 
-bool is_dodge(int slot) {
-  return std::strncmp(player_record.skill_names[slot], "DODGE", 12) == 0;
-}
+bool is_dodge(int slot) { return std::strncmp(player_record.skill_names[slot], "DODGE", 12) == 0; }
 
 // The row of the slot's skill in the locked names, or the last empty row.
 int locked_row(const char *name) {
   int empty = -1;
   for (int row = 0; row < skill_slot_count; ++row) {
-    if (locked_skill_names[row][0] != '\0' &&
-        std::strcmp(locked_skill_names[row], name) == 0)
-      return row;
-    if (locked_skill_names[row][0] == '\0')
-      empty = row;
+    if (locked_skill_names[row][0] != '\0' && std::strcmp(locked_skill_names[row], name) == 0) return row;
+    if (locked_skill_names[row][0] == '\0') empty = row;
   }
   return empty;
 }
 
 int ask_happy() {
-  list_begin(colour_white(), "ALL OPTIONS USED", 545, 400, 235, 100,
-             list_frame_smoke_window);
+  list_begin(colour_white(), "ALL OPTIONS USED", 545, 400, 235, 100, list_frame_smoke_window);
   list_add(-1, "Are you happy with this?");
   list_add(0, "");
   list_add('Y', "Y.Yes.");
@@ -53,7 +47,7 @@ int ask_happy() {
   return chosen >= 0 && list_entry_key(chosen) == 'Y';
 }
 
-} // namespace
+}  // namespace
 
 void adjust_skills(int max_lowering, int options, int max_raise) {
   SkillAdjustment &a = skill_adjustment;
@@ -61,29 +55,24 @@ void adjust_skills(int max_lowering, int options, int max_raise) {
   a.max_lowering = max_lowering;
   a.options = options;
   a.max_raise = max_raise;
-  for (int slot = 0; slot < skill_slot_count; ++slot)
-    a.start_levels[slot] = player_record.skill_values[slot];
-  for (auto &name : locked_skill_names)
-    name[0] = '\0';
+  for (int slot = 0; slot < skill_slot_count; ++slot) a.start_levels[slot] = player_record.skill_values[slot];
+  for (auto &name : locked_skill_names) name[0] = '\0';
   for (;;) {
     skills_screen(skills_adjustment_mode);
-    if (ask_happy())
-      return;
+    if (ask_happy()) return;
     adjust_skill(a.last_raised, -1);
   }
 }
 
 void adjust_skill(int slot, int direction) {
   // Nothing was raised yet: there is nothing to undo.
-  if (slot < 0 || slot >= skill_slot_count)
-    return;
+  if (slot < 0 || slot >= skill_slot_count) return;
   SkillAdjustment &a = skill_adjustment;
   PlayerRecord &p = player_record;
   char name[13];
   copy_text(name, sizeof name, p.skill_names[slot]);
   int row = locked_row(name);
-  if (is_dodge(slot))
-    return;
+  if (is_dodge(slot)) return;
   bool locked = row >= 0 && locked_skill_names[row][0] != '\0';
   int value = p.skill_values[slot];
   int step = p.skill_learning[slot];
@@ -98,12 +87,10 @@ void adjust_skill(int slot, int direction) {
     a.last_raised = slot;
   } else if (direction < 0) {
     int lowered = value - step;
-    if (lowered >= 0 &&
-        (lowered >= start || value > start - a.max_lowering * step)) {
+    if (lowered >= 0 && (lowered >= start || value > start - a.max_lowering * step)) {
       value = lowered;
       ++a.options;
-      if (row >= 0)
-        locked_skill_names[row][0] = '\0';
+      if (row >= 0) locked_skill_names[row][0] = '\0';
     }
   }
   p.skill_values[slot] = static_cast<uint8_t>(value);
@@ -144,7 +131,5 @@ void raise_skills_one_step() {
   for (int slot = 0; slot < skill_slot_count; ++slot)
     if (p.skill_names[slot][0] != '\0' && !is_dodge(slot))
       p.skill_values[slot] = static_cast<uint8_t>(
-          p.skill_values[slot] + p.skill_learning[slot] > 255
-              ? 255
-              : p.skill_values[slot] + p.skill_learning[slot]);
+          p.skill_values[slot] + p.skill_learning[slot] > 255 ? 255 : p.skill_values[slot] + p.skill_learning[slot]);
 }

@@ -20,11 +20,11 @@ enum SkillGroupClass : int {
 
 // How much practice a player's check gives.
 enum SkillCheckMode : int {
-  check_fifth_kept = -2,     // one roll, a fifth of the chances kept
-  check_third_kept = -1,     // one roll, a third of the chances kept
-  check_once = 0,            // one roll
-  check_eight_half_kept = 1, // eight rolls, half of the chances kept
-  check_twelve = 2,          // twelve rolls
+  check_fifth_kept = -2,      // one roll, a fifth of the chances kept
+  check_third_kept = -1,      // one roll, a third of the chances kept
+  check_once = 0,             // one roll
+  check_eight_half_kept = 1,  // eight rolls, half of the chances kept
+  check_twelve = 2,           // twelve rolls
 };
 
 // What read_skill_definition answers.
@@ -38,7 +38,7 @@ enum SkillDefinitionMode : int {
 // The debug console's skill-test setting (wizard_success), 0 in normal play.
 enum SkillTestSetting : int {
   skill_test_off = 0,
-  skill_test_random = 1,     // every roll random
-  skill_test_all_80 = 2,     // every value 80, every roll random
-  skill_test_all_fumble = 3, // every roll a critical failure
+  skill_test_random = 1,      // every roll random
+  skill_test_all_80 = 2,      // every value 80, every roll random
+  skill_test_all_fumble = 3,  // every roll a critical failure
 };

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr const char *skill_level_words[12] = {
-    "unskilled", "untrained", "amateur", "novice", "adequate",    "competent",
-    "skilled",   "talented",  "expert",  "master", "grandmaster", ""};
+constexpr const char *skill_level_words[12] = {"unskilled", "untrained", "amateur",     "novice",
+                                               "adequate",  "competent", "skilled",     "talented",
+                                               "expert",    "master",    "grandmaster", ""};
 constexpr int text_size = 300;
 constexpr int source_wounds = 1;
 constexpr int source_fatigue = 2;
@@ -21,18 +21,12 @@ constexpr float heavy_load_factor = 8.0f;
 
 const char *source_phrase(int source) {
   switch (source) {
-  case source_wounds:
-    return "being wounded";
-  case source_fatigue:
-    return player_load_factor() > heavy_load_factor
-               ? "being fatigued from carrying excess load"
-               : "being fatigued";
-  case source_starvation:
-    return "suffering starvation";
-  case source_load:
-    return "the load you are carrying";
-  default:
-    return "";
+    case source_wounds: return "being wounded";
+    case source_fatigue:
+      return player_load_factor() > heavy_load_factor ? "being fatigued from carrying excess load" : "being fatigued";
+    case source_starvation: return "suffering starvation";
+    case source_load: return "the load you are carrying";
+    default: return "";
   }
 }
 
@@ -51,7 +45,7 @@ constexpr Prospect prospects[] = {
     {0.125f, "is just a little disturbed "},
 };
 
-} // namespace
+}  // namespace
 
 const char *skill_level_word(int value) {
   int index = value <= 0 ? 0 : (value + 5) / 10;
@@ -66,11 +60,9 @@ const char *penalty_reason_text(int mask) {
   int named = 0;
   int sharing = 0;
   for (int source = 1; source <= highest_source; ++source) {
-    if (!(static_cast<unsigned>(mask) & (1u << source)))
-      continue;
+    if (!(static_cast<unsigned>(mask) & (1u << source))) continue;
     int amount = penalty_by_source(-1, source);
-    if (amount <= 0)
-      continue;
+    if (amount <= 0) continue;
     ++contributing;
     if (amount > largest) {
       largest = amount;
@@ -81,8 +73,7 @@ const char *penalty_reason_text(int mask) {
       sharing = 1;
     }
   }
-  if (contributing == 0)
-    return text;
+  if (contributing == 0) return text;
   const char *format = contributing == 1 ? "due to %s"
                        : sharing         ? "due to %s plus other penalties"
                                          : "mostly due to %s";
@@ -93,24 +84,18 @@ const char *penalty_reason_text(int mask) {
 const char *skill_prospects_text(const char *skill_name, int flag) {
   static char text[text_size];
   text[0] = '\0';
-  if (flag == 0 || !skill_name)
-    return text;
+  if (flag == 0 || !skill_name) return text;
   int level = skill_level_by_name(upper_copy(skill_name));
-  if (level == 1000)
-    return text;
+  if (level == 1000) return text;
   int burden = total_burden();
-  float ratio = burden == 0 ? 0.0f
-                : level == 0
-                    ? 1.0f
-                    : static_cast<float>(burden) / static_cast<float>(level);
+  float ratio = burden == 0 ? 0.0f : level == 0 ? 1.0f : static_cast<float>(burden) / static_cast<float>(level);
   const char *words = nullptr;
   for (const Prospect &p : prospects)
     if (ratio >= p.ratio) {
       words = p.words;
       break;
     }
-  if (!words)
-    return text;
+  if (!words) return text;
   const char *phrase_format = level <= 14   ? "already unskilled %s attempt"
                               : level <= 29 ? "%s attempt"
                               : level <= 44 ? "%s performance"
@@ -121,8 +106,7 @@ const char *skill_prospects_text(const char *skill_name, int flag) {
   fill_percent_s(text, sizeof text, "&Your %s ", phrase);
   append_text(text, sizeof text, words);
   append_text(text, sizeof text,
-              penalty_reason_text((1 << source_wounds) | (1 << source_fatigue) |
-                                  (1 << source_starvation) |
+              penalty_reason_text((1 << source_wounds) | (1 << source_fatigue) | (1 << source_starvation) |
                                   (1 << source_load)));
   append_text(text, sizeof text, ratio >= 0.85f ? "!" : ".");
   return text;

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Creation : public ::testing::Test {
-protected:
+ protected:
   Creation() { harness::copy_game_file("ini_skills.txt"); }
   harness::FreshGame game_;
   harness::HeadlessScreen screen_;
@@ -28,10 +28,8 @@ protected:
 
   static PlayerRecord saved_record(const std::string &stem) {
     PlayerRecord record{};
-    std::vector<uint8_t> bytes =
-        harness::file_bytes(stem + "/" + stem + ".ZAS");
-    if (bytes.size() == sizeof record)
-      std::memcpy(&record, bytes.data(), sizeof record);
+    std::vector<uint8_t> bytes = harness::file_bytes(stem + "/" + stem + ".ZAS");
+    if (bytes.size() == sizeof record) std::memcpy(&record, bytes.data(), sizeof record);
     return record;
   }
 };
@@ -44,22 +42,17 @@ TEST(CreationNames, OnlyLettersAndNoTakenDirectory) {
     int allowed;
   };
   const Case cases[] = {
-      {"Al", 0},         {"Al Bo", 0},      {"a/b", 0},
-      {"A*B", 0},        {"a.b", 0},        {"a?b", 0},
-      {"a[b", 0},        {"ab\x01", 0},     {"..", 0},
-      {"Ander", 1},      {"\xC4nder", 1},   {"\x8Enderx", 1},
-      {"ANDERSSONY", 0}, {"Anderssonx", 0}, {"Thirteenchars", 0},
-      {"abc", 1},
+      {"Al", 0},         {"Al Bo", 0},      {"a/b", 0},           {"A*B", 0},
+      {"a.b", 0},        {"a?b", 0},        {"a[b", 0},           {"ab\x01", 0},
+      {"..", 0},         {"Ander", 1},      {"\xC4nder", 1},      {"\x8Enderx", 1},
+      {"ANDERSSONY", 0}, {"Anderssonx", 0}, {"Thirteenchars", 0}, {"abc", 1},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(name_allowed(c.name), c.allowed) << c.name;
+  for (const Case &c : cases) EXPECT_EQ(name_allowed(c.name), c.allowed) << c.name;
 }
 
 TEST_F(Creation, AQuickCharacterIsSavedFromTheMainMenu) {
   {
-    harness::KeysWhenIdle keys{SDLK_DOWN, SDLK_RETURN, SDLK_q,
-                               SDLK_a,    SDLK_n,      SDLK_d,
-                               SDLK_e,    SDLK_r,      SDLK_RETURN};
+    harness::KeysWhenIdle keys{SDLK_DOWN, SDLK_RETURN, SDLK_q, SDLK_a, SDLK_n, SDLK_d, SDLK_e, SDLK_r, SDLK_RETURN};
     main_menu();
   }
   EXPECT_STREQ(character_stem, "ANDER");
@@ -76,8 +69,7 @@ TEST_F(Creation, AQuickCharacterIsSavedFromTheMainMenu) {
   EXPECT_FLOAT_EQ(r.outdoor_temperature, 18.0f);
   EXPECT_EQ(r.sex, 1);
   EXPECT_LE(r.culture, culture_reemilainen);
-  const char *first_portrait[] = {"east1.png", "west1.png", "east1.png",
-                                  "east1.png"};
+  const char *first_portrait[] = {"east1.png", "west1.png", "east1.png", "east1.png"};
   EXPECT_STREQ(r.portrait, first_portrait[r.culture]);
   for (int row = 0; row < initial_skill_count; ++row) {
     EXPECT_STREQ(r.skill_names[row], initial_skill_name(row));
@@ -85,8 +77,7 @@ TEST_F(Creation, AQuickCharacterIsSavedFromTheMainMenu) {
     EXPECT_EQ(r.skill_values[row], r.skill_start_values[row]);
     player_record = r;
     int start = read_skill_definition(-1, r.skill_names[row], 0) & 0xFF;
-    EXPECT_EQ(r.skill_values[row], start + step > 255 ? 255 : start + step)
-        << r.skill_names[row];
+    EXPECT_EQ(r.skill_values[row], start + step > 255 ? 255 : start + step) << r.skill_names[row];
   }
   EXPECT_EQ(r.skill_names[initial_skill_count][0], '\0');
   const int rituals[] = {6, 2, 20, 1};
@@ -95,8 +86,7 @@ TEST_F(Creation, AQuickCharacterIsSavedFromTheMainMenu) {
 
 TEST_F(Creation, EscapeAtTheCultureAsksTheNameAgainAndAtTheNameCreatesNothing) {
   {
-    harness::KeysWhenIdle keys{SDLK_a,      SDLK_b,      SDLK_c,
-                               SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE};
+    harness::KeysWhenIdle keys{SDLK_a, SDLK_b, SDLK_c, SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE};
     create_character(creation_custom);
   }
   EXPECT_STREQ(character_stem, "");
@@ -106,16 +96,15 @@ TEST_F(Creation, EscapeAtTheCultureAsksTheNameAgainAndAtTheNameCreatesNothing) {
 
 TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
   {
-    harness::KeysWhenIdle keys{
-        SDLK_a,      SDLK_b,      SDLK_c, SDLK_RETURN, // name
-        SDLK_2,                                        // culture
-        SDLK_m,                                        // sex
-        SDLK_RIGHT,  SDLK_RETURN,                      // the second portrait
-        SDLK_ESCAPE,                                   // back from the season
-        SDLK_RETURN,                                   // the portrait again
-        SDLK_4,                                        // winter
-        SDLK_n,      SDLK_y, // no raise made: undoing is safe
-        SDLK_SPACE};         // the closing box
+    harness::KeysWhenIdle keys{SDLK_a,      SDLK_b,      SDLK_c, SDLK_RETURN,  // name
+                               SDLK_2,                                         // culture
+                               SDLK_m,                                         // sex
+                               SDLK_RIGHT,  SDLK_RETURN,                       // the second portrait
+                               SDLK_ESCAPE,                                    // back from the season
+                               SDLK_RETURN,                                    // the portrait again
+                               SDLK_4,                                         // winter
+                               SDLK_n,      SDLK_y,                            // no raise made: undoing is safe
+                               SDLK_SPACE};                                    // the closing box
     create_character(creation_custom);
   }
   EXPECT_STREQ(character_stem, "ABC");
@@ -126,8 +115,7 @@ TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
   EXPECT_EQ(r.month, 11);
   EXPECT_FLOAT_EQ(r.outdoor_temperature, -5.0f);
   EXPECT_EQ(r.known_rituals[0], 20);
-  for (int row = 0; row < initial_skill_count; ++row)
-    EXPECT_EQ(r.skill_values[row], r.skill_start_values[row]);
+  for (int row = 0; row < initial_skill_count; ++row) EXPECT_EQ(r.skill_values[row], r.skill_start_values[row]);
 }
 
-} // namespace
+}  // namespace

@@ -14,24 +14,17 @@ TEST(Physique, WeightBuildAndStrengthTables) {
   struct Weight {
     int height, build, weight;
   };
-  const Weight weights[] = {
-      {64, 3, 137}, {64, 5, 164}, {64, 1, 110}, {39, 3, 73},  {40, 3, 75},
-      {52, 3, 100}, {70, 3, 162}, {72, 3, 171}, {72, 2, 154}, {60, 4, 136}};
-  for (const Weight &w : weights)
-    EXPECT_EQ(weight_for(w.height, w.build), w.weight)
-        << w.height << " " << w.build;
+  const Weight weights[] = {{64, 3, 137}, {64, 5, 164}, {64, 1, 110}, {39, 3, 73},  {40, 3, 75},
+                            {52, 3, 100}, {70, 3, 162}, {72, 3, 171}, {72, 2, 154}, {60, 4, 136}};
+  for (const Weight &w : weights) EXPECT_EQ(weight_for(w.height, w.build), w.weight) << w.height << " " << w.build;
   struct Pair {
     int in, out;
   };
-  const Pair builds[] = {{3, 1},  {5, 1},  {6, 2},  {8, 2},  {9, 3},
-                         {12, 3}, {13, 4}, {15, 4}, {16, 5}, {25, 5}};
-  for (const Pair &b : builds)
-    EXPECT_EQ(build_class(b.in), b.out) << b.in;
-  const Pair strengths[] = {{20, 0},   {21, -5}, {55, -5}, {56, -4},
-                            {145, -1}, {146, 0}, {155, 0}, {156, 1},
-                            {190, 2},  {280, 5}, {320, 6}, {321, 0}};
-  for (const Pair &s : strengths)
-    EXPECT_EQ(strength_by_weight(s.in), s.out) << s.in;
+  const Pair builds[] = {{3, 1}, {5, 1}, {6, 2}, {8, 2}, {9, 3}, {12, 3}, {13, 4}, {15, 4}, {16, 5}, {25, 5}};
+  for (const Pair &b : builds) EXPECT_EQ(build_class(b.in), b.out) << b.in;
+  const Pair strengths[] = {{20, 0},  {21, -5}, {55, -5}, {56, -4}, {145, -1}, {146, 0},
+                            {155, 0}, {156, 1}, {190, 2}, {280, 5}, {320, 6},  {321, 0}};
+  for (const Pair &s : strengths) EXPECT_EQ(strength_by_weight(s.in), s.out) << s.in;
 }
 
 TEST(Physique, HeightsAndAttributesStayInTheirRanges) {
@@ -58,8 +51,8 @@ TEST(Physique, HeightsAndAttributesStayInTheirRanges) {
       ASSERT_EQ(p.body_weight, weight_for(p.height, p.physique));
       ASSERT_LE(std::abs(p.speed - p.agility), 4);
       ASSERT_LE(p.strength, 18);
-      for (int a : {p.agility, p.dexterity, p.speed, p.endurance, p.smell_taste,
-                    p.touch, p.will, p.eyesight, p.intelligence, p.hearing}) {
+      for (int a : {p.agility, p.dexterity, p.speed, p.endurance, p.smell_taste, p.touch, p.will, p.eyesight,
+                    p.intelligence, p.hearing}) {
         ASSERT_GE(a, 1);
         ASSERT_LE(a, 18);
       }
@@ -85,4 +78,4 @@ TEST(Physique, RaisingAttributesStopsAtEighteen) {
   EXPECT_EQ(player_record.will, 1);
 }
 
-} // namespace
+}  // namespace
