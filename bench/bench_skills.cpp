@@ -13,7 +13,7 @@ bool in_game_dir() {
   return ok;
 }
 
-void read_definition(benchmark::State &state, const char *name, int mode) {
+void read_definition(benchmark::State& state, const char* name, int mode) {
   if (!in_game_dir()) {
     state.SkipWithError("no game directory");
     return;

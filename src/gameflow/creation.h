@@ -36,12 +36,12 @@ extern CreationState creation_state;
 extern char new_directory_name[new_directory_size];
 
 void new_player_record();
-void add_creation_progress(const char *text);
+void add_creation_progress(const char* text);
 void draw_creation_progress();
 // The word stream in the box at the bottom; wait 1 also waits for a key
 // (never in the quick mode).
 void creation_info_box(int wait);
-void creation_info_text(const char *text);
+void creation_info_text(const char* text);
 void draw_creation_splash();
 
 // --- Personal choices: each 1 forward, 0 back
@@ -54,7 +54,7 @@ int choose_portrait();
 int choose_season();
 // 1 when the typed name may be a character's: 3..12 letters (a-z, A-Z and the
 // umlaut vowels) and no character of its directory name exists yet.
-int name_allowed(const char *name);
+int name_allowed(const char* name);
 
 constexpr int portrait_name_count = 50;
 constexpr int portrait_name_size = 100;
@@ -63,9 +63,9 @@ void list_eastern_portraits();
 void list_western_portraits();
 void list_northern_portraits();
 void list_female_portraits();
-void list_portrait_files(const char *prefix);
+void list_portrait_files(const char* prefix);
 // The name at the index; -1 a random filled one.
-const char *pick_portrait(int index);
+const char* pick_portrait(int index);
 
 // --- Skill adjustment
 // --------------------------------------------------------------------

@@ -75,7 +75,7 @@ void adjust_by_mode() {
   }
 }
 
-void path_in_new_directory(char *out, std::size_t size, const char *suffix) {
+void path_in_new_directory(char* out, std::size_t size, const char* suffix) {
   std::snprintf(out, size, "%s/%s%s", new_directory_name, new_directory_name, suffix);
 }
 
@@ -95,7 +95,7 @@ void first_save() {
 
 void new_player_record() { clear_player_record(); }
 
-void add_creation_progress(const char *text) {
+void add_creation_progress(const char* text) {
   if (creation_state.progress_count >= creation_progress_rows) return;
   copy_text(creation_state.progress[creation_state.progress_count++], creation_progress_size, text);
 }
@@ -109,7 +109,7 @@ void draw_creation_progress() {
   }
 }
 
-void creation_info_text(const char *text) {
+void creation_info_text(const char* text) {
   add_words(1, text);
   creation_info_box(0);
 }
@@ -159,7 +159,7 @@ void create_character(int mode) {
   create_world_and_objects();
   select_game_course();
   add_creation_progress("Game course selected.");
-  for (ObjectRecord &object : unique_object_table) object = ObjectRecord{};
+  for (ObjectRecord& object : unique_object_table) object = ObjectRecord{};
   give_starting_equipment();
   first_save();
   add_creation_progress("Character creation completed.");

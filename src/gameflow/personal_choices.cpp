@@ -34,10 +34,10 @@ enum PortraitSet { portraits_eastern, portraits_western, portraits_northern };
 
 struct CultureChoice {
   int key;
-  const char *entry;
+  const char* entry;
   int culture;
-  const char *topic;
-  const char *name;
+  const char* topic;
+  const char* name;
   PortraitSet portraits;
 };
 constexpr CultureChoice culture_choices[] = {
@@ -56,7 +56,7 @@ constexpr int quick_cultures = 4;  // the quick mode draws among 0..3
 
 struct SeasonChoice {
   int key;
-  const char *entry;
+  const char* entry;
   int month;
   float temperature;
 };
@@ -79,13 +79,13 @@ bool name_letter(unsigned char c) {
   return false;
 }
 
-void directory_name_of(const char *name, char *out) {
+void directory_name_of(const char* name, char* out) {
   char first[directory_letters + 1];
   copy_text(first, sizeof first, name);
   copy_text(out, new_directory_size, upper_copy(first));
 }
 
-void list_numbered(const char *pattern) {
+void list_numbered(const char* pattern) {
   for (int i = 0; i < 10; ++i) portrait_names[i][0] = '\0';
   for (int i = 0; i < 6; ++i) std::snprintf(portrait_names[i], portrait_name_size, pattern, i + 1);
   portrait_names[6][0] = '\0';
@@ -99,7 +99,7 @@ int portrait_count() {
 
 }  // namespace
 
-int name_allowed(const char *name) {
+int name_allowed(const char* name) {
   int length = static_cast<int>(std::strlen(name));
   if (length < name_shortest || length > name_longest) return 0;
   for (int i = 0; i < length; ++i)
@@ -118,7 +118,7 @@ int choose_name() {
     draw_window(15, 30, 170, 50, "CHARACTER NAME", window_bark);
     fill_rect(20, 55, 20 + 160 - 1, 55 + 20 - 1, map_rgb(0, 0, 0));
     set_text_cursor(25, 60);
-    const char *typed = input_line(map_rgb(238, 232, 170), name_longest);
+    const char* typed = input_line(map_rgb(238, 232, 170), name_longest);
     if (typed[0] == 27) {
       creation_state.abandoned = 1;
       return 1;
@@ -135,7 +135,7 @@ int choose_name() {
 int choose_culture() {
   list_begin(-1, "Choose a culture", 15, 90, 170, 230, list_frame_bark_window);
   list_set_options(colour_white(), "", "", 0, 1);
-  for (const CultureChoice &c : culture_choices) list_add(c.key, c.entry);
+  for (const CultureChoice& c : culture_choices) list_add(c.key, c.entry);
   list_add(0, "");
   list_add('R', "R.Random");
   list_add(0, "");
@@ -144,13 +144,13 @@ int choose_culture() {
   list_add(key_escape, "ESC.Back");
   list_save_file();
   int remembered = 0;
-  const CultureChoice *taken = nullptr;
+  const CultureChoice* taken = nullptr;
   while (!taken) {
     list_draw();
     int highlighted = list_selection();
     int key = highlighted >= 0 ? list_entry_key(highlighted) : 0;
-    const char *topic = "";
-    for (const CultureChoice &c : culture_choices)
+    const char* topic = "";
+    for (const CultureChoice& c : culture_choices)
       if (c.key == key) topic = c.topic;
     info_hint_bar(topic, "", 0);
     if (key != '?') remembered = highlighted;
@@ -160,6 +160,7 @@ int choose_culture() {
       list_set_selection(chosen);
     } else {
       chosen = LIST_GO();
+      if (chosen < 0) continue;  // a moved highlight only redraws
     }
     int chosen_key = chosen >= 0 ? list_entry_key(chosen) : key_escape;
     if (chosen_key == 'R') {
@@ -174,7 +175,7 @@ int choose_culture() {
       list_set_selection(remembered);
       continue;
     }
-    for (const CultureChoice &c : culture_choices)
+    for (const CultureChoice& c : culture_choices)
       if (c.key == chosen_key) taken = &c;
     // A moved highlight only redraws.
   }
@@ -200,7 +201,7 @@ int choose_sex() {
   }
   player_record.sex = static_cast<uint8_t>(sex);
   PortraitSet set = portraits_western;
-  for (const CultureChoice &c : culture_choices)
+  for (const CultureChoice& c : culture_choices)
     if (c.culture == player_record.culture) set = c.portraits;
   if (set == portraits_eastern)
     list_eastern_portraits();
@@ -249,12 +250,12 @@ int choose_season() {
       "Now you have to choose a starting season from where on "
       "you wish to begin play. Summer is the easiest "
       "and winter the hardest season to start.");
-  const SeasonChoice *taken = &season_choices[0];
-  for (const SeasonChoice &s : season_choices)
+  const SeasonChoice* taken = &season_choices[0];
+  for (const SeasonChoice& s : season_choices)
     if (s.month == quick_start_month) taken = &s;
   if (!quick()) {
     list_begin(-1, "Choose a season", 375, 30, 170, 105, list_frame_bark_window);
-    for (const SeasonChoice &s : season_choices) list_add(s.key, s.entry);
+    for (const SeasonChoice& s : season_choices) list_add(s.key, s.entry);
     list_add(0, "");
     list_add(key_escape, "ESC.Back");
     list_save_file();
@@ -262,7 +263,7 @@ int choose_season() {
     int chosen = LIST_GO();
     int key = chosen >= 0 ? list_entry_key(chosen) : key_escape;
     if (key == key_escape) return 0;
-    for (const SeasonChoice &s : season_choices)
+    for (const SeasonChoice& s : season_choices)
       if (s.key == key) taken = &s;
   }
   player_record.month = static_cast<uint8_t>(taken->month);
@@ -278,8 +279,8 @@ void list_northern_portraits() {
 }
 void list_female_portraits() { list_numbered("fem%d.png"); }
 
-void list_portrait_files(const char *prefix) {
-  for (auto &name : portrait_names) name[0] = '\0';
+void list_portrait_files(const char* prefix) {
+  for (auto& name : portrait_names) name[0] = '\0';
   if (!picture_name_allowed(prefix)) return;
   char pattern[120];
   std::snprintf(pattern, sizeof pattern, "truegfx/%s*.png", prefix);
@@ -287,14 +288,14 @@ void list_portrait_files(const char *prefix) {
   if (glob(pattern, 0, nullptr, &found) == 0) {
     for (std::size_t i = 0; i < found.gl_pathc; ++i) {
       int row = i < static_cast<std::size_t>(portrait_name_count) ? static_cast<int>(i) : portrait_name_count - 1;
-      const char *base = std::strrchr(found.gl_pathv[i], '/');
+      const char* base = std::strrchr(found.gl_pathv[i], '/');
       copy_text(portrait_names[row], portrait_name_size, base ? base + 1 : found.gl_pathv[i]);
     }
   }
   globfree(&found);
 }
 
-const char *pick_portrait(int index) {
+const char* pick_portrait(int index) {
   if (index == -1) {
     int count = portrait_count();
     return count > 0 ? portrait_names[random_below(count)] : portrait_names[0];

@@ -52,7 +52,7 @@ constexpr WeightShift weight_shifts[] = {
 };
 
 AttributeShifts shifts_of(int culture) {
-  for (const AttributeShifts &s : attribute_shifts)
+  for (const AttributeShifts& s : attribute_shifts)
     if (s.culture == culture) return s;
   return {culture, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 }
@@ -88,16 +88,16 @@ int weight_for(int height, int build) {
 }
 
 int strength_by_weight(int weight) {
-  for (const WeightShift &s : weight_shifts)
+  for (const WeightShift& s : weight_shifts)
     if (weight >= s.lowest && weight <= s.highest) return s.shift;
   return 0;
 }
 
 void roll_physique() {
-  PlayerRecord &p = player_record;
+  PlayerRecord& p = player_record;
   int height = roll_d6(5) + 50;
   int build = roll_d6(3);
-  for (const PhysiqueShift &s : physique_shifts)
+  for (const PhysiqueShift& s : physique_shifts)
     if (s.culture == p.culture) {
       height += s.height;
       build += s.build;
@@ -108,7 +108,7 @@ void roll_physique() {
 }
 
 void roll_attributes() {
-  PlayerRecord &p = player_record;
+  PlayerRecord& p = player_record;
   AttributeShifts s = shifts_of(p.culture);
   p.psyche = (random_below(10) + random_below(10) + random_below(10)) / 3 + 1;
   int strength = roll_d6(3) + s.str + strength_by_weight(p.body_weight);
@@ -131,8 +131,8 @@ void roll_attributes() {
 }
 
 void raise_attributes() {
-  PlayerRecord &p = player_record;
-  for (uint8_t *a : {&p.strength, &p.agility, &p.dexterity, &p.speed, &p.endurance, &p.smell_taste, &p.touch, &p.will,
+  PlayerRecord& p = player_record;
+  for (uint8_t* a : {&p.strength, &p.agility, &p.dexterity, &p.speed, &p.endurance, &p.smell_taste, &p.touch, &p.will,
                      &p.eyesight, &p.intelligence, &p.hearing})
     if (*a <= attribute_cap - 1) ++*a;
 }

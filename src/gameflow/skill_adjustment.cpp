@@ -25,7 +25,7 @@ constexpr int highest_raised_value = 99;
 bool is_dodge(int slot) { return std::strncmp(player_record.skill_names[slot], "DODGE", 12) == 0; }
 
 // The row of the slot's skill in the locked names, or the last empty row.
-int locked_row(const char *name) {
+int locked_row(const char* name) {
   int empty = -1;
   for (int row = 0; row < skill_slot_count; ++row) {
     if (locked_skill_names[row][0] != '\0' && std::strcmp(locked_skill_names[row], name) == 0) return row;
@@ -50,13 +50,13 @@ int ask_happy() {
 }  // namespace
 
 void adjust_skills(int max_lowering, int options, int max_raise) {
-  SkillAdjustment &a = skill_adjustment;
+  SkillAdjustment& a = skill_adjustment;
   a = {};
   a.max_lowering = max_lowering;
   a.options = options;
   a.max_raise = max_raise;
   for (int slot = 0; slot < skill_slot_count; ++slot) a.start_levels[slot] = player_record.skill_values[slot];
-  for (auto &name : locked_skill_names) name[0] = '\0';
+  for (auto& name : locked_skill_names) name[0] = '\0';
   for (;;) {
     skills_screen(skills_adjustment_mode);
     if (ask_happy()) return;
@@ -67,8 +67,8 @@ void adjust_skills(int max_lowering, int options, int max_raise) {
 void adjust_skill(int slot, int direction) {
   // Nothing was raised yet: there is nothing to undo.
   if (slot < 0 || slot >= skill_slot_count) return;
-  SkillAdjustment &a = skill_adjustment;
-  PlayerRecord &p = player_record;
+  SkillAdjustment& a = skill_adjustment;
+  PlayerRecord& p = player_record;
   char name[13];
   copy_text(name, sizeof name, p.skill_names[slot]);
   int row = locked_row(name);
@@ -98,7 +98,7 @@ void adjust_skill(int slot, int direction) {
 }
 
 void draw_skill_options_box() {
-  const SkillAdjustment &a = skill_adjustment;
+  const SkillAdjustment& a = skill_adjustment;
   draw_window(545, 400, 235, 140, "", window_bark | window_double);
   draw_text(555, 410, "Options remaining:", map_rgb(238, 232, 170), 1);
   draw_sunken_field(745, 408, 30, 12);
@@ -127,7 +127,7 @@ void draw_skill_options_box() {
 }
 
 void raise_skills_one_step() {
-  PlayerRecord &p = player_record;
+  PlayerRecord& p = player_record;
   for (int slot = 0; slot < skill_slot_count; ++slot)
     if (p.skill_names[slot][0] != '\0' && !is_dodge(slot))
       p.skill_values[slot] = static_cast<uint8_t>(

@@ -26,12 +26,12 @@ constexpr int max_gains_a_day = 3;
 constexpr int beginner_value = 9;
 constexpr int mastery_value = 94;
 
-bool same_name(const char *stored, const char *name) {
+bool same_name(const char* stored, const char* name) {
   return std::strlen(name) <= 12 && std::strncmp(stored, name, 12) == 0;
 }
 
-int creature_skill(int who, const char *name) {
-  CreatureRecord &c = creature_table[who];
+int creature_skill(int who, const char* name) {
+  CreatureRecord& c = creature_table[who];
   if (std::strcmp(name, "DODGE") == 0) return c.DODGE;
   for (int row = 0; row < 4; ++row)
     if (c.weapon_skill_names[row][0] != '\0' && same_name(c.weapon_skill_names[row], name))
@@ -48,21 +48,21 @@ int creature_skill(int who, const char *name) {
   return value;
 }
 
-void count_mastery(const char *name) {
+void count_mastery(const char* name) {
   course_task_event(course_skill_mastery);
   if (std::strstr(name, "BOW")) course_task_event(course_bow_mastery);
 }
 
 }  // namespace
 
-int skill_value(int who, const char *name) {
+int skill_value(int who, const char* name) {
   if (!name || name[0] == '\0') return 0;
   if (wizard_success == skill_test_all_80) return tested_skill_value;
   if (std::strcmp(name, "COMMON") == 0) return common_skill_value;
   bool player = who < 0 || who >= kLiveCreatureRows;
   if (std::strcmp(name, "THROWING") == 0) {
     if (player) return (player_record.strength + player_record.dexterity + player_record.eyesight) / 3 * 4;
-    const CreatureRecord &c = creature_table[who];
+    const CreatureRecord& c = creature_table[who];
     return (c.str + 2 * c.dex) / 3 * 4;
   }
   if (std::strcmp(name, "MOVEDODGE") == 0) {
@@ -95,12 +95,12 @@ int skill_roll(int penalty, int value) {
   return critical ? roll_critical_failure : roll_failure;
 }
 
-int skill_check(int penalty, int bonus, const char *skill_name, int mode) {
+int skill_check(int penalty, int bonus, const char* skill_name, int mode) {
   if (!skill_name || skill_name[0] == '\0') return roll_critical_failure;
   char name[13];
   copy_text(name, sizeof name, upper_copy(skill_name));
   int effective = penalty == 1 ? total_burden() : penalty;
-  PlayerRecord &p = player_record;
+  PlayerRecord& p = player_record;
   int row = 0;
   while (row < skill_slot_count && !(p.skill_names[row][0] != '\0' && same_name(p.skill_names[row], name))) ++row;
   char line[160];
@@ -144,7 +144,7 @@ int skill_check(int penalty, int bonus, const char *skill_name, int mode) {
   return result;
 }
 
-void EML_sync(int attacker_skill, int *attacker_penalty, int defender_skill, int *defender_penalty) {
+void EML_sync(int attacker_skill, int* attacker_penalty, int defender_skill, int* defender_penalty) {
   char line[120];
   int ea = attacker_skill - *attacker_penalty;
   int ed = defender_skill - *defender_penalty;

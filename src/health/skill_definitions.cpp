@@ -17,12 +17,12 @@
 #include "wilderness/ritual_codes.h"
 #include "world/culture_codes.h"
 
-const char *const culture_skill_codes[skill_culture_code_count] = {"kau", "dri", "kie", "ree", "sar", "isl", "koi",
+const char* const culture_skill_codes[skill_culture_code_count] = {"kau", "dri", "kie", "ree", "sar", "isl", "koi",
                                                                    "kui", "owl", "sea", "vag", "nje", "for", "woo"};
 
 namespace {
 
-constexpr const char *skills_file = "ini_skills.txt";
+constexpr const char* skills_file = "ini_skills.txt";
 constexpr int line_size = 1024;
 constexpr int value_size = 128;
 // A multiplier is kept as 8 bits; larger or negative texts are held in range.
@@ -33,18 +33,18 @@ struct SkillBody {
   int culture;
   uint8_t attribute[11];
 };
-constexpr const char *attribute_codes[11] = {"str", "agi", "dex", "spd", "end", "smt",
+constexpr const char* attribute_codes[11] = {"str", "agi", "dex", "spd", "end", "smt",
                                              "eye", "tch", "wil", "int", "hrg"};
 
 SkillBody body_of(int who) {
-  const PlayerRecord &p = player_record;
+  const PlayerRecord& p = player_record;
   if (who < 0 || who >= kLiveCreatureRows)
     return {p.culture,
             {p.strength, p.agility, p.dexterity, p.speed, p.endurance, p.smell_taste, p.eyesight, p.touch, p.will,
              p.intelligence, p.hearing}};
   // A creature holds no eyesight, touch, will or speed: its senses stand in for
   // the first two, its intelligence for will and its agility for speed.
-  const CreatureRecord &c = creature_table[who];
+  const CreatureRecord& c = creature_table[who];
   return {c.culture, {c.str, c.agi, c.dex, c.agi, c.end, c.smt, c.hrg, c.hrg, c.int_, c.int_, c.hrg}};
 }
 
@@ -56,13 +56,13 @@ struct SkillSection {
   char key[value_size];
 };
 
-void take_tag(const char *line, const char *word, char *into) {
+void take_tag(const char* line, const char* word, char* into) {
   if (std::strstr(line, word)) copy_text(into, value_size, get_tag_value(line, word, into));
 }
 
 // 1 when the section was found.
-int find_section(const char *name, SkillSection &section) {
-  std::FILE *file = std::fopen(skills_file, "r");
+int find_section(const char* name, SkillSection& section) {
+  std::FILE* file = std::fopen(skills_file, "r");
   if (!file) fatal_exit("ini_skills.txt missing");
   char line[line_size];
   int found = 0;
@@ -84,14 +84,14 @@ int find_section(const char *name, SkillSection &section) {
   return found;
 }
 
-int attribute_average(const SkillBody &body, const char *attribs) {
+int attribute_average(const SkillBody& body, const char* attribs) {
   uint8_t sum = 0;  // wraps at 256, as the stored bytes do
   int tokens = 0;
-  const char *p = attribs;
+  const char* p = attribs;
   while (*p) {
     while (*p == ' ') ++p;
     if (!*p) break;
-    const char *end = p;
+    const char* end = p;
     while (*end && *end != ' ') ++end;
     char token[value_size];
     copy_text(
@@ -105,7 +105,7 @@ int attribute_average(const SkillBody &body, const char *attribs) {
   return sum / (tokens > 0 ? tokens : 1);
 }
 
-int multiplier(const SkillBody &body, const char *header) {
+int multiplier(const SkillBody& body, const char* header) {
   char text[value_size];
   copy_text(text, sizeof text, "");
   if (body.culture >= 0 && body.culture < skill_culture_code_count)
@@ -116,8 +116,8 @@ int multiplier(const SkillBody &body, const char *header) {
   return static_cast<int>(value > max_multiplier ? max_multiplier : value);
 }
 
-int group_class(const char *group) {
-  const char *upper = upper_copy(group);
+int group_class(const char* group) {
+  const char* upper = upper_copy(group);
   if (std::strstr(upper, "COMBAT")) return skill_group_combat;
   if (std::strstr(upper, "PHYSICAL")) return skill_group_physical;
   return skill_group_lore;
@@ -125,7 +125,7 @@ int group_class(const char *group) {
 
 }  // namespace
 
-int read_skill_definition(int who, const char *name, int mode) {
+int read_skill_definition(int who, const char* name, int mode) {
   if (!name || name[0] == '\0') return 0;
   SkillBody body = body_of(who);
   static SkillSection section;
@@ -143,10 +143,10 @@ int read_skill_definition(int who, const char *name, int mode) {
   return average;
 }
 
-void add_skill(int, const char *name) {
-  PlayerRecord &p = player_record;
+void add_skill(int, const char* name) {
+  PlayerRecord& p = player_record;
   for (int row = 0; row < skill_slot_count; ++row) {
-    const char *stored = p.skill_names[row];
+    const char* stored = p.skill_names[row];
     if (stored[0] != '\0' && std::strncmp(stored, name, 12) == 0 && p.skill_values[row] != 0) return;
     if (stored[0] != '\0') continue;
     copy_text(p.skill_names[row], sizeof p.skill_names[row], name);
@@ -158,7 +158,7 @@ void add_skill(int, const char *name) {
 }
 
 namespace {
-constexpr const char *initial_skills[initial_skill_count] = {
+constexpr const char* initial_skills[initial_skill_count] = {
     "DODGE",    "AGRICULTURE", "SHIELD",   "DAGGER",      "SWORD",     "CLUB",     "AXE",         "FLAIL",
     "SPEAR",    "BOW",         "CROSSBOW", "UNARMED",     "PHYSICIAN", "CLIMBING", "STEALTH",     "COOKERY",
     "RITUAL",   "SKIING",      "SURVIVAL", "TIMBERCRAFT", "SWIMMING",  "FISHING",  "WEATHERLORE", "CARPENTRY",
@@ -177,10 +177,10 @@ constexpr StartingRitual starting_rituals[] = {
 };
 }  // namespace
 
-const char *initial_skill_name(int row) { return row >= 0 && row < initial_skill_count ? initial_skills[row] : ""; }
+const char* initial_skill_name(int row) { return row >= 0 && row < initial_skill_count ? initial_skills[row] : ""; }
 
 void set_initial_skills() {
-  for (const char *name : initial_skills) add_skill(-1, name);
-  for (const StartingRitual &r : starting_rituals)
+  for (const char* name : initial_skills) add_skill(-1, name);
+  for (const StartingRitual& r : starting_rituals)
     if (r.culture == player_record.culture) player_record.known_rituals[0] = static_cast<uint8_t>(r.ritual);
 }

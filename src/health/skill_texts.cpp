@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char *skill_level_words[12] = {"unskilled", "untrained", "amateur",     "novice",
+constexpr const char* skill_level_words[12] = {"unskilled", "untrained", "amateur",     "novice",
                                                "adequate",  "competent", "skilled",     "talented",
                                                "expert",    "master",    "grandmaster", ""};
 constexpr int text_size = 300;
@@ -19,7 +19,7 @@ constexpr int highest_source = 31;
 // Above this load factor fatigue is blamed on the load as well.
 constexpr float heavy_load_factor = 8.0f;
 
-const char *source_phrase(int source) {
+const char* source_phrase(int source) {
   switch (source) {
     case source_wounds: return "being wounded";
     case source_fatigue:
@@ -32,7 +32,7 @@ const char *source_phrase(int source) {
 
 struct Prospect {
   float ratio;
-  const char *words;
+  const char* words;
 };
 constexpr Prospect prospects[] = {
     {1.0f, "is determined to succeed poorly "},
@@ -47,12 +47,12 @@ constexpr Prospect prospects[] = {
 
 }  // namespace
 
-const char *skill_level_word(int value) {
+const char* skill_level_word(int value) {
   int index = value <= 0 ? 0 : (value + 5) / 10;
   return skill_level_words[index > 11 ? 11 : index];
 }
 
-const char *penalty_reason_text(int mask) {
+const char* penalty_reason_text(int mask) {
   static char text[text_size];
   text[0] = '\0';
   int contributing = 0;
@@ -74,14 +74,14 @@ const char *penalty_reason_text(int mask) {
     }
   }
   if (contributing == 0) return text;
-  const char *format = contributing == 1 ? "due to %s"
+  const char* format = contributing == 1 ? "due to %s"
                        : sharing         ? "due to %s plus other penalties"
                                          : "mostly due to %s";
   fill_percent_s(text, sizeof text, format, source_phrase(named));
   return text;
 }
 
-const char *skill_prospects_text(const char *skill_name, int flag) {
+const char* skill_prospects_text(const char* skill_name, int flag) {
   static char text[text_size];
   text[0] = '\0';
   if (flag == 0 || !skill_name) return text;
@@ -89,14 +89,14 @@ const char *skill_prospects_text(const char *skill_name, int flag) {
   if (level == 1000) return text;
   int burden = total_burden();
   float ratio = burden == 0 ? 0.0f : level == 0 ? 1.0f : static_cast<float>(burden) / static_cast<float>(level);
-  const char *words = nullptr;
-  for (const Prospect &p : prospects)
+  const char* words = nullptr;
+  for (const Prospect& p : prospects)
     if (ratio >= p.ratio) {
       words = p.words;
       break;
     }
   if (!words) return text;
-  const char *phrase_format = level <= 14   ? "already unskilled %s attempt"
+  const char* phrase_format = level <= 14   ? "already unskilled %s attempt"
                               : level <= 29 ? "%s attempt"
                               : level <= 44 ? "%s performance"
                               : level <= 69 ? "%s expertise"

@@ -16,15 +16,15 @@ TEST(Physique, WeightBuildAndStrengthTables) {
   };
   const Weight weights[] = {{64, 3, 137}, {64, 5, 164}, {64, 1, 110}, {39, 3, 73},  {40, 3, 75},
                             {52, 3, 100}, {70, 3, 162}, {72, 3, 171}, {72, 2, 154}, {60, 4, 136}};
-  for (const Weight &w : weights) EXPECT_EQ(weight_for(w.height, w.build), w.weight) << w.height << " " << w.build;
+  for (const Weight& w : weights) EXPECT_EQ(weight_for(w.height, w.build), w.weight) << w.height << " " << w.build;
   struct Pair {
     int in, out;
   };
   const Pair builds[] = {{3, 1}, {5, 1}, {6, 2}, {8, 2}, {9, 3}, {12, 3}, {13, 4}, {15, 4}, {16, 5}, {25, 5}};
-  for (const Pair &b : builds) EXPECT_EQ(build_class(b.in), b.out) << b.in;
+  for (const Pair& b : builds) EXPECT_EQ(build_class(b.in), b.out) << b.in;
   const Pair strengths[] = {{20, 0},  {21, -5}, {55, -5}, {56, -4}, {145, -1}, {146, 0},
                             {155, 0}, {156, 1}, {190, 2}, {280, 5}, {320, 6},  {321, 0}};
-  for (const Pair &s : strengths) EXPECT_EQ(strength_by_weight(s.in), s.out) << s.in;
+  for (const Pair& s : strengths) EXPECT_EQ(strength_by_weight(s.in), s.out) << s.in;
 }
 
 TEST(Physique, HeightsAndAttributesStayInTheirRanges) {
@@ -37,14 +37,14 @@ TEST(Physique, HeightsAndAttributesStayInTheirRanges) {
                         {culture_owl_tribe, 50, 75}};
   harness::FreshGame game(harness::Outward::recorded_only);
   std::srand(5);
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     int shortest = 1000;
     int tallest = 0;
     for (int i = 0; i < 3000; ++i) {
       player_record.culture = static_cast<uint8_t>(c.culture);
       roll_physique();
       roll_attributes();
-      const PlayerRecord &p = player_record;
+      const PlayerRecord& p = player_record;
       shortest = p.height < shortest ? p.height : shortest;
       tallest = p.height > tallest ? p.height : tallest;
       ASSERT_TRUE(p.physique >= 1 && p.physique <= 5);

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char *const test_skills =
+const char* const test_skills =
     "; comment\n"
     ".DODGE. [kau:3][def:2]\n"
     "ATTRIBS [ATTRIBS:agi dex spd]\n"
@@ -51,7 +51,7 @@ TEST(SkillDefinitions, AnswersEachModeFromTheFile) {
   set_attributes(30, 12, 15, 9, 21);
   struct Case {
     int culture;
-    const char *name;
+    const char* name;
     int mode;
     int expected;
   };
@@ -73,7 +73,7 @@ TEST(SkillDefinitions, AnswersEachModeFromTheFile) {
       {culture_kaumolainen, "", definition_start_value, 0},
       {culture_kaumolainen, "dodge", definition_start_value, 0},  // compared exactly
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     player_record.culture = static_cast<uint8_t>(c.culture);
     EXPECT_EQ(read_skill_definition(-1, c.name, c.mode), c.expected) << c.name << " mode " << c.mode;
   }
@@ -84,7 +84,7 @@ TEST(SkillDefinitions, AnswersEachModeFromTheFile) {
 TEST(SkillDefinitions, ACreatureReadsItsOwnAttributesAndCulture) {
   harness::FreshGame game(harness::Outward::recorded_only);
   harness::write_file("ini_skills.txt", test_skills);
-  CreatureRecord &c = creature_table[3];
+  CreatureRecord& c = creature_table[3];
   c.culture = culture_kaumolainen;
   c.agi = 12;
   c.dex = 15;
@@ -112,14 +112,14 @@ TEST(SkillDefinitions, TheRealFileDefinesEveryInitialSkillWithinEightBits) {
   EXPECT_GE(sections, initial_skill_count);
   set_attributes(18, 18, 18, 18, 18);
   for (int row = 0; row < initial_skill_count; ++row) {
-    const char *name = initial_skill_name(row);
+    const char* name = initial_skill_name(row);
     EXPECT_GT(read_skill_definition(-1, name, definition_start_value), 0) << name;
     int key = read_skill_definition(-1, name, definition_key);
     EXPECT_TRUE(key >= 'a' && key <= 'z') << name;
   }
-  for (const char *fighting : {"DODGE", "SHIELD", "UNARMED", "SWORD", "BOW"})
+  for (const char* fighting : {"DODGE", "SHIELD", "UNARMED", "SWORD", "BOW"})
     EXPECT_EQ(read_skill_definition(-1, fighting, definition_group_class), skill_group_combat) << fighting;
-  for (const char *weapon : {"JAVELIN", "KNIFE", "MACE", "STAFF", "NET", "KICK"})
+  for (const char* weapon : {"JAVELIN", "KNIFE", "MACE", "STAFF", "NET", "KICK"})
     EXPECT_GT(read_skill_definition(-1, weapon, definition_start_value), 0) << weapon;
   EXPECT_TRUE(harness::shown_lines().empty());
 }
@@ -154,7 +154,7 @@ TEST(SkillTable, ANewCharacterGetsTheSkillsAndItsCulturesRitual) {
                         {culture_kaumolainen, ritual_hunting_incantation},
                         {culture_sartolainen, ritual_origin_of_fire},
                         {culture_forester, ritual_none}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     harness::FreshGame game(harness::Outward::recorded_only);
     harness::copy_game_file("ini_skills.txt");
     set_attributes(12, 12, 12, 12, 12);
@@ -174,7 +174,7 @@ TEST(SkillValues, ThePlayerAndCreaturesByName) {
   player_record.eyesight = 9;
   std::strcpy(player_record.skill_names[4], "FISHING");
   player_record.skill_values[4] = 41;
-  CreatureRecord &c = creature_table[7];
+  CreatureRecord& c = creature_table[7];
   c.culture = culture_kaumolainen;
   c.str = 10;
   c.dex = 13;
@@ -182,7 +182,7 @@ TEST(SkillValues, ThePlayerAndCreaturesByName) {
   c.DODGE = 33;
   struct Case {
     int who;
-    const char *name;
+    const char* name;
     int expected;
   };
   const Case cases[] = {
@@ -191,7 +191,7 @@ TEST(SkillValues, ThePlayerAndCreaturesByName) {
                                                                                      // multiplier 1
   };
   c.int_ = 0;
-  for (const Case &k : cases) EXPECT_EQ(skill_value(k.who, k.name), k.expected) << k.who << " " << k.name;
+  for (const Case& k : cases) EXPECT_EQ(skill_value(k.who, k.name), k.expected) << k.who << " " << k.name;
   EXPECT_STREQ(c.weapon_skill_names[0], "PLAIN");  // kept for the next ask
   wizard_success = skill_test_all_80;
   EXPECT_EQ(skill_value(-1, "FISHING"), 80);
@@ -200,7 +200,7 @@ TEST(SkillValues, ThePlayerAndCreaturesByName) {
 TEST(SkillValues, ACreatureWithoutFreeRowsWorksTheValueOutEachTime) {
   harness::FreshGame game(harness::Outward::recorded_only);
   harness::write_file("ini_skills.txt", test_skills);
-  CreatureRecord &c = creature_table[2];
+  CreatureRecord& c = creature_table[2];
   c.culture = culture_kaumolainen;
   c.str = c.dex = c.int_ = 20;
   for (int row = 0; row < 4; ++row) {
@@ -297,7 +297,7 @@ TEST(OpposedRolls, EmlSyncLowersBothPenalties) {
       {50, 10, 40, 20, 10, 20},
       {10, 5, 5, 30, 0, 5},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     int pa = c.pa;
     int pd = c.pd;
     EML_sync(c.a, &pa, c.d, &pd);
@@ -309,11 +309,11 @@ TEST(OpposedRolls, EmlSyncLowersBothPenalties) {
 TEST(SkillTexts, LevelWordsAndEmptyProspectsWithoutPenalty) {
   struct Case {
     int value;
-    const char *word;
+    const char* word;
   };
   const Case cases[] = {{0, "unskilled"},    {4, "unskilled"},     {5, "untrained"}, {44, "adequate"},
                         {95, "grandmaster"}, {104, "grandmaster"}, {105, ""},        {255, ""}};
-  for (const Case &c : cases) EXPECT_STREQ(skill_level_word(c.value), c.word) << c.value;
+  for (const Case& c : cases) EXPECT_STREQ(skill_level_word(c.value), c.word) << c.value;
   harness::FreshGame game(harness::Outward::recorded_only);
   std::strcpy(player_record.skill_names[0], "FISHING");
   player_record.skill_values[0] = 50;
