@@ -13,6 +13,8 @@
 #include "creatures/creature_record.h"
 #include "fuzz_character_dir.h"
 #include "fuzz_support.h"
+#include "gameflow/ancestors.h"
+#include "gameflow/gameflow.h"
 #include "screen/list_widget.h"
 #include "screen/logs.h"
 #include "world/markers.h"
@@ -64,11 +66,32 @@ void text_seeds() {
   seed("notes", "NOTES.STD", fuzz::read_file("NOTES.STD"));
   seed("skills", "ini_skills.txt", fuzz::read_file("ini_skills.txt"));
   seed("screen_info", "zav_scrinfo.txt", fuzz::read_file("gameinfo/zav_scrinfo.txt"));
+  seed("flora", "wild", fuzz::read_file("flora_wild.txt"));
+  seed("flora", "fields", fuzz::read_file("flora_fields.txt"));
+  seed("flora", "small", ".Cloudberry. :42: (3) [berry]\n[NAME:cloudberry][CARB:8]\n\n"
+                         ".Tuber. [root] [berry] (70)\n[SIZE:XL][EFFECT_RAW:nausea  stimulant]\n");
   seed("templates", "core", "BURIED_IN_BOG\n" + fuzz::read_file("messages/zav_core.txt"));
   seed("templates", "screen", "LOG_WRITE_FAILED\n" + fuzz::read_file("messages/zav_screen.txt"));
   seed("templates", "turn", "SOUND_DISAGREEMENT\n" + fuzz::read_file("messages/zav_turn.txt"));
   for (const char* line : {"mon wolf\r", "var\r", "extraused\r", "fence\r", "objcount hear\r"})
     seed("console_line", std::string(line).substr(0, std::string(line).find_first_of(" \r")), line);
+}
+
+void game_flow_seeds() {
+  read_setup(0);
+  seed("setup", "defaults", fuzz::read_file("SETUP.ZAV"));
+  seed("game_info", "GAME.NFO", fuzz::read_file("GAME.NFO"));
+  read_ancestors_file();
+  ancestors_table[0] = empty_ancestor_row();
+  copy_text(ancestors_table[0].name, sizeof ancestors_table[0].name, "Aino Kaumolainen");
+  copy_text(ancestors_table[0].cause, sizeof ancestors_table[0].cause, "You drowned.");
+  ancestors_table[0].days = 100;
+  ancestors_table[0].average = 30;
+  ancestors_table[0].distance = 12.2f;
+  ancestors_table[0].score = 413;
+  enter_ancestor();
+  write_ancestors_file();
+  seed("ancestors", "ZAV.HSC", fuzz::read_file("ZAV.HSC"));
 }
 
 void log_seed() {
@@ -125,6 +148,7 @@ int main(int argc, char** argv) {
   fuzz::begin_input();
   list_seeds();
   text_seeds();
+  game_flow_seeds();
   log_seed();
   character_seeds();
   std::printf("seeds written under %s\n", out_root.c_str());

@@ -6,6 +6,9 @@ struct ObjectRecord;
 
 // --- Crafting and building ---------------------------------------------------
 
+// The pieces field "(n)" of a definition header line: the number at its start
+// (none gives 0); 1 when the line has no such field or its ")" stands first.
+int definition_pieces(const char* header_line);
 // 1 when it closed a definition file left open, else 0.
 int close_tekodata();
 // The generic handcraft action: the entry is named by its requirement code or

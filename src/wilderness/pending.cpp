@@ -56,9 +56,17 @@ int rituals_command() { return 0; }
 // As in the quick mode: no second ritual is learnt.
 int rituals_screen(int) { return 1000; }
 
-// --- flora definitions ---
-#include "wilderness/wilderness.h"
+// --- plant parts and plant knowledge, as the flora loader needs them ---
+#include <cstring>
 
-// No flora files are read yet: the kind table holds the built-in kinds only.
-void load_flora_unique_names() {}
-void load_flora_definitions() {}
+// The plant alone, unchanged in its slot, with no parts to store.
+PlantPartSet plant_parts = {};
+void build_plant_parts(const ObjectRecord* plant) {
+  std::memset(&plant_parts, 0, sizeof plant_parts);
+  if (plant) plant_parts.slots[plant_part_plant].record = *plant;
+}
+// No flour until grinding exists: the loader stores no flour kind.
+ObjectRecord* make_flour_object(ObjectRecord*, float, const ObjectRecord*) { return nullptr; }
+void load_herblore() {}
+int initial_plant_knowledge(int, int, const ObjectRecord*) { return 1; }
+void register_plant_knowledge(int, int, const ObjectRecord*) {}

@@ -1,6 +1,9 @@
 // What the rest of the game asks of wilderness work and lore: the handlers of
 // the work actions, traps, tracks, plants and herbs, and rituals.
 #pragma once
+#include <cstdint>
+
+#include "core/objects.h"
 
 // --- Herb effects ----------------------------------------------------------------
 
@@ -102,8 +105,88 @@ int rituals_command();
 int rituals_screen(int mode);
 
 // --- Flora definitions -------------------------------------------------------------------------
+// Every plant is a block of a "flora_*.*" file: a header line ".Name. :glyph: (n) [tags]"
+// and body lines of [KEY:value] tags up to the first line shorter than 6 characters.
 
-// The names under which unidentified plants are shown.
+constexpr int asciidata_size = 2048;
+constexpr int asciidata_header_size = 400;
+// The body of the block found by the last hae_asciidata (lines joined), and its
+// header line; read the keys with get_tag_value (screen/notes.h).
+extern char asciidata[asciidata_size];
+extern char asciidata_header[asciidata_header_size];
+
+constexpr int flora_unique_name_rows = 100;
+constexpr int flora_unique_name_size = 30;  // at most 29 characters
+// Row n is the made-up name of a plant whose unidentified-name index is n.
+extern char flora_unique_names[flora_unique_name_rows][flora_unique_name_size];
+
+// Looks up the block whose key name is name (mode 1, the flora files) and leaves it
+// in asciidata and asciidata_header; no block leaves both empty, so every key
+// reads its default. Key names longer than a kind's name field are compared cut
+// to it, as the kinds hold them.
+void hae_asciidata(int mode, const char* name);
+// bits with the bit of every herb-effect row whose name is a blank-separated word
+// of text (exact case).
+int herb_effect_bits(int bits, const char* text);
+// The names under which unidentified plants are shown; fatal when the file is missing.
 void load_flora_unique_names();
 // Defines the plant kinds after the built-in kinds (save_object -1 and -2).
 void load_flora_definitions();
+
+// Placement of a plant kind on the local maps, read from its flora block: what
+// the vegetation pass and setplant need of each category-11 kind. The kind's
+// own record holds the patch size (plant_patch_size) and frequency
+// (plant_frequency).
+struct FloraPlacement {
+  char terrain[128];     // TERRAIN: habitat words
+  uint32_t habitat = 0;  // their habitat bits (habitat_bits_from_words)
+  char region[128];      // REGION: north, east, west (south never plants)
+  char symbiosis[128];   // SYMBIOSIS as written: terrain names or ROCKY, WATERY_SOIL, SHALLOW_WATER
+  char population[16];   // POPULATION: "1" when missing; empty when written empty
+  int commonness = 25;   // COMMONNESS
+  int cultivated = 0;    // 1 when CULTIVATED has a value
+};
+// Reads the block of the kind's name (hae_asciidata) into out; out holds the
+// defaults when the kind has no block.
+FloraPlacement* flora_placement(FloraPlacement* out, const char* kind_name);
+// Bytes of a plant kind's record that the flora loader fills.
+int plant_patch_size(const ObjectRecord& plant);  // the header's "(n)", 1..50
+int plant_frequency(const ObjectRecord& plant);   // FREQUENCY
+
+// --- Plant parts, flour and plant knowledge (used by the flora loader) ---------------------------
+
+// One slot of plant_parts: a record and how many pieces one unit of the plant gives.
+struct PlantPartSlot {
+  ObjectRecord record;
+  int32_t count;
+};
+enum : int {
+  plant_part_root = 0,  // the root, or the crop itself (berries, pods, roots, mushrooms)
+  plant_part_seeds = 1,
+  plant_part_leaves = 2,
+  plant_part_spare = 3,
+  plant_part_flowers = 4,
+  plant_part_plant = 5,  // the plant kind itself, unchanged
+  plant_part_slots = 6,
+};
+struct PlantPartSet {
+  PlantPartSlot slots[plant_part_slots];
+  int32_t threshing_factor;
+  uint8_t flail;
+  int32_t work_factor;
+};
+extern PlantPartSet plant_parts;
+
+// Pounds of a size word: XS 50 g, S 75 g, M 150 g, L 300 g, XL 450 g, any other 50 g.
+float size_word_weight(const char* word);
+// Fills plant_parts from a plant kind's record and its flora block.
+void build_plant_parts(const ObjectRecord* plant);
+// Flour of a grain part, in out; null when no flour is made.
+ObjectRecord* make_flour_object(ObjectRecord* out, float weight, const ObjectRecord* grain);
+// Reads the character's "HERBLORE.DAT" into the plant-knowledge rows.
+void load_herblore();
+// 1 when the player (who -1, mode 1) knows the plant at start, else the HERBLORE
+// level needed to identify it.
+int initial_plant_knowledge(int who, int mode, const ObjectRecord* plant);
+// Puts a plant kind into the plant-knowledge rows.
+void register_plant_knowledge(int identified, int level, const ObjectRecord* plant);

@@ -60,6 +60,8 @@ class CharacterFiles : public ::testing::Test {
   void SetUp() override {
     harness::copy_game_file("truegfx");
     harness::copy_game_file("linedist.arr");
+    // Building the object kinds reads the made-up plant names.
+    harness::copy_game_file("messages/zav_uname_flora.txt");
     ASSERT_TRUE(harness::write_fixture_directory());
   }
   harness::TempWorkDir dir;

@@ -23,7 +23,8 @@ namespace {
 class Program : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"truegfx", "ZAV.FNT", "palette.nfo", "zavicon.bmp", "linedist.arr"})
+    for (const char* name : {"truegfx", "ZAV.FNT", "palette.nfo", "zavicon.bmp", "linedist.arr",
+                             "messages/zav_uname_flora.txt"})
       harness::copy_game_file(name);
   }
   static std::string read_file(const char* name) {

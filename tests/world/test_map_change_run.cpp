@@ -46,6 +46,8 @@ class MapChangeRun : public ::testing::Test {
   void SetUp() override {
     harness::copy_game_file("truegfx");
     harness::copy_game_file("linedist.arr");
+    // Building the object kinds reads the made-up plant names.
+    harness::copy_game_file("messages/zav_uname_flora.txt");
     ASSERT_TRUE(harness::write_fixture_directory());
     ASSERT_EQ(enter_world(), 0);
     built_cells.clear();

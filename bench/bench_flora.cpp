@@ -1,0 +1,53 @@
+// Building the object kinds with the game's own flora files, as each entry into
+// the world does, and looking a plant's block up, as the map builder does per kind.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/object_codes.h"
+#include "core/objects.h"
+#include "gameflow/gameflow.h"
+#include "wilderness/wilderness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A directory under /tmp holding the game's flora files and plant names.
+void enter_flora_directory() {
+  static std::string directory;
+  if (!directory.empty()) return;
+  char pattern[] = "/tmp/tarnveld_bench_flora_XXXXXX";
+  directory = mkdtemp(pattern);
+  for (const auto& file : fs::directory_iterator(TARNVELD_GAME_DIR))
+    if (file.path().filename().string().rfind("flora_", 0) == 0)
+      fs::copy_file(file.path(), directory + "/" + file.path().filename().string());
+  fs::create_directories(directory + "/messages");
+  fs::copy_file(std::string(TARNVELD_GAME_DIR) + "/messages/zav_uname_flora.txt",
+                directory + "/messages/zav_uname_flora.txt");
+  if (chdir(directory.c_str()) != 0) std::abort();
+  mkdir("BENCH", 0755);
+}
+
+void BM_InitObjWithTheGameFlora(benchmark::State& state) {
+  enter_flora_directory();
+  for (auto _ : state) InitObj("BENCH");
+}
+BENCHMARK(BM_InitObjWithTheGameFlora)->Unit(benchmark::kMillisecond);
+
+void BM_PlacementOfEveryPlantKind(benchmark::State& state) {
+  enter_flora_directory();
+  InitObj("BENCH");
+  for (auto _ : state) {
+    FloraPlacement placement;
+    for (const ObjectRecord& kind : object_kind_table)
+      if (kind.TYPE == category_plant) benchmark::DoNotOptimize(flora_placement(&placement, kind.ocdescr));
+  }
+}
+BENCHMARK(BM_PlacementOfEveryPlantKind)->Unit(benchmark::kMillisecond);
+
+}  // namespace
