@@ -101,12 +101,17 @@ void add_creation_progress(const char* text) {
 }
 
 void draw_creation_progress() {
+  uint32_t colour = keycap_text_colour;
+  int outline = keycap_text_outline;
+  keycap_text_colour = map_rgb(171, 171, 171);
+  keycap_text_outline = 1;
   for (int i = 0; i < creation_state.progress_count; ++i) {
     char label[creation_progress_size + 8];
     std::snprintf(label, sizeof label, "<X>.%s", creation_state.progress[i]);
-    set_draw_colour(map_rgb(171, 171, 171));
     draw_keycap_label(50, 260 + 12 * i, label);
   }
+  keycap_text_colour = colour;
+  keycap_text_outline = outline;
 }
 
 void creation_info_text(const char* text) {
@@ -126,7 +131,10 @@ void creation_info_box(int wait) {
 
 void draw_creation_splash() {
   draw_picture("crtplr.jpg", 0, 6, 0, 0, 0);
+  int fill = frame_fill_mode;
+  frame_fill_mode = frame_fill_none;  // the picture shows through the frame
   draw_window(0, 0, 800, 600, "A NEW CHARACTER WILL BE BROUGHT INTO THE TARNVELD ... ", window_double);
+  frame_fill_mode = fill;
   update_display();
 }
 

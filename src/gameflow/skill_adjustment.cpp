@@ -121,9 +121,11 @@ void draw_skill_options_box() {
   }
   add_words(1, text);
   draw_markup_text(555, 425, 200, 100, grey, 0);
-  set_draw_colour(grey);
+  uint32_t colour = keycap_text_colour;
+  keycap_text_colour = grey;
   draw_keycap_label(550, 495, "+.Improve");
   draw_keycap_label(550, 510, "-.Degrade");
+  keycap_text_colour = colour;
 }
 
 void raise_skills_one_step() {

@@ -189,7 +189,9 @@ TEST_F(Creation, PortraitListsNameOurPictures) {
   for (const char* set : {"east", "west", "north", "fem"})
     for (int n = 1; n <= 6; ++n)
       EXPECT_GT(harness::file_size("truegfx/" + std::string(set) + std::to_string(n) + ".png"), 0) << set << n;
-  EXPECT_GT(harness::file_size("truegfx/crtplr.jpg"), 0);
+  draw_creation_splash();
+  uint32_t sky = harness::pixel_rgb(400, 60);  // the dawn sky of the picture, not a window texture
+  EXPECT_GT(sky & 0xFF, (sky >> 16) & 0xFF) << std::hex << sky;
   EXPECT_GT(harness::file_size(harness::game_file("audio/music_birth.ogg")), 0);
 }
 
