@@ -64,6 +64,7 @@ void text_seeds() {
   seed("palette", "palette.nfo", fuzz::read_file("palette.nfo"));
   seed("font", "ZAV.FNT", fuzz::read_file("ZAV.FNT"));
   seed("notes", "NOTES.STD", fuzz::read_file("NOTES.STD"));
+  seed("skills", "ini_skills.txt", fuzz::read_file("ini_skills.txt"));
   seed("screen_info", "zav_scrinfo.txt", fuzz::read_file("gameinfo/zav_scrinfo.txt"));
   seed("flora", "wild", fuzz::read_file("flora_wild.txt"));
   seed("flora", "fields", fuzz::read_file("flora_fields.txt"));

@@ -45,6 +45,8 @@ FAMILIES = {
     "src/gameflow/setup_file.h": ("setup_word_",),
     "src/gameflow/screen_templates.h": ("template_",),
     "src/world/ground_codes.h": ("cover_", "bedrock_"),
+    "src/wilderness/ritual_codes.h": ("ritual_",),
+    "src/health/skill_codes.h": ("roll_", "skill_group_", "check_", "definition_", "skill_test_"),
 }
 
 # Words that may stand beside a code's own words in the name of a copy

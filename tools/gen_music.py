@@ -1,8 +1,9 @@
-"""Two short pieces of music, synthesised with sox and encoded with oggenc into
+"""Three short pieces of music, synthesised with sox and encoded with oggenc into
 GAME_DIR/audio/:
 
 - "outro.ogg"        the farewell: a slow kantele-like tune in a minor mode over a drone
 - "music_death.ogg"  the death and ancestors screens: a low lament with a soft drum
+- "music_birth.ogg"  character creation: a hopeful rising tune in D over a drone, looped
 
 Every note is a plucked or sine tone made here, nothing is taken from anywhere.
 """
@@ -67,6 +68,11 @@ OUTRO = [("A3", 2), ("C4", 1), ("D4", 1), ("E4", 2), ("D4", 1), ("C4", 1), ("D4"
 DEATH = [("D3", 3), ("F3", 1), ("E3", 2), ("D3", 2), ("A3", 3), ("G3", 1), ("F3", 2), ("E3", 2), ("D3", 4),
          ("F3", 2), ("G3", 2), ("A3", 2), ("F3", 2), ("E3", 3), ("D3", 5)]
 
+# A rising, hopeful line for a new life, ending back on its first note so that it loops.
+BIRTH = [("D4", 1), ("E4", 1), ("F4", 1), ("A4", 2), ("G4", 1), ("F4", 1), ("E4", 2),
+         ("D4", 1), ("F4", 1), ("A4", 1), ("C5", 2), ("D5", 2), ("A4", 1), ("G4", 1),
+         ("F4", 1), ("E4", 1), ("D4", 4)]
+
 
 def main():
     if len(sys.argv) != 2:
@@ -75,7 +81,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
         pieces = (("outro.ogg", tune(work, "outro", OUTRO, 0.45, "pluck", "A3", 0)),
-                  ("music_death.ogg", tune(work, "death", DEATH, 0.6, "sine", "D3", 4)))
+                  ("music_death.ogg", tune(work, "death", DEATH, 0.6, "sine", "D3", 4)),
+                  ("music_birth.ogg", tune(work, "birth", BIRTH, 0.4, "pluck", "D3", 4)))
         for name, wav in pieces:
             run(f"oggenc -Q -q 2 -o {os.path.join(out, name)} {wav}")
 

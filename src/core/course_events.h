@@ -11,8 +11,10 @@ enum CourseEvent : int {
   course_pet_leashed = 19,        // a pet put on a leash
   course_trap_left = 21,          // each trap on a local map being left
   course_fenced_pits = 33,        // fences and trap pits on a local map being left
-  course_cave_floor_step = 28,    // a step onto a cave floor
-  course_item_lost_in_bog = 41,   // an item lost in a bog at night
+  course_cave_floor_step = 28,
+  course_bow_mastery = 29,        // a bow skill above 94 used, and again when it improves    // a step onto a cave floor
+  course_item_lost_in_bog = 41,
+  course_skill_mastery = 42,      // a skill above 94 used, and again when it improves   // an item lost in a bog at night
   course_landing_far_out = 47,    // a boat brought ashore on a small island
   course_month_passed = 48,       // the clock entered a new month
 };

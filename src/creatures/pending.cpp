@@ -1,6 +1,8 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
+#include <cstring>
+
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
@@ -19,6 +21,8 @@ void new_day() {
   ++player_record.day_counter;
   last_daily_day = player_record.day;
   expire_area_effects();
+  // Each skill may improve three times a day.
+  std::memset(player_record.skill_gains_today, 0, sizeof player_record.skill_gains_today);
 }
 
 void talk_command(int) {}

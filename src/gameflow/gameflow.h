@@ -40,6 +40,13 @@ void course_completed_reward();
 // --- Information screens --------------------------------------------------------------------
 
 void character_profile_loop();
+// The character profile; mode 1 asks whether the rolled attributes are kept.
+void character_profile(int mode);
+// The new character's world, scenario, objects and creatures; the game course;
+// the starting equipment.
+void create_world_and_objects();
+void select_game_course();
+void give_starting_equipment();
 void command_list_screen();
 // mode 0 the worn clothing, 1 the current object.
 void armour_screen(int mode);

@@ -19,10 +19,13 @@
 #include "gameflow/info_index.h"
 #include "gameflow/screen_templates.h"
 
-// No character can be made yet: nothing is created and the name stays empty;
-// the mode is kept for the screens that creation runs.
-int creation_mode = creation_custom;
-void create_character(int mode) { creation_mode = mode; }
+// The profile accepts the first roll until it can be shown.
+#include "gameflow/creation.h"
+void character_profile(int) { creation_state.attributes_accepted = 1; }
+// No world, objects, course or kit yet: a new character has no world files.
+void create_world_and_objects() {}
+void select_game_course() {}
+void give_starting_equipment() {}
 
 void run_startup_scenario() {}
 void run_course_event() {}
@@ -64,6 +67,9 @@ void reset_gameflow_state() {
   course_task_complete = 0;
   course_display_mode = 0;
   creation_mode = creation_custom;
+  creation_state = {};
+  new_directory_name[0] = '\0';
+  skill_adjustment = {};
   ancestors_highlight = 0;
   for (AncestorRow& row : ancestors_table) row = AncestorRow{};
 }

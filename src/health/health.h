@@ -27,6 +27,24 @@ void reset_health_state();
 
 // --- Skills ------------------------------------------------------------------
 
+// The skills file's code of each culture 0..13 (its multiplier tag's key).
+constexpr int skill_culture_code_count = 14;
+extern const char* const culture_skill_codes[skill_culture_code_count];
+// What the skills file says of a skill for who (definition_* of
+// health/skill_codes.h): the start value (keep its low 8 bits), the attribute
+// average, the group class or the key character. Unknown names give 0.
+int read_skill_definition(int who, const char* skill_name, int mode);
+// The skills of a new character, rows 0..28, and its culture's first ritual.
+constexpr int initial_skill_count = 29;
+void set_initial_skills();
+const char* initial_skill_name(int row);
+// The sum of n six-sided dice; 0 when n <= 0.
+int roll_d6(int n);
+// Lowers both penalties of an opposed roll until neither side's level is below 0.
+void EML_sync(int attacker_skill, int* attacker_penalty, int defender_skill, int* defender_penalty);
+// The word of a skill level ("unskilled" .. "grandmaster", empty above).
+const char* skill_level_word(int value);
+
 // The skill percentage; 1000 for a skill the player lacks.
 int skill_value(int who, const char* skill_name);
 // The player's check, 0..3 (critical failure .. critical success); may
@@ -108,6 +126,9 @@ int movement_speed(int who);
 int base_speed(int who);
 // The penalty sources that hinder moving (a mask of source bits).
 int movement_penalty_sources();
+// The player's penalty from one source (1 wounds, 2 fatigue, 3 starvation,
+// 4 carried load); 0 for any other.
+int penalty_by_source(int who, int source);
 // Why the sources of the mask hinder the player, for a refusal message.
 const char* penalty_reason_text(int source_mask);
 // The most energy the body can hold.

@@ -12,12 +12,7 @@ int fight_attacker = 0;
 int fight_defender = 0;
 unsigned char wake_cause = 0;
 
-int skill_value(int, const char*) { return 0; }
-// Every check and roll fails plainly: nothing critical, nothing learnt.
-int skill_check(int, int, const char*, int) { return 1; }
-int skill_roll(int, int) { return 1; }
 int use_skill_command() { return 0; }
-void add_skill(int, const char*) {}
 
 void attack_menu(int) {}
 void set_tactical_advantage(int side) { TACTICAL_ADVANTAGE = side; }
@@ -50,6 +45,7 @@ void Sleep(int) {}
 float player_load_factor() { return 0.0f; }
 float carried_weight(int) { return 0.0f; }
 int total_burden() { return 0; }
+int penalty_by_source(int, int) { return 0; }
 int encumbrance_percent(int) { return 0; }
 int fatigue_penalty(int) { return 0; }
 // The unpenalised speeds, so that relative speeds hold until bodies can be
@@ -75,8 +71,6 @@ int base_speed(int who) {
 int movement_speed(int who) { return who == -1 && running ? 2 * base_speed(who) : base_speed(who); }
 // Wounds, fatigue and load: the sources a move is refused for.
 int movement_penalty_sources() { return 22; }
-const char* penalty_reason_text(int) { return ""; }
-const char* skill_prospects_text(const char*, int) { return ""; }
 int max_energy(int) { return 0; }
 int hunger_level(int) { return 0; }
 const char* fatigue_word(int, int) { return ""; }

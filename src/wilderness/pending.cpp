@@ -53,6 +53,8 @@ int plant_growth_stage(int) { return 0; }
 void show_plant_knowledge_debug() {}
 
 int rituals_command() { return 0; }
+// As in the quick mode: no second ritual is learnt.
+int rituals_screen(int) { return 1000; }
 
 // --- plant parts and plant knowledge, as the flora loader needs them ---
 #include <cstring>

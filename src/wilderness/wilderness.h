@@ -100,6 +100,9 @@ void show_plant_knowledge_debug();
 
 // 0 when the rituals screen was left without a choice.
 int rituals_command();
+// The rituals screen; mode 10 at creation, where a second ritual may be learnt.
+// The chosen ritual's code, or 1000 for none.
+int rituals_screen(int mode);
 
 // --- Flora definitions -------------------------------------------------------------------------
 // Every plant is a block of a "flora_*.*" file: a header line ".Name. :glyph: (n) [tags]"

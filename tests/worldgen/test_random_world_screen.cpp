@@ -117,7 +117,7 @@ TEST(RandomWorldScreen, QuickCreationEntersAtOnceAndAPinnedSeedReplaysTheWorld) 
   WorldgenScreen screen;
   harness::RecordedWaits waits;
   harness::PinnedTimeSeed seed(31);
-  create_character(creation_quick);
+  creation_mode = creation_quick;  // as a quick creation has set it when the screen runs
   std::vector<uint8_t> worlds[2];
   for (int run = 0; run < 2; ++run) {
     const std::string dir = "QUICK" + std::to_string(run);

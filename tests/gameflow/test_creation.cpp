@@ -1,0 +1,198 @@
+// Character creation from the main menu to the first save, by scripted keys.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/player_record.h"
+#include "game_graphics.h"
+#include "gameflow/creation.h"
+#include "gameflow/creation_modes.h"
+#include "gameflow/gameflow.h"
+#include "gameflow/info_index.h"
+#include "health/health.h"
+#include "support/harness.h"
+#include "world/culture_codes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Creation : public ::testing::Test {
+ protected:
+  Creation() { harness::copy_game_file("ini_skills.txt"); }
+  harness::FreshGame game_;
+  harness::HeadlessScreen screen_;
+  GameGraphics graphics_;
+  harness::RecordedWaits waits_;
+
+  static PlayerRecord saved_record(const std::string& stem) {
+    PlayerRecord record{};
+    std::vector<uint8_t> bytes = harness::file_bytes(stem + "/" + stem + ".ZAS");
+    if (bytes.size() == sizeof record) std::memcpy(&record, bytes.data(), sizeof record);
+    return record;
+  }
+};
+
+TEST(CreationNames, OnlyLettersAndNoTakenDirectory) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  fs::create_directory("ANDERSSO");
+  struct Case {
+    const char* name;
+    int allowed;
+  };
+  const Case cases[] = {
+      {"Al", 0},         {"Al Bo", 0},      {"a/b", 0},           {"A*B", 0},
+      {"a.b", 0},        {"a?b", 0},        {"a[b", 0},           {"ab\x01", 0},
+      {"..", 0},         {"Ander", 1},      {"\xC4nder", 1},      {"\x8Enderx", 1},
+      {"ANDERSSONY", 0}, {"Anderssonx", 0}, {"Thirteenchars", 0}, {"abc", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(name_allowed(c.name), c.allowed) << c.name;
+}
+
+TEST_F(Creation, AQuickCharacterIsSavedFromTheMainMenu) {
+  {
+    harness::KeysWhenIdle keys{SDLK_DOWN, SDLK_RETURN, SDLK_q, SDLK_a, SDLK_n, SDLK_d, SDLK_e, SDLK_r, SDLK_RETURN};
+    main_menu();
+  }
+  EXPECT_STREQ(character_stem, "ANDER");
+  EXPECT_EQ(harness::file_size("ANDER/ANDER.ZAS"), 5716);
+  EXPECT_EQ(harness::file_size("ANDER/ANDER.OBJ"), 8582800);
+  PlayerRecord r = saved_record("ANDER");
+  EXPECT_EQ(r.save_version, 316);
+  EXPECT_STREQ(r.name, "ander");
+  EXPECT_EQ(r.day, 1);
+  EXPECT_EQ(r.hour, 8);
+  EXPECT_EQ(r.minute, 0);
+  EXPECT_EQ(r.year, 16);
+  EXPECT_EQ(r.month, 6);
+  EXPECT_FLOAT_EQ(r.outdoor_temperature, 18.0f);
+  EXPECT_EQ(r.sex, 1);
+  EXPECT_LE(r.culture, culture_reemilainen);
+  const char* first_portrait[] = {"east1.png", "west1.png", "east1.png", "east1.png"};
+  EXPECT_STREQ(r.portrait, first_portrait[r.culture]);
+  for (int row = 0; row < initial_skill_count; ++row) {
+    EXPECT_STREQ(r.skill_names[row], initial_skill_name(row));
+    int step = row == 0 ? 0 : r.skill_learning[row];
+    EXPECT_EQ(r.skill_values[row], r.skill_start_values[row]);
+    player_record = r;
+    int start = read_skill_definition(-1, r.skill_names[row], 0) & 0xFF;
+    EXPECT_EQ(r.skill_values[row], start + step > 255 ? 255 : start + step) << r.skill_names[row];
+  }
+  EXPECT_EQ(r.skill_names[initial_skill_count][0], '\0');
+  const int rituals[] = {6, 2, 20, 1};
+  EXPECT_EQ(r.known_rituals[0], rituals[r.culture]);
+}
+
+TEST_F(Creation, EscapeAtTheCultureAsksTheNameAgainAndAtTheNameCreatesNothing) {
+  {
+    harness::KeysWhenIdle keys{SDLK_a, SDLK_b, SDLK_c, SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE};
+    create_character(creation_custom);
+  }
+  EXPECT_STREQ(character_stem, "");
+  EXPECT_FALSE(fs::exists("ABC"));
+  EXPECT_EQ(harness::file_size("ABC/ABC.ZAS"), -1);
+}
+
+TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
+  {
+    harness::KeysWhenIdle keys{SDLK_a,      SDLK_b,      SDLK_c, SDLK_RETURN,  // name
+                               SDLK_DOWN, SDLK_2,                                         // the highlight moves first
+                               SDLK_m,                                         // sex
+                               SDLK_RIGHT,  SDLK_RETURN,                       // the second portrait
+                               SDLK_ESCAPE,                                    // back from the season
+                               SDLK_RETURN,                                    // the portrait again
+                               SDLK_4,                                         // winter
+                               SDLK_n,      SDLK_y,                            // no raise made: undoing is safe
+                               SDLK_SPACE};                                    // the closing box
+    create_character(creation_custom);
+  }
+  EXPECT_STREQ(character_stem, "ABC");
+  PlayerRecord r = saved_record("ABC");
+  EXPECT_EQ(r.culture, culture_kiesselainen);
+  EXPECT_EQ(r.sex, 1);
+  EXPECT_STREQ(r.portrait, "east1.png");
+  EXPECT_EQ(r.month, 11);
+  EXPECT_FLOAT_EQ(r.outdoor_temperature, -5.0f);
+  EXPECT_EQ(r.known_rituals[0], 20);
+  for (int row = 0; row < initial_skill_count; ++row) EXPECT_EQ(r.skill_values[row], r.skill_start_values[row]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Creation, SkillAdjustmentKeepsToTheModesLimits) {
+  struct Case {
+    const char* what;
+    int max_lowering, max_raise, start;
+    std::vector<int> directions;
+    int value, options;
+  };
+  const std::vector<Case> cases = {
+      {"custom: one raise locks", 0, 1, 20, {+1, +1}, 30, 4},
+      {"custom: lowering undoes the raise", 0, 1, 20, {+1, -1}, 20, 5},
+      {"custom: no lowering below the start", 0, 1, 20, {-1}, 20, 5},
+      {"easy: two raises, then locked", 1, 2, 20, {+1, +1, +1}, 40, 3},
+      {"easy: one step down", 1, 2, 20, {-1, -1}, 10, 6},
+      {"too easy: two steps down", 2, 3, 30, {-1, -1, -1}, 10, 7},
+      {"too easy: never below 0", 2, 3, 10, {-1, -1}, 0, 6},
+      {"no raise above 99", 0, 1, 95, {+1}, 95, 5},
+  };
+  for (const Case& c : cases) {
+    std::memset(&player_record, 0, sizeof player_record);
+    std::strcpy(player_record.skill_names[0], "DODGE");
+    player_record.skill_values[0] = player_record.skill_start_values[0] = 30;
+    player_record.skill_learning[0] = 10;
+    std::strcpy(player_record.skill_names[1], "SWORD");
+    player_record.skill_values[1] = player_record.skill_start_values[1] = static_cast<uint8_t>(c.start);
+    player_record.skill_learning[1] = 10;
+    skill_adjustment = {};
+    skill_adjustment.options = 5;
+    skill_adjustment.max_raise = c.max_raise;
+    skill_adjustment.max_lowering = c.max_lowering;
+    for (int slot = 0; slot < 2; ++slot) skill_adjustment.start_levels[slot] = player_record.skill_values[slot];
+    for (auto& name : locked_skill_names) name[0] = '\0';
+    for (int direction : c.directions) {
+      adjust_skill(1, direction);
+      adjust_skill(0, direction);  // DODGE stays
+    }
+    EXPECT_EQ(player_record.skill_values[1], c.value) << c.what;
+    EXPECT_EQ(skill_adjustment.options, c.options) << c.what;
+    EXPECT_EQ(player_record.skill_values[0], 30) << c.what;
+  }
+}
+
+TEST(CreationInfo, EveryCultureHasItsInformationPage) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  harness::copy_game_file("GAME.NFO");
+  load_topic_index();
+  for (const char* topic : {"CULTURES", "KAUMOLAISET", "DRIIKIL\xC4ISET", "KIESSEL\xE4ISET", "REEMIL\xE4ISET",
+                            "SARTOLAISET", "ISLANDERS", "KOIVULAISET", "KUIKKA-TRIBE", "OWL-TRIBE", "SEAL-TRIBE"})
+    EXPECT_TRUE(info_topic_exists(topic)) << topic;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Creation, PortraitListsNameOurPictures) {
+  list_portrait_files("fem");
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(std::string(portrait_names[i]), "fem" + std::to_string(i + 1) + ".png");
+  EXPECT_EQ(portrait_names[6][0], '\0');
+  list_eastern_portraits();
+  EXPECT_STREQ(pick_portrait(5), "east6.png");
+  EXPECT_STREQ(pick_portrait(6), "");
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(std::string(pick_portrait(-1)).rfind("east", 0), 0u);
+  for (const char* set : {"east", "west", "north", "fem"})
+    for (int n = 1; n <= 6; ++n)
+      EXPECT_GT(harness::file_size("truegfx/" + std::string(set) + std::to_string(n) + ".png"), 0) << set << n;
+  draw_creation_splash();
+  uint32_t sky = harness::pixel_rgb(400, 60);  // the dawn sky of the picture, not a window texture
+  EXPECT_GT(sky & 0xFF, (sky >> 16) & 0xFF) << std::hex << sky;
+  EXPECT_GT(harness::file_size(harness::game_file("audio/music_birth.ogg")), 0);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The new character's physique and attributes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/player_record.h"
+#include "gameflow/creation.h"
+#include "support/harness.h"
+#include "world/culture_codes.h"
+
+namespace {
+
+TEST(Physique, WeightBuildAndStrengthTables) {
+  struct Weight {
+    int height, build, weight;
+  };
+  const Weight weights[] = {{64, 3, 137}, {64, 5, 164}, {64, 1, 110}, {39, 3, 73},  {40, 3, 75},
+                            {52, 3, 100}, {70, 3, 162}, {72, 3, 171}, {72, 2, 154}, {60, 4, 136}};
+  for (const Weight& w : weights) EXPECT_EQ(weight_for(w.height, w.build), w.weight) << w.height << " " << w.build;
+  struct Pair {
+    int in, out;
+  };
+  const Pair builds[] = {{3, 1}, {5, 1}, {6, 2}, {8, 2}, {9, 3}, {12, 3}, {13, 4}, {15, 4}, {16, 5}, {25, 5}};
+  for (const Pair& b : builds) EXPECT_EQ(build_class(b.in), b.out) << b.in;
+  const Pair strengths[] = {{20, 0},  {21, -5}, {55, -5}, {56, -4}, {145, -1}, {146, 0},
+                            {155, 0}, {156, 1}, {190, 2}, {280, 5}, {320, 6},  {321, 0}};
+  for (const Pair& s : strengths) EXPECT_EQ(strength_by_weight(s.in), s.out) << s.in;
+}
+
+TEST(Physique, HeightsAndAttributesStayInTheirRanges) {
+  struct Case {
+    int culture, lowest, highest;
+  };
+  const Case cases[] = {{culture_seal_tribe, 49, 74},
+                        {culture_kaumolainen, 60, 85},
+                        {culture_driikilainen, 55, 80},
+                        {culture_owl_tribe, 50, 75}};
+  harness::FreshGame game(harness::Outward::recorded_only);
+  std::srand(5);
+  for (const Case& c : cases) {
+    int shortest = 1000;
+    int tallest = 0;
+    for (int i = 0; i < 3000; ++i) {
+      player_record.culture = static_cast<uint8_t>(c.culture);
+      roll_physique();
+      roll_attributes();
+      const PlayerRecord& p = player_record;
+      shortest = p.height < shortest ? p.height : shortest;
+      tallest = p.height > tallest ? p.height : tallest;
+      ASSERT_TRUE(p.physique >= 1 && p.physique <= 5);
+      ASSERT_EQ(p.body_weight, weight_for(p.height, p.physique));
+      ASSERT_LE(std::abs(p.speed - p.agility), 4);
+      ASSERT_LE(p.strength, 18);
+      for (int a : {p.agility, p.dexterity, p.speed, p.endurance, p.smell_taste, p.touch, p.will, p.eyesight,
+                    p.intelligence, p.hearing}) {
+        ASSERT_GE(a, 1);
+        ASSERT_LE(a, 18);
+      }
+      ASSERT_TRUE(p.psyche >= 1 && p.psyche <= 10);
+      ASSERT_TRUE(p.fortune >= 5 && p.fortune <= 30);
+    }
+    EXPECT_GE(shortest, c.lowest) << c.culture;
+    EXPECT_LE(tallest, c.highest) << c.culture;
+    EXPECT_LE(shortest, c.lowest + 6) << c.culture;
+    EXPECT_GE(tallest, c.highest - 6) << c.culture;
+  }
+}
+
+TEST(Physique, RaisingAttributesStopsAtEighteen) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  player_record.strength = 18;
+  player_record.agility = 17;
+  player_record.hearing = 3;
+  raise_attributes();
+  EXPECT_EQ(player_record.strength, 18);
+  EXPECT_EQ(player_record.agility, 18);
+  EXPECT_EQ(player_record.hearing, 4);
+  EXPECT_EQ(player_record.will, 1);
+}
+
+}  // namespace
