@@ -1,14 +1,13 @@
 // A temporary game directory for a benchmark: the character "BENCH" in it,
 // the terrain table of June and the sight table; removed afterwards.
 #pragma once
+#include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "core/file_utils.h"
 #include "core/game_loop.h"

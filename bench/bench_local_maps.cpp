@@ -31,14 +31,24 @@ namespace {
 // its neighbours above and below (the most blending there can be), with a
 // larger region whole areas of one terrain meet at their edges.
 void mixed_world(int region = 1) {
-  const int codes[] = {terrain_coniferous_forest, terrain_heathland,  terrain_open_mire, terrain_hill,
-                       terrain_water_183,         terrain_spruce_mire, terrain_cliff,     terrain_field,
-                       terrain_lichenous_pine_forest, terrain_pine_mire, terrain_thicket, terrain_cave};
+  const int codes[] = {terrain_coniferous_forest,
+                       terrain_heathland,
+                       terrain_open_mire,
+                       terrain_hill,
+                       terrain_water_183,
+                       terrain_spruce_mire,
+                       terrain_cliff,
+                       terrain_field,
+                       terrain_lichenous_pine_forest,
+                       terrain_pine_mire,
+                       terrain_thicket,
+                       terrain_cave};
   for (int y = 0; y < 2049; ++y) {
     for (int x = 0; x < 3073; ++x) {
       int i = layer_index(x, y);
       if (i < 0) continue;
-      uint8_t code = static_cast<uint8_t>(region == 1 ? codes[(x / 2 + y * 5) % 12] : codes[(x / region + y / region * 5) % 12]);
+      uint8_t code =
+          static_cast<uint8_t>(region == 1 ? codes[(x / 2 + y * 5) % 12] : codes[(x / region + y / region * 5) % 12]);
       world_layers.terrain_layer[i] = code;
       world_layers.world_terrain[i] = code;
     }

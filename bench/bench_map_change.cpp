@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/crdata.h"
 #include "bench_dir.h"
-#include "core/file_utils.h"
+#include "core/crdata.h"
 #include "core/creature_move.h"
+#include "core/file_utils.h"
 #include "core/game_loop.h"
 #include "core/map_entry.h"
 #include "core/objects.h"

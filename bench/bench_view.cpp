@@ -24,7 +24,9 @@ constexpr int landscape[] = {250, 250, 15, 3, 16, 233, 235, 236, 182, 238, 13, 1
 
 void set_map(const char* name, int x, int y) {
   std::memset(player_record.map_name, 0, sizeof player_record.map_name);
-  std::memcpy(player_record.map_name, name, std::strlen(name) < sizeof player_record.map_name ? std::strlen(name) : sizeof player_record.map_name - 1);
+  std::memcpy(
+      player_record.map_name, name,
+      std::strlen(name) < sizeof player_record.map_name ? std::strlen(name) : sizeof player_record.map_name - 1);
   player_x = x, player_y = y, facing = 2;
 }
 

@@ -14,15 +14,30 @@ constexpr std::size_t max_keys = 48;  // SDL's queue holds 128 events, with room
 
 void type_byte(uint8_t b) {
   switch (b) {
-    case 8: fuzz::push_key(SDLK_BACKSPACE, 8); return;
-    case 27: fuzz::push_key(SDLK_ESCAPE, 27); return;
+    case 8:
+      fuzz::push_key(SDLK_BACKSPACE, 8);
+      return;
+    case 27:
+      fuzz::push_key(SDLK_ESCAPE, 27);
+      return;
     case 10:
-    case 13: fuzz::push_key(SDLK_RETURN, 13); return;
-    case 1: fuzz::push_key(SDLK_UP); return;
-    case 2: fuzz::push_key(SDLK_DOWN); return;
-    case 3: fuzz::push_key(SDLK_LEFT); return;
-    case 4: fuzz::push_key(SDLK_RIGHT); return;
-    default: break;
+    case 13:
+      fuzz::push_key(SDLK_RETURN, 13);
+      return;
+    case 1:
+      fuzz::push_key(SDLK_UP);
+      return;
+    case 2:
+      fuzz::push_key(SDLK_DOWN);
+      return;
+    case 3:
+      fuzz::push_key(SDLK_LEFT);
+      return;
+    case 4:
+      fuzz::push_key(SDLK_RIGHT);
+      return;
+    default:
+      break;
   }
   int sym = b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b < 128 ? b : SDLK_WORLD_0 + (b - 128) % 96;
   fuzz::push_key(sym, b);

@@ -6,9 +6,7 @@
 
 namespace {
 // Rays cast as the field of vision casts them, without its sweep of the whole map.
-void cast_rays() {
-  line_of_sight(1000, 700, 1019, 710, 2);
-}
+void cast_rays() { line_of_sight(1000, 700, 1019, 710, 2); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

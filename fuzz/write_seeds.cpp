@@ -68,8 +68,9 @@ void text_seeds() {
   seed("screen_info", "zav_scrinfo.txt", fuzz::read_file("gameinfo/zav_scrinfo.txt"));
   seed("flora", "wild", fuzz::read_file("flora_wild.txt"));
   seed("flora", "fields", fuzz::read_file("flora_fields.txt"));
-  seed("flora", "small", ".Cloudberry. :42: (3) [berry]\n[NAME:cloudberry][CARB:8]\n\n"
-                         ".Tuber. [root] [berry] (70)\n[SIZE:XL][EFFECT_RAW:nausea  stimulant]\n");
+  seed("flora", "small",
+       ".Cloudberry. :42: (3) [berry]\n[NAME:cloudberry][CARB:8]\n\n"
+       ".Tuber. [root] [berry] (70)\n[SIZE:XL][EFFECT_RAW:nausea  stimulant]\n");
   seed("templates", "core", "BURIED_IN_BOG\n" + fuzz::read_file("messages/zav_core.txt"));
   seed("templates", "screen", "LOG_WRITE_FAILED\n" + fuzz::read_file("messages/zav_screen.txt"));
   seed("templates", "turn", "SOUND_DISAGREEMENT\n" + fuzz::read_file("messages/zav_turn.txt"));
@@ -114,27 +115,34 @@ void character_seeds() {
   seed("character", "zas", fuzz::patch_input(0, 0, 0, fuzz::read_file(in_character(".ZAS"))));
   seed("character", "obj", fuzz::patch_input(1, 1, 0, slice(in_character(".OBJ"), 0, 4 * sizeof(ObjectRecord))));
   seed("character", "crs", fuzz::patch_input(2, 0, 0, fuzz::read_file(in_character(".CRS"))));
-  seed("character", "kinds", fuzz::patch_input(3, 1, 0, slice(in_character("CONSTANT.OBJ"), 0, 4 * sizeof(ObjectRecord))));
+  seed("character", "kinds",
+       fuzz::patch_input(3, 1, 0, slice(in_character("CONSTANT.OBJ"), 0, 4 * sizeof(ObjectRecord))));
   seed("character", "templates", fuzz::patch_input(4, 1, 0, slice(in_character("CONSTANT.CRE"), 0, 4096)));
   // World files: 0 WORLD.DAT, 1 WORLD.PLM, 2 DATA.DAT, 3 kulttuuri.dat.
   const uint32_t around_player = 700u * 3073u + 990u;
-  seed("world_files", "terrain", fuzz::patch_input(0, 1, around_player, slice(in_character("WORLD.DAT"), around_player, 24)));
-  seed("world_files", "memory", fuzz::patch_input(1, 1, around_player, slice(in_character("WORLD.PLM"), around_player, 24)));
+  seed("world_files", "terrain",
+       fuzz::patch_input(0, 1, around_player, slice(in_character("WORLD.DAT"), around_player, 24)));
+  seed("world_files", "memory",
+       fuzz::patch_input(1, 1, around_player, slice(in_character("WORLD.PLM"), around_player, 24)));
   seed("world_files", "entries", fuzz::patch_input(2, 1, 0, slice(in_character("DATA.DAT"), 0, 36 * 16)));
   seed("world_files", "cultures", fuzz::patch_input(3, 0, 0, fuzz::read_file(in_character("kulttuuri.dat"))));
   // Markers: 0 MARKER.DAT, 1 EXTRAMARKER.DAT; the rows in use are at the front.
   int used = 0;
   while (used < marker_rows && marker_table[used].world_x != 0) ++used;
-  seed("markers", "markers", fuzz::patch_input(0, 1, 0, slice(in_character("MARKER.DAT"), 0, (used + 1) * sizeof(MarkerRecord))));
-  seed("markers", "effects", fuzz::patch_input(1, 1, 0, slice(in_character("EXTRAMARKER.DAT"), 0, 2 * sizeof(AreaEffect))));
+  seed("markers", "markers",
+       fuzz::patch_input(0, 1, 0, slice(in_character("MARKER.DAT"), 0, (used + 1) * sizeof(MarkerRecord))));
+  seed("markers", "effects",
+       fuzz::patch_input(1, 1, 0, slice(in_character("EXTRAMARKER.DAT"), 0, 2 * sizeof(AreaEffect))));
   // The store: 0 ZOOMMAPS.DAT, 1 ZOOMINDEX.DAT.
   seed("local_maps", "index", fuzz::patch_input(1, 0, 0, fuzz::read_file(in_character("ZOOMINDEX.DAT"))));
-  seed("local_maps", "record", fuzz::patch_input(0, 1, sizeof(ZoomMapRecord), slice(in_character("ZOOMMAPS.DAT"), sizeof(ZoomMapRecord), 512)));
+  seed("local_maps", "record",
+       fuzz::patch_input(0, 1, sizeof(ZoomMapRecord), slice(in_character("ZOOMMAPS.DAT"), sizeof(ZoomMapRecord), 512)));
   seed("local_maps", "cut", fuzz::patch_input(0, 2, 3 * sizeof(ZoomMapRecord) + 1000, ""));
   // Creatures: 0 the creature file, 1 CONSTANT.CRE.
   seed("creatures", "slots", fuzz::patch_input(0, 1, 0, slice(in_character(".CRS"), 0, 2 * sizeof(CreatureRecord))));
-  seed("creatures", "template", fuzz::patch_input(1, 1, 600 * sizeof(CreatureRecord),
-                                                  slice(in_character("CONSTANT.CRE"), 600 * sizeof(CreatureRecord), sizeof(CreatureRecord))));
+  seed("creatures", "template",
+       fuzz::patch_input(1, 1, 600 * sizeof(CreatureRecord),
+                         slice(in_character("CONSTANT.CRE"), 600 * sizeof(CreatureRecord), sizeof(CreatureRecord))));
   seed("creatures", "torn", fuzz::patch_input(0, 2, sizeof(CreatureRecord) + 700, ""));
 }
 

@@ -72,7 +72,8 @@ constexpr ActionRow action_table[] = {
     {122, "Cook", [](int, const char* t) { cook_recipe(t); }, none},
     {123, "Smoke (for preservation)", [](int, const char*) { Kokkaa(123, "", 0, 0); }, none},
     {124, "Wild flour", nullptr, none},
-    {action_build_structure, "Build something", [](int a, const char*) { build_structure(a & 0xFF, 0); }, refused_remembered},
+    {action_build_structure, "Build something", [](int a, const char*) { build_structure(a & 0xFF, 0); },
+     refused_remembered},
     {350, "Leather belt", [](int, const char*) { make_clothing("LEATHER BELT"); }, none},
     {351, "Leather cap", [](int, const char*) { make_clothing("LEATHER CAP"); }, none},
     {352, "Leather shirt", [](int, const char*) { make_clothing("LEATHER SHIRT"); }, none},
@@ -91,9 +92,11 @@ constexpr ActionRow action_table[] = {
     {trap_light_lever, "Light lever trap", [](int, const char*) { set_trap(trap_light_lever, -1); }, none},
     {trap_small_deadfall, "Small deadfall trap", [](int, const char*) { set_trap(trap_small_deadfall, -1); }, none},
     {trap_big_deadfall, "Big deadfall trap", [](int, const char*) { set_trap(trap_big_deadfall, -1); }, none},
-    {trap_heavy_deadfall_bear, "Heavy deadfall bear trap", [](int, const char*) { set_trap(trap_heavy_deadfall_bear, -1); }, none},
+    {trap_heavy_deadfall_bear, "Heavy deadfall bear trap",
+     [](int, const char*) { set_trap(trap_heavy_deadfall_bear, -1); }, none},
     {trap_pit, "Trap pit", [](int, const char*) { set_trap(trap_pit, -1); }, none},
-    {trap_pit_with_stakes, "Trap pit with sharp stakes", [](int, const char*) { set_trap(trap_pit_with_stakes, -1); }, none},
+    {trap_pit_with_stakes, "Trap pit with sharp stakes", [](int, const char*) { set_trap(trap_pit_with_stakes, -1); },
+     none},
     {400, "Reset triggered trap construct.", [](int, const char*) { set_trap(400, -1); }, none},
     {401, "Improve a trap-pit with stakes", [](int, const char*) { trap_cover_bait_improve(1); }, none},
     {402, "Bait a trap", [](int, const char*) { trap_cover_bait_improve(2); }, none},
@@ -119,8 +122,7 @@ constexpr ActionRow action_table[] = {
     {600, "Deconstruct something", [](int, const char*) { deconstruct_command(); }, none},
     {700, "Haul items", [](int, const char*) { haul_command(); }, refused_unremembered | not_kept},
     {701, "Push/pack items", [](int, const char*) { pack_or_move_command(); }, refused_unremembered | not_kept},
-    {800, "Throw an item/shoot an arrow", [](int, const char*) { attack_menu('t'); },
-     refused_unremembered | not_kept},
+    {800, "Throw an item/shoot an arrow", [](int, const char*) { attack_menu('t'); }, refused_unremembered | not_kept},
     {900, "", [](int, const char*) { apply_command(); }, not_kept},
 };
 
@@ -130,7 +132,6 @@ const ActionRow* find_action(int code) {
   }
   return nullptr;
 }
-
 
 void remember(int code, int argument, const char* text) {
   last_action.code = code;

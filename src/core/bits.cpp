@@ -3,8 +3,7 @@
 #include <cmath>
 
 namespace {
-constexpr int bit_values[16] = {1,   2,   4,    8,    16,   32,   64,    128,
-                                256, 512, 1024, 2048, 4096, 8192, 16384, 32768};
+constexpr int bit_values[16] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768};
 
 // Compass sectors by whole degrees; everything outside them is east.
 struct CompassSector {
@@ -13,8 +12,7 @@ struct CompassSector {
   int direction;
 };
 constexpr CompassSector compass_sectors[] = {
-    {23, 67, 7}, {68, 112, 6}, {113, 157, 5}, {158, 202, 4},
-    {203, 247, 3}, {248, 292, 2}, {293, 337, 1},
+    {23, 67, 7}, {68, 112, 6}, {113, 157, 5}, {158, 202, 4}, {203, 247, 3}, {248, 292, 2}, {293, 337, 1},
 };
 constexpr int east = 0;
 constexpr double degrees_per_radian = 57.29577957855229;

@@ -1,6 +1,6 @@
 // Small number helpers: single bits, bit fields packed into bytes, the absolute
-// value, and the angle and compass direction between two squares. Directions 0..7 run east, north-east, north, north-west,
-// west, south-west, south, south-east; y grows southwards.
+// value, and the angle and compass direction between two squares. Directions 0..7 run east, north-east, north,
+// north-west, west, south-west, south, south-east; y grows southwards.
 #pragma once
 #include <cstdint>
 

@@ -62,7 +62,8 @@ bool save_character(int mode) {
   stage_save_file(character_file(cultures, sizeof cultures, "kulttuuri.dat"), culture_map, sizeof culture_map);
   if (mode == 1) {
     stage_save_file(character_file(markers, sizeof markers, "MARKER.DAT"), marker_table, sizeof marker_table);
-    stage_save_file(character_file(effects, sizeof effects, "EXTRAMARKER.DAT"), area_effect_table, sizeof area_effect_table);
+    stage_save_file(character_file(effects, sizeof effects, "EXTRAMARKER.DAT"), area_effect_table,
+                    sizeof area_effect_table);
   }
   stage_save_file(stem_file(zas, sizeof zas, ".ZAS"), &player_record, sizeof player_record);
   bool saved = commit_save_batch() && map_saved;

@@ -113,7 +113,7 @@ struct NamedKind {
   int type_code;
 };
 constexpr NamedKind kinds_by_name[] = {
-    {"Northern spear", 700}, {"Handaxe", 105}, {"Punt", 820},         {"Loop snare", 801},
+    {"Northern spear", 700}, {"Handaxe", 105},      {"Punt", 820},     {"Loop snare", 801},
     {"Raft", 821},           {"Hunting horn", 601}, {"Fox trap", 800},
 };
 

@@ -12,8 +12,9 @@ struct HelpRow {
 
 constexpr HelpRow help_table[] = {
     {13, "Zoom in/out between wilderness and terrain map"},
-    {'#', "Extented commands - talk, fill/pour/empty containers, sleep, rise (if fallen), see your injury profile, "
-          "cut a carcass for meat"},
+    {'#',
+     "Extented commands - talk, fill/pour/empty containers, sleep, rise (if fallen), see your injury profile, "
+     "cut a carcass for meat"},
     {',', "Pick up something from the current location"},
     {'-', "Rest - stand still until cancelled"},
     {'.', "Pass a turn - stand still for one turn"},

@@ -127,8 +127,8 @@ struct TurnKey {
   int counts;       // towards the turning keys of a local map
 };
 constexpr TurnKey turn_keys[] = {
-    {key_left, 2, 1},  {key_right, 1, 1}, {key_home, 3, 1}, {key_page_up, 4, 1},
-    {key_end, 0, 2},   {key_page_down, 0, 2}, {1074, -1, 1}, {1076, -1, 1}, {1078, -1, 1},
+    {key_left, 2, 1},      {key_right, 1, 1}, {key_home, 3, 1}, {key_page_up, 4, 1}, {key_end, 0, 2},
+    {key_page_down, 0, 2}, {1074, -1, 1},     {1076, -1, 1},    {1078, -1, 1},
 };
 
 int movement_key(int key) {
@@ -278,7 +278,8 @@ constexpr CommandKey command_keys[] = {
     {'a', nullptr, [] { perform_action(900, 0, ""); }},
     {'c', "Close a door", [] { turn_spent = static_cast<unsigned char>(close_door_command()); }},
     {'d', nullptr, [] { perform_action(424, 0, ""); }},
-    {'h', "Hide (on/off)", [] {
+    {'h', "Hide (on/off)",
+     [] {
        if (!refuse_on_world_map()) toggle_hiding();
      }},
     {'i', "Inventory", [] { inventory_command(); }},
@@ -328,9 +329,14 @@ void function_key(int key) {
       save_screen_3_once();
       rituals_command();
       break;
-    case key_f5: course_task_list_screen(); break;
-    case key_f6: with_screen_kept(known_areas_map); break;
-    default: break;
+    case key_f5:
+      course_task_list_screen();
+      break;
+    case key_f6:
+      with_screen_kept(known_areas_map);
+      break;
+    default:
+      break;
   }
 }
 

@@ -21,20 +21,20 @@ int map_limit_gap = 0;
 namespace {
 
 // Low-worth kinds, in the order they are purged when room is needed.
-constexpr int kPurgeOrder[] = {entry_deleted, entry_blood, entry_track, entry_burnt_ground,
-                               entry_picked_patch, entry_dormant_patch};
+constexpr int kPurgeOrder[] = {entry_deleted,      entry_blood,        entry_track,
+                               entry_burnt_ground, entry_picked_patch, entry_dormant_patch};
 
 bool row_in_table(int row) { return row >= 0 && row < kCrdataRows; }
 bool row_is_free(const CrdataEntry& e) { return e.TYPE == entry_empty || e.TYPE == entry_deleted; }
 
 bool same_local_map(const CrdataEntry& e, int x, int y) {
-    return zoom_block_of_x(e.x) == zoom_block_of_x(x) && zoom_block_of_y(e.y) == zoom_block_of_y(y);
+  return zoom_block_of_x(e.x) == zoom_block_of_x(x) && zoom_block_of_y(e.y) == zoom_block_of_y(y);
 }
 
 int first_free_row(int last_row) {
-    for (int row = 0; row <= last_row; ++row)
-        if (row_is_free(crdata[row])) return row;
-    return -1;
+  for (int row = 0; row <= last_row; ++row)
+    if (row_is_free(crdata[row])) return row;
+  return -1;
 }
 
 // A stack whose count would overflow its 16 bits starts a new row instead.
@@ -42,156 +42,155 @@ bool count_fits(const CrdataEntry& e, int count) { return e.COUNT + count <= 0xF
 
 // An item joins an equal item at the same place unless that one is being hauled.
 int stack_item(int x, int y, int data, int count) {
-    load_object(data);
-    ObjectRecord item = current_object;
-    for (int row = 0; row < kCrdataRows; ++row) {
-        CrdataEntry& e = crdata[row];
-        if (e.TYPE != entry_item || e.COUNT == 0 || e.x != x || e.y != y) continue;
-        if (e.Activity == activity_hauled || !count_fits(e, count)) continue;
-        load_object_second(e.DATA);
-        if (!objects_equal(&item, &second_object)) continue;
-        e.COUNT = static_cast<uint16_t>(e.COUNT + count);
-        return row;
-    }
-    return -1;
+  load_object(data);
+  ObjectRecord item = current_object;
+  for (int row = 0; row < kCrdataRows; ++row) {
+    CrdataEntry& e = crdata[row];
+    if (e.TYPE != entry_item || e.COUNT == 0 || e.x != x || e.y != y) continue;
+    if (e.Activity == activity_hauled || !count_fits(e, count)) continue;
+    load_object_second(e.DATA);
+    if (!objects_equal(&item, &second_object)) continue;
+    e.COUNT = static_cast<uint16_t>(e.COUNT + count);
+    return row;
+  }
+  return -1;
 }
 
 // Blood of one day gathers in one entry per square.
 int stack_blood(int x, int y, int day, int count) {
-    for (int row = 0; row < kCrdataRows; ++row) {
-        CrdataEntry& e = crdata[row];
-        if (e.TYPE == entry_blood && e.COUNT != 0 && e.x == x && e.y == y && e.DATA == day &&
-            count_fits(e, count)) {
-            e.COUNT = static_cast<uint16_t>(e.COUNT + count);
-            return row;
-        }
+  for (int row = 0; row < kCrdataRows; ++row) {
+    CrdataEntry& e = crdata[row];
+    if (e.TYPE == entry_blood && e.COUNT != 0 && e.x == x && e.y == y && e.DATA == day && count_fits(e, count)) {
+      e.COUNT = static_cast<uint16_t>(e.COUNT + count);
+      return row;
     }
-    return -1;
+  }
+  return -1;
 }
 
 int purge(int n, bool in_cell, int x, int y) {
-    int deleted = 0;
-    bool anywhere = !in_cell || (x == 0 && y == 0);
-    for (int kind : kPurgeOrder) {
-        for (int row = 0; row < kCrdataRows; ++row) {
-            if (deleted > n) return deleted;
-            CrdataEntry& e = crdata[row];
-            if (e.TYPE != kind) continue;
-            if (!anywhere && !same_local_map(e, x, y)) continue;
-            delete_crdata_entry(row);
-            ++deleted;
-        }
+  int deleted = 0;
+  bool anywhere = !in_cell || (x == 0 && y == 0);
+  for (int kind : kPurgeOrder) {
+    for (int row = 0; row < kCrdataRows; ++row) {
+      if (deleted > n) return deleted;
+      CrdataEntry& e = crdata[row];
+      if (e.TYPE != kind) continue;
+      if (!anywhere && !same_local_map(e, x, y)) continue;
+      delete_crdata_entry(row);
+      ++deleted;
     }
-    return deleted;
+  }
+  return deleted;
 }
 
 }  // namespace
 
 int add_crdata_entry(int type, int x, int y, int data, int count) {
-    if (type == entry_item && data == 0) return -1;
-    int stacked = -1;
-    if (type == entry_item) stacked = stack_item(x, y, data, count);
-    if (type == entry_blood) stacked = stack_blood(x, y, data, count);
-    if (stacked >= 0) return stacked;
-    int row = first_free_row(kCrdataAddLimit);
-    if (row < 0 && purge_crdata(100) > 50) row = first_free_row(kCrdataAddLimit);
-    if (row < 0) return -1;
-    clear_crdata_row(row);
-    CrdataEntry& e = crdata[row];
-    e.TYPE = static_cast<uint8_t>(type);
-    e.DATA = data;
-    e.x = static_cast<uint16_t>(x);
-    e.y = static_cast<uint16_t>(y);
-    e.COUNT = static_cast<uint16_t>(count);
-    check_map_item_limit(x, y);
-    return row;
+  if (type == entry_item && data == 0) return -1;
+  int stacked = -1;
+  if (type == entry_item) stacked = stack_item(x, y, data, count);
+  if (type == entry_blood) stacked = stack_blood(x, y, data, count);
+  if (stacked >= 0) return stacked;
+  int row = first_free_row(kCrdataAddLimit);
+  if (row < 0 && purge_crdata(100) > 50) row = first_free_row(kCrdataAddLimit);
+  if (row < 0) return -1;
+  clear_crdata_row(row);
+  CrdataEntry& e = crdata[row];
+  e.TYPE = static_cast<uint8_t>(type);
+  e.DATA = data;
+  e.x = static_cast<uint16_t>(x);
+  e.y = static_cast<uint16_t>(y);
+  e.COUNT = static_cast<uint16_t>(count);
+  check_map_item_limit(x, y);
+  return row;
 }
 
 void clear_crdata_staging() { crdata_staging = CrdataEntry{}; }
 
 int insert_crdata_staging(int row) {
-    if (row >= 0) {
-        if (!row_in_table(row)) return -1;
-        check_map_item_limit(crdata_staging.x, crdata_staging.y);
-        crdata[row] = crdata_staging;
-        return row;
-    }
-    const CrdataEntry& s = crdata_staging;
-    for (int walk = 0;;) {
-        if (walk > kCrdataStagingLimit) {
-            // A purge that frees nothing would send the walk round for ever.
-            if (purge_crdata(100) == 0) return -1;
-            walk = 0;
-        }
-        CrdataEntry& e = crdata[walk];
-        if (s.TYPE == entry_held_materials && e.TYPE == entry_held_materials && e.x == s.x &&
-            e.y == s.y && e.DATA == s.DATA && e.Extra == s.Extra) {
-            e.COUNT = static_cast<uint16_t>(e.COUNT + s.COUNT);
-            return walk;
-        }
-        if (row_is_free(e)) {
-            row = walk;
-            break;
-        }
-        ++walk;
-    }
-    check_map_item_limit(s.x, s.y);
-    crdata[row] = s;
+  if (row >= 0) {
+    if (!row_in_table(row)) return -1;
+    check_map_item_limit(crdata_staging.x, crdata_staging.y);
+    crdata[row] = crdata_staging;
     return row;
+  }
+  const CrdataEntry& s = crdata_staging;
+  for (int walk = 0;;) {
+    if (walk > kCrdataStagingLimit) {
+      // A purge that frees nothing would send the walk round for ever.
+      if (purge_crdata(100) == 0) return -1;
+      walk = 0;
+    }
+    CrdataEntry& e = crdata[walk];
+    if (s.TYPE == entry_held_materials && e.TYPE == entry_held_materials && e.x == s.x && e.y == s.y &&
+        e.DATA == s.DATA && e.Extra == s.Extra) {
+      e.COUNT = static_cast<uint16_t>(e.COUNT + s.COUNT);
+      return walk;
+    }
+    if (row_is_free(e)) {
+      row = walk;
+      break;
+    }
+    ++walk;
+  }
+  check_map_item_limit(s.x, s.y);
+  crdata[row] = s;
+  return row;
 }
 
 void clear_crdata_row(int row) {
-    if (row_in_table(row)) crdata[row] = CrdataEntry{};
+  if (row_in_table(row)) crdata[row] = CrdataEntry{};
 }
 
 void delete_crdata_entry(int row) {
-    if (!row_in_table(row)) return;
-    CrdataEntry& e = crdata[row];
-    e.TYPE = entry_deleted;
-    e.x = e.y = 0;
-    e.COUNT = 0;
-    e.DATA = 0;
-    e.Set_Day = e.Ready_Day = 0;
-    e.Activity_Tick = 0;
-    e.Activity = activity_none;
+  if (!row_in_table(row)) return;
+  CrdataEntry& e = crdata[row];
+  e.TYPE = entry_deleted;
+  e.x = e.y = 0;
+  e.COUNT = 0;
+  e.DATA = 0;
+  e.Set_Day = e.Ready_Day = 0;
+  e.Activity_Tick = 0;
+  e.Activity = activity_none;
 }
 
 void decrement_crdata_count(int row) {
-    if (!row_in_table(row)) return;
-    if (crdata[row].COUNT < 2)
-        delete_crdata_entry(row);
-    else
-        --crdata[row].COUNT;
+  if (!row_in_table(row)) return;
+  if (crdata[row].COUNT < 2)
+    delete_crdata_entry(row);
+  else
+    --crdata[row].COUNT;
 }
 
 void reduce_crdata_count(int row, int n) {
-    if (!row_in_table(row)) return;
-    CrdataEntry& e = crdata[row];
-    if (e.COUNT - n > 0) {
-        e.COUNT = static_cast<uint16_t>(e.COUNT - n);
-    } else {
-        e.COUNT = 0;
-        delete_crdata_entry(row);
-    }
+  if (!row_in_table(row)) return;
+  CrdataEntry& e = crdata[row];
+  if (e.COUNT - n > 0) {
+    e.COUNT = static_cast<uint16_t>(e.COUNT - n);
+  } else {
+    e.COUNT = 0;
+    delete_crdata_entry(row);
+  }
 }
 
 int split_crdata_entry(int row, int n) {
-    if (!row_in_table(row) || n <= 0 || n >= crdata[row].COUNT) return -1000;
-    int free_row = first_free_row(kCrdataRows - 1);
-    if (free_row < 0) return -1000;
-    crdata_staging = crdata[row];
-    crdata_staging.COUNT = static_cast<uint16_t>(n);
-    crdata[row].COUNT = static_cast<uint16_t>(crdata[row].COUNT - n);
-    return insert_crdata_staging(free_row);
+  if (!row_in_table(row) || n <= 0 || n >= crdata[row].COUNT) return -1000;
+  int free_row = first_free_row(kCrdataRows - 1);
+  if (free_row < 0) return -1000;
+  crdata_staging = crdata[row];
+  crdata_staging.COUNT = static_cast<uint16_t>(n);
+  crdata[row].COUNT = static_cast<uint16_t>(crdata[row].COUNT - n);
+  return insert_crdata_staging(free_row);
 }
 
 void compact_crdata() {
-    static CrdataEntry scratch[kCrdataRows];
-    int kept = 0;
-    for (const CrdataEntry& e : crdata)
-        if (!row_is_free(e)) scratch[kept++] = e;
-    std::memset(crdata, 0, sizeof crdata);
-    std::memcpy(crdata, scratch, sizeof(CrdataEntry) * kept);
+  static CrdataEntry scratch[kCrdataRows];
+  int kept = 0;
+  for (const CrdataEntry& e : crdata)
+    if (!row_is_free(e)) scratch[kept++] = e;
+  std::memset(crdata, 0, sizeof crdata);
+  std::memcpy(crdata, scratch, sizeof(CrdataEntry) * kept);
 }
 
 int purge_crdata(int n) { return purge(n, false, 0, 0); }
@@ -199,35 +198,35 @@ int purge_crdata(int n) { return purge(n, false, 0, 0); }
 int purge_crdata_in_cell(int n, int x, int y) { return purge(n, true, x, y); }
 
 int check_map_item_limit(int x, int y) {
-    if (is_world_map()) return 0;
-    int used = 0, here = 0;
-    for (const CrdataEntry& e : crdata) {
-        if (row_is_free(e)) continue;
-        ++used;
-        if (same_local_map(e, x, y)) ++here;
-    }
-    char line[96];
-    std::snprintf(line, sizeof line, "alldata: %d chkdplimit: %d gap: %d", used, here, map_limit_gap);
-    debug_message(line);
-    ++map_limit_gap;
-    if (here <= kLocalMapEntryLimit) return 1;
-    int freed = purge_crdata_in_cell(100, x, y);
-    if (freed <= 99 && map_limit_gap > 10) {
-        // The warning counts towards the more-prompt even inside a selection dialog.
-        int prompt_was_off = more_prompt_off;
-        more_prompt_off = 0;
-        show_message(msg("WARNING_MAP_ITEM_LIMIT"));
-        more_pause();
-        more_prompt_off = prompt_was_off;
-        map_limit_gap = 0;
-    }
-    return 1;
+  if (is_world_map()) return 0;
+  int used = 0, here = 0;
+  for (const CrdataEntry& e : crdata) {
+    if (row_is_free(e)) continue;
+    ++used;
+    if (same_local_map(e, x, y)) ++here;
+  }
+  char line[96];
+  std::snprintf(line, sizeof line, "alldata: %d chkdplimit: %d gap: %d", used, here, map_limit_gap);
+  debug_message(line);
+  ++map_limit_gap;
+  if (here <= kLocalMapEntryLimit) return 1;
+  int freed = purge_crdata_in_cell(100, x, y);
+  if (freed <= 99 && map_limit_gap > 10) {
+    // The warning counts towards the more-prompt even inside a selection dialog.
+    int prompt_was_off = more_prompt_off;
+    more_prompt_off = 0;
+    show_message(msg("WARNING_MAP_ITEM_LIMIT"));
+    more_pause();
+    more_prompt_off = prompt_was_off;
+    map_limit_gap = 0;
+  }
+  return 1;
 }
 
 void make_entry_item(int row) {
-    if (!row_in_table(row)) return;
-    crdata[row].TYPE = entry_item;
-    ObjectRecord record;
-    get_object_record(&record, crdata[row].DATA);
-    if (record.TYPE != category_food) mark_quality_known(crdata[row].DATA);
+  if (!row_in_table(row)) return;
+  crdata[row].TYPE = entry_item;
+  ObjectRecord record;
+  get_object_record(&record, crdata[row].DATA);
+  if (record.TYPE != category_food) mark_quality_known(crdata[row].DATA);
 }

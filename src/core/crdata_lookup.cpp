@@ -19,185 +19,191 @@ namespace {
 
 bool row_in_table(int row) { return row >= 0 && row < kCrdataRows; }
 
-bool within_one(int ax, int ay, int bx, int by) {
-    return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1;
-}
+bool within_one(int ax, int ay, int bx, int by) { return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1; }
 
 // The scans that stop at the first empty row: used rows lie at the front.
 template <typename Match>
 int any_row_up_to_first_empty(Match match) {
-    for (const CrdataEntry& e : crdata) {
-        if (e.TYPE == entry_empty) return 0;
-        if (match(e)) return 1;
-    }
-    return 0;
+  for (const CrdataEntry& e : crdata) {
+    if (e.TYPE == entry_empty) return 0;
+    if (match(e)) return 1;
+  }
+  return 0;
 }
 
 // Operations take a creature as its row or as its reference (row + 1000).
 int creature_row_of(int creature) {
-    return creature >= kCreatureReferenceBase ? creature - kCreatureReferenceBase : creature;
+  return creature >= kCreatureReferenceBase ? creature - kCreatureReferenceBase : creature;
 }
 
 bool occupies_square(const CrdataEntry& e) {
-    switch (e.TYPE) {
-    case entry_item: case entry_blood: case entry_carcass: case entry_preparing: case entry_creature:
-    case entry_trap: case entry_net: case entry_fire: case entry_burnt_ground: case entry_occupying_97:
-    case entry_occupying_96: case entry_picked_patch: case entry_building_site:
-        return true;
+  switch (e.TYPE) {
+    case entry_item:
+    case entry_blood:
+    case entry_carcass:
+    case entry_preparing:
+    case entry_creature:
+    case entry_trap:
+    case entry_net:
+    case entry_fire:
+    case entry_burnt_ground:
+    case entry_occupying_97:
+    case entry_occupying_96:
+    case entry_picked_patch:
+    case entry_building_site:
+      return true;
     case entry_field:
-        return e.Set_Day == 0 || player_record.day_counter >= e.Set_Day;
+      return e.Set_Day == 0 || player_record.day_counter >= e.Set_Day;
     case entry_group:
-        return e.DATA != 0 && event_figure_visible(e.x, e.y, static_cast<int>(&e - crdata));
+      return e.DATA != 0 && event_figure_visible(e.x, e.y, static_cast<int>(&e - crdata));
     case entry_held_materials:
-        return debug_messages_on != 0;
+      return debug_messages_on != 0;
     default:
-        return false;
-    }
+      return false;
+  }
 }
 
 }  // namespace
 
 int find_crdata_entry(int type, int x, int y) {
-    for (int row = kCrdataRows - 1; row >= 0; --row) {
-        const CrdataEntry& e = crdata[row];
-        if (e.TYPE != type) continue;
-        if (x == 0 ? within_one(e.x, e.y, player_x, player_y) : (e.x == x && e.y == y)) return row;
-    }
-    return -1;
+  for (int row = kCrdataRows - 1; row >= 0; --row) {
+    const CrdataEntry& e = crdata[row];
+    if (e.TYPE != type) continue;
+    if (x == 0 ? within_one(e.x, e.y, player_x, player_y) : (e.x == x && e.y == y)) return row;
+  }
+  return -1;
 }
 
 int crdata_entry_near_player(int type) { return crdata_entry_near(type, player_x, player_y); }
 
 int crdata_entry_near(int type, int x, int y) {
-    return any_row_up_to_first_empty(
-        [&](const CrdataEntry& e) { return e.TYPE == type && within_one(e.x, e.y, x, y); });
+  return any_row_up_to_first_empty([&](const CrdataEntry& e) { return e.TYPE == type && within_one(e.x, e.y, x, y); });
 }
 
 int crdata_entry_near_visible(int type, int x, int y) {
-    return any_row_up_to_first_empty([&](const CrdataEntry& e) {
-        return e.TYPE == type && within_one(e.x, e.y, x, y) && is_visible(e.x, e.y);
-    });
+  return any_row_up_to_first_empty(
+      [&](const CrdataEntry& e) { return e.TYPE == type && within_one(e.x, e.y, x, y) && is_visible(e.x, e.y); });
 }
 
 int count_occupying_entries(int x, int y) {
-    int count = 0;
-    for (const CrdataEntry& e : crdata)
-        if (e.x == x && e.y == y && occupies_square(e)) ++count;
-    return count;
+  int count = 0;
+  for (const CrdataEntry& e : crdata)
+    if (e.x == x && e.y == y && occupies_square(e)) ++count;
+  return count;
 }
 
 int creature_crdata_row(int creature) {
-    int reference = creature_row_of(creature) + kCreatureReferenceBase;
-    for (int row = 0; row < kCrdataRows; ++row)
-        if (crdata[row].TYPE == entry_creature && crdata[row].DATA == reference) return row;
-    return -1;
+  int reference = creature_row_of(creature) + kCreatureReferenceBase;
+  for (int row = 0; row < kCrdataRows; ++row)
+    if (crdata[row].TYPE == entry_creature && crdata[row].DATA == reference) return row;
+  return -1;
 }
 
 int creature_at(int x, int y) {
-    // A reference that names no live row (a damaged map file) is passed over.
-    for (const CrdataEntry& e : crdata)
-        if (e.TYPE == entry_creature && e.x == x && e.y == y && live_row_of_reference(e.DATA) >= 0)
-            return e.DATA - kCreatureReferenceBase;
-    return -1;
+  // A reference that names no live row (a damaged map file) is passed over.
+  for (const CrdataEntry& e : crdata)
+    if (e.TYPE == entry_creature && e.x == x && e.y == y && live_row_of_reference(e.DATA) >= 0)
+      return e.DATA - kCreatureReferenceBase;
+  return -1;
 }
 
 int creature_x(int creature) {
-    if (creature == -1) return player_x;
-    int row = creature_crdata_row(creature);
-    return row < 0 ? 0 : crdata[row].x;
+  if (creature == -1) return player_x;
+  int row = creature_crdata_row(creature);
+  return row < 0 ? 0 : crdata[row].x;
 }
 
 int creature_y(int creature) {
-    if (creature == -1) return player_y;
-    int row = creature_crdata_row(creature);
-    return row < 0 ? 0 : crdata[row].y;
+  if (creature == -1) return player_y;
+  int row = creature_crdata_row(creature);
+  return row < 0 ? 0 : crdata[row].y;
 }
 
 void locate_creature(int creature) {
-    if (creature == -1) {
-        target_square.x = player_x;
-        target_square.y = player_y;
-        return;
-    }
-    int row = creature_crdata_row(creature);
-    target_square.x = row < 0 ? 0 : crdata[row].x;
-    target_square.y = row < 0 ? 0 : crdata[row].y;
+  if (creature == -1) {
+    target_square.x = player_x;
+    target_square.y = player_y;
+    return;
+  }
+  int row = creature_crdata_row(creature);
+  target_square.x = row < 0 ? 0 : crdata[row].x;
+  target_square.y = row < 0 ? 0 : crdata[row].y;
 }
 
 int entry_creature_index(int row) {
-    if (!row_in_table(row)) return -1;
-    int data = crdata[row].DATA;
-    return data >= kCreatureReferenceBase ? data - kCreatureReferenceBase : data;
+  if (!row_in_table(row)) return -1;
+  int data = crdata[row].DATA;
+  return data >= kCreatureReferenceBase ? data - kCreatureReferenceBase : data;
 }
 
 int entry_culture_here(int row) {
-    if (row_in_table(row) && crdata[row].TYPE == entry_cultureless) return -1;
-    return culture_at(player_x, player_y);
+  if (row_in_table(row) && crdata[row].TYPE == entry_cultureless) return -1;
+  return culture_at(player_x, player_y);
 }
 
 int entry_is_ready(int row) {
-    if (!row_in_table(row)) return 0;
-    const CrdataEntry& e = crdata[row];
-    if (e.Ready_Day != 0 && player_record.day_counter >= e.Ready_Day) return 1;
-    if (e.Ready_Tick != 0 && player_record.total_minutes >= e.Ready_Tick) return 1;
-    return 0;
+  if (!row_in_table(row)) return 0;
+  const CrdataEntry& e = crdata[row];
+  if (e.Ready_Day != 0 && player_record.day_counter >= e.Ready_Day) return 1;
+  if (e.Ready_Tick != 0 && player_record.total_minutes >= e.Ready_Tick) return 1;
+  return 0;
 }
 
 void days_until_ready(int row) {
-    message_context.prepdays = 0;
-    if (!row_in_table(row)) return;
-    const CrdataEntry& e = crdata[row];
-    if (e.Ready_Day != 0)
-        message_context.prepdays = e.Ready_Day - player_record.day_counter;
-    else if (e.TYPE == entry_field)
-        message_context.prepdays = 65;
+  message_context.prepdays = 0;
+  if (!row_in_table(row)) return;
+  const CrdataEntry& e = crdata[row];
+  if (e.Ready_Day != 0)
+    message_context.prepdays = e.Ready_Day - player_record.day_counter;
+  else if (e.TYPE == entry_field)
+    message_context.prepdays = 65;
 }
 
 const char* ready_time_text(int row) {
-    static char text[96];
-    std::snprintf(text, sizeof text, "some day");
-    if (!row_in_table(row)) return text;
-    const CrdataEntry& e = crdata[row];
-    if (e.Ready_Day != 0) {
-        int d = e.Ready_Day - player_record.day_counter;
-        if (d == 1) return "tomorrow";
+  static char text[96];
+  std::snprintf(text, sizeof text, "some day");
+  if (!row_in_table(row)) return text;
+  const CrdataEntry& e = crdata[row];
+  if (e.Ready_Day != 0) {
+    int d = e.Ready_Day - player_record.day_counter;
+    if (d == 1) return "tomorrow";
+    std::snprintf(text, sizeof text, "after %d days", d);
+  }
+  if (e.Ready_Tick != 0) {
+    int t = e.Ready_Tick - player_record.total_minutes;
+    if (t <= 14) {
+      std::snprintf(text, sizeof text, "shortly");
+    } else if (t <= 39) {
+      std::snprintf(text, sizeof text, "in half an hour");
+    } else if (t <= 69) {
+      std::snprintf(text, sizeof text, "in an hour");
+    } else if (t <= 120) {
+      std::snprintf(text, sizeof text, "in a few hours");
+    } else if (t <= 1300) {
+      int h = t / minutes_per_hour + player_record.hour;
+      if (h > hours_per_day) h -= hours_per_day;
+      char word[64] = "";
+      time_of_day_word(h, word, sizeof word);
+      lower_in_place(word);
+      std::snprintf(text, sizeof text, "by %s", word);
+    } else {
+      int d = t / minutes_per_day;
+      if (d < 2)
+        std::snprintf(text, sizeof text, "tomorrow");
+      else
         std::snprintf(text, sizeof text, "after %d days", d);
     }
-    if (e.Ready_Tick != 0) {
-        int t = e.Ready_Tick - player_record.total_minutes;
-        if (t <= 14) {
-            std::snprintf(text, sizeof text, "shortly");
-        } else if (t <= 39) {
-            std::snprintf(text, sizeof text, "in half an hour");
-        } else if (t <= 69) {
-            std::snprintf(text, sizeof text, "in an hour");
-        } else if (t <= 120) {
-            std::snprintf(text, sizeof text, "in a few hours");
-        } else if (t <= 1300) {
-            int h = t / minutes_per_hour + player_record.hour;
-            if (h > hours_per_day) h -= hours_per_day;
-            char word[64] = "";
-            time_of_day_word(h, word, sizeof word);
-            lower_in_place(word);
-            std::snprintf(text, sizeof text, "by %s", word);
-        } else {
-            int d = t / minutes_per_day;
-            if (d < 2)
-                std::snprintf(text, sizeof text, "tomorrow");
-            else
-                std::snprintf(text, sizeof text, "after %d days", d);
-        }
-    }
-    return text;
+  }
+  return text;
 }
 
 int carcass_ready(int row) {
-    if (!row_in_table(row) || crdata[row].TYPE != entry_carcass) return 0;
-    const CrdataEntry& carcass = crdata[row];
-    if (carcass.Extra == entry_skinning_mark) return 1;
-    for (int mark = kCrdataRows - 1; mark >= 0; --mark) {
-        const CrdataEntry& e = crdata[mark];
-        if (e.TYPE == entry_skinning_mark && e.x == carcass.x && e.y == carcass.y) return e.COUNT == 1;
-    }
-    return 0;
+  if (!row_in_table(row) || crdata[row].TYPE != entry_carcass) return 0;
+  const CrdataEntry& carcass = crdata[row];
+  if (carcass.Extra == entry_skinning_mark) return 1;
+  for (int mark = kCrdataRows - 1; mark >= 0; --mark) {
+    const CrdataEntry& e = crdata[mark];
+    if (e.TYPE == entry_skinning_mark && e.x == carcass.x && e.y == carcass.y) return e.COUNT == 1;
+  }
+  return 0;
 }

@@ -33,7 +33,6 @@ int live_row_of_entry(int row) {
   return c >= 0 && c < kLiveCreatureRows ? c : -1;
 }
 
-
 // An old carcass mark lets its carcass go: it leaves the map on the next load.
 void expire_carcass_mark(int row) {
   CrdataEntry& e = crdata[row];
@@ -189,8 +188,7 @@ void creature_state_turn(int c) {
   if (row < 0) return;
   CreatureRecord& creature = creature_table[c];
   int state = creature.state;
-  if ((state == state_aggressive || state == state_escaping || state == state_fighting) &&
-      random_below(10) == 0) {
+  if ((state == state_aggressive || state == state_escaping || state == state_fighting) && random_below(10) == 0) {
     int item = find_crdata_entry(entry_item, crdata[row].x, crdata[row].y);
     if (item >= 0 && npc_pick_up(c, item) == 1) return;
   }

@@ -15,8 +15,8 @@
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/keys.h"
-#include "core/object_kinds.h"
 #include "core/map_entry.h"
+#include "core/object_kinds.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "creatures/creatures.h"
@@ -133,8 +133,8 @@ void toggle_plants_common() {
 }
 
 void step_wizard_success() {
-  static constexpr const char* names[4] = {"wizard suc - off", "wizard suc - random",
-                                           "wizard suc - ML 80%, random", "wizard suc - CF always"};
+  static constexpr const char* names[4] = {"wizard suc - off", "wizard suc - random", "wizard suc - ML 80%, random",
+                                           "wizard suc - CF always"};
   wizard_success = wizard_success >= 0 && wizard_success < 3 ? wizard_success + 1 : 0;
   show_message(names[wizard_success]);
 }
@@ -228,9 +228,7 @@ void vitals_report() {
   show("vatsa: %d jano: %d energia: %d %d:%d", r.stomach, r.thirst, r.energy, r.hour, r.minute);
 }
 
-void visit_day_report() {
-  show("last: %d now: %d", map_visit_day(player_x, player_y), player_record.day_counter);
-}
+void visit_day_report() { show("last: %d now: %d", map_visit_day(player_x, player_y), player_record.day_counter); }
 
 void hurt_player() { debug_hurt_player(); }
 void course_task_done() { course_task_complete = 1; }
@@ -272,9 +270,7 @@ void three_terrain_marks() {
   set_terrain_on_map(player_x, player_y + 5, 210);
 }
 
-void camp_here() {
-  set_cell_culture_and_terrain(player_x, player_y, terrain_camp, CULTURE_CAMP);
-}
+void camp_here() { set_cell_culture_and_terrain(player_x, player_y, terrain_camp, CULTURE_CAMP); }
 
 void wandering_group_here() {
   int kind = 0;

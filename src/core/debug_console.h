@@ -10,8 +10,8 @@
 // (worldgen/worldgen.h) and object_maintenance_needed (core/objects.h).
 #include "core/objects.h"
 #include "screen/logs.h"
-#include "worldgen/worldgen.h"
 #include "world/terrain.h"
+#include "worldgen/worldgen.h"
 
 // The game loop shows the number of used unique-object rows.
 extern uint8_t object_count_shown;

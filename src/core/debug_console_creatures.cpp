@@ -18,7 +18,6 @@ namespace console {
 
 namespace {
 
-
 void reacts(int c) { creature_perceive_others(c); }
 
 void hunts(int c) {

@@ -16,15 +16,14 @@ namespace console {
 
 namespace {
 
-
 int choose_carried_item(const char* verb) {
   int slot = select_inventory_item("ITEMINFO", verb, 2, 7, 31);
   return slot >= 0 && slot < inventory_slot_count ? slot : -1;
 }
 
 void show_kind_line(const ObjectRecord& r, const char* prefix) {
-  show("%sTYPE: %d SYMBOL: %d ESINE: %d B,E,P: %d,%d,%d Neste: %d", prefix, r.TYPE, r.SYMBOL, r.ESINE, r.blunt,
-       r.edge, r.point, r.Neste);
+  show("%sTYPE: %d SYMBOL: %d ESINE: %d B,E,P: %d,%d,%d Neste: %d", prefix, r.TYPE, r.SYMBOL, r.ESINE, r.blunt, r.edge,
+       r.point, r.Neste);
 }
 
 // The 24 coverage bits, bit 0 of each byte first, a blank between the bytes.

@@ -31,14 +31,14 @@ void draw_fence(int r, int code);
 void typed_commands();
 
 // Single-key commands of the other files.
-void entries_at_player();      // '3'
-void data_listing();           // '4'
-void object_dump();            // '7'
-void creature_test_menu();     // '0'
-void position_report();        // 'z'
-void shelter_report();         // 'o'
-void skill_stress_test();      // 'y'
-void test_melee();             // 'a'
-void tweak_item();             // 'q'
+void entries_at_player();   // '3'
+void data_listing();        // '4'
+void object_dump();         // '7'
+void creature_test_menu();  // '0'
+void position_report();     // 'z'
+void shelter_report();      // 'o'
+void skill_stress_test();   // 'y'
+void test_melee();          // 'a'
+void tweak_item();          // 'q'
 
 }  // namespace console

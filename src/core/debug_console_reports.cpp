@@ -69,7 +69,8 @@ bool name_contains(const char* name, std::size_t name_size, const char* filter) 
   for (std::size_t i = 0; i < n; ++i) a[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
   a[n] = 0;
   std::size_t m = 0;
-  for (; filter[m] && m + 1 < sizeof b; ++m) b[m] = static_cast<char>(std::tolower(static_cast<unsigned char>(filter[m])));
+  for (; filter[m] && m + 1 < sizeof b; ++m)
+    b[m] = static_cast<char>(std::tolower(static_cast<unsigned char>(filter[m])));
   b[m] = 0;
   return std::strstr(a, b) != nullptr;
 }

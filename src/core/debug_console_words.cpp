@@ -215,9 +215,7 @@ void item_stress() {
 void wall_build() { build_structure_pausable(196, 0); }
 void fence_build() { build_structure_pausable(42, 0); }
 
-void pelt_here() {
-  add_crdata_entry(entry_item, player_x, player_y, make_random_pelt(1), 1);
-}
+void pelt_here() { add_crdata_entry(entry_item, player_x, player_y, make_random_pelt(1), 1); }
 
 void bit_pattern(const char* label, const void* data, std::size_t size) {
   char bits[8 * 8 + 8] = "";

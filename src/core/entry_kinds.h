@@ -38,19 +38,19 @@ enum EntryKind : int {
 // Activity states of an entry.
 enum EntryActivity : int {
   activity_none = 0,
-  activity_cooking = 1,     // food cooking by a fire
-  activity_reserved = 2,    // an item reserved for a task being prepared
-  activity_hauled = 4,      // being hauled by `hauler`
+  activity_cooking = 1,   // food cooking by a fire
+  activity_reserved = 2,  // an item reserved for a task being prepared
+  activity_hauled = 4,    // being hauled by `hauler`
   activity_trap_armed = 100,
   activity_trap_triggered = 101,  // something walked into the trap
 };
 
 // Extra values and bits that readers of several kinds test.
 enum EntryExtra : int {
-  extra_group_staged = 2,      // a world-event entry staged from a stored local map, shown for 30 minutes
-  extra_item_trap_bit = 2,     // a trap entry whose DATA is an item set as a trap
+  extra_group_staged = 2,   // a world-event entry staged from a stored local map, shown for 30 minutes
+  extra_item_trap_bit = 2,  // a trap entry whose DATA is an item set as a trap
   extra_track_hidden_bit = 0x80,
-  extra_patch_picked = 100,    // a plant patch picked clean
+  extra_patch_picked = 100,  // a plant patch picked clean
 };
 
 // Trap kinds: the DATA of a trap entry that is not an item; also the action

@@ -9,14 +9,14 @@ constexpr int kInventorySlots = 100;
 
 // Protection aspects of the armour rules.
 enum ProtectionAspect : int {
-    kAspectBlunt = 0,
-    kAspectSqueeze = 1,
-    kAspectEdge = 2,
-    kAspectTear = 3,
-    kAspectPoint = 4,
-    kAspectWarmth = 5,
-    kAspectWarmth2 = 6,
-    kAspectAverage = 1000,
+  kAspectBlunt = 0,
+  kAspectSqueeze = 1,
+  kAspectEdge = 2,
+  kAspectTear = 3,
+  kAspectPoint = 4,
+  kAspectWarmth = 5,
+  kAspectWarmth2 = 6,
+  kAspectAverage = 1000,
 };
 
 // Finding and adding. When every slot is used and nothing stacks, the items are put

@@ -22,7 +22,7 @@ struct StoredInput {
 };
 StoredInput stored;
 
-constexpr int mod_numlock = KMOD_NUM;                                             // 0x1000
+constexpr int mod_numlock = KMOD_NUM;                                          // 0x1000
 constexpr int mod_alt_meta = KMOD_LALT | KMOD_RALT | KMOD_LMETA | KMOD_RMETA;  // 0x0F00
 
 void store_key(const SDL_keysym& key) {

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "core/character_files.h"
+#include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
-#include "core/crdata.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
@@ -171,7 +171,8 @@ void GetMap(int reload) {
   map_change_pending = 0;
   clear_scene_people();
 
-  catch_up_value = entry_catch_up(reload, map_entry_flags.first_entry_done, is_world_map(), p.day_counter - visit_day, catch_up_value);
+  catch_up_value = entry_catch_up(reload, map_entry_flags.first_entry_done, is_world_map(), p.day_counter - visit_day,
+                                  catch_up_value);
   log_line("trap check call");
   trap_catch_check();
   show_loading_map(75);

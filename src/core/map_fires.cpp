@@ -17,14 +17,16 @@ namespace {
 
 // Terrain that never catches fire, besides every water cell.
 constexpr int UNBURNABLE_TERRAIN[] = {
-    terrain_fireplace, terrain_high_cliff, terrain_camp, terrain_big_rock, terrain_framework, terrain_cave, terrain_prepared_soil, terrain_hill, terrain_mountain, terrain_cave_floor, terrain_unnamed_127, terrain_open_mire, terrain_pine_mire, terrain_unnamed_246, terrain_ground,
+    terrain_fireplace,   terrain_high_cliff,    terrain_camp,      terrain_big_rock,    terrain_framework,
+    terrain_cave,        terrain_prepared_soil, terrain_hill,      terrain_mountain,    terrain_cave_floor,
+    terrain_unnamed_127, terrain_open_mire,     terrain_pine_mire, terrain_unnamed_246, terrain_ground,
 };
 constexpr int MAX_FIRES_NEARBY = 25;
 constexpr int FIRE_NEIGHBOURHOOD = 29;
 
 // Kinds of entry a fire clears off its square.
-constexpr int BURNT_AWAY[] = {entry_field, entry_track, entry_dormant_patch, entry_picked_patch,
-                              entry_burnt_ground, entry_blood};
+constexpr int BURNT_AWAY[] = {entry_field,        entry_track,        entry_dormant_patch,
+                              entry_picked_patch, entry_burnt_ground, entry_blood};
 
 bool burns_away(int type) {
   for (int t : BURNT_AWAY) {
@@ -50,7 +52,6 @@ double item_fuel(const ObjectRecord& o, double w) {
   }
   return fuel;
 }
-
 
 bool burning_neighbour(int x, int y) {
   for (int dy = -1; dy <= 1; ++dy) {

@@ -4,8 +4,8 @@
 
 // The category of an object.
 enum ObjectCategory : int {
-  category_empty = 0,  // an empty row
-  category_weapon = 1,  // weapon or shield
+  category_empty = 0,     // an empty row
+  category_weapon = 1,    // weapon or shield
   category_clothing = 2,  // clothing or armour
   category_container = 3,
   category_carcass = 5,
@@ -44,7 +44,7 @@ enum ObjectSubKind : int {
   sub_food_fish = 18,
   sub_food_keeps_28 = 28,  // food that never ages in a cellar
   sub_food_keeps_29 = 29,
-  sub_container_water = 99,  // containers that hold water
+  sub_container_water = 99,    // containers that hold water
   sub_container_vessel = 100,  // cups and bowls
 };
 

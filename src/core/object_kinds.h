@@ -14,7 +14,7 @@ extern uint8_t kind_row_built_in[kObjectKindCount];
 
 // The 28 armour coverage classes: the three coverage bytes of each.
 struct CoverageClass {
-    uint8_t prot1, prot2, prot3;
+  uint8_t prot1, prot2, prot3;
 };
 CoverageClass coverage_class_bytes(int coverage_class);
 
@@ -34,8 +34,7 @@ void define_built_in_kinds();
 // of the same name, else the first free row; -2 the same, but a namesake must also
 // have the same category and type code.
 void save_object(int index);
-void define_food_kind(const char* name, int type_code, int glyph, int freshness_days, float weight,
-                      float value);
+void define_food_kind(const char* name, int type_code, int glyph, int freshness_days, float weight, float value);
 ObjectRecord* make_water_object(ObjectRecord* out, float weight);
 
 int find_kind_by_name(const char* name, int exact);

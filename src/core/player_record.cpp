@@ -41,9 +41,7 @@ bool player_save_path(char* text, std::size_t size, const char* directory, const
   return n >= 0 && static_cast<std::size_t>(n) < size;
 }
 
-bool write_player_record(const char* path) {
-  return write_whole_file(path, &player_record, sizeof player_record);
-}
+bool write_player_record(const char* path) { return write_whole_file(path, &player_record, sizeof player_record); }
 
 int read_player_record(const char* path) {
   std::FILE* file = std::fopen(path, "rb");
@@ -74,8 +72,7 @@ void take_live_position() {
 }
 
 bool live_position_was_damaged() {
-  return player_x != player_record.saved_x || player_y != player_record.saved_y ||
-         facing != player_record.saved_facing;
+  return player_x != player_record.saved_x || player_y != player_record.saved_y || facing != player_record.saved_facing;
 }
 
 void apply_practice_reset() {

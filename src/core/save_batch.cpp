@@ -58,8 +58,8 @@ bool write_staged(StagedFile& s, const char* path, const void* data, std::size_t
   const char* bytes = static_cast<const char*>(data);
   bool ok = std::fwrite(bytes, 1, half, f) == half && std::fflush(f) == 0;
   pass_save_point(SavePoint::file_half_written);
-  ok = ok && std::fwrite(bytes + half, 1, size - half, f) == size - half && std::fflush(f) == 0 &&
-       fsync(fileno(f)) == 0;
+  ok =
+      ok && std::fwrite(bytes + half, 1, size - half, f) == size - half && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
   ok = std::fclose(f) == 0 && ok;
   s.file.file = nullptr;
   if (!ok) unlink(s.file.temp_path);

@@ -54,8 +54,7 @@ bool floats_finite(const PlayerRecord& r) {
 }
 
 bool floats_finite(const ObjectRecord& r) {
-  return std::isfinite(r.Price) && std::isfinite(r.WT) && std::isfinite(r.full_weight) &&
-         std::isfinite(r.PricePerLbs);
+  return std::isfinite(r.Price) && std::isfinite(r.WT) && std::isfinite(r.full_weight) && std::isfinite(r.PricePerLbs);
 }
 
 // False with the reason when the save file is damaged; a missing one is left

@@ -25,8 +25,8 @@ bool is_temp_letter(char c) { return std::isalnum(static_cast<unsigned char>(c))
 // The files of the character directory that the game writes whole.
 bool is_whole_file_name(const char* base, const char* stem) {
   static constexpr const char* fixed[] = {
-      "CONSTANT.OBJ", "kulttuuri.dat", "MARKER.DAT", "EXTRAMARKER.DAT", "WORLD.DAT",     "WORLD.PLM",
-      "DATA.DAT",     "BIGMAP.DAT",    "ZOOMMAP.DAT", "ZOOMMAPS.DAT",   "ZOOMINDEX.DAT", save_journal_name,
+      "CONSTANT.OBJ", "kulttuuri.dat", "MARKER.DAT",  "EXTRAMARKER.DAT", "WORLD.DAT",     "WORLD.PLM",
+      "DATA.DAT",     "BIGMAP.DAT",    "ZOOMMAP.DAT", "ZOOMMAPS.DAT",    "ZOOMINDEX.DAT", save_journal_name,
       "names.dat",  // written whole when the world is made
   };
   for (const char* name : fixed) {

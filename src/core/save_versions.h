@@ -7,10 +7,10 @@
 #include <iterator>
 
 enum SaveVersion : int32_t {
-  save_version_markers_layout = 312,       // markers kept in today's layout
-  save_version_first_wound_fixed = 314,    // the first wound slot holds a real wound
-  save_version_plain_object_names = 315,   // quality and measure live in fields, not names
-  save_version_creature_diets = 316,       // creature records carry their kind's diet
+  save_version_markers_layout = 312,      // markers kept in today's layout
+  save_version_first_wound_fixed = 314,   // the first wound slot holds a real wound
+  save_version_plain_object_names = 315,  // quality and measure live in fields, not names
+  save_version_creature_diets = 316,      // creature records carry their kind's diet
   save_version_current = save_version_creature_diets,
 };
 

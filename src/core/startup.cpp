@@ -36,8 +36,7 @@ int status_y = 10;
 
 // SDL with the timer, audio and video; without audio when no device opens.
 void start_sdl() {
-  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0 &&
-      SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
+  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0 && SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
     std::fprintf(stderr, "Tarnveld: %s\n", SDL_GetError());
     std::exit(1);
   }

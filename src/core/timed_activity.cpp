@@ -93,8 +93,9 @@ MinuteText short_minute_text(int i, int minutes) {
     std::snprintf(out.text, sizeof out.text, "%d MINUTES ", i);
     out.pace_ms = minutes <= 9 ? 180 : 90;
   } else {
-    std::snprintf(out.text, sizeof out.text, i % minutes_per_hour <= 9 ? "0%d:0%d  (HOURS:MINS) " : "0%d:%d  (HOURS:MINS) ",
-                  i / minutes_per_hour, i % minutes_per_hour);
+    std::snprintf(out.text, sizeof out.text,
+                  i % minutes_per_hour <= 9 ? "0%d:0%d  (HOURS:MINS) " : "0%d:%d  (HOURS:MINS) ", i / minutes_per_hour,
+                  i % minutes_per_hour);
     out.pace_ms = minutes > 400 ? 46 : 40;
   }
   return out;
@@ -120,7 +121,8 @@ void draw_minute(int i, int minutes, const ActivityForm& form, const MinuteText&
     draw_text(605, 329, text.text, map_rgb(176, 196, 222), 0);
     draw_bar(605, 342, 170, percent_capped(i, minutes));
     int share = percent_capped(i, minutes);
-    if (form.continue_at != 0 && !activity_run.activity_may_continue && (share >= form.continue_at || form.continue_at == 1000)) {
+    if (form.continue_at != 0 && !activity_run.activity_may_continue &&
+        (share >= form.continue_at || form.continue_at == 1000)) {
       draw_text(512, 376, "You may continue afterwards.", map_rgb(84, 252, 84), 0);
       activity_run.activity_may_continue = 1;
     }

@@ -66,10 +66,18 @@ void wander_world_record(int row) {
     int x = group.x;
     int y = group.y;
     switch (random_below(4) + 1) {
-      case 1: --y; break;
-      case 2: ++y; break;
-      case 3: ++x; break;
-      default: --x; break;
+      case 1:
+        --y;
+        break;
+      case 2:
+        ++y;
+        break;
+      case 3:
+        ++x;
+        break;
+      default:
+        --x;
+        break;
     }
     if (step_allowed(group, x, y)) {
       group.x = static_cast<uint16_t>(x);

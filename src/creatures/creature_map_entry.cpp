@@ -114,8 +114,7 @@ void load_referenced_creatures(int slots) {
     if (!refers_to_creature(e)) continue;
     log_format("Data #%d: TYPE:%d DATA:%d x,y:%d,%d", row, e.TYPE, e.DATA, e.x, e.y);
     int slot = e.DATA - creature_file_id_base;
-    if (slot < 0 || slot >= slots || next_row >= live_creature_rows ||
-        !read_creature_slot(slot, &current_creature)) {
+    if (slot < 0 || slot >= slots || next_row >= live_creature_rows || !read_creature_slot(slot, &current_creature)) {
       delete_crdata_entry(row);
       continue;
     }

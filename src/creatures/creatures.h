@@ -58,7 +58,7 @@ struct NpcReaction {
   int32_t reach;            // 100: only creatures within one world cell react
   int32_t attitude_change;  // applied with adjust_attitude
   int32_t third_value;
-  char name[100];           // the action's name
+  char name[100];  // the action's name
 };
 
 // --- Encounters and the day -------------------------------------------------

@@ -1,7 +1,7 @@
 // The hide command, the door commands, creature events told as seen or heard,
 // and the per-turn action bits.
-#include "core/creature_predicates.h"
 #include "core/crdata.h"
+#include "core/creature_predicates.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"

@@ -1,7 +1,7 @@
 // Turning the player and the creatures, the direction between two cells, and
 // where the player comes in on the next local map.
-#include "core/creature_predicates.h"
 #include "core/crdata.h"
+#include "core/creature_predicates.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"

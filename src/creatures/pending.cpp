@@ -9,7 +9,6 @@
 #include "creatures/creatures.h"
 #include "world/markers.h"
 
-
 // No encounters happen until creatures exist, so nothing is ever pending.
 void encounter_check() {}
 void run_pending_encounter() {}

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/crdata.h"
 #include "core/course_events.h"
+#include "core/crdata.h"
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
 #include "core/game_clock.h"
@@ -49,11 +49,8 @@ struct StepTimeRow {
 // How much longer a step onto the terrain takes; any other code 0.9.
 constexpr StepTimeRow step_time_rows[] = {
     // code                       factor
-    {terrain_coniferous_forest, 1.2},
-    {terrain_hill, 3.6},
-    {terrain_mountain, 3.6},
-    {terrain_pine_mire, 3.6},
-    {terrain_unnamed_249, 0.72},
+    {terrain_coniferous_forest, 1.2}, {terrain_hill, 3.6},         {terrain_mountain, 3.6},
+    {terrain_pine_mire, 3.6},         {terrain_unnamed_249, 0.72},
 };
 constexpr double plain_step_factor = 0.9;
 

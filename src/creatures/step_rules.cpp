@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "core/bits.h"
-#include "core/creature_predicates.h"
 #include "core/crdata.h"
+#include "core/creature_predicates.h"
 #include "core/debug_console.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -132,8 +132,8 @@ int creature_step_rule(int row, int x, int y, int act) {
     if (water_creature || flying) {
       c = step_free;
     } else if (water_at(x, y)) {
-      bool player_afloat = player_record.movement_mode == movement_swimming ||
-                           player_record.movement_mode == movement_by_boat;
+      bool player_afloat =
+          player_record.movement_mode == movement_swimming || player_record.movement_mode == movement_by_boat;
       if (companion_follow(row, 0) && (player_afloat || water_at(own_x, own_y))) c = step_free;
     } else if (c == step_obstacle) {
       c = step_free;  // frozen over

@@ -94,9 +94,15 @@ int ice_state(int x, int y) {
   if (!terrain_has_flag(code, T_WATER) || !terrain_freezes(code)) return 0;
   if (x != -1 && is_ice_hole_at(x, y)) return 0;
   switch (player_record.month) {
-    case 12: case 1: case 2: return 2;
-    case 3: case 11: return 1;
-    default: return 0;
+    case 12:
+    case 1:
+    case 2:
+      return 2;
+    case 3:
+    case 11:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -139,7 +145,8 @@ int water_step(int x, int y) {
     vessel_mode = static_cast<unsigned char>(wielded_boat_tool());
     if (vessel_mode == vessel_on_foot) {
       char line[200];
-      std::snprintf(line, sizeof line, "!To shove your %s ahead you must have sesta or paddle wielded!", boat_name(boat));
+      std::snprintf(line, sizeof line, "!To shove your %s ahead you must have sesta or paddle wielded!",
+                    boat_name(boat));
       show_message(line);
       set_movement_mode(-1, movement_walking);
       return -1;

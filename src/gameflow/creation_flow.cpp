@@ -68,10 +68,18 @@ void roll_body_and_mind() {
 
 void adjust_by_mode() {
   switch (creation_mode) {
-    case creation_quick: raise_skills_one_step(); break;
-    case creation_custom_easy: adjust_skills(1, 5, 2); break;
-    case creation_custom_too_easy: adjust_skills(2, 5, 3); break;
-    default: adjust_skills(0, 5, 1); break;
+    case creation_quick:
+      raise_skills_one_step();
+      break;
+    case creation_custom_easy:
+      adjust_skills(1, 5, 2);
+      break;
+    case creation_custom_too_easy:
+      adjust_skills(2, 5, 3);
+      break;
+    default:
+      adjust_skills(0, 5, 1);
+      break;
   }
 }
 

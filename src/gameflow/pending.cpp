@@ -9,13 +9,13 @@
 #include <system_error>
 #include <vector>
 
-#include "core/file_utils.h"
 #include "core/character_files.h"
+#include "core/file_utils.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
+#include "gameflow/creation_modes.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
-#include "gameflow/creation_modes.h"
 #include "gameflow/info_index.h"
 #include "gameflow/screen_templates.h"
 

@@ -79,11 +79,16 @@ int weight_for(int height, int build) {
           : height <= 71 ? 5 * height - 188
                          : 5 * height - 189;
   switch (build) {
-    case 1: return w - w / 5;
-    case 2: return w - w / 10;
-    case 4: return w + w / 10;
-    case 5: return w + w / 5;
-    default: return w;
+    case 1:
+      return w - w / 5;
+    case 2:
+      return w - w / 10;
+    case 4:
+      return w + w / 10;
+    case 5:
+      return w + w / 5;
+    default:
+      return w;
   }
 }
 

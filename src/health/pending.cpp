@@ -1,8 +1,8 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
-#include "core/player_record.h"
 #include "core/game_loop.h"
+#include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "health/health.h"

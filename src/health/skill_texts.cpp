@@ -21,12 +21,16 @@ constexpr float heavy_load_factor = 8.0f;
 
 const char* source_phrase(int source) {
   switch (source) {
-    case source_wounds: return "being wounded";
+    case source_wounds:
+      return "being wounded";
     case source_fatigue:
       return player_load_factor() > heavy_load_factor ? "being fatigued from carrying excess load" : "being fatigued";
-    case source_starvation: return "suffering starvation";
-    case source_load: return "the load you are carrying";
-    default: return "";
+    case source_starvation:
+      return "suffering starvation";
+    case source_load:
+      return "the load you are carrying";
+    default:
+      return "";
   }
 }
 

@@ -61,8 +61,8 @@ int unpack_command(int creature);
 
 // The selection dialog over a square's things, the inventory or a creature's
 // items; the chosen entry or a negative value.
-int InvSel(int source, int owner, int x, int y, const char* title, const char* verb, int flags,
-           int type_filter, int action);
+int InvSel(int source, int owner, int x, int y, const char* title, const char* verb, int flags, int type_filter,
+           int action);
 // InvSel over the player's inventory: the chosen slot, negative when cancelled.
 int select_inventory_item(const char* title, const char* verb, int flags, int type_filter, int action);
 // 0/1: whether who (-1 the player or a creature row) may take the items.

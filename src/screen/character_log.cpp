@@ -11,7 +11,7 @@
 #include "world/layers.h"
 
 char last_log_line[300];
-const char* const month_names[13] = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+const char* const month_names[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 namespace {

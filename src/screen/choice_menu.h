@@ -8,9 +8,9 @@
 
 constexpr int choice_entry_count = 50;
 constexpr int choice_shown_max = 25;
-constexpr int choice_text_size = 100;    // labels, action texts, topics: 99 characters
-constexpr int choice_info_size = 1024;   // the info paragraph: 1,023 characters
-constexpr int choice_label_max = 34;     // longer labels of choice_add are cut to 32 + ".."
+constexpr int choice_text_size = 100;   // labels, action texts, topics: 99 characters
+constexpr int choice_info_size = 1024;  // the info paragraph: 1,023 characters
+constexpr int choice_label_max = 34;    // longer labels of choice_add are cut to 32 + ".."
 constexpr int choice_picture_origin_x = 515;
 constexpr int choice_picture_origin_y = 482;
 
@@ -19,8 +19,8 @@ struct ChoiceEntry {
   int key;                       // game key code; -1 a gap row
   int picture_x;
   int picture_y;
-  uint8_t picture;               // terrain code whose tile pictures the choice; 0 none
-  int action_code;               // performed when chosen; 0 none
+  uint8_t picture;  // terrain code whose tile pictures the choice; 0 none
+  int action_code;  // performed when chosen; 0 none
   int action_argument;
   char action_text[choice_text_size];
   char topic[choice_text_size];  // help topic of the browser; empty none

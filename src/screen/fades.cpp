@@ -14,8 +14,7 @@ constexpr int frame_wait_ms = 10;
 SDL_Surface* surface_like(SDL_Surface* surface, Uint32 extra_flags) {
   const SDL_PixelFormat* f = surface->format;
   Uint32 flags = extra_flags | (surface->flags & SDL_HWSURFACE ? SDL_HWSURFACE : SDL_SWSURFACE);
-  return SDL_CreateRGBSurface(flags, surface->w, surface->h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
-                              f->Amask);
+  return SDL_CreateRGBSurface(flags, surface->w, surface->h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
 }
 
 // The ends of a fade are drawn plainly: a blend, even at alpha 0, would mark
@@ -124,8 +123,8 @@ void crossfade_to_picture(const char* file_name, float seconds) {
     return;
   }
   const SDL_PixelFormat* f = picture->format;
-  SDL_Surface* before = SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, f->BitsPerPixel, f->Rmask,
-                                             f->Gmask, f->Bmask, f->Amask);
+  SDL_Surface* before = SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, f->BitsPerPixel, f->Rmask, f->Gmask,
+                                             f->Bmask, f->Amask);
   SDL_Surface* screen = live_screen_surface();
   if (before && screen) {
     SDL_BlitSurface(screen, nullptr, before, nullptr);

@@ -30,8 +30,7 @@ struct TextCodeRow {
 constexpr TextCodeRow text_code_colours[] = {
     {255, 224, 208, 160},  // the scheme's label text
     {256, 56, 88, 120},    // the scheme's blue
-    {257, 40, 40, 240},  {258, 40, 160, 40}, {260, 240, 40, 40},
-    {270, 248, 248, 248}, {271, 168, 172, 176},
+    {257, 40, 40, 240},   {258, 40, 160, 40}, {260, 240, 40, 40}, {270, 248, 248, 248}, {271, 168, 172, 176},
 };
 
 constexpr int outline_code_base = 1000;

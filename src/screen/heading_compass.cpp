@@ -38,8 +38,8 @@ struct CompassMarker {
 };
 
 constexpr CompassMarker compass_markers[8] = {
-    {"  EAST", 63, 24, 11},  {" N-EAST", 63, 22, 10}, {"  NORTH", 61, 22, 9}, {" N-WEST", 59, 22, 8},
-    {"  WEST", 59, 24, 7},   {" S-WEST", 59, 26, 14}, {"  SOUTH", 61, 26, 13}, {" S-EAST", 63, 26, 12},
+    {"  EAST", 63, 24, 11}, {" N-EAST", 63, 22, 10}, {"  NORTH", 61, 22, 9},  {" N-WEST", 59, 22, 8},
+    {"  WEST", 59, 24, 7},  {" S-WEST", 59, 26, 14}, {"  SOUTH", 61, 26, 13}, {" S-EAST", 63, 26, 12},
 };
 
 constexpr int compass_centre_column = 61;

@@ -57,13 +57,20 @@ void draw_frame(const MenuListHeader& head) {
   const FrameRow& f = find_frame(head.frame_type);
   const int x2 = head.x + head.w - 1, y2 = head.y + head.h - 1;
   switch (f.frame) {
-    case frame_nothing: break;
-    case frame_bevel: draw_bevel_box(head.x, head.y, x2, y2, f.bevel_set_or_flags); break;
-    case frame_dialog: draw_dialog_frame(head.x, head.y, head.w, head.h, head.title); break;
+    case frame_nothing:
+      break;
+    case frame_bevel:
+      draw_bevel_box(head.x, head.y, x2, y2, f.bevel_set_or_flags);
+      break;
+    case frame_dialog:
+      draw_dialog_frame(head.x, head.y, head.w, head.h, head.title);
+      break;
     case frame_window:
       draw_window(head.x, head.y, head.w, head.h, head.title, static_cast<int>(f.bevel_set_or_flags));
       break;
-    case frame_red_bevel: draw_bevel_box(head.x, head.y, x2, y2, map_rgb(168, 0, 0)); break;
+    case frame_red_bevel:
+      draw_bevel_box(head.x, head.y, x2, y2, map_rgb(168, 0, 0));
+      break;
   }
   if (f.title == title_field) draw_title_field(head, f.title_code);
 }

@@ -35,7 +35,8 @@ bool handle_key(int key, bool clicked, int start) {
   bool entry_key_only = hotspot_screen() && !clicked && key != key_mouse_moved && list_match_key(key) >= 0;
   if (!entry_key_only) {
     switch (key) {
-      case key_enter: return enter_chooses(clicked);
+      case key_enter:
+        return enter_chooses(clicked);
       case key_up:
         head.selection = head.scrolling ? list_nearest_entry(list_dir_up) : list_step_back(start);
         return false;
@@ -48,8 +49,11 @@ bool handle_key(int key, bool clicked, int start) {
       case key_right:
         head.selection = head.scrolling ? list_nearest_entry(list_dir_right) : list_step_forward(start);
         return false;
-      case key_mouse_moved: follow_mouse(); return false;
-      default: break;
+      case key_mouse_moved:
+        follow_mouse();
+        return false;
+      default:
+        break;
     }
   }
   int index = list_match_key(key);

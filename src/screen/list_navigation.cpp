@@ -16,10 +16,14 @@ struct Candidate {
 // Whether an entry lies in the direction at all, and whether it beats the best so far.
 bool in_direction(ListDirection direction, const MenuListEntry& from, const MenuListEntry& to) {
   switch (direction) {
-    case list_dir_down: return to.y > from.y;
-    case list_dir_up: return to.y < from.y;
-    case list_dir_right: return to.y == from.y && to.x >= from.x;
-    case list_dir_left: return to.y == from.y && to.x < from.x;
+    case list_dir_down:
+      return to.y > from.y;
+    case list_dir_up:
+      return to.y < from.y;
+    case list_dir_right:
+      return to.y == from.y && to.x >= from.x;
+    case list_dir_left:
+      return to.y == from.y && to.x < from.x;
   }
   return false;
 }
@@ -27,10 +31,13 @@ bool in_direction(ListDirection direction, const MenuListEntry& from, const Menu
 // Up wants a strictly nearer row, so it can prefer an earlier entry further to the side.
 bool beats(ListDirection direction, int dx, int dy, const Candidate& best) {
   switch (direction) {
-    case list_dir_down: return dx <= best.best_dx && dy <= best.best_dy;
-    case list_dir_up: return dy < best.best_dy && dx <= best.best_dx;
+    case list_dir_down:
+      return dx <= best.best_dx && dy <= best.best_dy;
+    case list_dir_up:
+      return dy < best.best_dy && dx <= best.best_dx;
     case list_dir_right:
-    case list_dir_left: return dx <= best.best_dx;
+    case list_dir_left:
+      return dx <= best.best_dx;
   }
   return false;
 }

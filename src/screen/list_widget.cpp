@@ -19,7 +19,6 @@ constexpr const char* menulist_file = "MENULIST.SAV";
 // Hot spots carry a label so that the arrow keys do not skip them as empty rows.
 constexpr const char* hotspot_filler = "THIS IS TO DISABLE EMPTYTEXT SKIPPING IN LIST_GO";
 
-
 // Every text of the list is cut to 99 characters and always terminated.
 template <std::size_t N>
 void copy_list_text(char (&to)[N], const char* from) {

@@ -33,15 +33,15 @@ struct MenuListHeader {
   int32_t outlined;             // entry texts drawn with the black outline
   int32_t text_spot_highlight;  // a key-cap button's highlight covers only its text
   int32_t frame_type;
-  int32_t no_dim;               // not dimmed after a choice
+  int32_t no_dim;  // not dimmed after a choice
   int32_t selection;
-  int32_t return_on_move;       // 0 off, 1 return -1 on a move, 2 the same and returned once
-  int32_t selectable_limit;     // the arrow keys stop before this index
-  int32_t scrolling;            // arrow keys go to the nearest entry that way (grids)
+  int32_t return_on_move;    // 0 off, 1 return -1 on a move, 2 the same and returned once
+  int32_t selectable_limit;  // the arrow keys stop before this index
+  int32_t scrolling;         // arrow keys go to the nearest entry that way (grids)
   char move_sound[list_text_size];
   char choose_sound[list_text_size];
   uint32_t highlight_colour;
-  uint8_t keep_case;            // typed letters are not upper-cased
+  uint8_t keep_case;  // typed letters are not upper-cased
   uint8_t padding[3];
 };
 static_assert(sizeof(MenuListHeader) == 364);
@@ -51,12 +51,12 @@ struct MenuListEntry {
   char note[list_text_size];   // drawn after the label in light steel blue
   int32_t key;                 // game key code that chooses the entry; 0 none
   int32_t reserved;
-  int32_t x;                   // 0 = not placed yet
+  int32_t x;  // 0 = not placed yet
   int32_t y;
-  int32_t w;                   // clickable rectangle; 0 for rows
+  int32_t w;  // clickable rectangle; 0 for rows
   int32_t h;
-  int32_t disabled;            // skipped by the arrows, never highlighted
-  int32_t cap_width;           // a key-cap button's cap + 10
+  int32_t disabled;   // skipped by the arrows, never highlighted
+  int32_t cap_width;  // a key-cap button's cap + 10
 };
 static_assert(sizeof(MenuListEntry) == 232);
 

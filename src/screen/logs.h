@@ -16,8 +16,8 @@ struct LogRecord {
 };
 static_assert(sizeof(LogRecord) == 420, "LogRecord is the 420-byte record of LOG");
 
-extern int debug_logs_on;      // the game loop's [l] key switches it
-extern int debug_messages_on;  // the developer console switches it
+extern int debug_logs_on;                  // the game loop's [l] key switches it
+extern int debug_messages_on;              // the developer console switches it
 extern const char* const month_names[13];  // "", "Jan" .. "Dec"
 
 // "%s/LOG" of the current character's directory.

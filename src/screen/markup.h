@@ -8,7 +8,7 @@ constexpr int word_slot_count = 5000;
 constexpr int word_max = 129;
 struct WordStream {
   char words[word_slot_count][word_max + 1];  // an empty slot ends the stream
-  int index;                                   // write position and read cursor
+  int index;                                  // write position and read cursor
 };
 extern WordStream word_stream;
 

@@ -48,9 +48,8 @@ struct MessageKind {
   uint8_t r, g, b;
 };
 constexpr MessageKind message_kinds[] = {
-    {'!', 168, 0, 0},    {'#', 20, 50, 112},   {'&', 102, 51, 51},  {'+', 171, 87, 0},
-    {':', 60, 90, 152},  {'<', 176, 196, 222}, {'=', 0, 128, 0},    {'>', 255, 255, 255},
-    {'?', 20, 120, 112}, {'_', 87, 87, 87},
+    {'!', 168, 0, 0},     {'#', 20, 50, 112}, {'&', 102, 51, 51},   {'+', 171, 87, 0},   {':', 60, 90, 152},
+    {'<', 176, 196, 222}, {'=', 0, 128, 0},   {'>', 255, 255, 255}, {'?', 20, 120, 112}, {'_', 87, 87, 87},
 };
 // A condition text that ends in "!" is drawn in the brighter red.
 constexpr MessageKind urgent_condition = {'&', 204, 51, 51};
@@ -188,8 +187,8 @@ constexpr SoundCue sound_cues[] = {
     {"MANAGES TO ESCAPE*ESCAPING AWAY*DANCE*", "escape"},
     {"GUFFAW*", "guffaw"},
 };
-constexpr const char* forest_sounds[] = {"varis", "kapytikka", "harakka", "leppalintu",
-                                         "keltasirkku", "peippo", "satakieli"};
+constexpr const char* forest_sounds[] = {"varis",       "kapytikka", "harakka",  "leppalintu",
+                                         "keltasirkku", "peippo",    "satakieli"};
 constexpr const char* nature_sounds[] = {"windfly", "kapytikka", "harakka", "varis", "windfly", "windfly"};
 constexpr const char* night_sounds[] = {"howl", "owl"};
 

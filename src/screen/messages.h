@@ -7,7 +7,7 @@ constexpr int MESSAGE_BUFFER_SIZE = 1024;
 constexpr int MESSAGE_TEXT_MAX = 1020;  // characters of a caller's text kept
 
 extern char message_buffer[MESSAGE_BUFFER_SIZE];  // the text being shown
-extern uint8_t no_caps;                            // 1: leave the case of letters alone
+extern uint8_t no_caps;                           // 1: leave the case of letters alone
 extern char joined_message[MESSAGE_BUFFER_SIZE];
 extern int message_pen[2];  // x, y of the next word
 extern int message_end[2];  // x, y of the pen after the last message

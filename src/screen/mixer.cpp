@@ -37,10 +37,10 @@ void sdl_free_music(void* music) { Mix_FreeMusic(static_cast<Mix_Music*>(music))
 }  // namespace
 
 const MixerOps sdl_mixer_ops = {
-    sdl_open,           sdl_close,         sdl_allocate_channels, sdl_load_chunk,       sdl_chunk_volume,
-    sdl_channel_playing, sdl_fade_out_channel, sdl_halt_channel,  sdl_channel_volume,   sdl_set_position,
-    sdl_play_channel,   sdl_load_music,    sdl_fade_in_music,     sdl_music_playing,    sdl_fade_out_music,
-    sdl_free_music,
+    sdl_open,           sdl_close,           sdl_allocate_channels, sdl_load_chunk,
+    sdl_chunk_volume,   sdl_channel_playing, sdl_fade_out_channel,  sdl_halt_channel,
+    sdl_channel_volume, sdl_set_position,    sdl_play_channel,      sdl_load_music,
+    sdl_fade_in_music,  sdl_music_playing,   sdl_fade_out_music,    sdl_free_music,
 };
 
 const MixerOps* mixer = &sdl_mixer_ops;

@@ -29,7 +29,6 @@ char input_buffer[input_buffer_size] = "";
 
 namespace {
 
-
 uint32_t light_steel_blue() { return map_rgb(176, 196, 222); }
 
 // What a direction key does: in the free cursor a move, next to the player the
@@ -41,9 +40,8 @@ struct DirectionKey {
   int dy;
 };
 constexpr DirectionKey direction_keys[] = {
-    {'8', key_up, 0, -1},        {'2', key_down, 0, 1},      {'4', key_left, -1, 0},
-    {'6', key_right, 1, 0},      {'7', key_home, -1, -1},    {'9', key_page_up, 1, -1},
-    {'1', key_end, -1, 1},       {'3', key_page_down, 1, 1},
+    {'8', key_up, 0, -1},    {'2', key_down, 0, 1},     {'4', key_left, -1, 0}, {'6', key_right, 1, 0},
+    {'7', key_home, -1, -1}, {'9', key_page_up, 1, -1}, {'1', key_end, -1, 1},  {'3', key_page_down, 1, 1},
 };
 
 const DirectionKey* find_direction_key(int key) {
@@ -106,7 +104,8 @@ void draw_target_text(int mode, const char* prompt) {
 
 MapSquare starting_cursor(int mode) {
   if (mode != target_free_cursor) return {0, 0};
-  if (player_x != target_cursor_origin.x || player_y != target_cursor_origin.y) target_cursor = {VIEW_PLAYER_COLUMN, VIEW_PLAYER_ROW};
+  if (player_x != target_cursor_origin.x || player_y != target_cursor_origin.y)
+    target_cursor = {VIEW_PLAYER_COLUMN, VIEW_PLAYER_ROW};
   target_cursor_origin = {player_x, player_y};
   return target_cursor;
 }
@@ -242,7 +241,8 @@ int read_target_choice(int mode, const char* prompt) {
       return 0;
     }
     // Next to the player the cursor may not rest on an unseen square.
-    if (outcome == TargetOutcome::pending && mode == target_adjacent_visible && !cursor_visible(cursor)) cursor = before;
+    if (outcome == TargetOutcome::pending && mode == target_adjacent_visible && !cursor_visible(cursor))
+      cursor = before;
   }
   restore_screen_2();
   show_map_view();

@@ -42,8 +42,12 @@ PostureShown posture_shown() {
     case 1:
       shown = player_asleep ? PostureShown{"Sleeping", 255, 87, 87, 6} : PostureShown{"Fallen", 255, 87, 87, 3};
       break;
-    case 3: shown = {"Shocked", 168, 0, 0, 6}; break;
-    case 4: shown = {"Fainted", 87, 87, 87, 6}; break;
+    case 3:
+      shown = {"Shocked", 168, 0, 0, 6};
+      break;
+    case 4:
+      shown = {"Fainted", 87, 87, 87, 6};
+      break;
     default:
       // Standing, and any posture without a word of its own.
       if (running) shown = {"Running", 100, 255, 255, 5};
@@ -131,8 +135,8 @@ void show_repeat(int redraw) {
     draw_title_bar(580, 545, 215, "", 4);
   }
   if (last_action.code == 0) return;
-  const char* name = last_action.code == action_build_structure ? terrain_name(last_action.argument)
-                                                               : action_name(last_action.code);
+  const char* name =
+      last_action.code == action_build_structure ? terrain_name(last_action.argument) : action_name(last_action.code);
   char shown[repeat_name_max + 2];
   copy_text(shown, sizeof shown, name);
   if (std::strlen(name) > repeat_name_max) std::strcpy(shown + repeat_name_max - 1, "..");

@@ -69,7 +69,8 @@ void play_sound_on_mixer(const char* name, int loops) {
   if (slot == nullptr) return;
   int channel = chosen_channel();
   if (std::strstr(name, "death") != nullptr) fade_all_channels();
-  mixer->set_position(channel, static_cast<int16_t>(next_sound_angle), static_cast<uint8_t>(next_sound_distance & 0xFF));
+  mixer->set_position(channel, static_cast<int16_t>(next_sound_angle),
+                      static_cast<uint8_t>(next_sound_distance & 0xFF));
   mixer->play_channel(channel, slot->chunk, loops);
   next_sound_distance = 0;
   next_sound_angle = 0;

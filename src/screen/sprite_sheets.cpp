@@ -27,17 +27,23 @@ void free_surface(SDL_Surface*& s) {
 Uint32 raw_pixel(SDL_Surface* s, int x, int y) {
   const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
   switch (s->format->BytesPerPixel) {
-    case 4: return *reinterpret_cast<const Uint32*>(p);
-    case 3: return SDL_BYTEORDER == SDL_BIG_ENDIAN ? (p[0] << 16 | p[1] << 8 | p[2]) : (p[0] | p[1] << 8 | p[2] << 16);
-    case 2: return *reinterpret_cast<const Uint16*>(p);
-    default: return *p;
+    case 4:
+      return *reinterpret_cast<const Uint32*>(p);
+    case 3:
+      return SDL_BYTEORDER == SDL_BIG_ENDIAN ? (p[0] << 16 | p[1] << 8 | p[2]) : (p[0] | p[1] << 8 | p[2] << 16);
+    case 2:
+      return *reinterpret_cast<const Uint16*>(p);
+    default:
+      return *p;
   }
 }
 
 void put_raw_pixel(SDL_Surface* s, int x, int y, Uint32 v) {
   Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
   switch (s->format->BytesPerPixel) {
-    case 4: *reinterpret_cast<Uint32*>(p) = v; break;
+    case 4:
+      *reinterpret_cast<Uint32*>(p) = v;
+      break;
     case 3:
       if (SDL_BYTEORDER == SDL_BIG_ENDIAN) {
         p[0] = (v >> 16) & 0xFF, p[1] = (v >> 8) & 0xFF, p[2] = v & 0xFF;
@@ -45,8 +51,11 @@ void put_raw_pixel(SDL_Surface* s, int x, int y, Uint32 v) {
         p[0] = v & 0xFF, p[1] = (v >> 8) & 0xFF, p[2] = (v >> 16) & 0xFF;
       }
       break;
-    case 2: *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(v); break;
-    default: *p = static_cast<Uint8>(v);
+    case 2:
+      *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(v);
+      break;
+    default:
+      *p = static_cast<Uint8>(v);
   }
 }
 

@@ -205,7 +205,8 @@ bool is_live_row(int creature) { return creature >= 0 && creature < kLiveCreatur
 // The words that variant tags are written with.
 const char* creature_kind_word(int creature) {
   if (creature == -1) return "PC";
-  if (is_live_row(creature) && creature_table[creature].body_class == body_person) return is_woman(creature) ? "FEM" : "MASC";
+  if (is_live_row(creature) && creature_table[creature].body_class == body_person)
+    return is_woman(creature) ? "FEM" : "MASC";
   return "ANIMAL";
 }
 

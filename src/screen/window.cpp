@@ -25,9 +25,8 @@ struct TexturePicture {
   const char* file;
 };
 constexpr TexturePicture texture_pictures[] = {
-    {0, "truegfx/nappain.png"},          {40, "truegfx/texture_vaalea.png"},
-    {200, "truegfx/texture_tuohi.png"},  {400, "truegfx/texture_kivi.png"},
-    {600, "truegfx/texture_savuseina.png"},
+    {0, "truegfx/nappain.png"},        {40, "truegfx/texture_vaalea.png"},     {200, "truegfx/texture_tuohi.png"},
+    {400, "truegfx/texture_kivi.png"}, {600, "truegfx/texture_savuseina.png"},
 };
 
 // Window flag -> texture column; later rows win when several flags are set.

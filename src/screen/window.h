@@ -30,13 +30,13 @@ enum : int {
 
 // The interface colour scheme, made once at start-up.
 struct ColourScheme {
-  uint32_t label_text;      // colour code 255 of draw_text_palette
-  uint32_t body_fill;       // the screen body behind panels
-  uint32_t bevel[4][3];     // sets 1000..1003: inner top-left, inner bottom-right, fill
-  uint32_t sunken_dark;     // top and left edge of sunken fields
-  uint32_t sunken_light;    // bottom and right edge
+  uint32_t label_text;    // colour code 255 of draw_text_palette
+  uint32_t body_fill;     // the screen body behind panels
+  uint32_t bevel[4][3];   // sets 1000..1003: inner top-left, inner bottom-right, fill
+  uint32_t sunken_dark;   // top and left edge of sunken fields
+  uint32_t sunken_light;  // bottom and right edge
   uint32_t dialog_body;
-  uint32_t dialog_band;     // title band and middle outline
+  uint32_t dialog_band;  // title band and middle outline
   uint32_t dialog_title;
 };
 extern ColourScheme colour_scheme;

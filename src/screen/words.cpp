@@ -60,10 +60,9 @@ struct HourWord {
   const char* word;
 };
 constexpr HourWord hour_words[] = {
-    {1, 1, "After midnight"}, {2, 3, "Small hours"},   {4, 6, "Early morning"},
-    {7, 9, "Morning"},        {10, 12, "Noon"},         {13, 14, "Afternoon"},
-    {15, 16, "Late afternoon"}, {17, 18, "Evening"},    {19, 20, "Late evening"},
-    {21, 22, "Night"},        {23, 23, "Late night"},
+    {1, 1, "After midnight"}, {2, 3, "Small hours"}, {4, 6, "Early morning"},    {7, 9, "Morning"},
+    {10, 12, "Noon"},         {13, 14, "Afternoon"}, {15, 16, "Late afternoon"}, {17, 18, "Evening"},
+    {19, 20, "Late evening"}, {21, 22, "Night"},     {23, 23, "Late night"},
 };
 
 struct TemperatureRow {
@@ -91,9 +90,8 @@ struct NutritionRow {
   const char* word;
 };
 constexpr NutritionRow nutrition_rows[] = {
-    {199, "Starving"},  {699, "Malnourished"}, {1199, "Insufficient"},
-    {1699, "Scarce"},   {2199, "Temperate"},   {2699, "Good"},
-    {3200, "Nourished"}, {3700, "Well-fed"},   {INT_MAX, "Abundant"},
+    {199, "Starving"}, {699, "Malnourished"}, {1199, "Insufficient"}, {1699, "Scarce"},      {2199, "Temperate"},
+    {2699, "Good"},    {3200, "Nourished"},   {3700, "Well-fed"},     {INT_MAX, "Abundant"},
 };
 
 }  // namespace

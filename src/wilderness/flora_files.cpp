@@ -26,9 +26,7 @@ void trace(const char* text) { debug_log("asciidata", text); }
 
 // The block's key name as a kind holds it: cut to the 40-byte name field, so
 // that a kind made from an overlong name still finds its block.
-void header_key_name(char* out, std::size_t size, const char* line) {
-  copy_text(out, size, text_between(line, ".."));
-}
+void header_key_name(char* out, std::size_t size, const char* line) { copy_text(out, size, text_between(line, "..")); }
 
 bool header_names(const char* line, const char* wanted) {
   if (line[0] != '.') return false;

@@ -33,12 +33,9 @@ struct KindTag {
 };
 constexpr KindTag kind_tags[] = {
     // tag           type code              lb     days
-    {"[mushroom]", type_mushrooms, 0.2f, 7},
-    {"[berry]", type_berries, 0.1f, 30},
-    {"[pod]", type_pods, 0.7f, 120},
-    {"[root]", type_root_vegetables, 0.25f, 120},
-    {"[grass]", type_plant, 0.5f, 50},
-    {"[flower]", type_flowers, 0.5f, 50},
+    {"[mushroom]", type_mushrooms, 0.2f, 7}, {"[berry]", type_berries, 0.1f, 30},
+    {"[pod]", type_pods, 0.7f, 120},         {"[root]", type_root_vegetables, 0.25f, 120},
+    {"[grass]", type_plant, 0.5f, 50},       {"[flower]", type_flowers, 0.5f, 50},
     {"[grain]", type_grain_plant, 0.5f, 50},
 };
 

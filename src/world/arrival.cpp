@@ -23,7 +23,6 @@ int32_t previous_y = 0;
 
 namespace {
 
-
 struct Arrival {
   char description[512];
   char stem[64];
@@ -43,10 +42,10 @@ struct PlaceText {
 constexpr PlaceText PLACE_TEXTS[] = {
     {60, "The mountainside here reveals an entrance to cave.", true, true, false},
     {94, "Here, by the mountains, where the bones of the earth rise high towards the sky ", false, true, false},
-    {235, "Branches bend and curve above your head here in the majestic temple of the ageless forest as ", false,
-     true, false},
-    {238, "Branches bend and curve above your head here in the majestic temple of the ageless forest as ", false,
-     true, false},
+    {235, "Branches bend and curve above your head here in the majestic temple of the ageless forest as ", false, true,
+     false},
+    {238, "Branches bend and curve above your head here in the majestic temple of the ageless forest as ", false, true,
+     false},
     {246, "The lake here is resting under a thick ice cover ", false, false, false},
     {250, nullptr, false, false, true},
     {251, nullptr, true, false, false},
@@ -54,9 +53,7 @@ constexpr PlaceText PLACE_TEXTS[] = {
 
 const char* const ENDINGS[] = {"you take a closer look at this area.", "you encounter something.", ""};
 
-void set_stem(char* out, const char* stem) {
-  copy_text(out, 64, std::strcmp(stem, "ground") == 0 ? "" : stem);
-}
+void set_stem(char* out, const char* stem) { copy_text(out, 64, std::strcmp(stem, "ground") == 0 ? "" : stem); }
 
 void describe(Arrival& a, const char* text, bool complete, bool picture) {
   copy_text(a.description, sizeof a.description, text);
@@ -180,7 +177,9 @@ int homestead_nearby() {
   for (int y = player_y - 64; y < player_y + 64; ++y) {
     for (int x = player_x - 64; x < player_x + 64; ++x) {
       int code = get_terrain(x, y);
-      if (code == terrain_unnamed_65 || code == terrain_settlement || code == terrain_unnamed_88 || code == terrain_inside_of_a_building) return 1;
+      if (code == terrain_unnamed_65 || code == terrain_settlement || code == terrain_unnamed_88 ||
+          code == terrain_inside_of_a_building)
+        return 1;
     }
   }
   return 0;

@@ -27,9 +27,7 @@ int water_beside(int x, int y) {
 
 int near_terrain_codes(const char* codes) {
   if (codes == nullptr) return 0;
-  auto listed = [codes](int code) {
-    return code != 0 && std::strchr(codes, static_cast<char>(code)) != nullptr;
-  };
+  auto listed = [codes](int code) { return code != 0 && std::strchr(codes, static_cast<char>(code)) != nullptr; };
   for (int d = 0; d < 8; ++d) {
     if (listed(terrain_at(player_x + dir_dx(d), player_y + dir_dy(d)))) return 1;
   }
@@ -48,7 +46,8 @@ int rect_has_code(int x1, int y1, int x2, int y2, int code) {
 void clear_items_at(int x, int y) {
   for (int row = 0; row < WORLD_CRDATA_ROWS; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.x == x && e.y == y && e.TYPE != entry_empty && e.TYPE != entry_deleted && e.TYPE != entry_creature) delete_crdata_entry(row);
+    if (e.x == x && e.y == y && e.TYPE != entry_empty && e.TYPE != entry_deleted && e.TYPE != entry_creature)
+      delete_crdata_entry(row);
   }
 }
 
@@ -83,7 +82,9 @@ void cell_in_front(int creature, int* out_x, int* out_y) {
 
 int is_settlement_cell(int world_x, int world_y, int strict) {
   int code = world_terrain_at(world_x, world_y);
-  if (code == terrain_camp || code == terrain_fortified_village || code == terrain_settlement_211 || code == terrain_village) return 1;
+  if (code == terrain_camp || code == terrain_fortified_village || code == terrain_settlement_211 ||
+      code == terrain_village)
+    return 1;
   return strict == 0 && code == terrain_field ? 1 : 0;
 }
 

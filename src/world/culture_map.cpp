@@ -6,9 +6,8 @@ uint8_t culture_map[CULTURE_MAP_ROWS][CULTURE_MAP_COLUMNS];
 namespace {
 
 constexpr const char* CULTURE_ADJECTIVES[CULTURE_COUNT] = {
-    "kaumolais",   "driikil\xE4is", "kiessel\xE4is", "reemil\xE4is", "sartolais",
-    "islander",    "koivulais",     "kuikka-tribe",  "owl-tribe",    "seal-tribe",
-    "vagabond",    "rozadev",       "foreigner",     "forester",
+    "kaumolais",    "driikil\xE4is", "kiessel\xE4is", "reemil\xE4is", "sartolais", "islander",  "koivulais",
+    "kuikka-tribe", "owl-tribe",     "seal-tribe",    "vagabond",     "rozadev",   "foreigner", "forester",
 };
 
 bool inside_world(int world_x, int world_y) {

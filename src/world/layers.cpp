@@ -17,7 +17,6 @@ uint8_t map_mode = MAP_MODE_WORLD;
 
 namespace {
 
-
 // Cells outside the layers read as this and take no writes.
 int read_layer(const uint8_t* layer, int x, int y, int outside) {
   int i = layer_index(x, y);

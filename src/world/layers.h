@@ -113,8 +113,7 @@ struct NearestFound {
 };
 extern NearestFound nearest_found;
 int find_nearest_world_terrain(int code, int world_x, int world_y, int square_size, int inner_radius);
-CrdataEntry* find_nearest_world_object(CrdataEntry* out, int type, int data, int world_x, int world_y,
-                                       int square_size);
+CrdataEntry* find_nearest_world_object(CrdataEntry* out, int type, int data, int world_x, int world_y, int square_size);
 int land_extent(int world_x, int world_y);
 
 // Names and the header.

@@ -18,14 +18,11 @@
 
 namespace {
 
-
 constexpr int BURNING = 1;
 constexpr int CARRIED_SLOTS_SEARCHED = 50;
 constexpr int FADING_AT = 20;
 
-ObjectRecord* unique_record(int id) {
-  return is_unique_id(id) ? &unique_object_table[id - kUniqueIdBase] : nullptr;
-}
+ObjectRecord* unique_record(int id) { return is_unique_id(id) ? &unique_object_table[id - kUniqueIdBase] : nullptr; }
 
 bool is_burning_light(const ObjectRecord* r) {
   return r != nullptr && r->SPECIAL == sub_light && r->use_state == BURNING;

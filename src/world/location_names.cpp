@@ -22,10 +22,18 @@ struct Landscape {
 };
 
 constexpr Landscape LANDSCAPES[] = {
-    {terrain_lichenous_pine_forest, "jakalakangas", WINTER_FOREST}, {terrain_coniferous_forest, "kuusimetsa", WINTER_PLAIN}, {terrain_grove, "lehto", WINTER_FOREST},
-    {terrain_cave, "luola", WINTER_NONE},         {terrain_hill, "maki", WINTER_PLAIN},       {terrain_mountain, "vuori", WINTER_PLAIN},
-    {terrain_rapids, "koski", WINTER_PLAIN},       {terrain_open_mire, "neva", WINTER_OPEN},       {terrain_spruce_mire, "korpi", WINTER_FOREST},
-    {terrain_pine_mire, "rame", WINTER_OPEN},         {terrain_heathland, "kangasmetsa", WINTER_FOREST}, {terrain_unnamed_246, "jarvi", WINTER_PLAIN},
+    {terrain_lichenous_pine_forest, "jakalakangas", WINTER_FOREST},
+    {terrain_coniferous_forest, "kuusimetsa", WINTER_PLAIN},
+    {terrain_grove, "lehto", WINTER_FOREST},
+    {terrain_cave, "luola", WINTER_NONE},
+    {terrain_hill, "maki", WINTER_PLAIN},
+    {terrain_mountain, "vuori", WINTER_PLAIN},
+    {terrain_rapids, "koski", WINTER_PLAIN},
+    {terrain_open_mire, "neva", WINTER_OPEN},
+    {terrain_spruce_mire, "korpi", WINTER_FOREST},
+    {terrain_pine_mire, "rame", WINTER_OPEN},
+    {terrain_heathland, "kangasmetsa", WINTER_FOREST},
+    {terrain_unnamed_246, "jarvi", WINTER_PLAIN},
     {terrain_field, "pelto", WINTER_OPEN},
 };
 

@@ -87,27 +87,48 @@ void entry_line(int row, int x, int y, char* line, std::size_t size) {
   const CrdataEntry& e = crdata[row];
   line[0] = 0;
   switch (e.TYPE) {
-    case entry_item: copy_text(line, size, item_name_count(e.DATA, e.COUNT, 1)); break;
-    case entry_creature: copy_text(line, size, creature_look_line(entry_creature_index(row), 0)); break;
+    case entry_item:
+      copy_text(line, size, item_name_count(e.DATA, e.COUNT, 1));
+      break;
+    case entry_creature:
+      copy_text(line, size, creature_look_line(entry_creature_index(row), 0));
+      break;
     case entry_preparing:
       if (!is_merged(row)) prepared_line(row, line, size);
       break;
-    case entry_fire: copy_text(line, size, "fire"); break;
+    case entry_fire:
+      copy_text(line, size, "fire");
+      break;
     case entry_field:
-    case entry_picked_patch: copy_text(line, size, describe_plant_spot(row)); break;
-    case entry_group: figure_line(row, x, y, line, size); break;
+    case entry_picked_patch:
+      copy_text(line, size, describe_plant_spot(row));
+      break;
+    case entry_group:
+      figure_line(row, x, y, line, size);
+      break;
     case entry_trap:
       std::snprintf(line, size, e.Activity == activity_trap_armed ? "set %s" : "triggered %s", trap_name(row));
       break;
-    case entry_net: std::snprintf(line, size, "%s set to catch fish", item_name(e.DATA, 1, 0)); break;
-    case entry_carcass: carcass_line(row, line, size); break;
-    case entry_burnt_ground: copy_text(line, size, "burnt-out fire"); break;
-    case entry_blood: copy_text(line, size, "bloodscape"); break;
-    case entry_building_site: copy_text(line, size, construction_site_name(row)); break;
+    case entry_net:
+      std::snprintf(line, size, "%s set to catch fish", item_name(e.DATA, 1, 0));
+      break;
+    case entry_carcass:
+      carcass_line(row, line, size);
+      break;
+    case entry_burnt_ground:
+      copy_text(line, size, "burnt-out fire");
+      break;
+    case entry_blood:
+      copy_text(line, size, "bloodscape");
+      break;
+    case entry_building_site:
+      copy_text(line, size, construction_site_name(row));
+      break;
     case entry_held_materials:
       if (debug_messages_on) std::snprintf(line, size, "Freezeitem: %s * %d", item_name(e.DATA, 1, 0), e.COUNT);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -125,10 +146,14 @@ void marker_notes(int x, int y) {
 
 const char* ground_word(int x, int y) {
   switch (soil_kind_at(x, y)) {
-    case soil_crag: return "Crag";
-    case soil_marshland: return "Marshland";
-    case soil_base_rock: return "Base rock";
-    default: return terrain_name(terrain_at(x, y));
+    case soil_crag:
+      return "Crag";
+    case soil_marshland:
+      return "Marshland";
+    case soil_base_rock:
+      return "Base rock";
+    default:
+      return terrain_name(terrain_at(x, y));
   }
 }
 

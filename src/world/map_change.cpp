@@ -39,7 +39,6 @@ constexpr int SCENE_MODE = 1000;
 int zone_block_x = 0;
 int zone_block_y = 0;
 
-
 void set_map_name(const char* name) {
   std::memset(player_record.map_name, 0, sizeof player_record.map_name);
   std::memcpy(player_record.map_name, name, std::strlen(name));

@@ -25,12 +25,11 @@ int prepare_followers(int ask);
 // world map; with only_events 1 only the cells with a world event.
 void build_neighbour_maps(int only_events);
 // Writes "RNDHOUSE.DAT" and runs the local-map builder for the world cell.
-void rndhouse(const char* environment, const char* mode_text, int number, int month, const char* name,
-              int world_x, int world_y, int extra);
+void rndhouse(const char* environment, const char* mode_text, int number, int month, const char* name, int world_x,
+              int world_y, int extra);
 // The eight lines of "RNDHOUSE.DAT"; false when the file could not be written
 // (it is then missing, so nothing is built from an old one).
-bool write_rndhouse_file(const char* environment, const char* mode_text, int number, int month,
-                         const char* name);
+bool write_rndhouse_file(const char* environment, const char* mode_text, int number, int month, const char* name);
 // "x,y" with each number at least two digits, in a static buffer.
 const char* cell_name_text(int world_x, int world_y);
 void prepare_elevation(int world_x, int world_y);

@@ -20,14 +20,16 @@
 
 namespace {
 
-
 struct TrapPicture {
   int data, sprite;
 };
 constexpr TrapPicture trap_pictures[] = {
-    {trap_light_lever, big_sprite_light_lever_trap}, {trap_small_deadfall, big_sprite_small_deadfall},
-    {trap_big_deadfall, big_sprite_big_deadfall},    {trap_heavy_deadfall_bear, big_sprite_bear_trap},
-    {trap_pit, big_sprite_trap_pit},                 {trap_pit_with_stakes, big_sprite_trap_pit_with_stakes},
+    {trap_light_lever, big_sprite_light_lever_trap},
+    {trap_small_deadfall, big_sprite_small_deadfall},
+    {trap_big_deadfall, big_sprite_big_deadfall},
+    {trap_heavy_deadfall_bear, big_sprite_bear_trap},
+    {trap_pit, big_sprite_trap_pit},
+    {trap_pit_with_stakes, big_sprite_trap_pit_with_stakes},
 };
 
 struct ColumnByCode {
@@ -92,7 +94,8 @@ void creature_look(const CrdataEntry& e, ThingLook& look) {
   look.visibility = '&';
   if (c->state == state_aggressive || c->state == state_fighting) look.state = look_aggressive;
   if (c->state == state_escaping) look.state = look_fleeing;
-  if (c->posture == posture_lying || c->posture == posture_falling_unconscious || c->posture == posture_unconscious) look.state = look_down;
+  if (c->posture == posture_lying || c->posture == posture_falling_unconscious || c->posture == posture_unconscious)
+    look.state = look_down;
   if (c->state == state_asleep) look.state = look_asleep;
   look.facing_marker = c->facing >= 0 && c->facing <= 7 ? c->facing : -1;
   look.swims = c->movement_type == mover_water;
@@ -178,21 +181,45 @@ ThingLook look_of_entry(const CrdataEntry& e, int& copies) {
   switch (e.TYPE) {
     case entry_item:
     case entry_preparing:
-    case entry_old_item: item_look(e, look, copies); break;
-    case entry_creature: creature_look(e, look); break;
-    case entry_fire: fire_look(e, look, copies); break;
-    case entry_field: plant_look(e, row, look); break;
-    case entry_track: track_look(e, look, copies); break;
+    case entry_old_item:
+      item_look(e, look, copies);
+      break;
+    case entry_creature:
+      creature_look(e, look);
+      break;
+    case entry_fire:
+      fire_look(e, look, copies);
+      break;
+    case entry_field:
+      plant_look(e, row, look);
+      break;
+    case entry_track:
+      track_look(e, look, copies);
+      break;
     case entry_group:
       if (event_figure_visible(e.x, e.y, row)) look.sprite = template_picture(e.DATA);
       break;
-    case entry_trap: trap_look(e, look, copies); break;
-    case entry_net: look.sprite = symbol_of(e.DATA), copies = 1; break;
-    case entry_carcass: carcass_look(e, look); break;
-    case entry_picked_patch: picked_plant_look(e, look); break;
-    case entry_ice_hole: look.sprite = big_sprite_ice_hole; break;
-    case entry_burnt_ground: look.sprite = big_sprite_burnt_ground, copies = 1; break;
-    case entry_blood: look.sprite = big_sprite_blood, copies = 1; break;
+    case entry_trap:
+      trap_look(e, look, copies);
+      break;
+    case entry_net:
+      look.sprite = symbol_of(e.DATA), copies = 1;
+      break;
+    case entry_carcass:
+      carcass_look(e, look);
+      break;
+    case entry_picked_patch:
+      picked_plant_look(e, look);
+      break;
+    case entry_ice_hole:
+      look.sprite = big_sprite_ice_hole;
+      break;
+    case entry_burnt_ground:
+      look.sprite = big_sprite_burnt_ground, copies = 1;
+      break;
+    case entry_blood:
+      look.sprite = big_sprite_blood, copies = 1;
+      break;
     case entry_building_site:
       // A site names the terrain code it becomes; anything else draws nothing.
       if (e.DATA < 0 || e.DATA > 255) break;
@@ -200,7 +227,8 @@ ThingLook look_of_entry(const CrdataEntry& e, int& copies) {
       look.site_code = e.DATA;
       look.sprite = terrain_table[look.site_code].tile;
       break;
-    default: break;
+    default:
+      break;
   }
   return look;
 }

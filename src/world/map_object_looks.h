@@ -26,8 +26,8 @@ struct ThingLook {
   bool swims = false;      // a water mover: its swimming picture
   bool is_track = false;
   bool building_site = false;
-  int site_code = 0;       // the terrain code a building site will become
-  int visibility = 0;      // a sight code the entry leaves on its cell, 0 none
+  int site_code = 0;   // the terrain code a building site will become
+  int visibility = 0;  // a sight code the entry leaves on its cell, 0 none
 };
 
 // Chooses the look of an entry; may change the number of copies drawn.

@@ -18,8 +18,6 @@
 
 namespace {
 
-
-
 void reset_draw_state() {
   tile_alpha = 255;
   white_overlay_alpha = red_overlay_alpha = green_overlay_alpha = black_overlay_alpha = 255;
@@ -158,7 +156,8 @@ void draw_thing(const CrdataEntry& e, ThingLook& look, int copies) {
   if (look.state == look_aggressive && !dead) draw_sprite(big_sprite_aggressive_mark, 1, col, row, -1, SPR_BIGSPRITE);
   if (look.state == look_fleeing && !dead) draw_sprite(big_sprite_fleeing_mark, 1, col, row, -1, SPR_BIGSPRITE);
   sprite_jitter = 0;
-  if (look.facing_marker >= 0) draw_sprite(big_sprite_facing_first + look.facing_marker, 2, col, row, -1, SPR_BIGSPRITE);
+  if (look.facing_marker >= 0)
+    draw_sprite(big_sprite_facing_first + look.facing_marker, 2, col, row, -1, SPR_BIGSPRITE);
   if (e.TYPE != entry_track) set_mark_cell(e.x, e.y, 1);
 }
 
@@ -169,7 +168,8 @@ void draw_entry(const CrdataEntry& e) {
   int i = layer_index(e.x, e.y);
   if (i >= 0) world_layers.view_scratch[i] = 0;
   if (v == '&' && e.TYPE != entry_creature) return;
-  if (e.TYPE != entry_track && e.TYPE != entry_group && e.TYPE != entry_taken_off && e.TYPE != entry_passed_over) set_visibility(e.x, e.y, '!');
+  if (e.TYPE != entry_track && e.TYPE != entry_group && e.TYPE != entry_taken_off && e.TYPE != entry_passed_over)
+    set_visibility(e.x, e.y, '!');
   int copies = e.COUNT > 10 ? 9 : e.COUNT;
   ThingLook look = look_of_entry(e, copies);
   if (look.visibility != 0) set_visibility(e.x, e.y, look.visibility);

@@ -7,7 +7,7 @@
 struct CopyOffset {
   int dx, dy;
 };
-constexpr CopyOffset copy_offsets[10] = {{0, 0}, {3, 3},  {-3, 3}, {0, 4}, {-3, 0},
+constexpr CopyOffset copy_offsets[10] = {{0, 0}, {3, 3},   {-3, 3}, {0, 4},  {-3, 0},
                                          {3, 0}, {-3, -3}, {0, -3}, {3, -3}, {-1, 4}};
 
 constexpr int MARKER_COLLECT_MAX = 450;

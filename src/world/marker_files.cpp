@@ -4,9 +4,9 @@
 
 #include "core/file_utils.h"
 #include "core/player_record.h"
+#include "core/save_versions.h"
 #include "screen/logs.h"
 #include "world/layers.h"
-#include "core/save_versions.h"
 #include "world/markers.h"
 
 namespace {

@@ -200,6 +200,4 @@ void add_effect_here(int32_t type, int creature_kind, int32_t days) {
 
 void note_kill_here(int creature_kind) { add_effect_here(area_kills, creature_kind, kill_effect_days); }
 
-void boost_encounters_here(int creature_kind) {
-  add_effect_here(area_arrivals, creature_kind, arrival_effect_days);
-}
+void boost_encounters_here(int creature_kind) { add_effect_here(area_arrivals, creature_kind, arrival_effect_days); }

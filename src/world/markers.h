@@ -26,17 +26,17 @@ constexpr uint8_t settlement_abandoned = 100;
 
 // One row of "MARKER.DAT" (156 bytes, little-endian).
 struct MarkerRecord {
-  uint16_t world_x;          // 0 = free row
+  uint16_t world_x;  // 0 = free row
   uint16_t world_y;
-  uint16_t visit_day;        // day counter when last saved from play; 0 = never
+  uint16_t visit_day;  // day counter when last saved from play; 0 = never
   uint8_t reserved_6[2];
   uint8_t trap_flags;
   uint8_t site_flags;
-  uint16_t site_local_x;     // of the structure that set the last site flag
+  uint16_t site_local_x;  // of the structure that set the last site flag
   uint16_t site_local_y;
   uint8_t state;
   uint8_t reserved_15[133];
-  int32_t last_local_x;      // where the player stood when he last left; 0 = none
+  int32_t last_local_x;  // where the player stood when he last left; 0 = none
   int32_t last_local_y;
 };
 static_assert(sizeof(MarkerRecord) == 156);
@@ -75,13 +75,13 @@ constexpr int32_t area_arrivals = 2;  // more encounters with the kind
 // One row of "EXTRAMARKER.DAT" (144 bytes, little-endian).
 struct AreaEffect {
   int32_t type;
-  int32_t world_x;        // the centre
+  int32_t world_x;  // the centre
   int32_t world_y;
-  int32_t radius;         // in world cells, as |dx| + |dy|
-  int32_t first_day;      // day counter
-  int32_t last_day;       // the row expires after it
+  int32_t radius;     // in world cells, as |dx| + |dy|
+  int32_t first_day;  // day counter
+  int32_t last_day;   // the row expires after it
   int32_t creature_kind;
-  int32_t count;          // kills or arrivals
+  int32_t count;  // kills or arrivals
   uint8_t reserved_32[112];
 };
 static_assert(sizeof(AreaEffect) == 144);

@@ -49,8 +49,7 @@ const char* cell_name_text(int world_x, int world_y) {
   return text;
 }
 
-bool write_rndhouse_file(const char* environment, const char* mode_text, int number, int month,
-                         const char* name) {
+bool write_rndhouse_file(const char* environment, const char* mode_text, int number, int month, const char* name) {
   char word[256];
   first_word(word, sizeof word, environment);
   char story[sizeof player_record.story_dir + 1] = {};
@@ -68,8 +67,8 @@ bool write_rndhouse_file(const char* environment, const char* mode_text, int num
   return false;
 }
 
-void rndhouse(const char* environment, const char* mode_text, int number, int month, const char* name,
-              int world_x, int world_y, int extra) {
+void rndhouse(const char* environment, const char* mode_text, int number, int month, const char* name, int world_x,
+              int world_y, int extra) {
   log_builder_start(environment, mode_text, number, month);
   if (write_rndhouse_file(environment, mode_text, number, month, name)) {
     (local_map_builder != nullptr ? local_map_builder : rndhouse_main)(world_x, world_y, extra);

@@ -24,7 +24,28 @@ constexpr int window_size = 2 * window_reach + 1;
 
 // Kota walls are not here: a kota never encloses.
 constexpr int shelter_wall_codes[] = {
-    terrain_high_cliff, terrain_open_door, terrain_shutter, terrain_armory, terrain_weaponsmith, terrain_food_storehouse, terrain_fish_storehouse, terrain_fishing_shed, terrain_bowyer, terrain_hideworker, terrain_granary, terrain_goods_shed, terrain_metalsmith, terrain_eastern_wall, terrain_north_east_corner, terrain_south_west_corner, terrain_northern_wall, terrain_western_wall, terrain_southern_wall, terrain_south_east_corner, terrain_north_west_corner, terrain_door,
+    terrain_high_cliff,
+    terrain_open_door,
+    terrain_shutter,
+    terrain_armory,
+    terrain_weaponsmith,
+    terrain_food_storehouse,
+    terrain_fish_storehouse,
+    terrain_fishing_shed,
+    terrain_bowyer,
+    terrain_hideworker,
+    terrain_granary,
+    terrain_goods_shed,
+    terrain_metalsmith,
+    terrain_eastern_wall,
+    terrain_north_east_corner,
+    terrain_south_west_corner,
+    terrain_northern_wall,
+    terrain_western_wall,
+    terrain_southern_wall,
+    terrain_south_east_corner,
+    terrain_north_west_corner,
+    terrain_door,
 };
 
 struct ShelterFill {

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 // State of the last shelter test.
-extern uint32_t Koko;            // room size: cells the fill counted
-extern uint32_t Lampo;           // fire heat of the fireplaces counted
-extern uint8_t open_door_count;  // times the fill met an "Open door"
+extern uint32_t Koko;               // room size: cells the fill counted
+extern uint32_t Lampo;              // fire heat of the fireplaces counted
+extern uint8_t open_door_count;     // times the fill met an "Open door"
 extern int32_t indoor_temperature;  // degrees when enclosed, else 0
 
 // 1 for the codes that bound a room (walls, doors, shutters, cliffs, village buildings).

@@ -20,8 +20,7 @@ namespace {
 // such as 0.6 + 0.1 land exactly on 0.7 and the rounding up of the radius
 // never gains a cell from a binary fraction.
 constexpr int daylight_by_hour[24] = {
-    5,  10, 20, 30, 45, 65, 80, 90, 100, 95, 95, 95,
-    80, 80, 70, 60, 50, 40, 30, 20, 10,  5,  5,  5,
+    5, 10, 20, 30, 45, 65, 80, 90, 100, 95, 95, 95, 80, 80, 70, 60, 50, 40, 30, 20, 10, 5, 5, 5,
 };
 constexpr int full_daylight = 100;
 
@@ -42,10 +41,18 @@ int current_season() { return season_of_month(player_record.month); }
 int daylight_hundredths(int hour, int season) {
   int f = hour >= 0 && hour < hours_per_day ? daylight_by_hour[hour] : daylight_by_hour[0];
   switch (season) {
-    case season_spring: f += 35; break;
-    case season_summer: f += 50; break;
-    case season_autumn: f += 10; break;
-    default: f = f * 4 / 5; break;  // exact: every hour's factor is a multiple of 0.05
+    case season_spring:
+      f += 35;
+      break;
+    case season_summer:
+      f += 50;
+      break;
+    case season_autumn:
+      f += 10;
+      break;
+    default:
+      f = f * 4 / 5;
+      break;  // exact: every hour's factor is a multiple of 0.05
   }
   return f > full_daylight ? full_daylight : f;
 }

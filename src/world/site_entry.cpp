@@ -18,7 +18,6 @@
 
 namespace {
 
-
 struct SiteRow {
   int code;
   const char* place;

@@ -1,8 +1,9 @@
 // What each terrain code means: the terrain table and the small queries the
 // whole game asks of it.
 #pragma once
-#include "world/terrain_codes.h"
 #include <cstdint>
+
+#include "world/terrain_codes.h"
 
 // Terrain flag bits.
 constexpr uint64_t T_OPEN = 2;

@@ -12,12 +12,24 @@ struct HabitatWord {
   const char* word;
 };
 constexpr HabitatWord HABITAT_WORDS[] = {
-    {H_BARREN, "barren"},     {H_DRYISH, "dryish"},           {H_DRY, "dry"},
-    {H_FRESH, "fresh"},       {H_GROVE, "grove"},             {H_LAKE, "lake"},
-    {H_FIELD, "field"},       {H_POND, "pond"},               {H_MOUNTAIN, "mountain"},
-    {H_WETLAND, "wetland"},   {H_SPRUCE_MIRE, "spruce_mire"}, {H_PINE_MIRE, "pine_mire"},
-    {H_OPEN_MIRE, "open_mire"}, {H_SETTLEMENT, "settlement"}, {H_MEADOW, "meadow"},
-    {H_CLEARING, "clearing"}, {H_CLIFF, "cliff"},             {H_RIVER, "river"},
+    {H_BARREN, "barren"},
+    {H_DRYISH, "dryish"},
+    {H_DRY, "dry"},
+    {H_FRESH, "fresh"},
+    {H_GROVE, "grove"},
+    {H_LAKE, "lake"},
+    {H_FIELD, "field"},
+    {H_POND, "pond"},
+    {H_MOUNTAIN, "mountain"},
+    {H_WETLAND, "wetland"},
+    {H_SPRUCE_MIRE, "spruce_mire"},
+    {H_PINE_MIRE, "pine_mire"},
+    {H_OPEN_MIRE, "open_mire"},
+    {H_SETTLEMENT, "settlement"},
+    {H_MEADOW, "meadow"},
+    {H_CLEARING, "clearing"},
+    {H_CLIFF, "cliff"},
+    {H_RIVER, "river"},
 };
 
 }  // namespace

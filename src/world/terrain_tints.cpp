@@ -34,18 +34,35 @@ struct MonthTints {
 
 constexpr MonthTints MONTH_TINTS[12] = {
     // ground first, second; water first, second; cover first, second
-    /* 1 */ {{step(WHITE, 218, 1), step(GREY, 96, -1)}, {step(GREY, 128), step(WHITE, 196)}, {step(GREY, 128), step(WHITE, 164, 1)}},
-    /* 2 */ {{step(DARK_GREY, 218, -2), step(WHITE, 218, -2)}, {step(GREY, 128, -1), step(WHITE, 196, -1)}, {step(GREY, 128, -1), step(WHITE, 196, -1)}},
-    /* 3 */ {{step(DARK_GREY, 196, -2), step(WHITE, 128, -3)}, {step(GREY, 96, -2), step(WHITE, 164, -2)}, {step(GREY, 96, -2), step(WHITE, 164, -2)}},
-    /* 4 */ {{step(DARK_GREY, 128, -3), step(WHITE, 32, -1)}, {step(GREY, 32, -1), step(WHITE, 64, -2)}, {step(GREY, 32, -1), step(WHITE, 64, -2)}},
+    /* 1 */ {{step(WHITE, 218, 1), step(GREY, 96, -1)},
+             {step(GREY, 128), step(WHITE, 196)},
+             {step(GREY, 128), step(WHITE, 164, 1)}},
+    /* 2 */
+    {{step(DARK_GREY, 218, -2), step(WHITE, 218, -2)},
+     {step(GREY, 128, -1), step(WHITE, 196, -1)},
+     {step(GREY, 128, -1), step(WHITE, 196, -1)}},
+    /* 3 */
+    {{step(DARK_GREY, 196, -2), step(WHITE, 128, -3)},
+     {step(GREY, 96, -2), step(WHITE, 164, -2)},
+     {step(GREY, 96, -2), step(WHITE, 164, -2)}},
+    /* 4 */
+    {{step(DARK_GREY, 128, -3), step(WHITE, 32, -1)},
+     {step(GREY, 32, -1), step(WHITE, 64, -2)},
+     {step(GREY, 32, -1), step(WHITE, 64, -2)}},
     /* 5 */ {{step(BROWN, 32, -1), none}, {none, none}, {none, none}},
     /* 6 */ {{step(YELLOW, 32, -1), half_d(RED)}, {none, none}, {none, none}},
     /* 7 */ {{step(RED, 20, 2), half_d(BROWN)}, {none, none}, {none, none}},
     /* 8 */ {{step(RED, 96, -1), step(BROWN, 32, 1)}, {none, none}, {none, none}},
     /* 9 */ {{step(RED, 96), step(DARK_GREY, 64, 2)}, {none, none}, {none, none}},
     /* 10 */ {{step(DARK_GREY, 160, 2), step(RED, 64, -2)}, {step(WHITE, 0, 4), step(GREY, 0, 2)}, {none, none}},
-    /* 11 */ {{step(DARK_GREY, 218, -1), step(WHITE, 32, 4)}, {step(GREY, 96), step(WHITE, 128, 2)}, {step(WHITE, 0, 4), step(GREY, 0, 2)}},
-    /* 12 */ {{step(WHITE, 218, 1), step(GREY, 128, -1)}, {step(GREY, 128), step(WHITE, 164, 1)}, {step(GREY, 96), step(WHITE, 128, 2)}},
+    /* 11 */
+    {{step(DARK_GREY, 218, -1), step(WHITE, 32, 4)},
+     {step(GREY, 96), step(WHITE, 128, 2)},
+     {step(WHITE, 0, 4), step(GREY, 0, 2)}},
+    /* 12 */
+    {{step(WHITE, 218, 1), step(GREY, 128, -1)},
+     {step(GREY, 128), step(WHITE, 164, 1)},
+     {step(GREY, 96), step(WHITE, 128, 2)}},
 };
 
 TintLayer layer_for(const TintStep& s, int day) {

@@ -28,7 +28,6 @@ int live_row_of_entry(const CrdataEntry& e) {
   return c >= 0 && c < kLiveCreatureRows ? c : -1;
 }
 
-
 bool at_player(const CrdataEntry& e) { return e.x == player_x && e.y == player_y; }
 
 // The next empty row of the transport list, or -1 when all 50 are taken.

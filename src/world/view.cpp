@@ -82,7 +82,8 @@ void draw_slopes(int x, int y, int col, int row, int h, int shade, int f) {
   struct Slope {
     int dx, dy, column, flags;
   };
-  const Slope slopes[4] = {{0, -1, 5, SPR_TILE}, {0, 1, 6, f + SPR_TILE}, {-1, 0, 3, SPR_TILE}, {1, 0, 4, f + SPR_TILE}};
+  const Slope slopes[4] = {
+      {0, -1, 5, SPR_TILE}, {0, 1, 6, f + SPR_TILE}, {-1, 0, 3, SPR_TILE}, {1, 0, 4, f + SPR_TILE}};
   for (const Slope& s : slopes) {
     int nh = local_height(x + s.dx, y + s.dy);
     if (nh < h) draw_sprite(ground_overlay_tile(x, y, h - nh, 1), s.column, col, row, shade, s.flags);
@@ -215,12 +216,8 @@ void draw_terrain_passes() {
       draw_cell(x, y, row_of(t.floor_code).tile, 0, SPR_MIDDLE, PASS_GROUND);
     }
   });
-  for_each_view_cell([](int x, int y, int, int) {
-    draw_cell(x, y, row_of(displayed(x, y)).tile, 0, 0, PASS_COVER);
-  });
-  for_each_view_cell([](int x, int y, int, int) {
-    draw_cell(x, y, row_of(displayed(x, y)).tile, 0, 0, PASS_SLOPE);
-  });
+  for_each_view_cell([](int x, int y, int, int) { draw_cell(x, y, row_of(displayed(x, y)).tile, 0, 0, PASS_COVER); });
+  for_each_view_cell([](int x, int y, int, int) { draw_cell(x, y, row_of(displayed(x, y)).tile, 0, 0, PASS_SLOPE); });
   standing_or_front(false);
 }
 
@@ -229,8 +226,8 @@ void draw_front_pass() { standing_or_front(true); }
 void draw_player_figure() {
   if (activity_run.activity_running) sprite_jitter = 1;
   if (player_record.movement_mode == movement_swimming) sprite_half_height = 1;
-  draw_sprite(player_record.sex == 2 ? 2 : 1, player_record.posture == posture_lying ? 2 : 1, VIEW_PLAYER_COLUMN, VIEW_PLAYER_ROW,
-              0, SPR_AVATAR | SPR_MIDDLE);
+  draw_sprite(player_record.sex == 2 ? 2 : 1, player_record.posture == posture_lying ? 2 : 1, VIEW_PLAYER_COLUMN,
+              VIEW_PLAYER_ROW, 0, SPR_AVATAR | SPR_MIDDLE);
   sprite_jitter = 0;
 }
 

@@ -41,7 +41,6 @@ constexpr Octant octants[8] = {
     {-1, +1, true}, {-1, +1, false}, {+1, +1, false}, {+1, +1, true},
 };
 
-
 bool inside_world(int x, int y) { return x >= 0 && x < WORLD_WIDTH && y >= 0 && y < WORLD_HEIGHT; }
 
 // Height without the map-mode query per cell: the caller knows the mode.
@@ -54,7 +53,8 @@ int cell_height(int x, int y, bool world) {
 
 void mark_seen(int x, int y, int code) {
   int i = layer_index(x, y);
-  if (world_layers.memory_layer[i] == terrain_unexplored && (code == terrain_village || code == terrain_fortified_village))
+  if (world_layers.memory_layer[i] == terrain_unexplored &&
+      (code == terrain_village || code == terrain_fortified_village))
     settlement_sighted = 1;
   world_layers.seen_layer[i] = static_cast<uint8_t>(code);
   world_layers.display_layer[i] = static_cast<uint8_t>(code);

@@ -10,11 +10,11 @@ constexpr int RAY_MAX_CELLS = 17;
 
 extern uint8_t ray_patterns[RAY_COUNT][RAY_PATTERN_BYTES];
 extern int32_t ray_lengths[RAY_COUNT];
-extern uint8_t base_sight_radius;     // 13 on the world map, 20 on local maps
+extern uint8_t base_sight_radius;  // 13 on the world map, 20 on local maps
 extern int32_t current_sight_radius;
-extern float daylight_factor;         // shown by the sky box of the side panel
+extern float daylight_factor;  // shown by the sky box of the side panel
 extern uint8_t lights_active;
-extern uint8_t settlement_sighted;    // a ray first revealed a village cell
+extern uint8_t settlement_sighted;  // a ray first revealed a village cell
 
 // Octant k: the step along both axes and whether x is the primary axis.
 struct Octant {

@@ -35,10 +35,10 @@ struct TemperatureBand {
 
 constexpr float never = -1000.0f;
 constexpr TemperatureBand temperature_bands[] = {
-    {0, 5, 25, 10, 5, 20, 18},                 // 1 spring
-    {5, 15, 30, 15, 10, 25, 23},               // 2 summer
-    {0, 0, 20, 15, 2, 15, 14},                 // 3 autumn
-    {never, never, 5, -15, -30, 0, 0},         // 4 winter
+    {0, 5, 25, 10, 5, 20, 18},          // 1 spring
+    {5, 15, 30, 15, 10, 25, 23},        // 2 summer
+    {0, 0, 20, 15, 2, 15, 14},          // 3 autumn
+    {never, never, 5, -15, -30, 0, 0},  // 4 winter
 };
 
 const TemperatureBand& band_of(int season) {

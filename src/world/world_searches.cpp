@@ -40,7 +40,9 @@ void consider(int centre_x, int centre_y, int x, int y, bool* better) {
   if (*better) nearest_found = NearestFound{x, y, distance, direction};
 }
 
-bool is_lake_or_sea(int code) { return (code >= terrain_sea_180 && code <= terrain_water_183) || code == terrain_water_247; }
+bool is_lake_or_sea(int code) {
+  return (code >= terrain_sea_180 && code <= terrain_water_183) || code == terrain_water_247;
+}
 
 // Counts land cells from the start cell in one direction, up to 25 cells.
 int land_run(int world_x, int world_y, int step_x, int step_y) {
@@ -114,6 +116,6 @@ CrdataEntry* find_nearest_world_object(CrdataEntry* out, int type, int data, int
 }
 
 int land_extent(int world_x, int world_y) {
-  return land_run(world_x, world_y, -1, 0) + land_run(world_x, world_y, 0, -1) +
-         land_run(world_x, world_y, 1, 0) + land_run(world_x, world_y, 0, 1);
+  return land_run(world_x, world_y, -1, 0) + land_run(world_x, world_y, 0, -1) + land_run(world_x, world_y, 1, 0) +
+         land_run(world_x, world_y, 0, 1);
 }

@@ -18,7 +18,10 @@ namespace {
 
 constexpr int building_limit = 3;  // more building cells than this make a settlement
 
-bool is_settlement_code(int code) { return code == terrain_camp || code == terrain_fortified_village || code == terrain_settlement_211 || code == terrain_village; }
+bool is_settlement_code(int code) {
+  return code == terrain_camp || code == terrain_fortified_village || code == terrain_settlement_211 ||
+         code == terrain_village;
+}
 
 // Inside of a building, and the wall and corner pieces.
 bool is_building_code(int code) {

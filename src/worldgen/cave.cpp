@@ -44,8 +44,10 @@ struct CaveDweller {
   int kind;
 };
 constexpr CaveDweller CAVE_DWELLERS[] = {
-    {0, creature_kind_lynx},      {1, creature_kind_bear},
-    {2, creature_kind_fox},       {3, creature_kind_adventurer},
+    {0, creature_kind_lynx},
+    {1, creature_kind_bear},
+    {2, creature_kind_fox},
+    {3, creature_kind_adventurer},
     {4, creature_kind_rozadev_warrior},
 };
 

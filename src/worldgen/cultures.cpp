@@ -77,11 +77,23 @@ void surroundings_5(int row, int column) {
     for (int dx = -2; dx <= 2; ++dx) {
       if (!dx && !dy) continue;
       switch (roll(12)) {
-        case 1: case 6: case 7: settle_cell(row + dy, column + dx, terrain_field); break;
-        case 2: case 8: settle_cell(row + dy, column + dx, terrain_ground); break;
-        case 3: settle_cell(row + dy, column + dx, terrain_pasture); break;
-        case 4: settle_cell(row + dy, column + dx, terrain_bushes); break;
-        default: break;
+        case 1:
+        case 6:
+        case 7:
+          settle_cell(row + dy, column + dx, terrain_field);
+          break;
+        case 2:
+        case 8:
+          settle_cell(row + dy, column + dx, terrain_ground);
+          break;
+        case 3:
+          settle_cell(row + dy, column + dx, terrain_pasture);
+          break;
+        case 4:
+          settle_cell(row + dy, column + dx, terrain_bushes);
+          break;
+        default:
+          break;
       }
     }
 }
@@ -92,12 +104,30 @@ void cluster_7(int row, int column) {
     for (int dx = -3; dx <= 3; ++dx) {
       if (!dx && !dy) continue;
       switch (roll(16)) {
-        case 1: case 9: settle_cell(row + dy, column + dx, terrain_field); break;
-        case 2: case 10: settle_cell(row + dy, column + dx, terrain_ground); break;
-        case 3: case 13: settle_cell(row + dy, column + dx, terrain_pasture); break;
-        case 4: case 6: settle_cell(row + dy, column + dx, terrain_bushes); break;
-        case 7: case 8: case 11: case 12: settle_cell(row + dy, column + dx, terrain_grove); break;
-        default: break;
+        case 1:
+        case 9:
+          settle_cell(row + dy, column + dx, terrain_field);
+          break;
+        case 2:
+        case 10:
+          settle_cell(row + dy, column + dx, terrain_ground);
+          break;
+        case 3:
+        case 13:
+          settle_cell(row + dy, column + dx, terrain_pasture);
+          break;
+        case 4:
+        case 6:
+          settle_cell(row + dy, column + dx, terrain_bushes);
+          break;
+        case 7:
+        case 8:
+        case 11:
+        case 12:
+          settle_cell(row + dy, column + dx, terrain_grove);
+          break;
+        default:
+          break;
       }
     }
 }
@@ -108,13 +138,27 @@ void islet_3(int row, int column) {
     for (int dx = -1; dx <= 1; ++dx) {
       if (!dx && !dy) continue;
       switch (roll(10)) {
-        case 1: case 9: settle_cell(row + dy, column + dx, terrain_field); break;
-        case 2: settle_cell(row + dy, column + dx, terrain_ground); break;
-        case 3: settle_cell(row + dy, column + dx, terrain_pasture); break;
-        case 4: settle_cell(row + dy, column + dx, terrain_bushes); break;
-        case 7: settle_cell(row + dy, column + dx, terrain_cliff); break;
-        case 8: settle_cell(row + dy, column + dx, terrain_grove); break;
-        default: break;
+        case 1:
+        case 9:
+          settle_cell(row + dy, column + dx, terrain_field);
+          break;
+        case 2:
+          settle_cell(row + dy, column + dx, terrain_ground);
+          break;
+        case 3:
+          settle_cell(row + dy, column + dx, terrain_pasture);
+          break;
+        case 4:
+          settle_cell(row + dy, column + dx, terrain_bushes);
+          break;
+        case 7:
+          settle_cell(row + dy, column + dx, terrain_cliff);
+          break;
+        case 8:
+          settle_cell(row + dy, column + dx, terrain_grove);
+          break;
+        default:
+          break;
       }
     }
 }
@@ -137,7 +181,9 @@ void satellites(int row, int column, int n, int a, int b, Lay lay) {
 void lay_pattern(int row, int column, int culture) {
   switch (culture) {
     case culture_kaumolainen:
-    case culture_forester: cluster_7(row, column); break;
+    case culture_forester:
+      cluster_7(row, column);
+      break;
     case culture_driikilainen:
       village_with_surroundings(row, column, roll(100) >= 60 ? terrain_village : terrain_fortified_village);
       satellites(row, column, 5, 12, 6, [](int r, int c) { village_with_surroundings(r, c, terrain_village); });
@@ -171,7 +217,9 @@ void lay_pattern(int row, int column, int culture) {
       });
       break;
     }
-    case culture_islander: islet_3(row, column); break;
+    case culture_islander:
+      islet_3(row, column);
+      break;
     case culture_koivulainen:
       if (roll(10) < 5)
         settle_cell(row, column, terrain_village);
@@ -190,7 +238,9 @@ void lay_pattern(int row, int column, int culture) {
     case culture_rozadev:
       village_with_surroundings(row, column, roll(100) > 9 ? terrain_village : terrain_fortified_village);
       break;
-    default: settle_cell(row, column, terrain_village); break;
+    default:
+      settle_cell(row, column, terrain_village);
+      break;
   }
 }
 
@@ -260,10 +310,20 @@ void run_culture_row(const CultureRow& r) {
 
 bool may_settle(int code) {
   switch (code) {
-    case terrain_cave: case terrain_mountain: case terrain_rapids: case terrain_river: case terrain_sea_180:
-    case terrain_sea_181: case terrain_water_182: case terrain_water_183: case terrain_open_mire:
-    case terrain_village: case terrain_water_247: return false;
-    default: return true;
+    case terrain_cave:
+    case terrain_mountain:
+    case terrain_rapids:
+    case terrain_river:
+    case terrain_sea_180:
+    case terrain_sea_181:
+    case terrain_water_182:
+    case terrain_water_183:
+    case terrain_open_mire:
+    case terrain_village:
+    case terrain_water_247:
+      return false;
+    default:
+      return true;
   }
 }
 

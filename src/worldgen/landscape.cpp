@@ -56,13 +56,25 @@ int block_height(int block_row, int block_column) {
   for (int row = block_row * 32; row < block_row * 32 + 32; ++row)
     for (int column = block_column * 32; column < block_column * 32 + 32; ++column) {
       switch (new_world_cell(row, column)) {
-        case terrain_lichenous_pine_forest: height = std::max(height, 100); break;
-        case terrain_hill: height = std::max(height, 120); break;
-        case terrain_cliff: height = std::max(height, 180); break;
-        case terrain_mountain: height = std::max(height, 140); break;
-        case terrain_sea_181: height = std::max(height, 200); break;
-        case terrain_sea_180: return 254;
-        default: break;
+        case terrain_lichenous_pine_forest:
+          height = std::max(height, 100);
+          break;
+        case terrain_hill:
+          height = std::max(height, 120);
+          break;
+        case terrain_cliff:
+          height = std::max(height, 180);
+          break;
+        case terrain_mountain:
+          height = std::max(height, 140);
+          break;
+        case terrain_sea_181:
+          height = std::max(height, 200);
+          break;
+        case terrain_sea_180:
+          return 254;
+        default:
+          break;
       }
     }
   return height;
@@ -180,7 +192,9 @@ void finalise_world() {
         case terrain_lichenous_pine_forest:
         case terrain_coniferous_forest:
         case terrain_spruce_mire:
-        case terrain_heathland: set_new_world_cell(row, column, finished_forest_code(row, column, code)); break;
+        case terrain_heathland:
+          set_new_world_cell(row, column, finished_forest_code(row, column, code));
+          break;
         case terrain_mountain:
           if (roll(100) == 5) set_new_world_cell(row, column, terrain_cave);
           break;
@@ -188,7 +202,8 @@ void finalise_world() {
         case terrain_river:
           if (neighbours_where(row, column, is_lake_code) > 3) set_new_world_cell(row, column, terrain_water_247);
           break;
-        default: break;
+        default:
+          break;
       }
     }
   }

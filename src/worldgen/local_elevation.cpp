@@ -22,29 +22,35 @@ struct BaseHeight {
 
 // world code | base height
 constexpr BaseHeight BASE_HEIGHTS[] = {
-    {terrain_lichenous_pine_forest, 120}, {terrain_cliff, 120},
+    {terrain_lichenous_pine_forest, 120},
+    {terrain_cliff, 120},
     {terrain_coniferous_forest, 80},
-    {terrain_road, 70},                   {terrain_fortified_village, 70},
-    {terrain_settlement_211, 70},         {terrain_village, 70},
+    {terrain_road, 70},
+    {terrain_fortified_village, 70},
+    {terrain_settlement_211, 70},
+    {terrain_village, 70},
     {terrain_field, 70},
     {terrain_cave, 230},
     {terrain_hill, 180},
     {terrain_mountain, 250},
-    {terrain_rapids, 1},                  {terrain_river, 1},
-    {terrain_sea_180, 1},                 {terrain_sea_181, 1},
-    {terrain_water_182, 1},               {terrain_water_183, 1},
+    {terrain_rapids, 1},
+    {terrain_river, 1},
+    {terrain_sea_180, 1},
+    {terrain_sea_181, 1},
+    {terrain_water_182, 1},
+    {terrain_water_183, 1},
     {terrain_water_247, 1},
-    {terrain_open_mire, 46},              {terrain_pine_mire, 46},
+    {terrain_open_mire, 46},
+    {terrain_pine_mire, 46},
     {terrain_spruce_mire, 60},
     {terrain_heathland, 100},
 };
 constexpr int other_base_height = 50;
 
 // The first height of each band: band n starts at BAND_STARTS[n - 1].
-constexpr int BAND_STARTS[43] = {0,   4,   8,   12,  16,  20,  24,  28,  32,  36,  40,
-                                 48,  56,  64,  72,  80,  88,  96,  104, 112, 120, 128,
-                                 132, 140, 148, 156, 162, 170, 171, 178, 184, 191, 192,
-                                 200, 208, 216, 222, 223, 224, 230, 238, 242, 250};
+constexpr int BAND_STARTS[43] = {0,   4,   8,   12,  16,  20,  24,  28,  32,  36,  40,  48,  56,  64,  72,
+                                 80,  88,  96,  104, 112, 120, 128, 132, 140, 148, 156, 162, 170, 171, 178,
+                                 184, 191, 192, 200, 208, 216, 222, 223, 224, 230, 238, 242, 250};
 
 int average(int p, int q) { return (p + q) / 2; }
 

@@ -47,8 +47,7 @@ struct Neighbour {
   int dy;
 };
 // In the order the strips are made.
-constexpr Neighbour NEIGHBOURS[] = {
-    {strip_north, 0, -1}, {strip_south, 0, 1}, {strip_east, 1, 0}, {strip_west, -1, 0}};
+constexpr Neighbour NEIGHBOURS[] = {{strip_north, 0, -1}, {strip_south, 0, 1}, {strip_east, 1, 0}, {strip_west, -1, 0}};
 
 bool blends_neighbours(int code) {
   return has_water(code) || code == terrain_hill || code == terrain_cliff || code == terrain_mountain;
@@ -77,11 +76,20 @@ bool lay_out_settlement(int code) {
 
 void run_base_fill(FillStyle style) {
   switch (style) {
-    case fill_style_conifer: fill_conifer(); break;
-    case fill_style_open_ground: fill_ground(); break;
-    case fill_style_grove: fill_grove(); break;
-    case fill_style_bush: fill_bush(); break;
-    case fill_style_none: break;
+    case fill_style_conifer:
+      fill_conifer();
+      break;
+    case fill_style_open_ground:
+      fill_ground();
+      break;
+    case fill_style_grove:
+      fill_grove();
+      break;
+    case fill_style_bush:
+      fill_bush();
+      break;
+    case fill_style_none:
+      break;
   }
 }
 
@@ -110,10 +118,10 @@ FillStyle fill_style_of(const char* word) {
     FillStyle style;
   };
   // tested in this order, the last match winning
-  constexpr StyleWord STYLE_WORDS[] = {
-      {"CONIFER", fill_style_conifer}, {"GROUND", fill_style_open_ground}, {"ROAD", fill_style_open_ground},
-      {"THICKET", fill_style_open_ground}, {"GROVE", fill_style_grove}, {"BUSH", fill_style_bush},
-      {"MOUNTAIN", fill_style_none}, {"BURN", fill_style_none}};
+  constexpr StyleWord STYLE_WORDS[] = {{"CONIFER", fill_style_conifer},  {"GROUND", fill_style_open_ground},
+                                       {"ROAD", fill_style_open_ground}, {"THICKET", fill_style_open_ground},
+                                       {"GROVE", fill_style_grove},      {"BUSH", fill_style_bush},
+                                       {"MOUNTAIN", fill_style_none},    {"BURN", fill_style_none}};
   FillStyle style = fill_style_none;
   for (const StyleWord& row : STYLE_WORDS) {
     if (std::strstr(word, row.word) != nullptr) style = row.style;

@@ -9,7 +9,13 @@
 // Rows of the buffer's entry table the builder uses.
 constexpr int zoom_build_entries = 1990;
 
-enum FillStyle : int { fill_style_none = 0, fill_style_conifer, fill_style_open_ground, fill_style_grove, fill_style_bush };
+enum FillStyle : int {
+  fill_style_none = 0,
+  fill_style_conifer,
+  fill_style_open_ground,
+  fill_style_grove,
+  fill_style_bush
+};
 
 // The state of one build, overwritten by the next one.
 struct LocalMapBuild {

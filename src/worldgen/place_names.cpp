@@ -379,17 +379,30 @@ BlockCounts count_block(int bx, int by) {
   for (int y = by * block_cells; y < by * block_cells + block_cells; ++y)
     for (int x = bx * block_cells; x < bx * block_cells + block_cells; ++x) {
       switch (world_code(x, y)) {
-        case terrain_sea_180: ++n.sea; break;
+        case terrain_sea_180:
+          ++n.sea;
+          break;
         case terrain_sea_181:
         case terrain_water_182:
         case terrain_water_183:
-        case terrain_water_247: ++n.still_water; break;
+        case terrain_water_247:
+          ++n.still_water;
+          break;
         case terrain_open_mire:
-        case terrain_pine_mire: ++n.mire; break;
-        case terrain_rapids: ++n.rapids; break;
-        case terrain_hill: ++n.hill; break;
-        case terrain_mountain: ++n.mountain; break;
-        default: break;
+        case terrain_pine_mire:
+          ++n.mire;
+          break;
+        case terrain_rapids:
+          ++n.rapids;
+          break;
+        case terrain_hill:
+          ++n.hill;
+          break;
+        case terrain_mountain:
+          ++n.mountain;
+          break;
+        default:
+          break;
       }
     }
   return n;

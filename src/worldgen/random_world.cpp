@@ -1,5 +1,7 @@
 // A whole generation of the random world, its start location and the progress
 // box drawn while it runs.
+#include "worldgen/random_world.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -10,7 +12,6 @@
 #include "screen/sprites.h"
 #include "screen/window.h"
 #include "world/terrain_codes.h"
-#include "worldgen/random_world.h"
 #include "worldgen/world_preview.h"
 
 namespace {
@@ -62,8 +63,8 @@ void show_generation_progress(const char* text) {
   if (!bar_only && text[0]) copy_text(generation_state.status_text, sizeof generation_state.status_text, text);
   draw_sunken_field(20, 516, 760, 16);
   draw_text(26, 520, generation_state.status_text, colour_white(), 0);
-  const int percent = static_cast<int>(
-      std::ceil(static_cast<double>(generation_state.progress_step) / generation_steps_total * 100));
+  const int percent =
+      static_cast<int>(std::ceil(static_cast<double>(generation_state.progress_step) / generation_steps_total * 100));
   draw_bar(230, 518, 540, percent);
   ++generation_state.progress_step;
   flip_screen();

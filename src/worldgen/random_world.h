@@ -52,7 +52,8 @@ inline int new_world_cell(int row, int column) {
   return inside_work_grid(row, column) ? world_layers.world_terrain[row * LAYER_WIDTH + column] : 0;
 }
 inline void set_new_world_cell(int row, int column, int code) {
-  if (inside_work_grid(row, column)) world_layers.world_terrain[row * LAYER_WIDTH + column] = static_cast<uint8_t>(code);
+  if (inside_work_grid(row, column))
+    world_layers.world_terrain[row * LAYER_WIDTH + column] = static_cast<uint8_t>(code);
 }
 int culture_of_block(int row, int column);
 // Sea, deep or shallow.
@@ -78,8 +79,8 @@ void finalise_world();
 
 void start_river_at_sea(int row, int column, int search_rows, int search_columns, int length, int angle, int spread,
                         int branch_depth, int kind, int lake_radius, int segments);
-void trace_river(int x, int y, int length, int angle, int base_angle, int spread, int branch_depth, int kind,
-                 int depth, int lake_radius, int segment, int segments);
+void trace_river(int x, int y, int length, int angle, int base_angle, int spread, int branch_depth, int kind, int depth,
+                 int lake_radius, int segment, int segments);
 void make_lake(int row, int column, int radius);
 void place_culture_settlements(int row, int column, int spread, int count, int culture);
 void make_culture_roads(int row, int column, int size, int culture);

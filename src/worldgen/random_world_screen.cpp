@@ -84,7 +84,9 @@ bool act_on_key(int key, PreviewState& p) {
         p.zoom *= 2;
       }
       break;
-    case 'C': p.mode = p.mode == preview_terrain ? preview_cultures : preview_terrain; break;
+    case 'C':
+      p.mode = p.mode == preview_terrain ? preview_cultures : preview_terrain;
+      break;
     case 'I':
       if (p.mode == preview_cultures) {
         p.legend = !p.legend;
@@ -101,12 +103,22 @@ bool act_on_key(int key, PreviewState& p) {
       free_work_grid();
       generate_or_end();
       break;
-    case key_up: p.view_y -= 32; break;
-    case key_left: p.view_x -= 48; break;
-    case key_right: p.view_x += 48; break;
-    case key_down: p.view_y += 32; break;
-    case 'E': return false;
-    default: break;
+    case key_up:
+      p.view_y -= 32;
+      break;
+    case key_left:
+      p.view_x -= 48;
+      break;
+    case key_right:
+      p.view_x += 48;
+      break;
+    case key_down:
+      p.view_y += 32;
+      break;
+    case 'E':
+      return false;
+    default:
+      break;
   }
   return true;
 }

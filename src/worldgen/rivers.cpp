@@ -69,8 +69,8 @@ void start_river_at_sea(int row, int column, int search_rows, int search_columns
     }
 }
 
-void trace_river(int x, int y, int length, int angle, int base_angle, int spread, int branch_depth, int kind,
-                 int depth, int lake_radius, int segment, int segments) {
+void trace_river(int x, int y, int length, int angle, int base_angle, int spread, int branch_depth, int kind, int depth,
+                 int lake_radius, int segment, int segments) {
   if (branch_depth > max_branch_depth) branch_depth = max_branch_depth;
   if (x <= 0 || y <= 0 || length <= 30) return;
   double fx = x;
@@ -141,8 +141,8 @@ void make_lake(int row, int column, int radius) {
   const int side = 2 * radius;
   for (int y = 0; y <= side; ++y)
     for (int x = 0; x <= side; ++x) set_work_cell(y, x, 0);
-  const int seeds[][2] = {{0, 0},      {side, 0},      {0, side},      {side, side},
-                          {radius, 0}, {0, radius},    {side, radius}, {radius, side}};
+  const int seeds[][2] = {{0, 0},      {side, 0},   {0, side},      {side, side},
+                          {radius, 0}, {0, radius}, {side, radius}, {radius, side}};
   for (const auto& s : seeds) set_work_cell(s[1], s[0], 64);
   set_work_cell(radius, radius, 1);
   subdivide_world_square(0, 0, radius, 8, 8);

@@ -9,7 +9,7 @@ struct PlantPlacement {
   int commonness = 25;   // COMMONNESS
   char region[80] = {};  // REGION words
   char symbiosis[160] = {};
-  int population = 1;    // POPULATION; an empty value gives 0
+  int population = 1;  // POPULATION; an empty value gives 0
   bool cultivated = false;
 };
 

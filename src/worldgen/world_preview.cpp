@@ -113,8 +113,7 @@ void draw_start_marker(int view_x, int view_y, int zoom) {
   if (right > preview_width) right = preview_width;
   if (bottom > preview_height) bottom = preview_height;
   if (right <= left || bottom <= top) return;
-  fill_rect_alpha(left + preview_left, top + preview_top, right - left, bottom - top, map_rgb(168, 0, 0),
-                  marker_alpha);
+  fill_rect_alpha(left + preview_left, top + preview_top, right - left, bottom - top, map_rgb(168, 0, 0), marker_alpha);
 }
 
 void draw_preview_status() {

@@ -37,12 +37,12 @@ TEST_F(Actions, WhatTheRepeatKeyRemembers) {
     int remembered;  // the code last_action holds afterwards (1 was there before)
   };
   const Case cases[] = {
-      {"ZOOMMAP", 1, 0, 1},      // fell a tree
-      {"ZOOMMAP", 424, 0, 1},    // a drop is not kept
-      {"BIGMAP", 240, 0, 240},   // refused on the world map, still remembered
-      {"BIGMAP", 700, 0, 1},     // hauling refused and not remembered
-      {"ZOOMMAP", 700, 0, 1},    // hauling is never kept
-      {"ZOOMMAP", 455, 2, 1},    // sleep while swimming: refused
+      {"ZOOMMAP", 1, 0, 1},        // fell a tree
+      {"ZOOMMAP", 424, 0, 1},      // a drop is not kept
+      {"BIGMAP", 240, 0, 240},     // refused on the world map, still remembered
+      {"BIGMAP", 700, 0, 1},       // hauling refused and not remembered
+      {"ZOOMMAP", 700, 0, 1},      // hauling is never kept
+      {"ZOOMMAP", 455, 2, 1},      // sleep while swimming: refused
       {"ZOOMMAP", 9999, 0, 9999},  // a code without a handler is still remembered
   };
   for (const Case& c : cases) {

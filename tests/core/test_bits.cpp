@@ -24,11 +24,9 @@ TEST(Bits, FieldsKeepTheBitsAroundThem) {
     uint8_t result;
   };
   const Case cases[] = {
-      {3, 5, 0xC7, 2, 0xD7},  // bits 6-7 and 0-2 survive
-      {0, 3, 0xAB, 5, 0xA5},
-      {4, 7, 0xAB, 3, 0x3B},  // the top field
-      {0, 2, 0xFF, 0, 0xF8},
-      {0, 7, 0x12, 0xEE, 0xEE},
+      {3, 5, 0xC7, 2, 0xD7},                         // bits 6-7 and 0-2 survive
+      {0, 3, 0xAB, 5, 0xA5}, {4, 7, 0xAB, 3, 0x3B},  // the top field
+      {0, 2, 0xFF, 0, 0xF8}, {0, 7, 0x12, 0xEE, 0xEE},
   };
   for (const Case& c : cases) {
     uint8_t put = put_bit_field(c.low, c.high, c.byte, c.value);
@@ -59,9 +57,9 @@ TEST(Compass, DirectionOfAnAngle) {
     int direction;
   };
   const Case cases[] = {
-      {0.0, 0},   {22.99, 0}, {23.0, 7},  {67.9, 7},  {68.0, 6},   {90.0, 6},  {112.9, 6}, {113.0, 5},
-      {157.9, 5}, {158.0, 4}, {202.9, 4}, {203.0, 3}, {247.9, 3},  {248.0, 2}, {270.0, 2}, {292.9, 2},
-      {293.0, 1}, {337.9, 1}, {338.0, 0}, {359.9, 0},
+      {0.0, 0},   {22.99, 0}, {23.0, 7},  {67.9, 7},  {68.0, 6},  {90.0, 6},  {112.9, 6},
+      {113.0, 5}, {157.9, 5}, {158.0, 4}, {202.9, 4}, {203.0, 3}, {247.9, 3}, {248.0, 2},
+      {270.0, 2}, {292.9, 2}, {293.0, 1}, {337.9, 1}, {338.0, 0}, {359.9, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(angle_to_direction(c.degrees), c.direction) << c.degrees;
 }

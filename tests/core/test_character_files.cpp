@@ -26,8 +26,8 @@
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
-#include "core/save_versions.h"
 #include "core/save_journal.h"
+#include "core/save_versions.h"
 #include "creatures/creature_record.h"
 #include "screen/messages.h"
 #include "support/builders.h"
@@ -50,8 +50,8 @@ struct SavedFile {
   long size;
 };
 const SavedFile saved_files[] = {
-    {"TESTER.ZAS", 5716},       {"TESTER.OBJ", 8582800},     {"CONSTANT.OBJ", 68800},
-    {"kulttuuri.dat", 6144},    {"MARKER.DAT", 1560000},     {"EXTRAMARKER.DAT", 1440000},
+    {"TESTER.ZAS", 5716},        {"TESTER.OBJ", 8582800},     {"CONSTANT.OBJ", 68800},
+    {"kulttuuri.dat", 6144},     {"MARKER.DAT", 1560000},     {"EXTRAMARKER.DAT", 1440000},
     {"WORLD.DAT", 3073L * 2049}, {"WORLD.PLM", 3073L * 2049}, {"DATA.DAT", 360000},
 };
 
@@ -154,8 +154,8 @@ const DamageCase damage_cases[] = {
     {"save one byte long", [] { harness::write_file(in_dir("TESTER.ZAS"), std::string(5717, '\0')); }, "TESTER.ZAS"},
     {"version 0", [] { change_record([](PlayerRecord& r) { r.save_version = 0; }); }, "TESTER.ZAS"},
     {"a future version", [] { change_record([](PlayerRecord& r) { r.save_version = 317; }); }, "TESTER.ZAS"},
-    {"NaN outdoor temperature",
-     [] { change_record([](PlayerRecord& r) { r.outdoor_temperature = std::nanf(""); }); }, "TESTER.ZAS"},
+    {"NaN outdoor temperature", [] { change_record([](PlayerRecord& r) { r.outdoor_temperature = std::nanf(""); }); },
+     "TESTER.ZAS"},
     {"infinite fatigue", [] { change_record([](PlayerRecord& r) { r.fatigue = -HUGE_VALF; }); }, "TESTER.ZAS"},
     {"empty object file", [] { cut_file("TESTER.OBJ", 0); }, "TESTER.OBJ"},
     {"object file cut inside a row", [] { cut_file("TESTER.OBJ", 2 * 172 + 50); }, "TESTER.OBJ"},
@@ -304,9 +304,9 @@ TEST_F(CharacterFiles, EntryRemovesOnlyTheGamesOwnTemporaryFiles) {
     bool removed;
   };
   const Leftover leftovers[] = {
-      {"TESTER.ZAS.a1B2c3", true},  {"WORLD.DAT.Zz09Qq", true},    {"ZOOMMAPS.DAT.XXXXXX", true},
-      {"JOURNAL.DAT.abcdef", true}, {"TESTER.ZAS.a1B2c", false},   {"TESTER.ZAS.a1B2c3d", false},
-      {"NOTES.DAT.abcdef", false},  {"OTHER.ZAS.abcdef", false},   {"TESTER.ZAS.a1-2c3", false},
+      {"TESTER.ZAS.a1B2c3", true},  {"WORLD.DAT.Zz09Qq", true},  {"ZOOMMAPS.DAT.XXXXXX", true},
+      {"JOURNAL.DAT.abcdef", true}, {"TESTER.ZAS.a1B2c", false}, {"TESTER.ZAS.a1B2c3d", false},
+      {"NOTES.DAT.abcdef", false},  {"OTHER.ZAS.abcdef", false}, {"TESTER.ZAS.a1-2c3", false},
       {"my.backup1", false},
   };
   for (const Leftover& l : leftovers) harness::write_file(in_dir(l.name), "x");

@@ -26,7 +26,6 @@
 
 namespace {
 
-
 // Raw draws that make random_below(n) give v: a first draw that differs, then v.
 std::vector<int> draw(int v, int n) { return {(v + 1) % n, v}; }
 
@@ -119,12 +118,11 @@ TEST_F(CreatureMoveTest, BurnItemsAtAddsByMaterialAndRoundsUp) {
     int count;
     int fuel;
   } cases[] = {
-      {7, "Bread", "", 1.0f, 3, 2},           // half of 3 lb
-      {1, "Spear", "SPEAR", 2.0f, 1, 2},      // a weapon that is no blade
-      {1, "Sword", "SWORD", 2.0f, 1, 0},      // blades do not burn
-      {1, "Rock", "THROW", 2.0f, 1, 0},
-      {6, "Wooden shovel", "", 1.0f, 1, 2},   // wooden: twice; a shovel no more
-      {3, "Fur bag", "", 1.0f, 1, 3},         // half, and twice for the fur
+      {7, "Bread", "", 1.0f, 3, 2},                                              // half of 3 lb
+      {1, "Spear", "SPEAR", 2.0f, 1, 2},                                         // a weapon that is no blade
+      {1, "Sword", "SWORD", 2.0f, 1, 0},                                         // blades do not burn
+      {1, "Rock", "THROW", 2.0f, 1, 0},   {6, "Wooden shovel", "", 1.0f, 1, 2},  // wooden: twice; a shovel no more
+      {3, "Fur bag", "", 1.0f, 1, 3},                                            // half, and twice for the fur
       {2, "Linen shirt", "", 1.0f, 1, 0},
   };
   for (const Case& c : cases) {
@@ -371,9 +369,9 @@ TEST_F(Creatures, TacticalAdvantageLetsOnlyItsHolderActAndIsTakenUp) {
 
 TEST_F(Creatures, StatesAndPostures) {
   creature(0, 7, 110, 110).posture = posture_falling_unconscious;  // falls unconscious
-  creature(1, 1, 112, 112).state = state_at_home;    // at home
-  creature(2, 7, 114, 114).state = state_waiting_to_join;    // another state ends
-  creature(3, 7, 116, 116).state = state_aggressive;    // aggressive: may pick up
+  creature(1, 1, 112, 112).state = state_at_home;                  // at home
+  creature(2, 7, 114, 114).state = state_waiting_to_join;          // another state ends
+  creature(3, 7, 116, 116).state = state_aggressive;               // aggressive: may pick up
   harness::ScriptedRandom random(draw(4, 10));
   CreatureMove();
   EXPECT_EQ(random.left(), 0);

@@ -48,9 +48,7 @@ class DebugConsole : public ::testing::Test {
 
   // A line the command showed holds the text (the message window capitalises words).
   static bool shown(const char* text) { return harness::shown(text); }
-  static std::string last_shown() {
-    return harness::shown_lines().empty() ? "" : harness::shown_lines().back();
-  }
+  static std::string last_shown() { return harness::shown_lines().empty() ? "" : harness::shown_lines().back(); }
 
   // '+' has been pressed: the lock, then the keys of the command.
   static void press(const char* keys) {
@@ -81,8 +79,7 @@ class DebugConsole : public ::testing::Test {
   // A local map of plain ground with the player at (x, y).
   static void on_local_map(int x, int y) {
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
-    for (int yy = 0; yy < 480; ++yy)
-      std::memset(&world_layers.terrain_layer[layer_index(0, yy)], terrain_ground, 480);
+    for (int yy = 0; yy < 480; ++yy) std::memset(&world_layers.terrain_layer[layer_index(0, yy)], terrain_ground, 480);
     player_x = x;
     player_y = y;
   }
@@ -281,8 +278,8 @@ TEST_F(DebugConsole, ReportKeysEndWithTheirLastLine) {
     const char* key;
     const char* last_line;
   };
-  for (const Case& c : {Case{"u", "vatsa: 3 jano: 4 energia: 500 10:5"}, Case{"l", "now: 40"},
-                        Case{"o", "Mitattu: 15"}, Case{"z", "Zoom-out loc x,y: 0,0"}}) {
+  for (const Case& c : {Case{"u", "vatsa: 3 jano: 4 energia: 500 10:5"}, Case{"l", "now: 40"}, Case{"o", "Mitattu: 15"},
+                        Case{"z", "Zoom-out loc x,y: 0,0"}}) {
     SCOPED_TRACE(c.key);
     press(c.key);
     run();
@@ -312,8 +309,10 @@ TEST_F(DebugConsole, TeleportMovesOnlyToASquareOfTheMap) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.local) on_local_map(200, 200);
-    else harness::make_fixture_character();
+    if (c.local)
+      on_local_map(200, 200);
+    else
+      harness::make_fixture_character();
     int x0 = player_x, y0 = player_y;
     press("t");
     answer(c.x);
@@ -652,7 +651,9 @@ class StandardInput {
     close(read_end_);
     close_writer();
   }
-  void write_text(const char* text) { EXPECT_EQ(write(write_end_, text, std::strlen(text)), (ssize_t)std::strlen(text)); }
+  void write_text(const char* text) {
+    EXPECT_EQ(write(write_end_, text, std::strlen(text)), (ssize_t)std::strlen(text));
+  }
   void close_writer() {
     if (write_end_ >= 0) close(write_end_);
     write_end_ = -1;

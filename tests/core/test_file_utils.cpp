@@ -15,9 +15,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-void write_bytes(const char* path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void write_bytes(const char* path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 std::string read_bytes(const char* path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

@@ -65,15 +65,15 @@ TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
   CrdataEntry ice_hole = entry(entry_ice_hole, 1004, 701, 0, 1);
   ice_hole.Ready_Day = static_cast<uint16_t>(today);
   put_world_entries({
-      entry(entry_creature, 1001, 700, 500, 1),        // 0: a creature by template id: gone
-      entry(entry_creature, 1001, 701, 1000, 1),       // 1: a stored hare: stays
-      entry(entry_creature, 1001, 702, 1001, 1),       // 2: a creature without a proper name: gone
-      entry(entry_trap, 1002, 701, 5, 3),         // 3: an old trap: a trap pit
-      entry(entry_trap, 1002, 702, 12, 3),        // 4: a trap: stays
+      entry(entry_creature, 1001, 700, 500, 1),     // 0: a creature by template id: gone
+      entry(entry_creature, 1001, 701, 1000, 1),    // 1: a stored hare: stays
+      entry(entry_creature, 1001, 702, 1001, 1),    // 2: a creature without a proper name: gone
+      entry(entry_trap, 1002, 701, 5, 3),           // 3: an old trap: a trap pit
+      entry(entry_trap, 1002, 702, 12, 3),          // 4: a trap: stays
       entry(entry_blood, 1003, 700, 1, today - 3),  // 5: old blood: gone
       entry(entry_blood, 1003, 701, 1, today - 1),  // 6: yesterday's blood: stays
-      cooking,                            // 7: ready: an item
-      ice_hole,                           // 8: frozen over: gone
+      cooking,                                      // 7: ready: an item
+      ice_hole,                                     // 8: frozen over: gone
   });
   GetMap(0);
   EXPECT_EQ(crdata[0].TYPE, entry_deleted);
@@ -114,7 +114,7 @@ struct CatchUpCase {
 
 TEST(MapEntryCatchUp, ValueByEntry) {
   const CatchUpCase cases[] = {
-      {1, 1, 1, 5, 70, 0},   {0, 0, 0, 5, 70, 0},   {0, 1, 0, 5, 70, 70},  {0, 1, 1, 5, 70, 200},
+      {1, 1, 1, 5, 70, 0},   {0, 0, 0, 5, 70, 0},    {0, 1, 0, 5, 70, 70}, {0, 1, 1, 5, 70, 200},
       {0, 1, 1, 3, 70, 150}, {0, 0, 1, -2, 70, 100}, {0, 1, 1, 0, 70, 0},
   };
   for (const CatchUpCase& c : cases) {

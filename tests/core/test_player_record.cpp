@@ -205,9 +205,7 @@ TEST(PlayerRecord, EveryFieldLiesAtItsFileOffset) {
   EXPECT_EQ(offsetof(PlayerRecord, transport_list[49].DATA), 2788u + 49 * 36 + 12);
 }
 
-TEST(CrdataEntry, EveryFieldLiesAtItsFileOffset) {
-  expect_tiles(crdata_fields, std::size(crdata_fields), 36);
-}
+TEST(CrdataEntry, EveryFieldLiesAtItsFileOffset) { expect_tiles(crdata_fields, std::size(crdata_fields), 36); }
 
 TEST(PlayerRecord, NewRecordHasTheStartValues) {
   fill_with_pattern();
@@ -350,10 +348,8 @@ TEST(PlayerRecord, ADamagedPositionIsKeptOnTheLayers) {
     bool damaged;
   };
   const Case cases[] = {
-      {1500, 1000, 5, 1500, 1000, 5, false},
-      {3072, 2048, 7, 3072, 2048, 7, false},
-      {2147483647, -5, 0, 3072, 0, 0, true},
-      {-2147483647 - 1, 99999, 3, 0, 2048, 3, true},
+      {1500, 1000, 5, 1500, 1000, 5, false}, {3072, 2048, 7, 3072, 2048, 7, false},
+      {2147483647, -5, 0, 3072, 0, 0, true}, {-2147483647 - 1, 99999, 3, 0, 2048, 3, true},
       {10, 10, 8, 10, 10, 0, true},
   };
   for (const Case& c : cases) {

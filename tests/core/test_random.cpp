@@ -28,9 +28,9 @@ TEST(RandomBelow, RedrawsUntilTheFirstDrawIsLeft) {
     int used;
   };
   const Case cases[] = {
-      {2, {0, 1}, 1, 2},                         // the opposite of the first draw at once
-      {2, {1, 3, 5, 0}, 0, 4},                   // equal draws are thrown away
-      {10, {13, 23, 33, 47}, 7, 4},              // compared modulo n
+      {2, {0, 1}, 1, 2},                              // the opposite of the first draw at once
+      {2, {1, 3, 5, 0}, 0, 4},                        // equal draws are thrown away
+      {10, {13, 23, 33, 47}, 7, 4},                   // compared modulo n
       {6, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 4, 11},  // ten equal redraws: the tenth stands
       {6, {4, 4, 4, 4, 4, 4, 4, 4, 4, 2}, 2, 10},     // the ninth redraw still counts
   };

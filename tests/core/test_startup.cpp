@@ -23,8 +23,8 @@ namespace {
 class Program : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"truegfx", "ZAV.FNT", "palette.nfo", "zavicon.bmp", "linedist.arr",
-                             "messages/zav_uname_flora.txt"})
+    for (const char* name :
+         {"truegfx", "ZAV.FNT", "palette.nfo", "zavicon.bmp", "linedist.arr", "messages/zav_uname_flora.txt"})
       harness::copy_game_file(name);
   }
   static std::string read_file(const char* name) {
@@ -48,7 +48,9 @@ void skip_intro_on_first_wait(int) {
 std::pair<int32_t, int32_t> bmp_size(const char* name) {
   std::vector<uint8_t> bytes = harness::file_bytes(name);
   if (bytes.size() < 26) return {0, 0};
-  auto word = [&](int at) { return int32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24); };
+  auto word = [&](int at) {
+    return int32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+  };
   return {word(18), word(22)};
 }
 

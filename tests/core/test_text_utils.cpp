@@ -93,9 +93,18 @@ TEST(Patterns, WildcardMatch) {
     int match;
   };
   const Case cases[] = {
-      {"A*b?d", "axxbcd", 1}, {"*.txt", "readme.TXT", 1}, {"a?", "a", 0},  {"a**", "a", 1},
-      {"diy_*.*", "diy_tools.def", 1}, {"diy_*.*", "menudef_x.def", 0}, {"*", "", 1}, {"", "", 1},
-      {"a*c", "abcbc", 1},    {"a*c", "abcb", 0},       {"?", "", 0},     {"*a*a", "banana", 1},
+      {"A*b?d", "axxbcd", 1},
+      {"*.txt", "readme.TXT", 1},
+      {"a?", "a", 0},
+      {"a**", "a", 1},
+      {"diy_*.*", "diy_tools.def", 1},
+      {"diy_*.*", "menudef_x.def", 0},
+      {"*", "", 1},
+      {"", "", 1},
+      {"a*c", "abcbc", 1},
+      {"a*c", "abcb", 0},
+      {"?", "", 0},
+      {"*a*a", "banana", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(wildcard_match(c.pattern, c.text), c.match) << c.pattern << " " << c.text;
 }

@@ -12,11 +12,11 @@ TEST(Facing, TurnsByMode) {
     int mode, facing, expected;
   };
   const Case cases[] = {
-      {0, 0, 4}, {0, 5, 1},             // about
-      {1, 0, 7}, {1, 3, 2},             // clockwise: east to south-east
-      {2, 7, 0}, {2, 2, 3},             // counter-clockwise: north to north-west
-      {3, 7, 1}, {4, 1, 7}, {4, 0, 6},  // two steps
-      {5, 3, 3}, {-1, 6, 6},            // other modes keep the facing
+      {0, 0, 4}, {0, 5, 1},              // about
+      {1, 0, 7}, {1, 3, 2},              // clockwise: east to south-east
+      {2, 7, 0}, {2, 2, 3},              // counter-clockwise: north to north-west
+      {3, 7, 1}, {4, 1, 7},  {4, 0, 6},  // two steps
+      {5, 3, 3}, {-1, 6, 6},             // other modes keep the facing
   };
   for (const Case& c : cases) {
     EXPECT_EQ(turn_facing(c.mode, c.facing), c.expected) << "mode " << c.mode << " facing " << c.facing;
@@ -42,9 +42,8 @@ TEST(SkinValue, LastMatchingRowWins) {
     float factor;
   };
   const Case cases[] = {
-      {"SQUIRREL", 8},       {"squirrel", 8},      {"Arctic fox", 160}, {"fox", 80},
-      {"brown bear", 360},   {"reindeer", 160},    {"weasel", 9.6f},    {"wild boar", 24},
-      {"grass snake", 4},    {"", 4},
+      {"SQUIRREL", 8},   {"squirrel", 8},  {"Arctic fox", 160}, {"fox", 80},        {"brown bear", 360},
+      {"reindeer", 160}, {"weasel", 9.6f}, {"wild boar", 24},   {"grass snake", 4}, {"", 4},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(skin_value_factor(c.name), c.factor) << c.name;
   EXPECT_FLOAT_EQ(skin_value_factor(nullptr), 4);

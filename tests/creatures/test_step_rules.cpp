@@ -33,7 +33,9 @@ class StepRules : public ::testing::Test {
     harness::only_entries({harness::entry(entry_creature, x, y, 1000)});
     return harness::creature(0, body_class);
   }
-  static void set_height(int x, int y, int h) { world_layers.height_layer[layer_index(x, y)] = static_cast<uint8_t>(h); }
+  static void set_height(int x, int y, int h) {
+    world_layers.height_layer[layer_index(x, y)] = static_cast<uint8_t>(h);
+  }
 };
 
 TEST_F(StepRules, SlopeLimitsByAgility) {
@@ -44,8 +46,8 @@ TEST_F(StepRules, SlopeLimitsByAgility) {
     int result;
   };
   const Case cases[] = {
-      {0, 0, 1, 1}, {0, 0, 2, slope_too_steep}, {0, 13, 1, 1}, {0, 13, 2, slope_too_steep},
-      {0, 14, 2, 2}, {-1, 0, 2, 2},   {-1, 0, 3, slope_too_steep}, {-1, 0, 0, 0},
+      {0, 0, 1, 1},  {0, 0, 2, slope_too_steep},  {0, 13, 1, 1}, {0, 13, 2, slope_too_steep}, {0, 14, 2, 2},
+      {-1, 0, 2, 2}, {-1, 0, 3, slope_too_steep}, {-1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "who " << c.who << " agi " << c.agi << " height " << c.height);
@@ -88,7 +90,7 @@ TEST_F(StepRules, DirectionBetweenCells) {
   struct Case {
     int x2, y2, direction;
   };
-  const Case cases[] = {{11, 10, 0}, {11, 9, 1}, {10, 9, 2},  {9, 9, 3}, {9, 10, 4},
+  const Case cases[] = {{11, 10, 0}, {11, 9, 1},  {10, 9, 2},  {9, 9, 3},  {9, 10, 4},
                         {9, 11, 5},  {10, 11, 6}, {11, 11, 7}, {10, 10, 0}};
   for (const Case& c : cases) EXPECT_EQ(direction_between(10, 10, c.x2, c.y2), c.direction) << c.x2 << "," << c.y2;
 }

@@ -99,7 +99,7 @@ TEST_F(Creation, EscapeAtTheCultureAsksTheNameAgainAndAtTheNameCreatesNothing) {
 TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
   {
     harness::KeysWhenIdle keys{SDLK_a,      SDLK_b,      SDLK_c, SDLK_RETURN,  // name
-                               SDLK_DOWN, SDLK_2,                                         // the highlight moves first
+                               SDLK_DOWN,   SDLK_2,                            // the highlight moves first
                                SDLK_m,                                         // sex
                                SDLK_RIGHT,  SDLK_RETURN,                       // the second portrait
                                SDLK_ESCAPE,                                    // back from the season

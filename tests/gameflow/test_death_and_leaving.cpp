@@ -13,13 +13,13 @@
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "game_graphics.h"
 #include "gameflow/ancestors.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/draw.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
-#include "game_graphics.h"
 #include "support/harness.h"
 
 namespace {

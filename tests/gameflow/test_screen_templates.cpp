@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "game_graphics.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/screen_templates.h"
 #include "screen/draw.h"
-#include "game_graphics.h"
 #include "support/harness.h"
 
 namespace {

@@ -1,9 +1,8 @@
 // The sound table, effects, ambient loops and music through a recording mixer,
 // and a headless start on SDL's dummy audio driver.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
@@ -24,16 +23,66 @@ namespace rm = recording_mixer;
 
 namespace {
 
-const char* const fixed_files[] = {
-    "kling.wav", "lake.ogg", "bark.wav", "wolf.wav", "wolf2.wav", "owl.wav", "owl2.wav", "swing.wav", "fire.wav",
-    "snarl.wav", "growl.wav", "growl2.wav", "growl3.wav", "roar.wav", "roar2.wav", "dig.ogg", "burp.wav",
-    "axework.ogg", "fall.wav", "guffaw1.wav", "guffaw2.wav", "bawl.wav", "fleshwork.ogg", "snuffle.wav",
-    "grunt.wav", "grunt2.wav", "grunt3.wav", "whimper.wav", "snort.wav", "snort2.wav", "bird_varis.wav",
-    "bird_varis2.wav", "bird_kapytikka.wav", "bird_harakka.wav", "bird_harakka2.wav", "bird_keltasirkku.wav",
-    "bird_leppalintu.wav", "bird_leppalintu2.wav", "bird_peippo.wav", "bird_peippo2.wav", "bird_satakieli2.wav",
-    "splash.wav", "watersound.wav", "harr.wav", "faderun.wav", "walk.wav", "walkinside.wav", "run.wav",
-    "crawl.wav", "thump.wav", "crack.wav", "breeze.ogg", "rain.ogg", "ambience.ogg", "windfly.ogg",
-    "windfly2.ogg", "death.wav", "ritual.ogg", "ritual2.ogg", "ritual3.ogg"};
+const char* const fixed_files[] = {"kling.wav",
+                                   "lake.ogg",
+                                   "bark.wav",
+                                   "wolf.wav",
+                                   "wolf2.wav",
+                                   "owl.wav",
+                                   "owl2.wav",
+                                   "swing.wav",
+                                   "fire.wav",
+                                   "snarl.wav",
+                                   "growl.wav",
+                                   "growl2.wav",
+                                   "growl3.wav",
+                                   "roar.wav",
+                                   "roar2.wav",
+                                   "dig.ogg",
+                                   "burp.wav",
+                                   "axework.ogg",
+                                   "fall.wav",
+                                   "guffaw1.wav",
+                                   "guffaw2.wav",
+                                   "bawl.wav",
+                                   "fleshwork.ogg",
+                                   "snuffle.wav",
+                                   "grunt.wav",
+                                   "grunt2.wav",
+                                   "grunt3.wav",
+                                   "whimper.wav",
+                                   "snort.wav",
+                                   "snort2.wav",
+                                   "bird_varis.wav",
+                                   "bird_varis2.wav",
+                                   "bird_kapytikka.wav",
+                                   "bird_harakka.wav",
+                                   "bird_harakka2.wav",
+                                   "bird_keltasirkku.wav",
+                                   "bird_leppalintu.wav",
+                                   "bird_leppalintu2.wav",
+                                   "bird_peippo.wav",
+                                   "bird_peippo2.wav",
+                                   "bird_satakieli2.wav",
+                                   "splash.wav",
+                                   "watersound.wav",
+                                   "harr.wav",
+                                   "faderun.wav",
+                                   "walk.wav",
+                                   "walkinside.wav",
+                                   "run.wav",
+                                   "crawl.wav",
+                                   "thump.wav",
+                                   "crack.wav",
+                                   "breeze.ogg",
+                                   "rain.ogg",
+                                   "ambience.ogg",
+                                   "windfly.ogg",
+                                   "windfly2.ogg",
+                                   "death.wav",
+                                   "ritual.ogg",
+                                   "ritual2.ogg",
+                                   "ritual3.ogg"};
 
 void touch(const std::string& path) {
   fs::create_directories(fs::path(path).parent_path());
@@ -202,14 +251,13 @@ TEST_F(AudioTest, SoundPositionFollowsDistanceAndBearing) {
   struct Case {
     int x, y, distance, angle;
   } cases[] = {
-      {101, 100, 40, 90},   // one step: 6 raised to the nearest
-      {100, 95, 40, 0},     // 30 raised to the nearest
-      {103, 104, 42, 144},  // 2 x (9 + 12)
-      {110, 100, 60, 90},
-      {150, 100, 250, 90},  // fifty steps: held at the farthest
-      {100, 101, 40, 181},  // due south reads one degree past
-      {99, 100, 40, 271},   // due west likewise
-      {0, 7, 0, 0},  // no place: centred, full volume
+      {101, 100, 40, 90},                        // one step: 6 raised to the nearest
+      {100, 95, 40, 0},                          // 30 raised to the nearest
+      {103, 104, 42, 144},                       // 2 x (9 + 12)
+      {110, 100, 60, 90},  {150, 100, 250, 90},  // fifty steps: held at the farthest
+      {100, 101, 40, 181},                       // due south reads one degree past
+      {99, 100, 40, 271},                        // due west likewise
+      {0, 7, 0, 0},                              // no place: centred, full volume
   };
   for (const Case& c : cases) {
     set_sound_position(c.x, c.y);
@@ -259,8 +307,8 @@ TEST_F(AudioTest, AmbientLoopFollowsTheWantedLoopAndRestartsAfterSilence) {
   set_ambient_loop("ambience");
   ambient_volume = 25;
   update_ambience();
-  EXPECT_EQ(rm::calls, (std::vector<std::string>{"fade 5 500", "volume 5 25", "position 5 0 0",
-                                                 "play 5 audio/ambience.ogg -1"}));
+  EXPECT_EQ(rm::calls,
+            (std::vector<std::string>{"fade 5 500", "volume 5 25", "position 5 0 0", "play 5 audio/ambience.ogg -1"}));
   rm::channel_busy[5] = true;
   rm::calls.clear();
   update_ambience();
@@ -316,8 +364,7 @@ TEST_F(AudioTest, MusicStartsOnceUntilStopped) {
   rm::music_is_playing = true;
   set_ambient_loop("ambience");
   stop_music();
-  EXPECT_EQ(rm::calls,
-            (std::vector<std::string>{"fade -1 500", "music fade out 100", "free music", "fade 5 500"}));
+  EXPECT_EQ(rm::calls, (std::vector<std::string>{"fade -1 500", "music fade out 100", "free music", "fade 5 500"}));
   EXPECT_EQ(music_started, 0);
   EXPECT_STREQ(music_name, "");
   EXPECT_STREQ(ambient_loop_name, "");

@@ -120,7 +120,7 @@ TEST_F(DrawTest, BarColourRampRunsFromGreenToRed) {
   struct Case {
     int p;
     uint32_t rgb;
-  } cases[] = {{0, 0x50C800}, {32, 0xB09800}, {33, 0xB4AA00}, {50, 0xE6C300}, {59, 0xFFD100},
+  } cases[] = {{0, 0x50C800},  {32, 0xB09800}, {33, 0xB4AA00}, {50, 0xE6C300}, {59, 0xFFD100},
                {66, 0xFFDB00}, {67, 0xFFC400}, {80, 0xFF7800}, {100, 0xFF0000}};
   for (const Case& c : cases) {
     fill_rect(0, 0, 0, 0, bar_colour(c.p));
@@ -223,7 +223,8 @@ TEST_F(DrawTest, ResettingTheVideoModeKeepsAScreenToDrawOn) {
 
 TEST(InitGraphics, WithoutVideoEndsWithTheMessage) {
   graphics_initialised = 0;
-  EXPECT_EXIT((setenv("SDL_VIDEODRIVER", "no-such-driver", 1), init_graphics(0)), testing::ExitedWithCode(1), "Unable to init video. SDL_GetError\\(\\) returned");
+  EXPECT_EXIT((setenv("SDL_VIDEODRIVER", "no-such-driver", 1), init_graphics(0)), testing::ExitedWithCode(1),
+              "Unable to init video. SDL_GetError\\(\\) returned");
 }
 
 TEST(LiveScreen, DrawingFollowsTheOpenScreenAndStopsWhenItCloses) {

@@ -70,9 +70,7 @@ TEST_F(FontTest, OutlineOneDrawsBlackCopiesAroundTheText) {
   EXPECT_TRUE(glyph_at(50, 80, 'H', c));
   int black = 0, expected = 0;
   const uint8_t* g = font_glyphs + 'H' * glyph_bytes;
-  auto ink = [&](int col, int row) {
-    return col >= 0 && col < 8 && row >= 0 && row < 10 && g[row * 8 + col] == 1;
-  };
+  auto ink = [&](int col, int row) { return col >= 0 && col < 8 && row >= 0 && row < 10 && g[row * 8 + col] == 1; };
   for (int row = -1; row <= 10; ++row)
     for (int col = -1; col <= 8; ++col) {
       bool next_to_ink = ink(col - 1, row) || ink(col + 1, row) || ink(col, row - 1) || ink(col, row + 1);

@@ -56,9 +56,9 @@ TEST_F(ListDraw, NoteFollowsTheLabelInLightSteelBlue) {
   list_draw();
   const int y = list_entry_y(0) - 1;
   const int note_x = 108 + text_width("Apples") + 15;
-  EXPECT_TRUE(any_pixel(108, y, 108 + 47, y + 9, 0xFFFFFF));                  // the label in white
-  EXPECT_TRUE(untouched(108 + 48, y, note_x - 1, y + 9));                     // the 15-pixel gap
-  EXPECT_TRUE(any_pixel(note_x, y, note_x + 63, y + 9, 0xB0C4DE));            // the note
+  EXPECT_TRUE(any_pixel(108, y, 108 + 47, y + 9, 0xFFFFFF));        // the label in white
+  EXPECT_TRUE(untouched(108 + 48, y, note_x - 1, y + 9));           // the 15-pixel gap
+  EXPECT_TRUE(any_pixel(note_x, y, note_x + 63, y + 9, 0xB0C4DE));  // the note
   EXPECT_FALSE(any_pixel(108, y, 108 + 47, y + 9, 0xB0C4DE));
 }
 
@@ -85,10 +85,10 @@ TEST_F(ListDraw, HelpEntryIsNeverDrawnAndHotSpotScreensDrawNothing) {
 TEST_F(ListDraw, FrameTypesDrawTheirFramesAndTitles) {
   list_begin(-1, "Title", 100, 56, 300, 100, list_frame_bevel_last_set);
   list_draw();
-  EXPECT_EQ(get_pixel(100, 100), 0u);                         // black outer bevel
-  EXPECT_EQ(harness::pixel_rgb(300, 140), 0xA8744Cu);         // set 1003 fill
-  EXPECT_EQ(harness::pixel_rgb(200, 59), 0x202020u);          // the title field's top edge
-  EXPECT_TRUE(any_pixel(105, 59, 150, 72, 0xE0D0A0));         // title in the label-text colour
+  EXPECT_EQ(get_pixel(100, 100), 0u);                  // black outer bevel
+  EXPECT_EQ(harness::pixel_rgb(300, 140), 0xA8744Cu);  // set 1003 fill
+  EXPECT_EQ(harness::pixel_rgb(200, 59), 0x202020u);   // the title field's top edge
+  EXPECT_TRUE(any_pixel(105, 59, 150, 72, 0xE0D0A0));  // title in the label-text colour
 
   fill_rect(0, 0, 799, 599, background);
   list_begin(-1, "Red", 100, 56, 300, 100, 42);
@@ -121,7 +121,7 @@ TEST_F(ListDraw, TextSpotRegistersAButtonAndRefusesDuplicateKeys) {
 
   fill_rect(0, 0, 799, 599, background);
   list_add_textspot(13, 100, 200, "ENTER.Again");
-  EXPECT_EQ(list_count(), 3);                 // not added ...
+  EXPECT_EQ(list_count(), 3);                   // not added ...
   EXPECT_FALSE(untouched(100, 200, 200, 230));  // ... but drawn
   list_allow_duplicate_keys = 1;
   list_add_textspot(13, 100, 250, "ENTER.Again");
@@ -140,12 +140,12 @@ TEST_F(ListDraw, HighlightBarsOfRowsAndButtons) {
   fill_rect(0, 0, 799, 599, background);
   list_draw_highlight(0, 0);
   const int y = list_entry_y(0);
-  const int bar_x = 108 - 3 + 8 * 3;  // just past the cap
-  EXPECT_EQ(get_pixel(bar_x, y), 0u);           // the bar's black outline
+  const int bar_x = 108 - 3 + 8 * 3;   // just past the cap
+  EXPECT_EQ(get_pixel(bar_x, y), 0u);  // the bar's black outline
   EXPECT_EQ(get_pixel(bar_x - 1, y), background);
-  EXPECT_EQ(get_pixel(389, y), 0u);             // to 10 short of the right edge
+  EXPECT_EQ(get_pixel(389, y), 0u);  // to 10 short of the right edge
   EXPECT_EQ(get_pixel(390, y), background);
-  EXPECT_NE(get_pixel(200, y), background);     // the translucent body
+  EXPECT_NE(get_pixel(200, y), background);  // the translucent body
   EXPECT_EQ(get_pixel(200, y - 4), 0u);
   EXPECT_EQ(get_pixel(200, y + 9), 0u);
   list_draw_highlight(1, 0);

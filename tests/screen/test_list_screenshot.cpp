@@ -39,7 +39,9 @@ TEST(ListScreenshot, WindowWithAListLooksRight) {
   list_set_selection(3);
   list_draw();
   list_draw_highlight(3, 0);
-  add_words(1, "The basket holds <green>dry things</green> only. Wet furs <red>rot <black> in it. <br> Choose with the keys or the mouse.");
+  add_words(1,
+            "The basket holds <green>dry things</green> only. Wet furs <red>rot <black> in it. <br> Choose with the "
+            "keys or the mouse.");
   draw_markup_text(60, 250, 320, 80, 0, 0);
 
   list_begin(-1, "Village", 440, 40, 320, 140, list_frame_bark_window);

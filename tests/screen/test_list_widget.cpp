@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/list_widget.h"
 #include "graphics_screen.h"
+#include "screen/list_widget.h"
 #include "support/harness.h"
 
 namespace {
@@ -181,14 +181,14 @@ TEST_F(MenuListFile, KeepsPositionsAndSizesOnTheScreen) {
   };
   const std::size_t entry1 = 364 + 232;
   const Case cases[] = {
-      {0, -2147483647 - 1, 0},  // header x
-      {4, 5000, 599},           // header y
-      {8, 2147483647, 800},     // header w, from x = 0
-      {12, -40, 0},             // header h
-      {entry1 + 208, 900, 799}, // entry x
-      {entry1 + 212, -9, 0},    // entry y
-      {entry1 + 216, 70000, 1}, // entry w, from x = 799
-      {entry1 + 228, -5, 0},    // key-cap width
+      {0, -2147483647 - 1, 0},   // header x
+      {4, 5000, 599},            // header y
+      {8, 2147483647, 800},      // header w, from x = 0
+      {12, -40, 0},              // header h
+      {entry1 + 208, 900, 799},  // entry x
+      {entry1 + 212, -9, 0},     // entry y
+      {entry1 + 216, 70000, 1},  // entry w, from x = 799
+      {entry1 + 228, -5, 0},     // key-cap width
   };
   for (const Case& c : cases) put_word(bytes, c.offset, c.stored);
   write_bytes("MENULIST.SAV", bytes);

@@ -1,6 +1,5 @@
 // The character log file and the debug logs.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -11,8 +10,8 @@
 #include <vector>
 
 #include "core/player_record.h"
-#include "support/harness.h"
 #include "screen/logs.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -128,9 +128,7 @@ TEST_F(MarkupTest, ParagraphTextKeepsWhatFits) {
 }
 
 namespace {
-void write_help(const char* text) {
-  std::ofstream("gameinfo/zav_scrinfo.txt") << text;
-}
+void write_help(const char* text) { std::ofstream("gameinfo/zav_scrinfo.txt") << text; }
 }  // namespace
 
 TEST_F(MarkupTest, ScreenHelpSectionsAreFoundByTheirDottedKey) {

@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "support/harness.h"
 #include "screen/messages.h"
 #include "screen/notes.h"
 #include "screen/templates.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The message window on the headless screen.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -8,14 +7,14 @@
 #include <set>
 #include <string>
 
-#include "screen_fixture.h"
-#include "support/harness.h"
+#include "core/player_record.h"
 #include "screen/draw.h"
 #include "screen/font.h"
-#include "core/player_record.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "screen/templates.h"
+#include "screen_fixture.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -52,10 +51,9 @@ TEST_F(MessageWindow, KindCharactersChooseTheColour) {
     const char* text;
     uint32_t colour;
   } cases[] = {
-      {"!warning", 0xA80000}, {"#info", 0x143270},  {"&tired", 0x663333}, {"&freezing!", 0xCC3333},
-      {"+good", 0xAB5700},    {":story", 0x3C5A98}, {"<tag", 0xB0C4DE},   {"=done", 0x008000},
-      {">figures", 0xFFFFFF}, {"?ask", 0x147870},   {"_hint", 0x575757},  {"plain", 0x000000},
-      {"@logged", 0x000000},
+      {"!warning", 0xA80000}, {"#info", 0x143270}, {"&tired", 0x663333},  {"&freezing!", 0xCC3333}, {"+good", 0xAB5700},
+      {":story", 0x3C5A98},   {"<tag", 0xB0C4DE},  {"=done", 0x008000},   {">figures", 0xFFFFFF},   {"?ask", 0x147870},
+      {"_hint", 0x575757},    {"plain", 0x000000}, {"@logged", 0x000000},
   };
   for (const auto& c : cases) {
     message_line_count = 0;
@@ -263,8 +261,8 @@ TEST(SoundCues, KeywordsChooseTheSound) {
       {"You hear a bark nearby.", "dog bark"},
       {"The cat meows.", "meow"},
       {"It blocks your blow with a clang.", "block"},  // the first matching row wins
-      {"The bear roars.", "ROAR"},                   // the fixed words come after the table
-      {"The wolf howls and you cry out.", "howl"},    // and the last of them wins
+      {"The bear roars.", "ROAR"},                     // the fixed words come after the table
+      {"The wolf howls and you cry out.", "howl"},     // and the last of them wins
       {"You feel a craving for water!", "HITPLR5"},
       {"Old magic lingers here.", "MANAUS"},
       {"cheer", "harr"},

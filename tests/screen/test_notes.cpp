@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "support/harness.h"
 #include "screen/messages.h"
 #include "screen/notes.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -55,7 +55,7 @@ class SidePanel : public PanelScreenTest {
 };
 
 TEST_F(SidePanel, CellsSitWhereThePanelPutsThem) {
-  const int expected[][3] = {{0, 513, 47}, {1, 594, 47}, {2, 513, 70},  {3, 594, 70},  {4, 513, 94},
+  const int expected[][3] = {{0, 513, 47}, {1, 594, 47},   {2, 513, 70},   {3, 594, 70},  {4, 513, 94},
                              {5, 594, 94}, {11, 513, 117}, {12, 594, 117}, {7, 594, 141}, {6, 513, 164}};
   for (const auto& e : expected) {
     EXPECT_EQ(cell_position[e[0]][0], e[1]) << "cell " << e[0];
@@ -66,11 +66,11 @@ TEST_F(SidePanel, CellsSitWhereThePanelPutsThem) {
 
 TEST_F(SidePanel, CellsShowTheCharactersValues) {
   EXPECT_TRUE(text_at(522, 47, "23.5", text_code_colour(14)));
-  EXPECT_TRUE(text_at(611, 47, "0%", text_code_colour(14)));     // no carrying penalty
-  EXPECT_TRUE(text_at(603, 71, "None", text_code_colour(14)));   // no fatigue
-  EXPECT_TRUE(text_at(603, 94, "-25%", text_code_colour(4)));    // the pain
-  EXPECT_TRUE(text_at(603, 118, "None", text_code_colour(14)));  // no starvation
-  EXPECT_TRUE(text_at(603, 141, "None", text_code_colour(14)));  // a total of 0
+  EXPECT_TRUE(text_at(611, 47, "0%", text_code_colour(14)));      // no carrying penalty
+  EXPECT_TRUE(text_at(603, 71, "None", text_code_colour(14)));    // no fatigue
+  EXPECT_TRUE(text_at(603, 94, "-25%", text_code_colour(4)));     // the pain
+  EXPECT_TRUE(text_at(603, 118, "None", text_code_colour(14)));   // no starvation
+  EXPECT_TRUE(text_at(603, 141, "None", text_code_colour(14)));   // a total of 0
   EXPECT_TRUE(text_at(513, 36, "Carr", text_code_colour(1007)));  // the field and the icon cover the rest
   EXPECT_TRUE(text_at(513, 153, "Bloodloss", text_code_colour(1007)));
   EXPECT_TRUE(text_at(565, 47, "Lbs", text_code_colour(1014)));
@@ -83,11 +83,10 @@ TEST_F(SidePanel, BarsFollowTheirShareAndNeverDivideByZero) {
   struct Case {
     int value, maximum, end;
   } cases[] = {
-      {1, 1020, 0},    // over 1,000 and below a twentieth: no bar
-      {60, 1020, 3},   // a bar of 3 pixels
-      {100, 100, 46},  // the whole value ends one short of the field's edge
-      {47, 48, 47},
-      {5, 0, 0},       // endurance 0
+      {1, 1020, 0},               // over 1,000 and below a twentieth: no bar
+      {60, 1020, 3},              // a bar of 3 pixels
+      {100, 100, 46},             // the whole value ends one short of the field's edge
+      {47, 48, 47},   {5, 0, 0},  // endurance 0
       {0, 100, 0},
   };
   for (const Case& c : cases) {
@@ -106,16 +105,11 @@ TEST_F(SidePanel, PostureWordAndActivityFollowTheCharacter) {
     const char* word;
     int r, g, b, activity;
   } cases[] = {
-      {0, 0, 0, 0, 0, "Walking", 171, 171, 171, 1},
-      {0, 0, 1, 0, 0, "Running", 100, 255, 255, 5},
-      {1, 0, 0, 0, 0, "Fallen", 255, 87, 87, 3},
-      {1, 1, 0, 0, 0, "Sleeping", 255, 87, 87, 6},
-      {3, 0, 0, 0, 0, "Shocked", 168, 0, 0, 6},
-      {4, 0, 0, 0, 0, "Fainted", 87, 87, 87, 6},
-      {0, 0, 0, 0, 9, "Hauling", 255, 255, 255, 1},
-      {0, 0, 1, 0, 7, "Skiing", 255, 255, 255, 5},
-      {0, 0, 1, 1, 0, "Hiding", 84, 252, 84, 2},
-      {0, 0, 0, 0, 3, "Watercraft", 100, 149, 237, 4},
+      {0, 0, 0, 0, 0, "Walking", 171, 171, 171, 1},    {0, 0, 1, 0, 0, "Running", 100, 255, 255, 5},
+      {1, 0, 0, 0, 0, "Fallen", 255, 87, 87, 3},       {1, 1, 0, 0, 0, "Sleeping", 255, 87, 87, 6},
+      {3, 0, 0, 0, 0, "Shocked", 168, 0, 0, 6},        {4, 0, 0, 0, 0, "Fainted", 87, 87, 87, 6},
+      {0, 0, 0, 0, 9, "Hauling", 255, 255, 255, 1},    {0, 0, 1, 0, 7, "Skiing", 255, 255, 255, 5},
+      {0, 0, 1, 1, 0, "Hiding", 84, 252, 84, 2},       {0, 0, 0, 0, 3, "Watercraft", 100, 149, 237, 4},
       {0, 0, 0, 0, 2, "Swimming", 171, 171, 171, 204},
   };
   for (const Case& c : cases) {
@@ -153,7 +147,7 @@ TEST_F(SidePanel, CommandAndRepeatLinesAreCutToFit) {
   show_command_line("Look");
   EXPECT_TRUE(text_at(575, 530, "Look", steel));
   EXPECT_EQ(pixel_rgb(575 + 8 * 5 + 2, 534), 0u);  // the longer text is gone
-  last_action = {240, 4, ""};  // building: named by its terrain
+  last_action = {240, 4, ""};                      // building: named by its terrain
   show_repeat(1);
   EXPECT_TRUE(text_at(585, 549, "Fireplace", map_rgb(252, 252, 84)));
 }

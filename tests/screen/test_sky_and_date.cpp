@@ -5,10 +5,10 @@
 
 #include "core/player_record.h"
 #include "panel_fixture.h"
-#include "screen_fixture.h"
 #include "screen/draw.h"
 #include "screen/messages.h"
 #include "screen/sky_and_date.h"
+#include "screen_fixture.h"
 #include "world/layers.h"
 #include "world/map_change.h"
 #include "world/vision.h"

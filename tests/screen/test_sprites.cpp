@@ -132,9 +132,9 @@ TEST_F(SpriteSheetTest, VariantsAreGreyAndWhiteAndKeepTransparency) {
 
 TEST_F(SpriteSheetTest, DrawsIntoTheMapViewWithGreyAndSilhouette) {
   draw_sprite(1, 2, 1, 1, 0, 0x44);
-  EXPECT_EQ(rgb_of(map_view_surface, 0, 0), 0x5A3C0Au);      // middle of cell (1, 2): (90, 60, 10)
+  EXPECT_EQ(rgb_of(map_view_surface, 0, 0), 0x5A3C0Au);  // middle of cell (1, 2): (90, 60, 10)
   draw_sprite(1, 2, 2, 1, SPRITE_VARIANT_GREY, 0x44);
-  EXPECT_EQ(rgb_of(map_view_surface, 18, 0), 0x353535u);     // (90 + 60 + 10) / 3 = 53
+  EXPECT_EQ(rgb_of(map_view_surface, 18, 0), 0x353535u);  // (90 + 60 + 10) / 3 = 53
   draw_sprite(1, 1, 3, 1, 0, 0x44);
   EXPECT_EQ(rgb_of(map_view_surface, 36 + 3, 3), 0u) << "the key colour is not drawn";
   silhouette_alpha = 128;

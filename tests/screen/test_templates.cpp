@@ -1,16 +1,15 @@
 // Message templates on a small fixture directory of template files.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "support/harness.h"
 #include "creatures/creature_record.h"
 #include "health/health.h"
 #include "screen/templates.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -145,9 +144,7 @@ TEST_F(Templates, HeardFillGoesIntoTheHeardTextOnce) {
   EXPECT_STREQ(heard_text, "You hear %s far away.");
 }
 
-TEST_F(Templates, PercentSignsAreNeverFormats) {
-  EXPECT_STREQ(msg("PERCENT"), "100% sure: %s %d");
-}
+TEST_F(Templates, PercentSignsAreNeverFormats) { EXPECT_STREQ(msg("PERCENT"), "100% sure: %s %d"); }
 
 TEST_F(Templates, FilesAreReadAnewOnEveryLookUp) {
   EXPECT_STREQ(msg("SECOND"), "From the second file.");

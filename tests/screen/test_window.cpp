@@ -26,11 +26,11 @@ TEST_F(Windows, TexturesAreLoadedWithWhiteAsTransparent) {
   ASSERT_NE(texture_surface, nullptr);
   EXPECT_TRUE(texture_surface->flags & SDL_SRCCOLORKEY);
   const uint32_t white = SDL_MapRGB(texture_surface->format, 255, 255, 255);
-  EXPECT_EQ(texture_at(0, 0), white);        // around the key cap
-  EXPECT_EQ(texture_at(18, 10), white);      // the unused columns of the cap picture
-  EXPECT_NE(texture_at(10, 10), white);      // the cap's face
+  EXPECT_EQ(texture_at(0, 0), white);    // around the key cap
+  EXPECT_EQ(texture_at(18, 10), white);  // the unused columns of the cap picture
+  EXPECT_NE(texture_at(10, 10), white);  // the cap's face
   for (int x : {40, 200, 400, 600}) EXPECT_NE(texture_at(x + 80, 80), white) << x;
-  EXPECT_EQ(texture_at(300, 300), white);    // nothing below the textures
+  EXPECT_EQ(texture_at(300, 300), white);  // nothing below the textures
 }
 
 TEST_F(Windows, StoneWindowTilesThreeByTwoWithCutTiles) {
@@ -41,8 +41,8 @@ TEST_F(Windows, StoneWindowTilesThreeByTwoWithCutTiles) {
   EXPECT_EQ(get_pixel(330, 10), texture_at(410, 10));
   EXPECT_EQ(get_pixel(395, 150), texture_at(475, 150));  // the third tile is 80 wide
   EXPECT_EQ(get_pixel(10, 170), texture_at(410, 10));
-  EXPECT_EQ(get_pixel(10, 197), texture_at(410, 37));   // the second row is 40 high
-  EXPECT_EQ(get_pixel(0, 100), 0u);                      // the black outline
+  EXPECT_EQ(get_pixel(10, 197), texture_at(410, 37));  // the second row is 40 high
+  EXPECT_EQ(get_pixel(0, 100), 0u);                    // the black outline
   EXPECT_EQ(get_pixel(399, 199), 0u);
   EXPECT_EQ(get_pixel(401, 100), background);
 }

@@ -1,6 +1,5 @@
 // Articles, plurals, counted phrases, the name list and the fixed words.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -27,10 +26,20 @@ TEST(Words, Plurals) {
     const char* word;
     const char* plural;
   } cases[] = {
-      {"berry/berries", "berries"}, {"torch", "torches"}, {"knife", "knives"}, {"staff", "staves"},
-      {"roof", "rooves"},           {"wolf", "wolves"},   {"leaf", "leaves"},  {"axe", "axes"},
-      {"pants", "pants"},           {"Berry", "berries"}, {"", ""},            {"cliff", "cliffs"},
-      {"ox", "oxs"},                {"\xC4T", "\xE4ts"},
+      {"berry/berries", "berries"},
+      {"torch", "torches"},
+      {"knife", "knives"},
+      {"staff", "staves"},
+      {"roof", "rooves"},
+      {"wolf", "wolves"},
+      {"leaf", "leaves"},
+      {"axe", "axes"},
+      {"pants", "pants"},
+      {"Berry", "berries"},
+      {"", ""},
+      {"cliff", "cliffs"},
+      {"ox", "oxs"},
+      {"\xC4T", "\xE4ts"},
   };
   for (const auto& c : cases) EXPECT_STREQ(plural_of(c.word), c.plural) << c.word;
 }
@@ -107,8 +116,8 @@ TEST(Words, TimeTemperatureAndNutritionBands) {
   const struct {
     int hour;
     const char* word;
-  } hours[] = {{0, "Midnight"}, {24, "Midnight"}, {-1, "Midnight"}, {1, "After midnight"},
-               {3, "Small hours"}, {12, "Noon"}, {16, "Late afternoon"}, {23, "Late night"}};
+  } hours[] = {{0, "Midnight"},    {24, "Midnight"}, {-1, "Midnight"},       {1, "After midnight"},
+               {3, "Small hours"}, {12, "Noon"},     {16, "Late afternoon"}, {23, "Late night"}};
   for (const auto& c : hours) {
     time_of_day_word(c.hour, word, sizeof word);
     EXPECT_STREQ(word, c.word) << c.hour;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/entry_kinds.h"
-#include "creatures/creature_record.h"
 #include "core/player_record.h"
+#include "creatures/creature_record.h"
 #include "support/fixture_character.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
@@ -37,20 +37,20 @@ FixtureWorld build() {
   w.cultures.assign(64 * 96, CULTURE_NONE);
   for (int y = 698; y <= 701; ++y)
     for (int x = 1003; x <= 1006; ++x) put(w.terrain, x, y, terrain_water_182);  // a lake east of the centre
-  put(w.terrain, 990, 690, terrain_water_183);                                    // a lone pond
-  put(w.terrain, 1020, 700, terrain_hill);                                    // a hill island in the sea
+  put(w.terrain, 990, 690, terrain_water_183);                                   // a lone pond
+  put(w.terrain, 1020, 700, terrain_hill);                                       // a hill island in the sea
   for (int d : {-1, 1}) {
     put(w.terrain, 1020 + d, 700, terrain_sea_180);
     put(w.terrain, 1020, 700 + d, terrain_sea_180);
   }
-  put(w.terrain, 999, 702, terrain_grove);    // grove
-  put(w.terrain, 1000, 705, terrain_village);  // village
+  put(w.terrain, 999, 702, terrain_grove);       // grove
+  put(w.terrain, 1000, 705, terrain_village);    // village
   put(w.terrain, 1001, 700, terrain_open_mire);  // open mire
   for (int y = 695; y <= 705; ++y)
     for (int x = 995; x <= 1005; ++x) put(w.memory, x, y, w.terrain[y * 3073 + x]);
   w.cultures[(700 >> 5) * 96 + (1000 >> 5)] = 6;  // the koivulais live here
   w.cultures[(705 >> 5) * 96 + (1000 >> 5)] = 6;
-  put_entry(w.entries, 0, 1010, 710, entry_group, 605);     // a world event
+  put_entry(w.entries, 0, 1010, 710, entry_group, 605);  // a world event
   put_entry(w.entries, 1, 1002, 699, entry_group, 605);
   put_entry(w.entries, 2, 1001, 690, entry_group, 612);
   return w;

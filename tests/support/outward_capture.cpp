@@ -85,7 +85,7 @@ void record_pause(int save_first, int x, int y) {
   if (pass_through) wait_for_more(save_first, x, y);
 }
 
-const OutwardOps recording_ops = {record_line,     record_sound, scripted_yes_no, scripted_target,
+const OutwardOps recording_ops = {record_line, record_sound,           scripted_yes_no, scripted_target,
                                   record_view, record_sound_direction, record_pause};
 
 void clear_records() {

@@ -62,8 +62,8 @@ int music_playing() { return music_is_playing; }
 void fade_out_music(int ms) { record("music fade out %d", ms); }
 void free_music(void*) { calls.push_back("free music"); }
 
-const MixerOps ops = {open,   close,  allocate, load_chunk, chunk_volume,  playing,       fade_out,     halt,
-                      volume, position, play,   load_music, fade_in_music, music_playing, fade_out_music, free_music};
+const MixerOps ops = {open,   close,    allocate, load_chunk, chunk_volume,  playing,       fade_out,       halt,
+                      volume, position, play,     load_music, fade_in_music, music_playing, fade_out_music, free_music};
 
 }  // namespace
 

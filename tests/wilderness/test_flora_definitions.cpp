@@ -186,7 +186,7 @@ TEST_F(Flora, EffectWordsGiveTheirRowsBits) {
     int expected;
   };
   const Case cases[] = {
-      {0, "nausea  stimulant", 0x6}, {0, "Nausea", 0}, {0x100, "", 0x100},
+      {0, "nausea  stimulant", 0x6}, {0, "Nausea", 0},           {0x100, "", 0x100},
       {1, "stimulant", 0x5},         {0, "nauseas stimulan", 0}, {0, " nausea ", 0x2},
   };
   for (const Case& c : cases) EXPECT_EQ(herb_effect_bits(c.bits, c.text), c.expected) << c.text;
@@ -196,12 +196,10 @@ TEST_F(Flora, EffectWordsGiveTheirRowsBits) {
   EXPECT_EQ(plant("Herb").boiled_effects, 0x4);
 }
 
-TEST_F(Flora, WithAnEmptyEffectTableWordsGiveNoBits) {
-  EXPECT_EQ(herb_effect_bits(0, "nausea stimulant"), 0);
-}
+TEST_F(Flora, WithAnEmptyEffectTableWordsGiveNoBits) { EXPECT_EQ(herb_effect_bits(0, "nausea stimulant"), 0); }
 
 TEST_F(Flora, SizeWordsWeighTheirGrams) {
-  const std::pair<const char*, float> cases[] = {{"XS", 50}, {"S", 75}, {"M", 150}, {"L", 300},
+  const std::pair<const char*, float> cases[] = {{"XS", 50},  {"S", 75}, {"M", 150},  {"L", 300},
                                                  {"XL", 450}, {"m", 50}, {"XXL", 50}, {"", 50}};
   for (const auto& [word, grams] : cases) EXPECT_FLOAT_EQ(size_word_weight(word), grams / 453) << word;
 }

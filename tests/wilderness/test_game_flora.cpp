@@ -62,17 +62,16 @@ std::vector<std::string> words_of(const std::string& text) {
 std::string value(const char* key) { return get_tag_value(asciidata, key, ""); }
 
 const std::set<std::string> effect_words = {
-    "psychoactive", "nausea",      "stimulant",       "appetizing",        "deadly_poisonous", "poisonous",
-    "gut_irritating", "antiemetic", "analgesic",      "refrigerant",       "diaphoretic",      "astringent",
-    "anti-inflammatory", "vulnerary", "tonic",         "alterative",        "pectoral",         "anti-catarrhall",
-    "sedative",     "depurative",  "anti-microbial",  "antiseptic"};
-const std::set<std::string> culture_words = {"kau", "dri", "kie", "ree", "sar", "isl", "koi", "kui", "owl",
-                                             "sea", "vag", "nje", "for", "woo", "eastern", "western",
-                                             "northern", "all"};
-const std::set<std::string> habitat_words = {"barren",   "dryish",     "dry",       "fresh",      "grove",
-                                             "lake",     "field",      "pond",      "mountain",   "wetland",
-                                             "spruce_mire", "pine_mire", "open_mire", "settlement", "meadow",
-                                             "clearing", "cliff",      "river"};
+    "psychoactive",      "nausea",     "stimulant",      "appetizing",  "deadly_poisonous", "poisonous",
+    "gut_irritating",    "antiemetic", "analgesic",      "refrigerant", "diaphoretic",      "astringent",
+    "anti-inflammatory", "vulnerary",  "tonic",          "alterative",  "pectoral",         "anti-catarrhall",
+    "sedative",          "depurative", "anti-microbial", "antiseptic"};
+const std::set<std::string> culture_words = {"kau", "dri", "kie",     "ree",     "sar",      "isl",
+                                             "koi", "kui", "owl",     "sea",     "vag",      "nje",
+                                             "for", "woo", "eastern", "western", "northern", "all"};
+const std::set<std::string> habitat_words = {
+    "barren",  "dryish",      "dry",       "fresh",     "grove",      "lake",   "field",    "pond",  "mountain",
+    "wetland", "spruce_mire", "pine_mire", "open_mire", "settlement", "meadow", "clearing", "cliff", "river"};
 const char* const symbiosis_properties[] = {"ROCKY", "WATERY_SOIL", "SHALLOW_WATER"};
 
 class GameFlora : public ::testing::Test {
@@ -109,8 +108,7 @@ TEST_F(GameFlora, BlocksParseWithUniqueFittingNamesAndKnownWords) {
       ++terrain_uses[w];
     }
     EXPECT_NE(habitat_bits_from_words(value("TERRAIN").c_str()), 0u);
-    for (const std::string& w : words_of(value("REGION")))
-      EXPECT_TRUE(w == "north" || w == "east" || w == "west") << w;
+    for (const std::string& w : words_of(value("REGION"))) EXPECT_TRUE(w == "north" || w == "east" || w == "west") << w;
     for (const char* key : {"HERB_KNOWN", "HERB_COMMON"})
       for (const std::string& w : words_of(value(key))) EXPECT_TRUE(culture_words.count(w)) << key << " " << w;
     for (const char* key : {"EFFECT_RAW", "EFFECT_BOILED", "REMOVE_BOILED"})
@@ -149,8 +147,8 @@ std::vector<std::string> part_names(const std::string& name, const std::string& 
   std::vector<std::string> parts;
   auto count_of = [](const char* key) { return std::atoi(get_tag_value(asciidata, key, "1")); };
   bool berry_or_pod = header.find("[berry]") != std::string::npos || header.find("[pod]") != std::string::npos;
-  bool crop_itself = berry_or_pod || header.find("[root]") != std::string::npos ||
-                     header.find("[mushroom]") != std::string::npos;
+  bool crop_itself =
+      berry_or_pod || header.find("[root]") != std::string::npos || header.find("[mushroom]") != std::string::npos;
   bool grain = header.find("[grain]") != std::string::npos;
   std::string plant_name = value("NAME");
   if (!value("ROOT_SIZE").empty()) {

@@ -6,9 +6,9 @@
 
 #include "core/game_loop.h"
 #include "core/player_record.h"
-#include "support/map_change_fixture.h"
 #include "screen/messages.h"
 #include "screen/window.h"
+#include "support/map_change_fixture.h"
 #include "world/arrival.h"
 #include "world/layers.h"
 #include "world/map_change.h"
@@ -27,9 +27,9 @@ constexpr const char* LAKE_AHEAD =
 
 struct ArrivalCase {
   const char* what;
-  int code;        // the player's cell
-  int ahead;       // the cell north of him (he faces north); 0 leaves the forest
-  int came_from;   // the cell south of him, where he stepped from; 0 leaves the forest
+  int code;       // the player's cell
+  int ahead;      // the cell north of him (he faces north); 0 leaves the forest
+  int came_from;  // the cell south of him, where he stepped from; 0 leaves the forest
   int mode;
   const char* text;  // nullptr: nothing printed
   const char* stem;

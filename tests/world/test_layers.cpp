@@ -8,9 +8,9 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
-#include "support/fixture_world.h"
 #include "screen/draw.h"
 #include "support/builders.h"
+#include "support/fixture_world.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/map_files.h"
@@ -97,8 +97,8 @@ TEST_F(FixtureLayers, BlocksOfTheLocalBlock) {
   struct Case {
     int coordinate, block;
   };
-  const Case cases[] = {{50, 2},   {71, 2},   {72, -2},  {135, -2}, {136, -1}, {199, -1}, {200, 0},
-                        {263, 0},  {264, 1},  {327, 1},  {328, 2},  {391, 2},  {392, 2},  {1000, 2}};
+  const Case cases[] = {{50, 2},  {71, 2},  {72, -2}, {135, -2}, {136, -1}, {199, -1}, {200, 0},
+                        {263, 0}, {264, 1}, {327, 1}, {328, 2},  {391, 2},  {392, 2},  {1000, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.coordinate);
     EXPECT_EQ(zoom_block_of_x(c.coordinate), c.block);
@@ -220,10 +220,9 @@ TEST_F(FixtureLayers, LandscapeStems) {
     const char* stem;
   };
   const Case cases[] = {
-      {233, 1, "yleis_talvi"}, {233, 7, "neva"},   {91, 12, "maki_talvi"}, {91, 11, "maki"},
-      {16, 2, "metsa_talvi"},  {16, 6, "lehto"},   {250, 1, "ground"},     {250, 7, "ground"},
-      {60, 1, "luola"},        {178, 7, "joki"},   {177, 3, "joki_talvi"}, {182, 7, "jarvi"},
-      {239, 7, "kyla"},        {5, 1, "ground"},
+      {233, 1, "yleis_talvi"}, {233, 7, "neva"},   {91, 12, "maki_talvi"}, {91, 11, "maki"}, {16, 2, "metsa_talvi"},
+      {16, 6, "lehto"},        {250, 1, "ground"}, {250, 7, "ground"},     {60, 1, "luola"}, {178, 7, "joki"},
+      {177, 3, "joki_talvi"},  {182, 7, "jarvi"},  {239, 7, "kyla"},       {5, 1, "ground"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code * 100 + c.month);

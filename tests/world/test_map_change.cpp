@@ -89,9 +89,9 @@ TEST(ZoomIn, BuildsTheNeighboursThenTheCellAndLeavesTheChangeToTheLoop) {
 
 TEST(ZoomIn, OnlyEventsBuildsTheCellsWithAWorldEventEvenTheOwnCell) {
   OnWorldMap world(1000, 700);
-  put(10, entry_group, 1000, 700, 605, 1);   // on the player's own cell
+  put(10, entry_group, 1000, 700, 605, 1);  // on the player's own cell
   put(11, entry_group, 999, 701, 605, 1);
-  crdata[11].Extra = 2;                       // staged from a stored map: no event
+  crdata[11].Extra = 2;  // staged from a stored map: no event
   build_neighbour_maps(1);
   ASSERT_EQ(builds.size(), 2u);
   EXPECT_EQ(built_at(1002, 699), 1);  // the fixture world's event
@@ -247,8 +247,8 @@ TEST(Transport, FollowersHiddenCreaturesAndTransportEntriesGoAlong) {
   put(0, entry_creature, 240, 240, kCreatureReferenceBase + 3, 1);
   put(1, entry_hidden_creature, 232, 232, 1077, 1);
   put(2, entry_travelling, 232, 232, 5, 2);
-  put(3, entry_item, 232, 232, 60, 3);  // stays: the player walks
-  put(4, entry_hidden_creature, 233, 232, 1078, 1);       // not on his square
+  put(3, entry_item, 232, 232, 60, 3);               // stays: the player walks
+  put(4, entry_hidden_creature, 233, 232, 1078, 1);  // not on his square
   followers_prepared = 1;
   creature_swap();
   const CrdataEntry* t = player_record.transport_list;

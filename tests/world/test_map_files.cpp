@@ -13,8 +13,8 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
-#include "support/fixture_world.h"
 #include "support/builders.h"
+#include "support/fixture_world.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/map_files.h"

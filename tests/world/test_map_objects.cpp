@@ -70,26 +70,26 @@ class MapObjects : public ViewRender {
 
 TEST_F(MapObjects, EveryKindDrawsItsPicture) {
   // Things on open ground north of the player, two cells apart.
-  add(PX - 10, PY - 8, 1, unique(1, 124));        // an item: broad axe glyph
-  add(PX - 8, PY - 8, 6, unique(2, 148));         // bread
-  add(PX - 6, PY - 8, 7, unique(3, 121), 5);      // fish: one copy only
+  add(PX - 10, PY - 8, 1, unique(1, 124));    // an item: broad axe glyph
+  add(PX - 8, PY - 8, 6, unique(2, 148));     // bread
+  add(PX - 6, PY - 8, 7, unique(3, 121), 5);  // fish: one copy only
   harness::creature(3, 3).sprite_tile = 1035, creature_table[3].facing = 2;
-  add(PX - 4, PY - 8, 4, 1003);                   // a wolf
+  add(PX - 4, PY - 8, 4, 1003);  // a wolf
   harness::creature(4, 10).sprite_tile = 1051;
-  add(PX + 2, PY - 8, 52, 1004);                  // an elk's carcass
-  add(PX + 6, PY - 8, 8, 0, 100);                 // a fire
-  add(PX + 8, PY - 8, 27, 396);                   // a small trap, not yet set
-  add(PX + 10, PY - 8, 28, unique(4, 35));        // a net
-  add(PX - 10, PY - 4, 94, 0);                    // an ice hole
-  add(PX - 8, PY - 4, 98, 0);                     // burnt ground
-  add(PX - 6, PY - 4, 99, 0);                     // blood
-  add(PX - 4, PY - 4, 9, unique(5, 42, 11));      // a plant patch, growing
-  add(PX - 2, PY - 4, 27, 392);                   // a big deadfall, set
+  add(PX + 2, PY - 8, 52, 1004);              // an elk's carcass
+  add(PX + 6, PY - 8, 8, 0, 100);             // a fire
+  add(PX + 8, PY - 8, 27, 396);               // a small trap, not yet set
+  add(PX + 10, PY - 8, 28, unique(4, 35));    // a net
+  add(PX - 10, PY - 4, 94, 0);                // an ice hole
+  add(PX - 8, PY - 4, 98, 0);                 // burnt ground
+  add(PX - 6, PY - 4, 99, 0);                 // blood
+  add(PX - 4, PY - 4, 9, unique(5, 42, 11));  // a plant patch, growing
+  add(PX - 2, PY - 4, 27, 392);               // a big deadfall, set
   // Templates are not built yet: the kind's picture comes from the current creature copy.
   creature_templates[605].sprite_tile = 1049;
   creature_templates[605].Paino = 200.0f;
-  add(PX + 4, PY - 4, entry_group, 605);                   // a world event: a bear
-  add(PX + 8, PY - 4, entry_building_site, 13);                   // a building site of a spruce
+  add(PX + 4, PY - 4, entry_group, 605);         // a world event: a bear
+  add(PX + 8, PY - 4, entry_building_site, 13);  // a building site of a spruce
   update_view();
 
   EXPECT_TRUE(middle_sprite_on(bigsprite_sheet, 124, 1, col(PX - 10), row(PY - 8), false, 25));

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-
 #include "core/player_record.h"
 #include "core/save_versions.h"
 #include "support/fixture_character.h"

@@ -31,7 +31,8 @@ class Shelter : public testing::Test {
     int x2 = X0 + w + 1, y2 = Y0 + h + 1;
     for (int x = X0; x <= x2; ++x) set_terrain(x, Y0, terrain_northern_wall), set_terrain(x, y2, terrain_southern_wall);
     for (int y = Y0; y <= y2; ++y) set_terrain(X0, y, terrain_western_wall), set_terrain(x2, y, terrain_eastern_wall);
-    set_terrain(X0, Y0, terrain_north_west_corner), set_terrain(x2, Y0, terrain_north_east_corner), set_terrain(X0, y2, terrain_south_west_corner), set_terrain(x2, y2, terrain_south_east_corner);
+    set_terrain(X0, Y0, terrain_north_west_corner), set_terrain(x2, Y0, terrain_north_east_corner),
+        set_terrain(X0, y2, terrain_south_west_corner), set_terrain(x2, y2, terrain_south_east_corner);
     for (int y = Y0 + 1; y < y2; ++y)
       for (int x = X0 + 1; x < x2; ++x) set_terrain(x, y, terrain_inside_of_a_building);
     if (fireplace) {
@@ -93,8 +94,10 @@ TEST_F(Shelter, StandingInTheDoorwayStopsTheFillAtOnce) {
 }
 
 TEST_F(Shelter, KotaWallsNeverEnclose) {
-  for (int x = X0; x <= X0 + 4; ++x) set_terrain(x, Y0, terrain_kota_western_wall), set_terrain(x, Y0 + 4, terrain_kota_south_west_corner);
-  for (int y = Y0; y <= Y0 + 4; ++y) set_terrain(X0, y, terrain_kota_north_west_corner), set_terrain(X0 + 4, y, terrain_kota_northern_wall);
+  for (int x = X0; x <= X0 + 4; ++x)
+    set_terrain(x, Y0, terrain_kota_western_wall), set_terrain(x, Y0 + 4, terrain_kota_south_west_corner);
+  for (int y = Y0; y <= Y0 + 4; ++y)
+    set_terrain(X0, y, terrain_kota_north_west_corner), set_terrain(X0 + 4, y, terrain_kota_northern_wall);
   EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 0);
 }
 

@@ -107,7 +107,8 @@ const ExpectedRow EXPECTED[] = {
     {247, "Water", 180, 40, 0, 1, 0, 1, "lake"},
     {250, "Ground", 2, 61, 0, 1, 0, 0, "settlement meadow clearing"},
     {251, "Field", 2, 80, 250, 0, 0, 0, "settlement field"},
-    {254, "Door", 2060, 71, 250, 0, 1, 0, ""},};
+    {254, "Door", 2060, 71, 250, 0, 1, 0, ""},
+};
 
 class TerrainTable : public ::testing::Test {
  protected:
@@ -232,7 +233,9 @@ TEST(TerrainSeasons, FreezingWatersLieStillFromNovemberToApril) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.month);
     build_terrain_table(c.month);
-    for (int code : {terrain_river, terrain_sea_181, terrain_water_182, terrain_water_183, terrain_water_244, terrain_water_247}) EXPECT_EQ(terrain_table[code].surface_style, c.style);
+    for (int code :
+         {terrain_river, terrain_sea_181, terrain_water_182, terrain_water_183, terrain_water_244, terrain_water_247})
+      EXPECT_EQ(terrain_table[code].surface_style, c.style);
     EXPECT_EQ(terrain_table[177].surface_style, 1);  // rapids never freeze
     EXPECT_EQ(terrain_table[180].surface_style, 1);  // nor the open sea
   }
@@ -262,16 +265,11 @@ TEST(TerrainSeasons, TintOpacitiesFollowTheDay) {
     int second_alpha;
   };
   const Case cases[] = {
-      {TINT_GROUND, 1, 30, true, 248, true, 66},
-      {TINT_GROUND, 6, 30, true, 2, true, 15},
-      {TINT_GROUND, 6, 1, true, 31, true, 0},
-      {TINT_GROUND, 7, 5, true, 30, true, 2},
-      {TINT_GROUND, 5, 10, true, 22, false, 0},
-      {TINT_WATER, 5, 10, false, 0, false, 0},
-      {TINT_WATER, 10, 10, true, 40, true, 20},
-      {TINT_WATER, 12, 3, true, 128, true, 167},
-      {TINT_COVER, 10, 10, false, 0, false, 0},
-      {TINT_COVER, 11, 10, true, 40, true, 20},
+      {TINT_GROUND, 1, 30, true, 248, true, 66}, {TINT_GROUND, 6, 30, true, 2, true, 15},
+      {TINT_GROUND, 6, 1, true, 31, true, 0},    {TINT_GROUND, 7, 5, true, 30, true, 2},
+      {TINT_GROUND, 5, 10, true, 22, false, 0},  {TINT_WATER, 5, 10, false, 0, false, 0},
+      {TINT_WATER, 10, 10, true, 40, true, 20},  {TINT_WATER, 12, 3, true, 128, true, 167},
+      {TINT_COVER, 10, 10, false, 0, false, 0},  {TINT_COVER, 11, 10, true, 40, true, 20},
       {TINT_COVER, 3, 30, true, 36, true, 104},
   };
   for (const Case& c : cases) {
@@ -287,7 +285,7 @@ TEST(TerrainSeasons, TintOpacitiesFollowTheDay) {
     }
   }
   TileTint june = season_tint(TINT_GROUND, 6, 1);
-  EXPECT_EQ(june.first.b, 84);   // yellow
+  EXPECT_EQ(june.first.b, 84);    // yellow
   EXPECT_EQ(june.second.r, 168);  // red
 }
 

@@ -70,7 +70,8 @@ TEST_F(ViewRender, TreesComeForwardInFrontOfThingsNorthOfThem) {
   const int x0 = 18 * (col(PX) - 1), y0 = 20 * (row(PY - 4) - 1);
   int tree_pixels = 0;
   for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 18; ++x) tree_pixels += rgb(map_view_surface, x0 + x, y0 + y) != rgb(tile_sheet, 19 + x, 61 * 60 + 21 + y);
+    for (int x = 0; x < 18; ++x)
+      tree_pixels += rgb(map_view_surface, x0 + x, y0 + y) != rgb(tile_sheet, 19 + x, 61 * 60 + 21 + y);
   EXPECT_GT(tree_pixels, 0) << "the spruce rises into the cell north of it";
 }
 

@@ -24,27 +24,27 @@ class Showcase : public ViewRender {
   }
   void local_scene() {
     seed_random(7);
-    fill(188, 189, 197, 195, terrain_coniferous_forest, 85);   // spruce forest to the north-west
-    fill(198, 189, 204, 192, terrain_spruce_mire, 80);  // spruce mire
-    fill(205, 189, 212, 192, terrain_open_mire, 90);  // open mire
-    fill(203, 193, 209, 197, terrain_water_182);      // a pond
-    fill(188, 196, 193, 198, terrain_field);      // a field
-    fill(194, 196, 197, 198, terrain_thicket, 60);  // thicket
-    fill(188, 203, 195, 211, terrain_grove, 70);   // grove south-west
-    for (int x = 188; x <= 199; ++x) put(x, 200, 42);  // fence
+    fill(188, 189, 197, 195, terrain_coniferous_forest, 85);  // spruce forest to the north-west
+    fill(198, 189, 204, 192, terrain_spruce_mire, 80);        // spruce mire
+    fill(205, 189, 212, 192, terrain_open_mire, 90);          // open mire
+    fill(203, 193, 209, 197, terrain_water_182);              // a pond
+    fill(188, 196, 193, 198, terrain_field);                  // a field
+    fill(194, 196, 197, 198, terrain_thicket, 60);            // thicket
+    fill(188, 203, 195, 211, terrain_grove, 70);              // grove south-west
+    for (int x = 188; x <= 199; ++x) put(x, 200, 42);         // fence
     house(203, 201, 209, 206);
-    fill(211, 193, 212, 211, terrain_river);      // a river
+    fill(211, 193, 212, 211, terrain_river);  // a river
     put(200, 196, 13), put(198, 203, 18), put(201, 208, 10), put(197, 205, 8);
     for (int y = 208; y <= 211; ++y)
       for (int x = 198; x <= 209; ++x) world_layers.height_layer[idx(x, y)] = static_cast<uint8_t>(16 + (y - 208) * 3);
-    thing(199, 198, entry_fire, 0, 100);                     // a camp fire
-    thing(192, 206, entry_creature, beast(1, 1051, 4));          // an elk in the grove
-    thing(205, 198, entry_creature, beast(2, 1035, 6));          // a wolf by the pond
-    thing(207, 209, entry_creature, beast(3, 1056, 0));          // a hare
-    thing(196, 201, entry_creature, beast(4, 1049, 0));          // a bear at the fence
-    thing(201, 199, entry_item, item(1, 124));               // an axe
-    thing(202, 201, entry_item, item(2, 92), 4);             // firewood
-    thing(200, 202, entry_blood, 0);                         // blood
+    thing(199, 198, entry_fire, 0, 100);                 // a camp fire
+    thing(192, 206, entry_creature, beast(1, 1051, 4));  // an elk in the grove
+    thing(205, 198, entry_creature, beast(2, 1035, 6));  // a wolf by the pond
+    thing(207, 209, entry_creature, beast(3, 1056, 0));  // a hare
+    thing(196, 201, entry_creature, beast(4, 1049, 0));  // a bear at the fence
+    thing(201, 199, entry_item, item(1, 124));           // an axe
+    thing(202, 201, entry_item, item(2, 92), 4);         // firewood
+    thing(200, 202, entry_blood, 0);                     // blood
   }
   int item(int row, int symbol) {
     ObjectRecord r{};

@@ -88,8 +88,8 @@ TEST_F(Vision, RadiusIsExactForEveryBaseSeasonAndHour) {
         base_sight_radius = static_cast<uint8_t>(base);
         player_record.month = static_cast<uint8_t>(s.month);
         update_view_distance(hour);
-        EXPECT_EQ(current_sight_radius, radius < 1 ? 1 : radius) << "base " << base << ", month " << s.month
-                                                                 << ", " << hour << ":00";
+        EXPECT_EQ(current_sight_radius, radius < 1 ? 1 : radius)
+            << "base " << base << ", month " << s.month << ", " << hour << ":00";
       }
     }
   }
@@ -204,8 +204,8 @@ TEST_F(Vision, HigherGroundHidesTheValleyButNotTheWater) {
 TEST_F(Vision, LightsShowCellsBeyondTheRaysAndInCaves) {
   read_ray_lengths(4);
   harness::place_entry(0, 8, PX, PY - 10);
-  put(PX + 2, PY - 2, 96);   // cave floor, unlit
-  put(PX - 3, PY - 3, 96);   // cave floor by a fireplace
+  put(PX + 2, PY - 2, 96);  // cave floor, unlit
+  put(PX - 3, PY - 3, 96);  // cave floor by a fireplace
   put(PX - 4, PY - 3, 4);
   compute_field_of_vision();
   EXPECT_TRUE(lights_active);

@@ -17,28 +17,21 @@
 
 namespace {
 
-
-
 TEST(Weather, TemperatureStepsKeepToTheSeasonsBand) {
   struct Case {
     float t;
     int season, d;
     float expected;
   } cases[] = {
-      {24, season_summer, 2, 23},    // leaving the band at the top lands below it
-      {20, season_summer, -1, 19},
-      {31, season_summer, 1, 16},    // far above: steps from 15
-      {3, season_summer, 2, 17},     // below 5 first becomes 15
-      {-12, season_spring, 2, 7},    // first hour of spring: 5 + d
-      {-12, season_spring, -1, 5},   // ... at least 5
-      {26, season_spring, 2, 12},
-      {19, season_spring, 2, 18},
-      {18, season_autumn, 1, 14},
-      {-3, season_autumn, 1, 2},
-      {10, season_autumn, -2, 8},
-      {10, season_winter, -1, -16},  // the first season_winter hour drops from -15
-      {-30, season_winter, -2, -30},
-      {-1, season_winter, 2, 0},
+      {24, season_summer, 2, 23},                                      // leaving the band at the top lands below it
+      {20, season_summer, -1, 19},        {31, season_summer, 1, 16},  // far above: steps from 15
+      {3, season_summer, 2, 17},                                       // below 5 first becomes 15
+      {-12, season_spring, 2, 7},                                      // first hour of spring: 5 + d
+      {-12, season_spring, -1, 5},                                     // ... at least 5
+      {26, season_spring, 2, 12},         {19, season_spring, 2, 18},
+      {18, season_autumn, 1, 14},         {-3, season_autumn, 1, 2},
+      {10, season_autumn, -2, 8},         {10, season_winter, -1, -16},  // the first season_winter hour drops from -15
+      {-30, season_winter, -2, -30},      {-1, season_winter, 2, 0},
       {-12.5f, season_winter, 1, -11.5f},
   };
   for (const Case& c : cases)
@@ -143,10 +136,14 @@ TEST(WeatherNews, TellsTheChangeAsRainOrSnow) {
     int from, to, snow;
     const char* text;
   } cases[] = {
-      {0, 1, 0, ":It starts to rain."},        {0, 1, 1, ":It starts to snow."},
-      {1, 3, 0, ":It starts to rain harder."}, {2, 3, 1, ":It starts to snow harder."},
-      {3, 1, 0, ":The rain eases a bit."},     {2, 1, 1, ":The snowing eases a bit."},
-      {1, 0, 0, ":The rain ends."},            {3, 0, 1, ":The snowing stops."},
+      {0, 1, 0, ":It starts to rain."},
+      {0, 1, 1, ":It starts to snow."},
+      {1, 3, 0, ":It starts to rain harder."},
+      {2, 3, 1, ":It starts to snow harder."},
+      {3, 1, 0, ":The rain eases a bit."},
+      {2, 1, 1, ":The snowing eases a bit."},
+      {1, 0, 0, ":The rain ends."},
+      {3, 0, 1, ":The snowing stops."},
   };
   for (const Case& c : cases) EXPECT_STREQ(precipitation_news(c.from, c.to, c.snow), c.text);
 }
@@ -166,14 +163,10 @@ TEST_F(WeatherTest, AmbientLoopFollowsCoverRainHourAndRoof) {
     const char* loop;
     int volume;
   } cases[] = {
-      {50, 0, 23, 5, false, "ambience", 20},
-      {50, 0, 23, 5, true, "ambience", 10},
-      {50, 0, 12, 5, false, "ambience", 25},
-      {35, 0, 5, 5, false, "wind", 20},
-      {65, 0, 6, 5, false, "wind", 25},
-      {95, 0, 14, 5, true, "wind", 12},
-      {105, 1, 12, 3, false, "rain", 100},
-      {105, 1, 12, 3, true, "rain", 50},
+      {50, 0, 23, 5, false, "ambience", 20},   {50, 0, 23, 5, true, "ambience", 10},
+      {50, 0, 12, 5, false, "ambience", 25},   {35, 0, 5, 5, false, "wind", 20},
+      {65, 0, 6, 5, false, "wind", 25},        {95, 0, 14, 5, true, "wind", 12},
+      {105, 1, 12, 3, false, "rain", 100},     {105, 1, 12, 3, true, "rain", 50},
       {105, 1, 12, -2, false, "ambience", 25},  // snow falls quietly
   };
   map_mode = MAP_MODE_LOCAL;

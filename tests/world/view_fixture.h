@@ -113,4 +113,3 @@ class ViewRender : public ::testing::Test {
   harness::FreshGame game_;
   harness::HeadlessScreen screen_;
 };
-

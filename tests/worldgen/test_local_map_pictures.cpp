@@ -58,8 +58,10 @@ class LocalMapPictures : public ::testing::Test {
           for (int x = 0; x < cell_w; ++x) {
             uint32_t p = sheet_pixel(terrain_table[code].tile, x, y);
             if (p == 0xFF00FF) p = sheet_pixel(terrain_table[floor].tile, x, y);
-            uint32_t r = ((p >> 16) & 255) * shade / 100, g = ((p >> 8) & 255) * shade / 100, b = (p & 255) * shade / 100;
-            pixels[(cy * cell_h + y) * pitch + cx * cell_w + x] = (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+            uint32_t r = ((p >> 16) & 255) * shade / 100, g = ((p >> 8) & 255) * shade / 100,
+                     b = (p & 255) * shade / 100;
+            pixels[(cy * cell_h + y) * pitch + cx * cell_w + x] =
+                (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
           }
         }
       }

@@ -80,7 +80,7 @@ int count_code(const Terrain& t, int code) {
 // --- Elevation -------------------------------------------------------------------
 
 TEST(LocalElevation, BandsOfHeights) {
-  const int cases[][2] = {{0, 1}, {3, 1}, {4, 2}, {47, 11}, {170, 28}, {171, 29}, {191, 32},
+  const int cases[][2] = {{0, 1},    {3, 1},    {4, 2},    {47, 11},  {170, 28}, {171, 29}, {191, 32},
                           {221, 36}, {222, 37}, {223, 38}, {229, 39}, {249, 42}, {255, 43}};
   for (const auto& c : cases) EXPECT_EQ(band_of_height(c[0]), c[1]) << c[0];
 }
@@ -254,9 +254,9 @@ TEST_F(LocalMaps, EntriesStackOrTakeTheFirstFreeRow) {
 
 TEST_F(LocalMaps, ScatteredFeaturesNeverLandOnTheBorder) {
   void (*const generators[])() = {make_heathland, make_thicket, make_spruce_mire, make_lichen_pine_forest,
-                                  make_pine_mire, fill_conifer,  fill_grove,       make_field};
-  const std::set<int> features = {terrain_pine, terrain_young_pine, terrain_spruce, terrain_young_spruce,
-                                  terrain_birch, terrain_alder, terrain_rowan, terrain_bushes};
+                                  make_pine_mire, fill_conifer, fill_grove,       make_field};
+  const std::set<int> features = {terrain_pine,  terrain_young_pine, terrain_spruce, terrain_young_spruce,
+                                  terrain_birch, terrain_alder,      terrain_rowan,  terrain_bushes};
   make_test_plant(3);
   for (auto make : generators) {
     for (int seed = 1; seed <= 10; ++seed) {
@@ -410,10 +410,12 @@ TEST_F(LocalMaps, PlantsGrowOnlyInTheirRegions) {
     bool grows;
   };
   const Case cases[] = {
-      {"", 10, 10, true},          {"north", 500, 899, true},  {"north", 500, 900, false},
-      {"east", 1001, 851, true},   {"east", 1000, 851, false}, {"east", 1500, 850, false},
-      {"west", 1199, 851, true},   {"west", 1200, 851, false}, {"south", 1000, 2047, false},
-      {"south north", 100, 100, true}, {"East", 1500, 1500, true},
+      {"", 10, 10, true},           {"north", 500, 899, true},
+      {"north", 500, 900, false},   {"east", 1001, 851, true},
+      {"east", 1000, 851, false},   {"east", 1500, 850, false},
+      {"west", 1199, 851, true},    {"west", 1200, 851, false},
+      {"south", 1000, 2047, false}, {"south north", 100, 100, true},
+      {"East", 1500, 1500, true},
   };
   for (const Case& c : cases) {
     std::strcpy(p.region, c.region);

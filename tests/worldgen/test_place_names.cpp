@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 #include "support/harness.h"
 #include "world/layers.h"
@@ -38,8 +38,10 @@ TEST(PlaceNames, PartsJoinIntoBothWordings) {
     int first, second, form;
     const char* name;
   } cases[] = {
-      {2, 3, 1, "Pike lake"},   {2, 8, 1, "Pike shore"},  {20, 3, 1, "Iron lake"}, {20, 8, 1, "Ironshore"},
-      {10, 8, 1, "Sestashore"}, {10, 0, 1, "Sesta sea"},  {0, 0, 0, "Avomeri"},    {0, 0, 1, "Open sea"},
+      {2, 3, 1, "Pike lake"},     {2, 8, 1, "Pike shore"},
+      {20, 3, 1, "Iron lake"},    {20, 8, 1, "Ironshore"},
+      {10, 8, 1, "Sestashore"},   {10, 0, 1, "Sesta sea"},
+      {0, 0, 0, "Avomeri"},       {0, 0, 1, "Open sea"},
       {2, 3, 0, "Haukij\xE4rvi"}, {36, 83, 0, "K\xE4\xE4nt\xF6vuoret"},
   };
   for (const auto& c : cases) {

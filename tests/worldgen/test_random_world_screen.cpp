@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "core/platform.h"
@@ -35,8 +35,7 @@ void on_idle() {
   ScreenScript& s = *script;
   const std::size_t given = s.states.size();
   s.states.push_back(preview_state);
-  if (s.shots.count(given))
-    harness::save_screen_bmp(shot_path(s.shot_stem + "_" + std::to_string(given) + ".bmp"));
+  if (s.shots.count(given)) harness::save_screen_bmp(shot_path(s.shot_stem + "_" + std::to_string(given) + ".bmp"));
   if (given >= s.keys.size()) {
     ADD_FAILURE() << "the screen waits for a key after the script";
     std::_Exit(EXIT_FAILURE);
@@ -93,7 +92,7 @@ TEST(RandomWorldScreen, ZoomsClampsTogglesAndEntersWritingTheWorldFiles) {
       {7, 4, 0, 0, preview_terrain, 1},      // C: terrain again
       {8, 2, 768, 512, preview_terrain, 1},  // '+' keeps the centre
       {9, 1, 1152, 768, preview_terrain, 1},
-      {10, 1, 1152, 768, preview_terrain, 1},  // '+' at zoom 1 changes nothing
+      {10, 1, 1152, 768, preview_terrain, 1},   // '+' at zoom 1 changes nothing
       {70, 1, 2304, 1536, preview_terrain, 1},  // the largest view at zoom 1
       {71, 1, 2304, 1536, preview_terrain, 1},
       {72, 4, 0, 0, preview_terrain, 1},  // R: zoom 4 again, the view held inside the world
@@ -137,9 +136,7 @@ TEST(RandomWorldScreen, StartMarkerWidthFollowsTheZoom) {
   WorldgenScreen screen;
   generation_state.start_x = 1536;
   generation_state.start_y = 1024;
-  const struct {
-    int zoom, view_x, view_y, width;
-  } cases[] = {{4, 0, 0, 12}, {2, 768, 512, 25}, {1, 1152, 768, 50}};
+  const struct { int zoom, view_x, view_y, width; } cases[] = {{4, 0, 0, 12}, {2, 768, 512, 25}, {1, 1152, 768, 50}};
   for (const auto& c : cases) {
     fill_rect(0, 0, screen_width - 1, screen_height - 1, 0);
     draw_start_marker(c.view_x, c.view_y, c.zoom);

@@ -76,7 +76,8 @@ TEST_F(GameClock, YearRollsOverAtTheEndOfMonthTwelve) {
   add_minutes(1, spend_nothing);
   normalize_clock();
   expect_time(1, 1, 17, 0, 0);
-  EXPECT_EQ(clock_fakes::calls_starting("course_task_event"), (Calls{"course_task_event " + std::to_string(course_month_passed)}));
+  EXPECT_EQ(clock_fakes::calls_starting("course_task_event"),
+            (Calls{"course_task_event " + std::to_string(course_month_passed)}));
   EXPECT_EQ(upkeeps(), 1);
 }
 
@@ -249,10 +250,10 @@ TEST_F(GameClock, TheMinuteByteNeverWraps) {
     int to_day, to_hour, to_minute;
   };
   const Case cases[] = {
-      {5, 10, 0, 195, 5, 13, 15},    // fits the byte: carried by the normalisation
-      {5, 10, 30, 600, 5, 20, 30},   // ten hours
-      {5, 10, 0, 3000, 7, 12, 0},    // two days and two hours
-      {5, 10, 59, 197, 5, 14, 16},   // the byte would pass 255
+      {5, 10, 0, 195, 5, 13, 15},   // fits the byte: carried by the normalisation
+      {5, 10, 30, 600, 5, 20, 30},  // ten hours
+      {5, 10, 0, 3000, 7, 12, 0},   // two days and two hours
+      {5, 10, 59, 197, 5, 14, 16},  // the byte would pass 255
   };
   for (const Case& c : cases) {
     SetUp();

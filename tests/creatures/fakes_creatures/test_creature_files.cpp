@@ -103,7 +103,8 @@ TEST_F(CreatureFile, ReferencesPastTheFileEndGoAndATornTailIsCut) {
   std::vector<uint8_t> bytes = harness::file_bytes(harness::creature_file_name());
   bytes.resize(bytes.size() + 500, 0x55);  // half a slot written when the program stopped
   harness::write_file(harness::creature_file_name(), std::string(bytes.begin(), bytes.end()));
-  harness::only_entries({harness::entry(entry_creature, 210, 210, 1009), harness::entry(entry_carcass, 211, 210, 1060)});
+  harness::only_entries(
+      {harness::entry(entry_creature, 210, 210, 1009), harness::entry(entry_carcass, 211, 210, 1060)});
   creature_mess();
   EXPECT_EQ(file_size(), 60 * slot_bytes) << "cut to whole slots";
   EXPECT_TRUE(harness::shown("torn end of the creature file"));
@@ -163,7 +164,8 @@ TEST_F(CreatureFile, LoadingNeverPassesTheLiveTable) {
   EXPECT_EQ(load_creature(1001), 0);
   EXPECT_EQ(std::memcmp(&last, &creature_table[live_creature_rows - 1], sizeof last), 0);
   // A map of more creatures than live rows keeps the rows it fills.
-  for (int row = 0; row < live_creature_rows + 1; ++row) harness::place_entry(row, entry_creature, 80 + row % 300, 90, 1000);
+  for (int row = 0; row < live_creature_rows + 1; ++row)
+    harness::place_entry(row, entry_creature, 80 + row % 300, 90, 1000);
   creature_mess();
   EXPECT_EQ(crdata[live_creature_rows - 1].DATA, 1000 + live_creature_rows - 1);
   EXPECT_EQ(crdata[live_creature_rows].TYPE, entry_deleted);

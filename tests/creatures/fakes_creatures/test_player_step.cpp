@@ -46,14 +46,10 @@ TEST_F(PlayerStep, AStepTakesTheTimeOfItsTerrain) {
     int seconds;
   };
   const Case cases[] = {
-      {false, terrain_ground, movement_walking, 2},
-      {false, terrain_unnamed_249, movement_walking, 2},
-      {false, terrain_hill, movement_walking, 8},
-      {false, terrain_water_182, movement_swimming, 18},
-      {true, terrain_ground, movement_walking, 2 * 60},
-      {true, terrain_coniferous_forest, movement_walking, 2 * 60},
-      {true, terrain_hill, movement_walking, 6 * 60},
-      {true, terrain_mountain, movement_walking, 6 * 60},
+      {false, terrain_ground, movement_walking, 2},        {false, terrain_unnamed_249, movement_walking, 2},
+      {false, terrain_hill, movement_walking, 8},          {false, terrain_water_182, movement_swimming, 18},
+      {true, terrain_ground, movement_walking, 2 * 60},    {true, terrain_coniferous_forest, movement_walking, 2 * 60},
+      {true, terrain_hill, movement_walking, 6 * 60},      {true, terrain_mountain, movement_walking, 6 * 60},
       {true, terrain_pine_mire, movement_walking, 6 * 60},
   };
   for (const Case& c : cases) {

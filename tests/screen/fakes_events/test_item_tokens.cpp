@@ -33,17 +33,10 @@ TEST(ItemTokens, CountAndFlagsFollowTheTokenWords) {
     const char* token;
     const char* value;
   } cases[] = {
-      {"item", "count(12,1,4)"},
-      {"item_full", "count(12,1,0)"},
-      {"verbose_item", "count(12,1,0)"},
-      {"items", "count(12,3,5)"},
-      {"items_nonum", "count(12,2,4)"},
-      {"item_container", "count(12,1,36)"},
-      {"item(s)", "count(12,3,5)"},
-      {"raw_items", "raw(12,3,5)"},
-      {"item_def", "the count(12,1,4)"},
-      {"item_ind", "a count(12,1,4)"},
-      {"items_ind", "count(12,3,5)"},  // an article only for a single thing
+      {"item", "count(12,1,4)"},       {"item_full", "count(12,1,0)"},   {"verbose_item", "count(12,1,0)"},
+      {"items", "count(12,3,5)"},      {"items_nonum", "count(12,2,4)"}, {"item_container", "count(12,1,36)"},
+      {"item(s)", "count(12,3,5)"},    {"raw_items", "raw(12,3,5)"},     {"item_def", "the count(12,1,4)"},
+      {"item_ind", "a count(12,1,4)"}, {"items_ind", "count(12,3,5)"},  // an article only for a single thing
   };
   for (const auto& c : cases) EXPECT_STREQ(token_value(c.token), c.value) << c.token;
   message_context.item = -1;

@@ -6,11 +6,11 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "fakes.h"
-#include "world/layers.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "screen/templates.h"
 #include "support/harness.h"
+#include "world/layers.h"
 
 namespace {
 
