@@ -2,6 +2,7 @@
 // centres, each culture with its own village pattern, and roads between the
 // villages of a culture where the land allows.
 #include <cstdlib>
+#include <span>
 
 #include "world/culture_codes.h"
 #include "world/layers.h"
@@ -72,95 +73,50 @@ int s(int a, int b) {
   return -(roll(a) + b);
 }
 
-void surroundings_5(int row, int column) {
-  for (int dy = -2; dy <= 2; ++dy)
-    for (int dx = -2; dx <= 2; ++dx) {
+// What a die thrown for each cell around a settlement makes of it; a throw
+// not listed leaves the cell as it is.
+struct ThrowOutcome {
+  int thrown;
+  int code;
+};
+using Outcomes = std::span<const ThrowOutcome>;
+
+constexpr ThrowOutcome surroundings_5_outcomes[] = {
+    {1, terrain_field},  {6, terrain_field},   {7, terrain_field},  {2, terrain_ground},
+    {8, terrain_ground}, {3, terrain_pasture}, {4, terrain_bushes},
+};
+constexpr ThrowOutcome cluster_7_outcomes[] = {
+    {1, terrain_field},   {9, terrain_field},    {2, terrain_ground}, {10, terrain_ground},
+    {3, terrain_pasture}, {13, terrain_pasture}, {4, terrain_bushes}, {6, terrain_bushes},
+    {7, terrain_grove},   {8, terrain_grove},    {11, terrain_grove}, {12, terrain_grove},
+};
+constexpr ThrowOutcome islet_3_outcomes[] = {
+    {1, terrain_field},  {9, terrain_field}, {2, terrain_ground}, {3, terrain_pasture},
+    {4, terrain_bushes}, {7, terrain_cliff}, {8, terrain_grove},
+};
+
+// One throw of a `sides`-sided die for every cell within `radius` of the
+// centre, row by row, the centre left out.
+void settle_around(int row, int column, int radius, int sides, const Outcomes& outcomes) {
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) {
       if (!dx && !dy) continue;
-      switch (roll(12)) {
-        case 1:
-        case 6:
-        case 7:
-          settle_cell(row + dy, column + dx, terrain_field);
-          break;
-        case 2:
-        case 8:
-          settle_cell(row + dy, column + dx, terrain_ground);
-          break;
-        case 3:
-          settle_cell(row + dy, column + dx, terrain_pasture);
-          break;
-        case 4:
-          settle_cell(row + dy, column + dx, terrain_bushes);
-          break;
-        default:
-          break;
-      }
+      const int thrown = roll(sides);
+      for (const ThrowOutcome& o : outcomes)
+        if (o.thrown == thrown) settle_cell(row + dy, column + dx, o.code);
     }
 }
 
+void surroundings_5(int row, int column) { settle_around(row, column, 2, 12, surroundings_5_outcomes); }
+
 void cluster_7(int row, int column) {
   settle_cell(row, column, roll(100) > 65 ? terrain_settlement_211 : terrain_village);
-  for (int dy = -3; dy <= 3; ++dy)
-    for (int dx = -3; dx <= 3; ++dx) {
-      if (!dx && !dy) continue;
-      switch (roll(16)) {
-        case 1:
-        case 9:
-          settle_cell(row + dy, column + dx, terrain_field);
-          break;
-        case 2:
-        case 10:
-          settle_cell(row + dy, column + dx, terrain_ground);
-          break;
-        case 3:
-        case 13:
-          settle_cell(row + dy, column + dx, terrain_pasture);
-          break;
-        case 4:
-        case 6:
-          settle_cell(row + dy, column + dx, terrain_bushes);
-          break;
-        case 7:
-        case 8:
-        case 11:
-        case 12:
-          settle_cell(row + dy, column + dx, terrain_grove);
-          break;
-        default:
-          break;
-      }
-    }
+  settle_around(row, column, 3, 16, cluster_7_outcomes);
 }
 
 void islet_3(int row, int column) {
   settle_cell(row, column, roll(100) >= 80 ? terrain_settlement_211 : terrain_village);
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      if (!dx && !dy) continue;
-      switch (roll(10)) {
-        case 1:
-        case 9:
-          settle_cell(row + dy, column + dx, terrain_field);
-          break;
-        case 2:
-          settle_cell(row + dy, column + dx, terrain_ground);
-          break;
-        case 3:
-          settle_cell(row + dy, column + dx, terrain_pasture);
-          break;
-        case 4:
-          settle_cell(row + dy, column + dx, terrain_bushes);
-          break;
-        case 7:
-          settle_cell(row + dy, column + dx, terrain_cliff);
-          break;
-        case 8:
-          settle_cell(row + dy, column + dx, terrain_grove);
-          break;
-        default:
-          break;
-      }
-    }
+  settle_around(row, column, 1, 10, islet_3_outcomes);
 }
 
 void village_with_surroundings(int row, int column, int code) {
