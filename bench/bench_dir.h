@@ -13,6 +13,7 @@
 #include "core/game_loop.h"
 #include "core/map_entry.h"
 #include "core/player_record.h"
+#include "creatures/creature_file.h"
 #include "world/map_change.h"
 #include "world/terrain.h"
 
@@ -27,6 +28,8 @@ struct BenchDir {
     player_record.month = 6;
     build_terrain_table(6);
     if (!copy_file(TARNVELD_GAME_DIR "/linedist.arr", "linedist.arr")) std::abort();
+    // Saving a map saves its creatures too, into the character's creature file.
+    if (!create_creature_file(16)) std::abort();
   }
   ~BenchDir() {
     std::string command = "rm -rf '" + root + "'";

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "core/random.h"
 #include "worldgen/place_names.h"
 #include "worldgen/random_world.h"
 #include "worldgen/worldgen.h"
@@ -13,7 +14,7 @@ namespace {
 void BM_GenerateRandomWorld(benchmark::State& state) {
   unsigned seed = 1;
   for (auto _ : state) {
-    std::srand(seed++);
+    seed_random(seed++);
     if (generate_random_world() != 0) std::abort();
   }
   free_work_grid();
@@ -21,7 +22,7 @@ void BM_GenerateRandomWorld(benchmark::State& state) {
 BENCHMARK(BM_GenerateRandomWorld)->Unit(benchmark::kMillisecond);
 
 void BM_AssignAllNames(benchmark::State& state) {
-  std::srand(7);
+  seed_random(7);
   if (generate_random_world() != 0) std::abort();
   free_work_grid();
   build_name_parts();

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/platform.h"
+#include "core/random.h"
 #include "gameflow/fatal_exit.h"
 #include "screen/draw.h"
 #include "screen/messages.h"
@@ -66,7 +67,7 @@ void begin_input() {
     ready = true;
   }
   if (chdir(temp_dir.c_str()) != 0) fail("cannot enter the temporary directory");
-  std::srand(1);
+  seed_random(1);
   fake_ticks = 0;
   clear_events();
   flips_suppressed = 0;

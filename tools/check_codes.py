@@ -130,6 +130,12 @@ def strip_comment(line):
     return line.split("//", 1)[0]
 
 
+# Chance comes from the game's own generator (core/random), so that a seed
+# replays; the C library's rand() is a separate stream.
+C_RAND = re.compile(r"(?<![\w.>])(?:std::)?s?rand\s*\(")
+OWN_GENERATOR = {os.path.join("src", "core", "random.cpp"), os.path.join("tests", "core", "test_random.cpp")}
+
+
 def problems_in(root):
     codes = listed_codes(root)
     lists = {os.path.join(root, h) for h in FAMILIES}
@@ -149,6 +155,8 @@ def problems_in(root):
                             if value == code_value and names_code(words(name), meaning):
                                 problems.append(f"{rel}:{number}: {name} = {value} copies {code_name}")
                                 break
+                if rel not in OWN_GENERATOR and C_RAND.search(line):
+                    problems.append(f"{rel}:{number}: rand()/srand() outside the game's generator: {raw.strip()}")
                 if in_src:
                     for rule, what in field_rules:
                         m = rule.search(line)
@@ -164,6 +172,7 @@ def self_test():
         "src/core/entry_kinds.h": "enum EntryKind : int {\n  entry_empty = 0,\n  entry_fire = 8,\n  entry_trap = 27,\n};\n",
         "src/world/fires.cpp": "constexpr int FIRE_ENTRY = 8;\nconstexpr int fire_reach = 8;\n"
                                "constexpr int kEmpty = 0;\nbool f(const E& e) { return e.TYPE == 27; }\n"
+                               "int d() { return std::rand() % 6 + draw_rand() + random_below(2); }\n"
                                "bool g(const E& e) { return e.TYPE == entry_trap; }  // e.TYPE == 27\n",
         "tests/world/test_fires.cpp": "void t() { e.TYPE = 27; }\n",
     }
@@ -173,7 +182,8 @@ def self_test():
             with open(os.path.join(root, rel), "w", encoding="utf-8") as f:
                 f.write(text)
         found = problems_in(root)
-    expected = ["src/world/fires.cpp:1: FIRE_ENTRY = 8 copies entry_fire", "src/world/fires.cpp:4: bare 27"]
+    expected = ["src/world/fires.cpp:1: FIRE_ENTRY = 8 copies entry_fire", "src/world/fires.cpp:4: bare 27",
+                "src/world/fires.cpp:5: rand()/srand() outside"]
     ok = len(found) == len(expected) and all(p.startswith(e) for p, e in zip(found, expected))
     if not ok:
         print("self-test: expected", expected, "found", found)
@@ -188,7 +198,8 @@ def main():
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} code(s) written outside their family's list", file=sys.stderr)
+        print(f"{len(problems)} problem(s): codes outside their family's list or draws outside the generator",
+              file=sys.stderr)
         return 1
     return 0
 

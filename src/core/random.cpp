@@ -1,5 +1,6 @@
 #include "core/random.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
@@ -9,13 +10,55 @@ namespace {
 RandomSource random_source = nullptr;
 int pinned_time_seed = 0;
 
-int raw_draw() { return random_source ? random_source() : std::rand(); }
+// The C library's additive generator (31 words, taps 3 apart, 310 draws
+// thrown away after seeding), kept here so the same seed gives the same draws
+// as rand() did and every saved seed, script and bug report replays; but
+// without the library's lock, which cost more than the local-map builder's
+// own work.
+struct AdditiveGenerator {
+  int32_t state[31];
+  int front = 3;
+  int rear = 0;
+};
+AdditiveGenerator generator;
+
+int32_t additive_draw(AdditiveGenerator& g) {
+  uint32_t sum = static_cast<uint32_t>(g.state[g.front]) + static_cast<uint32_t>(g.state[g.rear]);
+  g.state[g.front] = static_cast<int32_t>(sum);
+  g.front = g.front == 30 ? 0 : g.front + 1;
+  g.rear = g.rear == 30 ? 0 : g.rear + 1;
+  return static_cast<int32_t>(sum >> 1);
+}
+
+void additive_seed(AdditiveGenerator& g, unsigned seed) {
+  int32_t word = seed == 0 ? 1 : static_cast<int32_t>(seed);
+  g.state[0] = word;
+  for (int i = 1; i < 31; ++i) {
+    // 16807 * word mod (2^31 - 1) without overflow.
+    int32_t hi = word / 127773;
+    int32_t lo = word % 127773;
+    word = 16807 * lo - 2836 * hi;
+    if (word < 0) word += 2147483647;
+    g.state[i] = word;
+  }
+  g.front = 3;
+  g.rear = 0;
+  for (int i = 0; i < 310; ++i) additive_draw(g);
+}
+
+struct SeededAtStart {
+  SeededAtStart() { additive_seed(generator, 1); }
+} seeded_at_start;
+
+int raw_draw() { return random_source ? random_source() : draw_rand(); }
 
 constexpr int max_redraws = 10;
 constexpr int max_random_texts = 100;
 }  // namespace
 
 void set_random_source(RandomSource source) { random_source = source; }
+
+int draw_rand() { return additive_draw(generator); }
 
 void pin_time_seed(int seed) { pinned_time_seed = seed; }
 
@@ -33,12 +76,12 @@ int random_below(int n) {
 void seed_random(int seed) {
   if (seed == 0) seed = pinned_time_seed;
   if (seed != 0) {
-    std::srand(static_cast<unsigned>(seed));
+    additive_seed(generator, static_cast<unsigned>(seed));
     return;
   }
   std::time_t now = std::time(nullptr);
   std::tm local = *std::localtime(&now);
-  std::srand(static_cast<unsigned>((local.tm_min + 69) * local.tm_sec));
+  additive_seed(generator, static_cast<unsigned>((local.tm_min + 69) * local.tm_sec));
 }
 
 const char* pick_random_text(std::initializer_list<const char*> texts) {

@@ -180,6 +180,7 @@ void build_neighbour_maps(int only_events) {
   int py = player_y;
   prepare_elevation(px, py);
   if (is_world_map()) backup_world_crdata();
+  begin_zoom_store_batch();
   for (int dy = -2; dy <= 2; ++dy) {
     for (int dx = -2; dx <= 2; ++dx) {
       int x = px + dx;
@@ -193,6 +194,7 @@ void build_neighbour_maps(int only_events) {
       rndhouse(environment, "ZOOM", 0, player_record.month, cell_name_text(x, y), x, y, 0);
     }
   }
+  end_zoom_store_batch();
 }
 
 void clear_staged_groups_near() {

@@ -90,3 +90,9 @@ void forget_zoom_store_count();
 // Writes the buffer over record n, or appends it with its entry when n is 0
 // (after a zoom_index_find). False when the write failed.
 bool write_zoom_record(int n);
+// Appends between these two are flushed to the disk once, at the end, before
+// their index entries are written: a zoom that builds 25 maps waits for the
+// disk once, not 25 times. Finds and loads see the held entries meanwhile.
+// False when the batch could not be stored (reported; the store is as before).
+void begin_zoom_store_batch();
+bool end_zoom_store_batch();

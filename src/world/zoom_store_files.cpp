@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/character_files.h"
@@ -30,8 +31,19 @@ struct StorePaths {
   char maps[512];
 };
 
-// Whole records (and entries) after the last check.
+// Whole records (and entries) after the last check, with the appends of an
+// open batch.
 int store_items = 0;
+
+// The entries of records appended in an open batch: they reach the index only
+// after the records are on the disk, so an entry never names a lost record.
+struct AppendBatch {
+  bool open = false;
+  std::vector<ZoomIndexEntry> held;
+};
+AppendBatch append_batch;
+
+int entries_on_disk() { return store_items - static_cast<int>(append_batch.held.size()); }
 
 bool store_paths(StorePaths& p) {
   return character_file_path(p.index, sizeof p.index, "ZOOMINDEX.DAT") &&
@@ -147,8 +159,9 @@ int find_entry(const char* index, int world_x, int world_y) {
   constexpr int chunk = 512;
   ZoomIndexEntry entries[chunk];
   int found = 0;
-  for (int first = 0; first < store_items && found == 0; first += chunk) {
-    int n = store_items - first < chunk ? store_items - first : chunk;
+  int on_disk = entries_on_disk();
+  for (int first = 0; first < on_disk && found == 0; first += chunk) {
+    int n = on_disk - first < chunk ? on_disk - first : chunk;
     if (!read_at(fd, index, entries, static_cast<std::size_t>(n) * sizeof(ZoomIndexEntry), first * entry_size)) break;
     for (int i = 0; i < n; ++i) {
       if (entries[i].world_x == world_x && entries[i].world_y == world_y) {
@@ -158,7 +171,28 @@ int find_entry(const char* index, int world_x, int world_y) {
     }
   }
   close(fd);
+  for (std::size_t i = 0; i < append_batch.held.size() && found == 0; ++i) {
+    const ZoomIndexEntry& e = append_batch.held[i];
+    if (e.world_x == world_x && e.world_y == world_y) found = on_disk + static_cast<int>(i);
+  }
   return found;
+}
+
+// Entry n into the index, or over its held entry while the batch holds it.
+bool write_entry(const StorePaths& p, int n, const ZoomIndexEntry& entry) {
+  int on_disk = entries_on_disk();
+  if (n < on_disk) return write_at(p.index, &entry, sizeof entry, n * entry_size, false);
+  append_batch.held[static_cast<std::size_t>(n - on_disk)] = entry;
+  return true;
+}
+
+// Inside a save the records wait for its commit, which flushes them itself.
+bool flush_file(const char* path) {
+  if (save_batch_open()) return true;
+  int fd = open(path, O_WRONLY);
+  if (fd < 0) return false;
+  bool ok = fdatasync(fd) == 0;
+  return close(fd) == 0 && ok;
 }
 
 void report_cell(const char* text, int world_x, int world_y) {
@@ -177,9 +211,15 @@ void ZoomMap_Clear() {
   std::memset(b.ground_plane, 0, sizeof b.ground_plane);
 }
 
-void forget_zoom_store_count() { store_items = 0; }
+void forget_zoom_store_count() {
+  store_items = 0;
+  append_batch = AppendBatch{};
+}
 
 int zoom_store_count() {
+  // Within a batch the index lags the records on purpose: checking the two
+  // against each other then would "repair" the held entries.
+  if (append_batch.open && store_items > 0) return store_items;
   StorePaths p;
   store_items = store_paths(p) ? check_store(p) : 0;
   return store_items;
@@ -216,8 +256,7 @@ void zoom_index_delete(int world_x, int world_y) {
     // index made again from the records must not bring a burnt or dropped map
     // back. The record keeps its size and its place.
     const int32_t deleted_cell[2] = {no_cell.world_x, no_cell.world_y};
-    if (!write_at(p.index, &no_cell, sizeof no_cell, n * entry_size, false) ||
-        !write_at(p.maps, deleted_cell, sizeof deleted_cell, n * record_size, false)) {
+    if (!write_entry(p, n, no_cell) || !write_at(p.maps, deleted_cell, sizeof deleted_cell, n * record_size, false)) {
       report_cell("!The local map could not be removed from the store.", world_x, world_y);
     }
   }
@@ -232,11 +271,41 @@ bool write_zoom_record(int n) {
   if (n > 0) return write_at(p.maps, &local_map_buffer, sizeof local_map_buffer, n * record_size, false);
   if (store_items < 1) return false;
   ZoomIndexEntry entry = {0, local_map_buffer.world_x, local_map_buffer.world_y};
-  if (!write_at(p.maps, &local_map_buffer, sizeof local_map_buffer, store_items * record_size, true)) {
+  bool flush_now = !append_batch.open;
+  if (!write_at(p.maps, &local_map_buffer, sizeof local_map_buffer, store_items * record_size, flush_now)) {
     cut_to(p.maps, store_items * record_size);
     return false;
   }
-  if (!write_at(p.index, &entry, sizeof entry, store_items * entry_size, false)) return false;
+  if (!flush_now) {
+    append_batch.held.push_back(entry);
+  } else if (!write_at(p.index, &entry, sizeof entry, store_items * entry_size, false)) {
+    return false;
+  }
   ++store_items;
   return true;
+}
+
+void begin_zoom_store_batch() {
+  if (append_batch.open) return;
+  zoom_store_count();
+  append_batch.open = true;
+}
+
+bool end_zoom_store_batch() {
+  if (!append_batch.open) return true;
+  std::vector<ZoomIndexEntry> held = std::move(append_batch.held);
+  append_batch = AppendBatch{};
+  int on_disk = store_items - static_cast<int>(held.size());
+  if (held.empty()) return true;
+  StorePaths p;
+  bool ok = store_paths(p) && flush_file(p.maps) &&
+            write_at(p.index, held.data(), held.size() * sizeof(ZoomIndexEntry), on_disk * entry_size, false);
+  if (ok) return true;
+  // Records without their entries would be added back by the next check
+  // anyway; cutting them keeps the store as it was before the batch.
+  cut_to(p.maps, on_disk * record_size);
+  cut_to(p.index, on_disk * entry_size);
+  store_items = on_disk;
+  report_store("!The local maps just made could not be stored; they will be made again.");
+  return false;
 }

@@ -363,7 +363,7 @@ void set_part(char (*finnish)[part_size], char (*english)[part_size], int index,
   copy_text(english[index], part_size, eng[0] ? eng : fin);
 }
 
-int r(int n) { return std::rand() % n; }
+int r(int n) { return draw_rand() % n; }
 
 int world_code(int x, int y) {
   if (x < 0 || x >= WORLD_WIDTH || y < 0 || y >= WORLD_HEIGHT) return 0;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/random.h"
 #include "world/culture_codes.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
@@ -12,7 +13,7 @@ GenerationState generation_state;
 
 uint8_t* work_grid = nullptr;
 
-int roll(int n) { return std::rand() % n + 1; }
+int roll(int n) { return draw_rand() % n + 1; }
 
 int roll_triangular(int a) { return (roll(2 * a) + roll(2 * a)) / 2 - a; }
 

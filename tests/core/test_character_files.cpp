@@ -26,6 +26,7 @@
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "core/save_journal.h"
 #include "core/save_versions.h"
 #include "creatures/creature_record.h"
@@ -164,8 +165,8 @@ const DamageCase damage_cases[] = {
     {"marker file of random bytes",
      [] {
        std::string bytes(1560000, '\0');
-       srand(5);
-       for (char& c : bytes) c = static_cast<char>(rand());
+       seed_random(5);
+       for (char& c : bytes) c = static_cast<char>(draw_rand());
        harness::write_file(in_dir("MARKER.DAT"), bytes);
      },
      nullptr},

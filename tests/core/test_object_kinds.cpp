@@ -8,6 +8,7 @@
 
 #include "core/object_codes.h"
 #include "core/object_kinds.h"
+#include "core/random.h"
 #include "gameflow/gameflow.h"
 #include "support/builders.h"
 #include "support/harness.h"
@@ -20,7 +21,7 @@ class KindBuild : public ::testing::Test {
   void SetUp() override {
     mkdir("HERO", 0755);
     set_kind_directory("HERO");
-    std::srand(7);
+    seed_random(7);
   }
   harness::TempWorkDir dir;
 };

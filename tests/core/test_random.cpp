@@ -61,6 +61,17 @@ TEST(RandomBelow, SameSeedSameSequence) {
   for (int r : first) EXPECT_EQ(random_below(100), r);
 }
 
+#ifdef __GLIBC__
+// Seeds saved before the game had its own generator must replay as they did.
+TEST(DrawRand, GivesTheSequenceOfTheCLibrarysRand) {
+  for (int seed : {1, 2, 1234, 2147483647}) {
+    std::srand(static_cast<unsigned>(seed));
+    seed_random(seed);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(draw_rand(), std::rand()) << "seed " << seed << ", draw " << i;
+  }
+}
+#endif
+
 TEST(PickRandomText, ChoosesAmongTheTextsBeforeTheEmptyOne) {
   {
     harness::ScriptedRandom draws({0, 2});

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/player_record.h"
+#include "core/random.h"
 #include "gameflow/creation.h"
 #include "support/harness.h"
 #include "world/culture_codes.h"
@@ -36,7 +37,7 @@ TEST(Physique, HeightsAndAttributesStayInTheirRanges) {
                         {culture_driikilainen, 55, 80},
                         {culture_owl_tribe, 50, 75}};
   harness::FreshGame game(harness::Outward::recorded_only);
-  std::srand(5);
+  seed_random(5);
   for (const Case& c : cases) {
     int shortest = 1000;
     int tallest = 0;

@@ -9,6 +9,7 @@
 
 #include "core/debug_console.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
@@ -214,7 +215,7 @@ TEST(SkillValues, ACreatureWithoutFreeRowsWorksTheValueOutEachTime) {
 
 TEST(SkillRolls, ResultsAreHeldBetweenFiveAndNinetyFive) {
   harness::FreshGame game(harness::Outward::recorded_only);
-  std::srand(7);
+  seed_random(7);
   int counts[4] = {};
   for (int i = 0; i < 20000; ++i) ++counts[skill_roll(0, 50)];
   const int expected[4] = {2000, 8000, 8000, 2000};
@@ -244,7 +245,7 @@ TEST(SkillRolls, ResultsAreHeldBetweenFiveAndNinetyFive) {
 
 TEST(SkillChecks, ImprovementsArePracticedAndLimitedToThreeADay) {
   harness::FreshGame game(harness::Outward::recorded_only);
-  std::srand(11);
+  seed_random(11);
   std::strcpy(player_record.skill_names[0], "FISHING");
   player_record.skill_values[0] = 5;
   player_record.skill_learning[0] = 255;  // every final roll improves
@@ -277,7 +278,7 @@ TEST(SkillChecks, ImprovementsArePracticedAndLimitedToThreeADay) {
 TEST(SkillChecks, SkillsOutsideTheTableNeverImprove) {
   harness::FreshGame game(harness::Outward::recorded_only);
   harness::write_file("ini_skills.txt", test_skills);
-  std::srand(3);
+  seed_random(3);
   int successes = 0;
   for (int i = 0; i < 2000; ++i) successes += skill_check(0, 0, "COMMON", check_twelve) >= roll_success;
   EXPECT_NEAR(successes, 1200, 120);

@@ -8,6 +8,7 @@
 
 #include "core/calendar.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "health/health.h"
 #include "screen/audio.h"
 #include "support/harness.h"
@@ -40,7 +41,7 @@ TEST(Weather, TemperatureStepsKeepToTheSeasonsBand) {
 
 struct WeatherTest : testing::Test {
   void SetUp() override {
-    std::srand(1234);
+    seed_random(1234);
     clear_player_record();
     player_record.month = 7;
     player_record.hour = 12;

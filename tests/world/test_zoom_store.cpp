@@ -274,6 +274,43 @@ TEST_F(ZoomStore, ARecordWithoutItsEntryGetsItBack) {
   EXPECT_EQ(load_zoommap(61, 60), zoom_loaded);
 }
 
+// A batch holds its entries back until its records are flushed; meanwhile
+// every look-up, load, overwrite and delete sees the held ones, and the files
+// end as the same appends one by one would leave them.
+TEST_F(ZoomStore, ABatchOfAppendsEndsAsSingleAppendsWould) {
+  fill_buffer(1);
+  ASSERT_TRUE(save_zoommap(60, 60, 1));
+  begin_zoom_store_batch();
+  for (int i = 0; i < 3; ++i) {
+    fill_buffer(2 + i);
+    ASSERT_TRUE(save_zoommap(61 + i, 60, 1));
+  }
+  EXPECT_EQ(file_size(index_path), 2 * 12);  // the held entries are not written yet
+  EXPECT_EQ(zoom_index_find(62, 60), 3);
+  EXPECT_EQ(load_zoommap(62, 60), zoom_loaded);
+  EXPECT_EQ(local_map_buffer.terrain_plane[0][0], 1 + 3 % 20);
+  fill_buffer(9);
+  ASSERT_TRUE(save_zoommap(62, 60, 1));  // over a held record
+  zoom_index_delete(63, 60);
+  EXPECT_TRUE(end_zoom_store_batch());
+  std::vector<uint8_t> batched_index = file_bytes(index_path);
+  std::vector<uint8_t> batched_maps = file_bytes(maps_path);
+
+  ASSERT_EQ(unlink(index_path.c_str()), 0);
+  ASSERT_EQ(unlink(maps_path.c_str()), 0);
+  forget_zoom_store_count();
+  fill_buffer(1);
+  save_zoommap(60, 60, 1);
+  for (int i = 0; i < 3; ++i) {
+    fill_buffer(i == 1 ? 9 : 2 + i);
+    save_zoommap(61 + i, 60, 1);
+  }
+  zoom_index_delete(63, 60);
+  EXPECT_EQ(file_bytes(index_path), batched_index);
+  EXPECT_EQ(file_bytes(maps_path), batched_maps);
+  EXPECT_EQ(zoom_index_find(63, 60), 0);
+}
+
 TEST_F(ZoomStore, AnUnreadableMapIsReportedAndNeverStoredOver) {
   store_block();
   // The record of the block's north-west cell now names another cell.

@@ -12,6 +12,7 @@
 #include "core/entry_kinds.h"
 #include "core/object_kinds.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "screen/draw.h"
 #include "screen/graphics_screen.h"
 #include "screen/sprites.h"
@@ -110,7 +111,7 @@ TEST_F(LocalMapPictures, EachKindOfLand) {
     compute_height_plane(0, 0);
     local_map_build.world_x = 1000;
     local_map_build.world_y = 700;
-    srand(7);
+    seed_random(7);
     terrain_make(c.environment, "ZOOM", "0", "7");
     save_picture(c.name);
   }

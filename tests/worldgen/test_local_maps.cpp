@@ -16,6 +16,7 @@
 #include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "support/harness.h"
 #include "world/ground_codes.h"
 #include "world/layers.h"
@@ -138,7 +139,7 @@ TEST_F(LocalMaps, ALakeKeepsTheHeathlandsPinesOnTheStripsLand) {
   set_world(cell_x, cell_y + 1, terrain_water_183);
   set_world(cell_x + 1, cell_y, terrain_water_183);
   set_world(cell_x - 1, cell_y, terrain_coniferous_forest);  // no generator: an empty strip
-  srand(5);
+  seed_random(5);
   flat_map(3);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 64; ++x) local_map_buffer.height_plane[y][x] = 20;
@@ -260,7 +261,7 @@ TEST_F(LocalMaps, ScatteredFeaturesNeverLandOnTheBorder) {
   make_test_plant(3);
   for (auto make : generators) {
     for (int seed = 1; seed <= 10; ++seed) {
-      srand(seed);
+      seed_random(seed);
       flat_map(15);
       if (make != make_field) make();
       for (int i = 0; i < 64; ++i) {
@@ -275,7 +276,7 @@ TEST_F(LocalMaps, ScatteredFeaturesNeverLandOnTheBorder) {
 
 TEST_F(LocalMaps, ACaveHasOneExitBesideItsFloor) {
   for (int seed = 1; seed <= 60; ++seed) {
-    srand(seed);
+    seed_random(seed);
     flat_map(40);
     make_mountain_base();
     make_cave(1);
@@ -311,7 +312,7 @@ TEST_F(LocalMaps, MiresWithoutRocksButSpruceMireHasThem) {
     set_world(cell_x, cell_y, c.code);
     int found = 0;
     for (int seed = 1; seed <= 8; ++seed) {
-      srand(seed);
+      seed_random(seed);
       flat_map(20);
       terrain_make("MIRE", "ZOOM", "0", "7");
       found += count_code(local_map_buffer.terrain_plane, terrain_big_rock);
@@ -330,7 +331,7 @@ TEST_F(LocalMaps, PatchCountsFollowTheFrequency) {
   const int cases[][3] = {{20, 16, 20}, {50, 38, 49}};
   for (const auto& c : cases) {
     for (int seed = 1; seed <= 20; ++seed) {
-      srand(seed);
+      seed_random(seed);
       flat_map(20);
       PlantPlacement p;
       p.population = seed % 5;
@@ -360,7 +361,7 @@ TEST_F(LocalMaps, PatchesKeepToTheirGround) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (int seed = 1; seed <= 10; ++seed) {
-      srand(seed);
+      seed_random(seed);
       flat_map(20);
       make_cliff();
       make_field();

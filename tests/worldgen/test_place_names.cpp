@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/random.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
@@ -68,7 +69,7 @@ TEST(PlaceNames, TheLandscapeOfABlockChoosesTheSecondPart) {
       SCOPED_TRACE(c.what);
       fill_block(0, 0, c.ground);
       put_cells(c.cells, c.code);
-      std::srand(seed);
+      seed_random(seed);
       assign_block_name(0, 0);
       const int second = names_grid[0][0] >> 8;
       EXPECT_GE(second, c.low);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/random.h"
 #include "support/harness.h"
 #include "world/culture_codes.h"
 #include "world/layers.h"
@@ -16,7 +17,7 @@
 namespace {
 
 std::vector<uint8_t> generated_files(unsigned seed, const std::string& dir) {
-  std::srand(seed);
+  seed_random(seed);
   EXPECT_EQ(generate_random_world(), 0);
   mkdir(dir.c_str(), 0700);
   write_world_files(dir.c_str());
@@ -65,7 +66,7 @@ TEST(RandomWorld, GeneratedWorldsKeepTheirInvariants) {
   harness::FreshGame game(harness::Outward::recorded_only);
   for (unsigned seed : {11u, 12u, 13u}) {
     SCOPED_TRACE(seed);
-    std::srand(seed);
+    seed_random(seed);
     ASSERT_TRUE(init_random_world());
     make_coastline();
     make_mountains();
