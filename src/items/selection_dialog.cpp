@@ -45,9 +45,9 @@ constexpr int row_height = 12;
 constexpr int heading_height = 17;
 constexpr int page_floor = footer_top - 25;  // 370
 constexpr int row_text_max = 40;
-constexpr int weight_column_x = 385;
+constexpr int weight_column_x = 365;
 constexpr int usage_column_x = 430;
-constexpr int marks_column_x = 330;
+constexpr int marks_column_x = 300;
 constexpr const char* snapshot_name = "selection";
 
 // The call being run: its arguments, its paging and what it has drawn.
@@ -284,6 +284,10 @@ int draw_page() {
       y += heading_height;
       highest = category;
     }
+    if (y > page_floor) {
+      reported = call.rows_drawn + 1;
+      break;
+    }
     draw_row(i, y);
     y += row_height;
     ++call.rows_drawn;
@@ -329,9 +333,10 @@ void draw_footer() {
       list_add_textspot('-', x + 120, footer_top + 56, "-.Deselect all");
       char done[64];
       std::snprintf(done, sizeof done, "%s.Done - proceed with selected.", key_label(key_space));
-      keycap_text_colour = map_rgb(84, 252, 84);
+      list_save_colours();
+      list_set_colours(map_rgb(84, 252, 84), 1);
       list_add_textspot(key_space, x + 10, footer_top + 28, done);
-      keycap_text_colour = 0;
+      list_restore_colours();
     } else {
       draw_text(x + 13, footer_top + 33, "You can select multiple items here.", steel_blue(), 1);
     }
@@ -577,7 +582,6 @@ void take_remembered_place() {
 }
 
 int finish(int result) {
-  more_prompt_off = 0;
   close_screen();
   return result;
 }
@@ -598,6 +602,7 @@ int run_dialog() {
       Choice c = choose(call.page_start + index, row_y(index));
       if (c == Choice::cancelled) return finish(SEL_CANCELLED);
       if (c == Choice::chosen) {
+        more_prompt_off = 0;
         remember_place();
         return finish(call.page_start + call.cursor);
       }
