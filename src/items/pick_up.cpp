@@ -175,8 +175,9 @@ void pick_up_command(int x, int y) {
 
 void pick_up_from_where() {
   show_message("+Use this command also to unpack your pack animal or pick items from your companion.");
-  if (!choose_location("from where to pick")) return;
+  choose_location("from where to pick");
   const int x = target_square.x, y = target_square.y;
+  if (x == 0 && y == 0) return;  // no square chosen
   const int creature = creature_at(x, y);
   if (creature >= 0 && unpack_command(creature) == 1) return;
   pick_up_command(x, y);
