@@ -2,10 +2,12 @@
 // inventory and apply commands.
 #include <string>
 
+#include "core/game_loop.h"
 #include "items/items.h"
 #include "items/selection.h"
 #include "items_fixture.h"
 #include "screen/draw.h"
+#include "screen/messages.h"
 
 namespace {
 
@@ -101,6 +103,24 @@ TEST_F(ItemRows, ApplyWithoutAToolSaysSoWithoutADialog) {
   apply_command();
   EXPECT_TRUE(harness::shown("You have no apply left"));
   EXPECT_EQ(list_count(), 0);
+}
+
+TEST_F(ItemRows, TheKeysOfTheGameScreenReachTheCommands) {
+  harness::only_entries({});
+  struct Case {
+    int key;
+    const char* shown;
+  };
+  const Case cases[] = {{',', "nothing here to pick up"}, {'i', "not carrying anything"},
+                        {'d', "not carrying anything"},   {'w', "not carrying anything"},
+                        {'W', "not carrying anything"},   {'T', "not carrying anything"},
+                        {'a', "not carrying anything"}};
+  for (const Case& c : cases) {
+    harness::forget_shown();
+    forget_last_message();  // each command says the same
+    dispatch_command_key(c.key);
+    EXPECT_TRUE(harness::shown(c.shown)) << static_cast<char>(c.key);
+  }
 }
 
 }  // namespace
