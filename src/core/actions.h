@@ -9,6 +9,12 @@ constexpr int action_text_size = 100;  // a remembered action text: 99 character
 enum ActionCode : int {
   action_craft = -1,             // the generic handcraft action
   action_build_structure = 240,  // its argument is the structure's terrain code
+  action_wear = 420,
+  action_wield = 423,
+  action_drop = 424,
+  action_take_off = 426,
+  action_pick_up = 702,
+  action_apply = 900,
 };
 
 // The action the repeat key runs again; lives for the whole run.

@@ -5,6 +5,7 @@
 
 enum CourseEvent : int {
   course_local_map_query = 2,    // a map-mode query on a local map
+  course_item_picked_up = 3,     // each entry chosen in the pick-up command
   course_animal_encounter = 10,  // entering an encounter with non-human creatures
   course_boat_landing = 14,      // a boat brought ashore
   course_settled_area = 15,      // entering a settled area
@@ -13,6 +14,7 @@ enum CourseEvent : int {
   course_fenced_pits = 33,       // fences and trap pits on a local map being left
   course_cave_floor_step = 28,
   course_bow_mastery = 29,  // a bow skill above 94 used, and again when it improves    // a step onto a cave floor
+  course_northern_item_wielded = 36,  // an item whose name holds "NORTHERN" wielded
   course_item_lost_in_bog = 41,
   course_skill_mastery = 42,    // a skill above 94 used, and again when it improves   // an item lost in a bog at night
   course_landing_far_out = 47,  // a boat brought ashore on a small island

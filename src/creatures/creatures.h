@@ -125,6 +125,11 @@ int open_door_command();
 int close_door_command();
 // Conversation with the creature in front of the player; 0 is the talk command.
 void talk_command(int mode);
+// Opens an owner sale of count of the object with the creature; the caller then
+// opens the conversation in mode 1 and reads talk_exchange_result.
+void set_delivery_offer(int creature, int object_id, int count);
+// 1 when the last exchange changed the goods' owner, 1000 when it ended without a deal.
+int talk_exchange_result();
 
 // --- Noise and perception ---------------------------------------------------
 

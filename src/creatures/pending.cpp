@@ -67,3 +67,9 @@ int make_random_pelt(int) { return 0; }
 // The current creature is the cleared record, as generation starts it; an empty
 // record that map entry leaves out.
 void generate_creature(int) { clear_creature(); }
+
+// --- owner sales: no conversation can conclude a deal yet ---
+#include "creatures/creatures.h"
+
+void set_delivery_offer(int, int, int) {}
+int talk_exchange_result() { return 1000; }

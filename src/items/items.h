@@ -65,8 +65,37 @@ int InvSel(int source, int owner, int x, int y, const char* title, const char* v
            int action);
 // InvSel over the player's inventory: the chosen slot, negative when cancelled.
 int select_inventory_item(const char* title, const char* verb, int flags, int type_filter, int action);
-// 0/1: whether who (-1 the player or a creature row) may take the items.
-int can_carry(int who, int object_id, int count);
+// 1 when the player (who -1) may take count of the object: a free slot before
+// the last ten and a load of at most one and a half body weights; 0 refused,
+// with the reason shown.
+int carry_check(int who, int object_id, int count);
+// 1 when the dwelling's owner sold the items, 0 when not.
+int ask_owner_consent(int count, int object_id);
+// 1 when a dwelling's owner stands within 4 squares and forbids with the text.
+int owner_objects(const char* text);
+// The item entries of a square for a building place: the mode first (2 every
+// item), then their number, at most 20.
+void set_ground_list_mode(int mode);
+int list_ground_items(int x, int y);
+void reset_ground_list();
+
+// --- Wielding, wearing, taking off -------------------------------------------------
+
+// The hand used (1 or 2), or 0 when refused or the crossbow was not loaded.
+int wield_item(int slot);
+// 1 worn, 0 refused, -1 the dressing was interrupted.
+int wear_item(int slot);
+// 1 done, 0 refused, -1 the undressing was interrupted.
+int take_off_item(int slot);
+// 1 when a garment of the same last word is worn; with report set, the reason shown.
+int wear_conflict(int object_id, int report);
+// The conflict's message into text (empty when there is none); 1 when there is one.
+int wear_conflict_text(int object_id, char* text, int size);
+// The hand the last wield used, 1 or 2.
+extern int last_wielded_hand;
+
+// Every run-time value of items and inventory back to its start.
+void reset_items_state();
 
 // --- Names and values --------------------------------------------------------------
 

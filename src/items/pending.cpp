@@ -88,14 +88,9 @@ const char* requirement_name(int code) {
 }
 const char* construction_site_name(int) { return ""; }
 
-void inventory_command() {}
-void pick_up_command(int, int) {}
-void pick_up_from_where() {}
-int pick_up_item(int, int) { return 0; }
 void fill_container_command() {}
 void empty_container_command() {}
 void Kaada_Astiaan() {}
-void drop_command() {}
 void haul_command() {}
 // Nothing is hauled: a step costs its minute at a walking pace and moves nothing.
 int hauling_load(int, int* pace_class) {
@@ -104,21 +99,31 @@ int hauling_load(int, int* pace_class) {
 }
 int move_hauled_items(int, int, int) { return 0; }
 void stop_hauling(int) {}
-void wear_command() {}
-void wield_command() {}
-void take_off_command() {}
-void apply_command() {}
 void pack_or_move_command() {}
 int unpack_command(int) { return -1; }
 
-// Every selection is cancelled.
-int InvSel(int, int, int, int, const char*, const char*, int, int, int) { return -1; }
-int select_inventory_item(const char*, const char*, int, int, int) { return -1; }
-// Refusing keeps the ten reserve inventory slots free until carry limits exist.
-int can_carry(int, int, int) { return 0; }
+// Until names are built from the whole record: the object's own name in lower
+// case, and the count in front of it when asked for.
+#include <cstdio>
 
-const char* item_name(int, int, int) { return ""; }
-const char* item_name_count(int, int, int) { return ""; }
+#include "core/objects.h"
+#include "core/scratch.h"
+#include "core/text_utils.h"
+
+const char* item_name(int object_id, int, int) {
+  ObjectRecord r;
+  get_object_record(&r, object_id);
+  char* text = scratch_text();
+  copy_text(text, scratch_text_size, r.ocdescr);
+  return lower_in_place(text);
+}
+const char* item_name_count(int object_id, int count, int flags) {
+  const char* name = item_name(object_id, count, flags);
+  if (!(flags & 1) || count <= 1) return name;
+  char* text = scratch_text();
+  std::snprintf(text, scratch_text_size, "%d %s", count, name);
+  return text;
+}
 const char* plant_item_name(const ObjectRecord*) { return ""; }
 float object_trade_value(const ObjectRecord*) { return 0.0f; }
 // A floating item stays where it fell; nothing is lost.

@@ -10,6 +10,7 @@ enum BigSpriteRow : int {
   big_sprite_moon = 17,
   big_sprite_precipitation = 18,
   big_sprite_sound_marker = 19,
+  big_sprite_worn_garment = 81,  // the mark of a worn garment in item lists
   big_sprite_aggressive_mark = 20,
   big_sprite_fleeing_mark = 21,
   big_sprite_trap_mark = 22,

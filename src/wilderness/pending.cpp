@@ -70,3 +70,11 @@ ObjectRecord* make_flour_object(ObjectRecord*, float, const ObjectRecord*) { ret
 void load_herblore() {}
 int initial_plant_knowledge(int, int, const ObjectRecord*) { return 1; }
 void register_plant_knowledge(int, int, const ObjectRecord*) {}
+
+// --- crops, prepared items and tools as the pick-up and apply commands ask ---
+#include "wilderness/wilderness.h"
+
+// Nothing can be harvested or is being prepared: the pick-up goes on to its dialog.
+int harvest_plant(int, int, int, int) { return 0; }
+int count_preparing_items(int, int, int) { return 0; }
+void apply_tool(int) {}

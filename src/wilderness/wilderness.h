@@ -40,6 +40,13 @@ void make_ice_hole();
 void grind_flour();
 void thresh();
 void harvest_command();
+// With check set, non-zero when who (-1 the player) could pick the crop of the
+// crdata row now; without, the crop is harvested: non-zero when it was.
+int harvest_plant(int who, int crdata_row, int unused, int check);
+// The items being prepared at (x, y); with show set each says when it is ready.
+int count_preparing_items(int x, int y, int show);
+// Applies the tool in the inventory slot.
+void apply_tool(int slot);
 void prepare_soil();
 void plant_crop();
 void skin_carcass();

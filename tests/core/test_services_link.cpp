@@ -108,7 +108,7 @@ TEST(Services, EveryDeclaredServiceLinks) {
   keep(&unpack_command);
   keep(&InvSel);
   keep(&select_inventory_item);
-  keep(&can_carry);
+  keep(&carry_check);
   keep(&item_name);
   keep(&item_name_count);
   keep(&plant_item_name);

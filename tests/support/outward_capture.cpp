@@ -11,6 +11,7 @@
 #include "creatures/creature_record.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
+#include "items/items.h"
 #include "screen/outward.h"
 #include "screen/prompts.h"
 #include "screen/screen_state.h"
@@ -109,6 +110,7 @@ void reset_game_state() {
   reset_health_state();
   reset_gameflow_state();
   reset_worldgen_state();
+  reset_items_state();
 }
 
 void restart_with_character() {
