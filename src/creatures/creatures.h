@@ -219,3 +219,13 @@ int make_random_pelt(int mode);
 struct CreatureRecord;
 constexpr int creature_template_rows = 1000;
 extern CreatureRecord creature_templates[creature_template_rows];
+
+// --- Personal names and portraits ------------------------------------------------
+
+// A name from the women's list for 'F', else from the men's; valid until the
+// next call; at most 29 characters.
+const char* random_personal_name(int sex);
+// Portrait pictures of people; valid until the next call.
+const char* random_man_portrait();
+const char* random_woman_portrait();
+const char* random_child_portrait();

@@ -58,12 +58,8 @@ const char* creature_look_line(int, int) { return ""; }
 const char* dead_creature_name(int) { return ""; }
 void describe_creature(int) {}
 
-int random_food_item(int) { return 0; }
-int make_random_pelt(int) { return 0; }
-
-// --- creature generation: nothing is generated yet ---
-#include "creatures/creature_record.h"
-
-// The current creature is the cleared record, as generation starts it; an empty
-// record that map entry leaves out.
-void generate_creature(int) { clear_creature(); }
+// --- personal names and portraits: none are read yet ---
+const char* random_personal_name(int) { return ""; }
+const char* random_man_portrait() { return ""; }
+const char* random_woman_portrait() { return ""; }
+const char* random_child_portrait() { return ""; }

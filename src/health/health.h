@@ -142,6 +142,9 @@ const char* fatigue_word(int exhaustion, int phrase);
 
 void eat_command();
 void drink_command();
+// The "%s cut" meat object of a creature kind with the given weight into out;
+// null when none was made.
+ObjectRecord* meat_cut_object(ObjectRecord* out, const char* creature_name, int kind, float weight);
 // Cooking by method: the dish's object id, or -1.
 int Kokkaa(int method, const char* text, int mode, int food_id);
 int cook_dish(int method, int recipe_action, const char* recipe_name, int minutes);

@@ -106,3 +106,5 @@ void reset_health_state() {
   last_injury_cause[0] = '\0';
   player_asleep = 0;
 }
+// No meat cut is made until food and drink exist.
+ObjectRecord* meat_cut_object(ObjectRecord*, const char*, int, float) { return nullptr; }

@@ -117,10 +117,5 @@ int select_inventory_item(const char*, const char*, int, int, int) { return -1; 
 // Refusing keeps the ten reserve inventory slots free until carry limits exist.
 int can_carry(int, int, int) { return 0; }
 
-const char* item_name(int, int, int) { return ""; }
-const char* item_name_count(int, int, int) { return ""; }
-const char* plant_item_name(const ObjectRecord*) { return ""; }
-float object_trade_value(const ObjectRecord*) { return 0.0f; }
 // A floating item stays where it fell; nothing is lost.
 int item_floats(int) { return 1; }
-void strip_object_name_qualifiers() {}

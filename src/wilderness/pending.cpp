@@ -70,3 +70,8 @@ ObjectRecord* make_flour_object(ObjectRecord*, float, const ObjectRecord*) { ret
 void load_herblore() {}
 int initial_plant_knowledge(int, int, const ObjectRecord*) { return 1; }
 void register_plant_knowledge(int, int, const ObjectRecord*) {}
+// No plant knowledge is kept yet: no plant has a row.
+int find_herblore_row(const ObjectRecord*) { return -1; }
+// No skins or furs are made until hide work exists.
+ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nullptr; }
+ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }
