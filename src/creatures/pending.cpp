@@ -53,11 +53,6 @@ void cre_maintenance() {}
 // As far as the catch-up simulation reckons every square to be.
 int distance_to_player(int, int) { return 50; }
 
-const char* creature_name(int, int) { return ""; }
-const char* creature_look_line(int, int) { return ""; }
-const char* dead_creature_name(int) { return ""; }
-void describe_creature(int) {}
-
 // --- personal names and portraits: none are read yet ---
 const char* random_personal_name(int) { return ""; }
 const char* random_man_portrait() { return ""; }

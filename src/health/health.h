@@ -156,3 +156,17 @@ float food_value(const ObjectRecord* record);
 int Sailioi(int contents_id, int container_id, int type_code, int count);
 // advance 1 first steps the outdoor temperature by one hour.
 void update_felt_temperature(int advance);
+
+// --- Wounds, limbs and bodies as the look page reads them --------------------------
+
+// The text of one wound or disease slot for the lists of injuries (who -1 the player).
+const char* wound_description(int who, int slot);
+// "LEG_INJURY:..." message text of the impairment of who's legs, or empty.
+const char* leg_injury_text(int who);
+// How badly one leg (limb 1) or arm (limb 2) of a side (1 right, 2 left) is hurt, 0..1.
+float limb_wound_load(int who, int limb, int side);
+// Metres above sea of who's feet, and the height of its body's centre above them.
+float creature_elevation(int who);
+float target_size_factor(int who);
+// How fast who tires.
+float fatigue_rate(int who);
