@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/culture_codes.h"
+
 struct CreatureRecord;
 struct ObjectRecord;
 
@@ -21,12 +23,6 @@ struct CultureRow {
 const CultureRow& culture_row(int culture);
 // 1 eastern, 2 western, 3 northern, 0 none (every culture above 9).
 int culture_region(int culture);
-enum CultureRegion : int {
-  region_none = 0,
-  region_eastern = 1,
-  region_western = 2,
-  region_northern = 3,
-};
 // Base quality grade 2..5 of a culture's goods.
 int culture_quality_grade(int culture);
 // 1 when the text holds the culture's code, the word of its region ("eastern",

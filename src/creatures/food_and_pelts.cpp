@@ -7,17 +7,11 @@
 #include "creatures/creature_generation.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
+#include "health/cooking_codes.h"
 #include "health/health.h"
 #include "wilderness/wilderness.h"
 
 namespace {
-
-enum CookingMethod : int {
-  cooking_dried = 103,
-  cooking_salted = 105,
-  cooking_roasted = 121,
-  cooking_smoked = 123,
-};
 
 constexpr int meat_methods[] = {cooking_dried,  cooking_dried,   cooking_smoked, cooking_smoked,
                                 cooking_salted, cooking_roasted, cooking_roasted};
