@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/object_codes.h"
 #include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/player_record.h"
@@ -295,4 +296,92 @@ TEST_F(Generation, EveryGarmentAndGearNameNamesAKind) {
   }
   EXPECT_NE(find_kind_by_name("Arrow", 1), 0);
 }
+}  // namespace
+
+namespace {
+
+TEST_F(Generation, WornItemsGiveWayToOnesOfTheSameCoverage) {
+  auto garment = [](int row, const char* name, uint8_t coverage) {
+    int id = harness::unique_object(row, category_clothing, name);
+    unique_object_table[row].Prot1 = coverage;
+    return id;
+  };
+  int footrags = garment(0, "Footrags", 1), shoes = garment(1, "Shoes", 1), cap = garment(2, "Cap", 4);
+  clear_creature();
+  add_worn_item(footrags);
+  add_worn_item(cap);
+  add_worn_item(shoes);
+  add_worn_item(shoes);
+  EXPECT_EQ(current_creature.worn_ids[0], shoes);
+  EXPECT_EQ(current_creature.worn_ids[1], cap);
+  EXPECT_EQ(current_creature.worn_ids[2], 0);
+  add_worn_item(0);
+  EXPECT_EQ(current_creature.worn_ids[2], 0);
+}
+
+TEST_F(Generation, ProtectionSkillsAndCarriedItems) {
+  clear_creature();
+  set_natural_protection(1, 2, 3, 4, 5, 6);
+  const uint8_t by_aspect[7] = {1, 5, 2, 6, 3, 4, 4};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(current_creature.natural_protection[i], by_aspect[i]) << i;
+  for (const char* skill : {"BOW", "SWORD", "AXE", "CLUB", "DAGGER"}) set_creature_skill(skill, 50);
+  EXPECT_STREQ(current_creature.weapon_skill_names[3], "CLUB");  // the fifth is dropped
+  add_carried_item(7);
+  add_carried_item(7);
+  add_carried_count(9, 4);
+  add_carried_count(9, 2);
+  add_carried_item(0);
+  EXPECT_EQ(current_creature.carried_counts[0], 1);
+  EXPECT_EQ(current_creature.carried_ids[1], 9);
+  EXPECT_EQ(current_creature.carried_counts[1], 6);
+  EXPECT_EQ(current_creature.carried_ids[2], 0);
+}
+
+TEST_F(Generation, GradesVaryWithinTheirBounds) {
+  std::set<int> from[6];
+  std::set<int> rows[6];
+  for (int seed = 1; seed <= seeds; ++seed) {
+    std::srand(seed);
+    for (int g = 0; g <= 5; ++g) {
+      from[g].insert(vary_quality_grade(g));
+      rows[g].insert(clothing_row_for_grade(g));
+    }
+  }
+  EXPECT_EQ(from[0], (std::set<int>{3}));
+  EXPECT_EQ(from[1], (std::set<int>{2}));
+  EXPECT_EQ(from[2], (std::set<int>{2, 3}));
+  EXPECT_EQ(from[5], (std::set<int>{4, 5}));
+  EXPECT_EQ(rows[5], (std::set<int>{2}));
+  EXPECT_EQ(rows[1], (std::set<int>{2}));
+  EXPECT_EQ(rows[3], (std::set<int>{1, 2}));
+  EXPECT_EQ(rows[0], (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(Generation, GearListsByCulture) {
+  struct Case {
+    int draw, culture;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {gear_axe_or_spear,
+       culture_islander,
+       {"HANDAXE", "WOODSMAN'S AXE", "SPEAR", "SMALL TRIDENT", "TRIDENT", "TRIDENT", "ANGO"}},
+      {gear_knife, culture_kuikka_tribe, {"KNIFE", "BROAD KNIFE", "NORTHERN KNIFE", "FISHER'S KNIFE", "HUNTING KNIFE"}},
+      {gear_weapon, culture_vagabond, {"HANDAXE"}},
+      {gear_weapon, culture_forester, {"HANDAXE"}},
+      {gear_small_knife, culture_owl_tribe, {"SMALL KNIFE", "KNIFE", "BROAD KNIFE", "NORTHERN KNIFE"}},
+  };
+  for (const Case& c : cases) {
+    fill_gear_list(c.draw, c.culture);
+    std::vector<std::string> listed;
+    for (int row = 0; row < gear_list_rows && gear_name_list[row][0]; ++row) listed.push_back(gear_name_list[row]);
+    EXPECT_EQ(listed, c.names) << "culture " << c.culture;
+  }
+  clear_gear_list();
+  EXPECT_EQ(Arvo_Esine_Listasta(), find_kind_by_name("BRANCH", 1));
+  for (int i = 0; i < gear_list_rows + 5; ++i) add_gear_name("KNIFE");
+  EXPECT_STREQ(gear_name_list[gear_list_rows - 1], "KNIFE");
+  EXPECT_EQ(random_armour_piece(3), 0);
+}
+
 }  // namespace
