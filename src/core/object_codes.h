@@ -56,6 +56,7 @@ enum ObjectTypeCode : int {
   type_water = 55,
   type_salt = 57,
   type_flour = 61,
+  type_milk = 69,
   type_broad_axe = 100,
   type_carving_axe = 101,
   type_woodsmans_axe = 102,

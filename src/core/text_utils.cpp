@@ -215,8 +215,9 @@ void pad_left(char* text, std::size_t size, int width) {
 
 int percent_capped(int a, int b) {
   if (b == 0) return 0;
-  float percent = std::ceil(static_cast<float>(a) / static_cast<float>(b) * 100.0f);
-  return percent > 100.0f ? 100 : static_cast<int>(percent);
+  // Multiplied before dividing, in double: a share of exactly 15 % must not round up to 16.
+  double percent = std::ceil(static_cast<double>(a) * 100.0 / static_cast<double>(b));
+  return percent > 100.0 ? 100 : static_cast<int>(percent);
 }
 
 void int_to_text(int value, char* text, int base) {

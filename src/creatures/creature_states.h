@@ -45,16 +45,34 @@ enum MoverType : int {
 enum BodyClass : int {
   body_free_row = 0,
   body_person = 1,
-  body_hoofed = 17,
+  body_hare = 2,
+  body_wolf = 3,
+  body_bear = 4,
+  body_swine = 5,
+  body_cow = 7,
+  body_bull = 8,
+  body_sheep = 9,
+  body_deer = 10,
   body_limbless = 11,
+  body_lynx = 12,
+  body_rodent = 13,
+  body_dog = 15,
+  body_hoofed = 17,
+  body_fox = 18,
+  body_beaver = 19,
+  body_glutton = 20,
   body_bird = 21,
+  body_badger = 22,
+  body_mustelid = 23,
 };
 
 // The role code byte of a creature.
 enum CreatureRole : int {
   role_none = 0,
-  role_never_joins = 5,
+  role_never_joins = 5,  // the foreign trader
   role_tied_pet = 9,
+  role_adventurer = 11,
+  role_woodsman = 12,
   role_shaman = 13,
   role_woman = 14,
   role_child = 15,

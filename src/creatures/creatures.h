@@ -203,8 +203,13 @@ int distance_to_player(int x, int y);
 
 // --- Words ----------------------------------------------------------------------
 
-// The name of a creature for messages (-1 the player); flags 2 with "the".
+// The name of a creature for messages (-1 the player): flags 1 the kind word
+// only, 2 with "the", 4 in full with a known or given personal name.
 const char* creature_name(int creature, int flags);
+// A kind name written as "<name>' the <kind>" becomes the kind, the name known.
+void normalise_creature_name(int creature);
+// The share of a carcass eaten, 0..100; 0 for a living creature.
+int percent_eaten(int creature);
 // 1 when the creature is a woman.
 int is_woman(int creature);
 const char* creature_look_line(int creature, int mode);
@@ -224,3 +229,13 @@ int make_random_pelt(int mode);
 struct CreatureRecord;
 constexpr int creature_template_rows = 1000;
 extern CreatureRecord creature_templates[creature_template_rows];
+
+// --- Personal names and portraits ------------------------------------------------
+
+// A name from the women's list for 'F', else from the men's; valid until the
+// next call; at most 29 characters.
+const char* random_personal_name(int sex);
+// Portrait pictures of people; valid until the next call.
+const char* random_man_portrait();
+const char* random_woman_portrait();
+const char* random_child_portrait();

@@ -73,3 +73,8 @@ void generate_creature(int) { clear_creature(); }
 
 void set_delivery_offer(int, int, int) {}
 int talk_exchange_result() { return 1000; }
+// --- personal names and portraits: none are read yet ---
+const char* random_personal_name(int) { return ""; }
+const char* random_man_portrait() { return ""; }
+const char* random_woman_portrait() { return ""; }
+const char* random_child_portrait() { return ""; }

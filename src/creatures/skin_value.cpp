@@ -1,8 +1,9 @@
-// What an animal's skin is worth, by the animal's name.
+// What an animal's skin is worth and whether it is a fur, by the animal's name.
 #include <cstddef>
 #include <cstring>
 
 #include "core/text_utils.h"
+#include "creatures/creature_generation.h"
 #include "creatures/creatures.h"
 
 namespace {
@@ -34,6 +35,12 @@ constexpr SkinValueRow skin_values[] = {
     {{"SQUIRREL"}, 8},
 };
 
+// Plain substrings, so "RAM" also occurs in longer names.
+constexpr const char* fur_animals[] = {
+    "LYNX",    "SHEEP",    "RAM",    "REINDEER", "STAG",        "ELK",     "BEAR",   "WOLF",       "FOX",    "HARE",
+    "GLUTTON", "SQUIRREL", "ERMINE", "WEASEL",   "PINE-MARTEN", "POLECAT", "BADGER", "ARCTIC FOX", "BEAVER",
+};
+
 constexpr float skin_value_default = 4;
 constexpr std::size_t animal_name_max = 127;
 
@@ -51,4 +58,14 @@ float skin_value_factor(const char* animal_name) {
     }
   }
   return factor;
+}
+
+int has_fur(const char* animal_name) {
+  if (!animal_name) return 0;
+  char name[animal_name_max + 1];
+  upper_in_place(copy_text(name, sizeof name, animal_name));
+  for (const char* part : fur_animals) {
+    if (std::strstr(name, part)) return 1;
+  }
+  return 0;
 }

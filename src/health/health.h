@@ -142,6 +142,9 @@ const char* fatigue_word(int exhaustion, int phrase);
 
 void eat_command();
 void drink_command();
+// The "%s cut" meat object of a creature kind with the given weight into out;
+// null when none was made.
+ObjectRecord* meat_cut_object(ObjectRecord* out, const char* creature_name, int kind, float weight);
 // Cooking by method: the dish's object id, or -1.
 int Kokkaa(int method, const char* text, int mode, int food_id);
 int cook_dish(int method, int recipe_action, const char* recipe_name, int minutes);
@@ -153,3 +156,17 @@ float food_value(const ObjectRecord* record);
 int Sailioi(int contents_id, int container_id, int type_code, int count);
 // advance 1 first steps the outdoor temperature by one hour.
 void update_felt_temperature(int advance);
+
+// --- Wounds, limbs and bodies as the look page reads them --------------------------
+
+// The text of one wound or disease slot for the lists of injuries (who -1 the player).
+const char* wound_description(int who, int slot);
+// "LEG_INJURY:..." message text of the impairment of who's legs, or empty.
+const char* leg_injury_text(int who);
+// How badly one leg (limb 1) or arm (limb 2) of a side (1 right, 2 left) is hurt, 0..1.
+float limb_wound_load(int who, int limb, int side);
+// Metres above sea of who's feet, and the height of its body's centre above them.
+float creature_elevation(int who);
+float target_size_factor(int who);
+// How fast who tires.
+float fatigue_rate(int who);

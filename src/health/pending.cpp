@@ -106,3 +106,14 @@ void reset_health_state() {
   last_injury_cause[0] = '\0';
   player_asleep = 0;
 }
+// No meat cut is made until food and drink exist.
+ObjectRecord* meat_cut_object(ObjectRecord*, const char*, int, float) { return nullptr; }
+
+// No wound has a description, no limb a load and no body a height until bodies
+// can be hurt and missiles fly.
+const char* wound_description(int, int) { return ""; }
+const char* leg_injury_text(int) { return ""; }
+float limb_wound_load(int, int, int) { return 0.0f; }
+float creature_elevation(int) { return 0.0f; }
+float target_size_factor(int) { return 0.0f; }
+float fatigue_rate(int) { return 0.0f; }

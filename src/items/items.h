@@ -105,8 +105,14 @@ const char* item_name(int object_id, int count, int flags);
 const char* item_name_count(int object_id, int count, int flags);
 // The plant name as the player knows it; "" for a non-plant item.
 const char* plant_item_name(const ObjectRecord* record);
-// Trade value of an object.
+// Trade value of an object: its value (or value per lb times weight) by its grade.
 float object_trade_value(const ObjectRecord* record);
+// The quality word of the record's kind of thing for a grade (held to 1..5).
+const char* quality_adjective(const ObjectRecord* record, int grade);
+// 1 for plants, their parts, flour and mushrooms.
+int is_plant_item(const ObjectRecord* record);
+// A damaged copy of the garment in the creature's worn slot 0..6 falls on its square.
+void drop_damaged_worn_item(int creature, int worn_slot);
 // Non-zero when an item that falls into water floats.
 int item_floats(int object_id);
 // Strips quality words and measure phrases from every unique object's name.

@@ -128,4 +128,3 @@ const char* plant_item_name(const ObjectRecord*) { return ""; }
 float object_trade_value(const ObjectRecord*) { return 0.0f; }
 // A floating item stays where it fell; nothing is lost.
 int item_floats(int) { return 1; }
-void strip_object_name_qualifiers() {}

@@ -78,3 +78,8 @@ void register_plant_knowledge(int, int, const ObjectRecord*) {}
 int harvest_plant(int, int, int, int) { return 0; }
 int count_preparing_items(int, int, int) { return 0; }
 void apply_tool(int) {}
+// No plant knowledge is kept yet: no plant has a row.
+int find_herblore_row(const ObjectRecord*) { return -1; }
+// No skins or furs are made until hide work exists.
+ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nullptr; }
+ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }

@@ -195,5 +195,12 @@ void load_herblore();
 // 1 when the player (who -1, mode 1) knows the plant at start, else the HERBLORE
 // level needed to identify it.
 int initial_plant_knowledge(int who, int mode, const ObjectRecord* plant);
+// The "%s-skin" object of a creature into out, and the "%s fur" or "%s leather"
+// of a tanned skin; null when none was made.
+struct CreatureRecord;
+ObjectRecord* skin_object(ObjectRecord* out, int mode, const CreatureRecord* creature);
+ObjectRecord* fur_or_leather_object(ObjectRecord* out, int mode, const ObjectRecord* skin);
+// The plant-knowledge row of a plant kind, -1 when the player has none.
+int find_herblore_row(const ObjectRecord* plant);
 // Puts a plant kind into the plant-knowledge rows.
 void register_plant_knowledge(int identified, int level, const ObjectRecord* plant);

@@ -23,3 +23,11 @@ enum CultureCode : int {
 constexpr int CULTURE_NONE = culture_vagabond;
 constexpr int CULTURE_CAMP = culture_rozadev;  // a camp founded by a wandering group
 constexpr int CULTURE_COUNT = 14;
+
+// The region a culture belongs to.
+enum CultureRegion : int {
+  region_none = 0,
+  region_eastern = 1,
+  region_western = 2,
+  region_northern = 3,
+};

@@ -1,14 +1,10 @@
 // Which people live where: one culture number per 32 x 32 block of world cells.
+#include "creatures/creature_generation.h"
 #include "world/layers.h"
 
 uint8_t culture_map[CULTURE_MAP_ROWS][CULTURE_MAP_COLUMNS];
 
 namespace {
-
-constexpr const char* CULTURE_ADJECTIVES[CULTURE_COUNT] = {
-    "kaumolais",    "driikil\xE4is", "kiessel\xE4is", "reemil\xE4is", "sartolais", "islander",  "koivulais",
-    "kuikka-tribe", "owl-tribe",     "seal-tribe",    "vagabond",     "rozadev",   "foreigner", "forester",
-};
 
 bool inside_world(int world_x, int world_y) {
   return world_x >= 0 && world_x < WORLD_WIDTH && world_y >= 0 && world_y < WORLD_HEIGHT;
@@ -33,6 +29,6 @@ void set_culture_at(int map_x, int map_y, int culture) {
 }
 
 const char* culture_adjective(int culture) {
-  if (culture < 0 || culture >= CULTURE_COUNT) culture = CULTURE_NONE;
-  return CULTURE_ADJECTIVES[culture];
+  // The stem generated names are built on is the people's adjective.
+  return culture_row(culture).stem;
 }

@@ -65,7 +65,7 @@ TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
   CrdataEntry ice_hole = entry(entry_ice_hole, 1004, 701, 0, 1);
   ice_hole.Ready_Day = static_cast<uint16_t>(today);
   put_world_entries({
-      entry(entry_creature, 1001, 700, 500, 1),     // 0: a creature by template id: gone
+      entry(entry_creature, 1001, 700, 500, 1),     // 0: a creature by template id: made and stored
       entry(entry_creature, 1001, 701, 1000, 1),    // 1: a stored hare: stays
       entry(entry_creature, 1001, 702, 1001, 1),    // 2: a creature without a proper name: gone
       entry(entry_trap, 1002, 701, 5, 3),           // 3: an old trap: a trap pit
@@ -76,7 +76,7 @@ TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
       ice_hole,                                     // 8: frozen over: gone
   });
   GetMap(0);
-  EXPECT_EQ(crdata[0].TYPE, entry_deleted);
+  EXPECT_EQ(crdata[0].TYPE, entry_creature);
   EXPECT_EQ(crdata[1].TYPE, entry_creature);
   EXPECT_EQ(crdata[2].TYPE, entry_deleted);
   EXPECT_EQ(crdata[3].DATA, 396);

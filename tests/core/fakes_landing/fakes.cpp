@@ -26,6 +26,5 @@ int item_floats(int object_id) {
     if (id == object_id) return 1;
   return 0;
 }
-const char* item_name_count(int, int, int) { return "thing"; }
 float carried_weight(int) { return 0; }
 void course_task_event(int action_code) { course_events.push_back(action_code); }

@@ -1,45 +1,35 @@
 // Fakes of placeholder services the creature files and the player's step ask:
-// a test generator of creatures, waking, giving way and the swimming effort.
+// waking, giving way and the swimming effort.
 #include "fakes.h"
 
 #include <cstdio>
 
+#include "core/objects.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "health/health.h"
 #include "wilderness/wilderness.h"
 
 namespace fakes {
 
 std::vector<int> woken;
 std::vector<int> fled;
-std::vector<int> generated;
-std::vector<int> empty_kinds;
 std::vector<int> swimming_results;
+int cooked_id = -1;
+bool skin_tanned = false;
 
 void reset() {
   woken.clear();
   fled.clear();
-  generated.clear();
-  empty_kinds.clear();
   swimming_results.clear();
+  cooked_id = -1;
+  skin_tanned = false;
 }
 
 }  // namespace fakes
 
 using namespace fakes;
-
-// A creature of the kind, named for it and numbered by its generation.
-void generate_creature(int kind) {
-  clear_creature();
-  for (int k : empty_kinds)
-    if (k == kind) return;
-  generated.push_back(kind);
-  current_creature.body_class = 2;
-  current_creature.kind_code = kind;
-  std::snprintf(current_creature.kind_name, sizeof current_creature.kind_name, "beast %d #%d", kind,
-                static_cast<int>(generated.size()));
-}
 
 void wake_creature(int creature) { woken.push_back(creature); }
 void flee(int creature) { fled.push_back(creature); }
@@ -49,4 +39,27 @@ int swimming_exertion(int) {
   int result = swimming_results.front();
   swimming_results.erase(swimming_results.begin());
   return result;
+}
+
+// The butcher, the cook and the tanner: a cut and a skin are always made, the
+// dish and the tanned pelt as the test says.
+ObjectRecord* meat_cut_object(ObjectRecord* out, const char* name, int, float weight) {
+  clear_object_record(out);
+  out->TYPE = 7;
+  std::snprintf(out->ocdescr, sizeof out->ocdescr, "%s cut", name);
+  out->WT = weight;
+  return out;
+}
+int Kokkaa(int, const char*, int, int) { return cooked_id; }
+ObjectRecord* skin_object(ObjectRecord* out, int, const CreatureRecord* creature) {
+  clear_object_record(out);
+  out->TYPE = 5;
+  std::snprintf(out->ocdescr, sizeof out->ocdescr, "%s-skin", creature->kind_name);
+  return out;
+}
+ObjectRecord* fur_or_leather_object(ObjectRecord* out, int, const ObjectRecord* skin) {
+  if (!skin_tanned) return nullptr;
+  *out = *skin;
+  std::snprintf(out->ocdescr, sizeof out->ocdescr, "%.30s fur", skin->ocdescr);
+  return out;
 }

@@ -7,12 +7,11 @@ namespace fakes {
 // The live rows woken and made to give way.
 extern std::vector<int> woken;
 extern std::vector<int> fled;
-// Kinds generated; a kind listed in empty_kinds generates nothing (the
-// cleared record), as generation does until it is built.
-extern std::vector<int> generated;
-extern std::vector<int> empty_kinds;
 // The result of the next swimming turns, in order; 2 once they run out.
 extern std::vector<int> swimming_results;
+// What the cook answers (-1: no dish) and whether the tanner makes a pelt.
+extern int cooked_id;
+extern bool skin_tanned;
 
 void reset();
 

@@ -89,8 +89,7 @@ TEST_F(CreatureFile, MoreTemplateCreaturesThanFreeSlotsGrowTheFileUntilAllFit) {
 
 TEST_F(CreatureFile, AnEmptyTemplateCreatureIsLeftOutAndLeavesItsSlotFree) {
   harness::write_creature_file(creature_file_first_slots, 0);
-  fakes::empty_kinds = {601};
-  place_kinds({600, 601, 602});
+  place_kinds({600, 700, 602});  // no kind 700: the cleared record
   creature_mess();
   EXPECT_EQ(crdata[1].TYPE, entry_deleted);
   EXPECT_EQ(harness::creature_slot(0).kind_code, 600);

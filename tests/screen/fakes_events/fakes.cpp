@@ -12,4 +12,3 @@ int distance = 0;
 }  // namespace fakes
 
 int distance_to_player(int, int) { return fakes::distance; }
-const char* creature_name(int, int) { return "someone"; }
