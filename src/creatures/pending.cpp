@@ -53,21 +53,6 @@ void cre_maintenance() {}
 // As far as the catch-up simulation reckons every square to be.
 int distance_to_player(int, int) { return 50; }
 
-const char* creature_name(int, int) { return ""; }
-const char* creature_look_line(int, int) { return ""; }
-const char* dead_creature_name(int) { return ""; }
-void describe_creature(int) {}
-
-int random_food_item(int) { return 0; }
-int make_random_pelt(int) { return 0; }
-
-// --- creature generation: nothing is generated yet ---
-#include "creatures/creature_record.h"
-
-// The current creature is the cleared record, as generation starts it; an empty
-// record that map entry leaves out.
-void generate_creature(int) { clear_creature(); }
-
 // --- owner sales: no conversation can conclude a deal yet ---
 #include "creatures/creatures.h"
 

@@ -102,29 +102,5 @@ void stop_hauling(int) {}
 void pack_or_move_command() {}
 int unpack_command(int) { return -1; }
 
-// Until names are built from the whole record: the object's own name in lower
-// case, and the count in front of it when asked for.
-#include <cstdio>
-
-#include "core/objects.h"
-#include "core/scratch.h"
-#include "core/text_utils.h"
-
-const char* item_name(int object_id, int, int) {
-  ObjectRecord r;
-  get_object_record(&r, object_id);
-  char* text = scratch_text();
-  copy_text(text, scratch_text_size, r.ocdescr);
-  return lower_in_place(text);
-}
-const char* item_name_count(int object_id, int count, int flags) {
-  const char* name = item_name(object_id, count, flags);
-  if (!(flags & 1) || count <= 1) return name;
-  char* text = scratch_text();
-  std::snprintf(text, scratch_text_size, "%d %s", count, name);
-  return text;
-}
-const char* plant_item_name(const ObjectRecord*) { return ""; }
-float object_trade_value(const ObjectRecord*) { return 0.0f; }
 // A floating item stays where it fell; nothing is lost.
 int item_floats(int) { return 1; }

@@ -13,6 +13,7 @@
 #include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "core/text_utils.h"
 #include "creatures/creature_generation.h"
 #include "creatures/creature_kinds.h"
@@ -34,7 +35,7 @@ struct Generation : ::testing::Test {
   void SetUp() override {
     mkdir("HERO", 0755);
     set_kind_directory("HERO");
-    std::srand(7);
+    seed_random(7);
     define_object_kinds();
   }
   // The player stands in a cell of the culture (x 0 would mean no position).
@@ -45,7 +46,7 @@ struct Generation : ::testing::Test {
     set_culture_at(player_x, player_y, culture);
   }
   const CreatureRecord& made(int kind, int seed) {
-    std::srand(seed);
+    seed_random(seed);
     generate_creature(kind);
     return current_creature;
   }
@@ -266,7 +267,7 @@ TEST_F(Generation, ClothingComesWithItsRowsChance) {
     EXPECT_NE(kind_name_of(npc_footwear(0)).find("shoes"), std::string::npos);
   }
   for (int seed = 1; seed <= 50; ++seed) {
-    std::srand(seed);
+    seed_random(seed);
     EXPECT_NE(npc_footwear(2), 0);
   }
   EXPECT_EQ(npc_footwear(3), 0);
@@ -290,7 +291,7 @@ TEST_F(Generation, EveryGarmentAndGearNameNamesAKind) {
     }
   }
   for (int seed = 1; seed <= seeds; ++seed) {
-    std::srand(seed);
+    seed_random(seed);
     EXPECT_NE(random_armour_piece(0), 0);
     EXPECT_NE(random_armour_piece(1), 0);
   }
@@ -341,7 +342,7 @@ TEST_F(Generation, GradesVaryWithinTheirBounds) {
   std::set<int> from[6];
   std::set<int> rows[6];
   for (int seed = 1; seed <= seeds; ++seed) {
-    std::srand(seed);
+    seed_random(seed);
     for (int g = 0; g <= 5; ++g) {
       from[g].insert(vary_quality_grade(g));
       rows[g].insert(clothing_row_for_grade(g));

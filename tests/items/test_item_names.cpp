@@ -7,6 +7,7 @@
 #include "core/crdata.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
+#include "core/random.h"
 #include "core/spoilage.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
@@ -155,7 +156,7 @@ TEST_F(ItemNames, DyingCreatureDropsItsWornGarmentDamaged) {
   CreatureRecord& wearer = harness::creature(3, 1);
   wearer.worn_ids[2] = cloak;
   harness::only_entries({harness::entry(entry_creature, 10, 12, 1003)});
-  srand(7);
+  seed_random(7);
   drop_damaged_worn_item(3, 2);
   drop_damaged_worn_item(3, 1);  // an empty slot leaves nothing
   int row = find_crdata_entry(entry_item, 10, 12);

@@ -54,7 +54,7 @@ int Kokkaa(int, const char*, int, int) { return cooked_id; }
 ObjectRecord* skin_object(ObjectRecord* out, int, const CreatureRecord* creature) {
   clear_object_record(out);
   out->TYPE = 5;
-  std::snprintf(out->ocdescr, sizeof out->ocdescr, "%s-skin", creature->kind_name);
+  std::snprintf(out->ocdescr, sizeof out->ocdescr, "%.30s-skin", creature->kind_name);
   return out;
 }
 ObjectRecord* fur_or_leather_object(ObjectRecord* out, int, const ObjectRecord* skin) {

@@ -8,6 +8,7 @@
 
 #include "core/object_kinds.h"
 #include "core/objects.h"
+#include "core/random.h"
 #include "creatures/creature_generation.h"
 #include "creatures/creatures.h"
 #include "fakes.h"
@@ -23,7 +24,7 @@ class FoodAndPelts : public ::testing::Test {
     mkdir("HERO", 0755);
     set_kind_directory("HERO");
     define_object_kinds();
-    std::srand(11);
+    seed_random(11);
   }
 };
 
