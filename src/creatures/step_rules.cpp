@@ -43,7 +43,7 @@ bool is_fence_crossing_kind(int kind) {
 
 // The trap checks of the target and of the creature's own cell.
 int trap_and_blocker_rule(int row, int own_x, int own_y, int x, int y, int act, int c, bool& held) {
-  for (int r = 0; r < kCrdataRows; ++r) {
+  for (int r = 0; r < kCrdataRows && crdata[r].TYPE != entry_empty; ++r) {
     const CrdataEntry& e = crdata[r];
     if (e.x == x && e.y == y) {
       if (e.TYPE == entry_trap && e.Activity == activity_trap_armed && act) {
@@ -96,6 +96,10 @@ int slope_step_check(int who, int from_x, int from_y, int to_x, int to_y) {
 
 int creature_step_rule(int row, int x, int y, int act) {
   if (row < 0 || row >= live_creature_rows) return step_refused;
+  // A trial walk moves the map entry and nothing else: no door opens, no trap
+  // springs, no track is laid, the creature stays as it was.
+  const bool trial = creature_step_flags.trial_walk != 0;
+  const int acts = act && !trial;
   CreatureRecord& cr = creature_table[row];
   int entry_row = creature_crdata_row(row);
   int own_x = entry_row >= 0 ? crdata[entry_row].x : 0;
@@ -149,14 +153,14 @@ int creature_step_rule(int row, int x, int y, int act) {
   bool stays = false;
   if (code == terrain_door && cr.dex != 0) {
     c = step_free;
-    if (act) {
+    if (acts) {
       set_terrain(x, y, terrain_open_door);
       show_creature_event(row, "DO_OPEN_DOOR");
       stays = true;
     }
   }
   bool held = false;
-  c = trap_and_blocker_rule(row, own_x, own_y, x, y, act, c, held);
+  c = trap_and_blocker_rule(row, own_x, own_y, x, y, acts, c, held);
   if (c == step_refused || held) return c;
   int u = slope_step_check(row, own_x, own_y, x, y);
   if (u == slope_too_steep) return step_refused;
@@ -165,6 +169,7 @@ int creature_step_rule(int row, int x, int y, int act) {
   if (freeze_creatures || stays || entry_row < 0) return step_free;
   crdata[entry_row].x = static_cast<uint16_t>(x);
   crdata[entry_row].y = static_cast<uint16_t>(y);
+  if (trial) return step_free;
   set_creature_turn_flag(row, turn_flag_moved);
   if (cr.movement_type == mover_in_tree && !terrain_has_flag(code, T_TREES)) cr.movement_type = mover_ground;
   if (!is_world_map() && cr.movement_type == mover_ground) lay_creature_tracks(row, own_x, own_y, x, y);

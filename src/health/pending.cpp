@@ -106,3 +106,39 @@ void reset_health_state() {
   last_injury_cause[0] = '\0';
   player_asleep = 0;
 }
+
+// --- what creature turns ask of fighting and the body ---
+#include "core/crdata.h"
+#include "core/objects.h"
+#include "world/vision.h"
+
+// The target is kept and its real distance given, so that a noticed creature
+// is not taken to stand within attack range.
+void set_npc_target(int creature, int target) {
+  if (creature < 0 || creature >= kLiveCreatureRows) return;
+  CreatureRecord& c = creature_table[creature];
+  c.opponent = target;
+  c.target_seen_x = static_cast<int16_t>(creature_x(target));
+  c.target_seen_y = static_cast<int16_t>(creature_y(target));
+}
+int npc_locate_target(int creature) {
+  if (creature < 0 || creature >= kLiveCreatureRows) return 1000;
+  int target = creature_table[creature].opponent;
+  return chebyshev_distance(creature_x(creature), creature_y(creature), creature_x(target), creature_y(target));
+}
+void npc_morale_check(int, int, int) {}
+void npc_close_and_attack(int, int) {}
+float limb_impairment(int) { return 0.0f; }
+// Down it comes, without the words that come with bodies.
+void fall_prone(int creature, int) {
+  if (creature < 0 || creature >= kLiveCreatureRows) return;
+  CreatureRecord& c = creature_table[creature];
+  if (c.movement_type != mover_ground) {
+    c.movement_type = mover_ground;
+  } else {
+    c.posture = posture_lying;
+  }
+}
+void meat_cut_object(ObjectRecord* out, const char*, int, float) { clear_object_record(out); }
+float ravinto(const ObjectRecord*) { return 0.0f; }
+void nourish(int, int, float, const ObjectRecord*) {}

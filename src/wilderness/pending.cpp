@@ -70,3 +70,7 @@ ObjectRecord* make_flour_object(ObjectRecord*, float, const ObjectRecord*) { ret
 void load_herblore() {}
 int initial_plant_knowledge(int, int, const ObjectRecord*) { return 1; }
 void register_plant_knowledge(int, int, const ObjectRecord*) {}
+
+// --- crops that creatures eat ---
+int harvest_plant(int, int, int, int) { return 0; }
+int plant_state_set(int) { return 0; }

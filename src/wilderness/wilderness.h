@@ -31,6 +31,11 @@ void hourly_herb_effects();
 
 // 1 when the tree was felled; the player's call is (0, 0, -1, 0).
 int fell_tree(int x, int y, int creature, int mode);
+// Harvests the crop of the map entry for who (-1 the player); with check set
+// only answers whether it can be picked now. Non-zero when harvested.
+int harvest_plant(int who, int crdata_row, int mode, int check);
+// Non-zero when the plant is no longer in its plain growing state.
+int plant_state_set(int crdata_row);
 // option 2 log, 3 blocks, 4 firewood, 6 boards.
 void timbercraft(int option);
 void remove_bark();

@@ -1,5 +1,5 @@
 // Fakes of placeholder services the creature files and the player's step ask:
-// a test generator of creatures, waking, giving way and the swimming effort.
+// a test generator of creatures and the swimming effort.
 #include "fakes.h"
 
 #include <cstdio>
@@ -11,15 +11,11 @@
 
 namespace fakes {
 
-std::vector<int> woken;
-std::vector<int> fled;
 std::vector<int> generated;
 std::vector<int> empty_kinds;
 std::vector<int> swimming_results;
 
 void reset() {
-  woken.clear();
-  fled.clear();
   generated.clear();
   empty_kinds.clear();
   swimming_results.clear();
@@ -40,9 +36,6 @@ void generate_creature(int kind) {
   std::snprintf(current_creature.kind_name, sizeof current_creature.kind_name, "beast %d #%d", kind,
                 static_cast<int>(generated.size()));
 }
-
-void wake_creature(int creature) { woken.push_back(creature); }
-void flee(int creature) { fled.push_back(creature); }
 
 int swimming_exertion(int) {
   if (swimming_results.empty()) return 2;

@@ -4,9 +4,6 @@
 
 namespace fakes {
 
-// The live rows woken and made to give way.
-extern std::vector<int> woken;
-extern std::vector<int> fled;
 // Kinds generated; a kind listed in empty_kinds generates nothing (the
 // cleared record), as generation does until it is built.
 extern std::vector<int> generated;
