@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/creature_move.h"
 #include "core/creature_predicates.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
@@ -112,6 +113,17 @@ void BM_LoopPassHundredCreatures(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoopPassHundredCreatures)->Unit(benchmark::kMillisecond);
+
+// The creatures' share of the pass: one tick of the world alone.
+void BM_CreatureMoveHundredCreatures(benchmark::State& state) {
+  if (!prepare()) {
+    state.SkipWithError("no screen");
+    return;
+  }
+  populate();
+  for (auto _ : state) CreatureMove();
+}
+BENCHMARK(BM_CreatureMoveHundredCreatures)->Unit(benchmark::kMillisecond);
 
 void BM_CanReach(benchmark::State& state) {
   if (!prepare()) {

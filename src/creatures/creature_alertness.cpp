@@ -166,10 +166,11 @@ int perception_interest(int a, int b) {
 int creature_notices(int a, int b) {
   if (a == b || !is_live_row(a)) return 0;
   if (b == -1 && (cloaking || catch_up_flags.catch_up_mode)) return 0;
-  int interest = perception_interest(a, b);
-  if (interest == 0) return 0;
+  // The distance first: it is the cheaper test, and most pairs fail it.
   int ax = creature_x(a), ay = creature_y(a), bx = creature_x(b), by = creature_y(b);
   if (chebyshev_distance(ax, ay, bx, by) >= sight_limit) return 0;
+  int interest = perception_interest(a, b);
+  if (interest == 0) return 0;
   int seen = is_asleep(a) ? 0 : line_of_sight(ax, ay, bx, by, creature_table[a].facing);
   if (b == -1) creature_table[a].sees_player = static_cast<uint8_t>(seen ? 1 : 0);
   if (!seen) return 0;

@@ -94,5 +94,6 @@ void reset_creature_state() {
   perception_state = {};
   goal_target = {};
   creature_step_flags = {};
+  forget_step_neighbourhood();
   catch_up_flags = {};
 }

@@ -65,9 +65,13 @@ int step_toward(int c, int tx, int ty) {
   CreatureRecord& cr = creature_table[c];
   const int cx = crdata[row].x, cy = crdata[row].y;
   const int dx0 = absolute(cx - tx), dy0 = absolute(cy - ty);
+  gather_step_neighbourhood(cx, cy, tx, ty);
   bool target_refused = creature_step_rule(c, tx, ty, 0) != step_free;
   put_back(row, cx, cy);
-  if (target_refused && dx0 <= 1 && dy0 <= 1) return 1;
+  if (target_refused && dx0 <= 1 && dy0 <= 1) {
+    forget_step_neighbourhood();
+    return 1;
+  }
   // Tiers: both closer, either closer, in the cone, anywhere; never a cell
   // of the path memory.
   constexpr int tiers = 4;
@@ -85,6 +89,7 @@ int step_toward(int c, int tx, int ty) {
     if (cone) candidates[2][counts[2]++] = d;
     candidates[3][counts[3]++] = d;
   }
+  forget_step_neighbourhood();
   int tier = 0;
   while (tier < tiers && counts[tier] == 0) ++tier;
   if (tier == tiers) {

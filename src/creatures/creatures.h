@@ -99,6 +99,10 @@ int set_movement_mode(int who, int mode);
 // 1 the creature may step (and with act did, or lost the step on a slope), 101
 // refused, 103 an obstacle, 104 held by a trap.
 int creature_step_rule(int creature, int x, int y, int act);
+// The trial steps from (cx, cy) look only at the map entries around that
+// cell and at (tx, ty) until forgotten; the table must not change meanwhile.
+void gather_step_neighbourhood(int cx, int cy, int tx, int ty);
+void forget_step_neighbourhood();
 // 1 when the animal may cross the fence cell, else 103.
 int animal_crosses_fence(int creature, int x, int y);
 // 0 level, water to water or the world map; 1 or 2 a height difference within
