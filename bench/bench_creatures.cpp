@@ -1,9 +1,7 @@
 // Creature turns on a local map: one game-loop pass with a hundred active
 // creatures among the things of a lived-in map, the reachability trial walk,
 // and the terrain search that finds nothing.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,52 +9,22 @@
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
-#include "core/game_clock.h"
 #include "core/game_loop.h"
-#include "core/game_state.h"
 #include "core/player_record.h"
-#include "core/startup.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
-#include "screen/draw.h"
-#include "screen/sprites.h"
-#include "world/layers.h"
+#include "local_map_pass.h"
 #include "world/terrain.h"
-#include "world/vision.h"
 
 namespace {
 
 constexpr int creatures_on_map = 100;
 constexpr int other_entries = 1500;
 
-bool prepare() {
-  static bool ready = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (chdir(TARNVELD_GAME_DIR) != 0) return false;
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
-    init_graphics(0);
-    load_sprites();
-    clear_player_record();
-    player_record.month = 7;
-    player_record.day = 10;
-    player_record.hour = 12;
-    player_record.speed = 2;
-    std::memcpy(player_record.map_name, "ZOOMMAP", 8);
-    player_x = player_y = 230;
-    build_terrain_table(7);
-    build_ray_patterns();
-    read_ray_lengths(20);
-    std::memset(world_layers.terrain_layer, terrain_ground, LAYER_CELLS);
-    game_state = game_running;
-    reset_game_flags();
-    return screen_surface != nullptr;
-  }();
-  return ready;
-}
-
 // A hundred awake animals spread over the block among items and plants.
 void populate() {
   std::memset(crdata, 0, sizeof crdata);
+  player_record.speed = 2;
   std::srand(11);
   catch_up_value = 0;
   int row = 0;
@@ -90,17 +58,8 @@ void populate() {
   }
 }
 
-void push_rest_key() {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = SDLK_PERIOD;
-  event.key.keysym.unicode = '.';
-  SDL_PushEvent(&event);
-}
-
 void BM_LoopPassHundredCreatures(benchmark::State& state) {
-  if (!prepare()) {
+  if (!prepare_local_map_pass()) {
     state.SkipWithError("no screen");
     return;
   }
@@ -116,7 +75,7 @@ BENCHMARK(BM_LoopPassHundredCreatures)->Unit(benchmark::kMillisecond);
 
 // The creatures' share of the pass: one tick of the world alone.
 void BM_CreatureMoveHundredCreatures(benchmark::State& state) {
-  if (!prepare()) {
+  if (!prepare_local_map_pass()) {
     state.SkipWithError("no screen");
     return;
   }
@@ -126,7 +85,7 @@ void BM_CreatureMoveHundredCreatures(benchmark::State& state) {
 BENCHMARK(BM_CreatureMoveHundredCreatures)->Unit(benchmark::kMillisecond);
 
 void BM_CanReach(benchmark::State& state) {
-  if (!prepare()) {
+  if (!prepare_local_map_pass()) {
     state.SkipWithError("no screen");
     return;
   }
@@ -137,7 +96,7 @@ void BM_CanReach(benchmark::State& state) {
 BENCHMARK(BM_CanReach)->Unit(benchmark::kMicrosecond);
 
 void BM_FindTerrainNearNoMatch(benchmark::State& state) {
-  if (!prepare()) {
+  if (!prepare_local_map_pass()) {
     state.SkipWithError("no screen");
     return;
   }
