@@ -18,6 +18,7 @@
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
+#include "support/step_fixture.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
 
@@ -177,6 +178,71 @@ TEST_F(CreatureTurns, AVillagerTellsThePlayerToStop) {
       EXPECT_EQ(c.pending_reaction, action_build_structure) << "kept while it fights";
       EXPECT_EQ(c.Moraali, attitude - 5) << "the refusal";
     }
+  }
+}
+
+TEST_F(CreatureTurns, AnEscapingCreatureTakesItsStateBackOnceFarEnough) {
+  struct Case {
+    int distance;
+    int state_after;
+  };
+  for (const Case& k : {Case{10, state_escaping}, Case{60, state_normal}}) {
+    SCOPED_TRACE(k.distance);
+    harness::only_entries({});
+    CreatureRecord& c = harness::put_creature(0, 230 + k.distance, 230);
+    c.state = state_escaping;
+    c.saved_state = state_normal;
+    flee(0);
+    EXPECT_EQ(c.state, k.state_after);
+    EXPECT_EQ(c.Pako_x != 0, k.state_after == state_escaping) << "the escape place is forgotten on calming down";
+    EXPECT_GT(creature_x(0), 230 + k.distance) << "it ran away from the player";
+  }
+}
+
+TEST_F(CreatureTurns, TakingToTheAirLandingAndClimbing) {
+  harness::only_entries({});
+  CreatureRecord& bird = harness::put_creature(0, 240, 240, body_bird);
+  bird.habitat = habitat_flier;
+  EXPECT_EQ(fly_up(0), 1);
+  EXPECT_EQ(bird.movement_type, mover_water);
+  EXPECT_EQ(fly_up(0), 0) << "already up";
+  EXPECT_EQ(land_creature(0), 1);
+  EXPECT_EQ(bird.movement_type, mover_ground);
+  bird.posture = posture_lying;
+  EXPECT_EQ(fly_up(0), 0) << "not from the ground while lying";
+  bird.posture = posture_upright;
+  fly_up(0);
+  harness::place_entry(1, entry_trap, 240, 240);
+  EXPECT_EQ(can_take_off(0), 0) << "a trap on its cell brings it down";
+  EXPECT_EQ(bird.movement_type, mover_ground);
+
+  CreatureRecord& squirrel = harness::put_creature(1, 250, 250);
+  squirrel.kind_code = creature_kind_squirrel;
+  EXPECT_EQ(climb_tree(1), 0) << "no tree about";
+  harness::put_terrain(249, 249, terrain_spruce);
+  EXPECT_EQ(climb_tree(1), 1);
+  EXPECT_EQ(squirrel.movement_type, mover_in_tree);
+  EXPECT_EQ(creature_x(1), 249);
+  harness::put_terrain(249, 249, terrain_ground);
+  update_creature_wounds(1);
+  EXPECT_EQ(squirrel.movement_type, mover_ground) << "its tree is gone: it falls";
+}
+
+TEST_F(CreatureTurns, WoundTotalsHoldAtTheTopOfTheirByte) {
+  CreatureRecord& c = harness::put_creature(0, 240, 240);
+  struct Case {
+    int slots, pain, bleeding;
+    int injury, bleeding_total;
+  };
+  for (const Case& k : {Case{3, 10, 5, 30, 15}, Case{20, 200, 100, 255, 255}}) {
+    for (int s = 0; s < kCreatureWoundSlots; ++s) {
+      c.wound_kind[s] = s < k.slots ? 1 : 0;
+      c.wound_pain[s] = static_cast<uint8_t>(k.pain);
+      c.wound_bleeding[s] = static_cast<uint8_t>(k.bleeding);
+    }
+    update_creature_wounds(0);
+    EXPECT_EQ(c.Injury, k.injury);
+    EXPECT_EQ(c.bleeding_total, k.bleeding_total);
   }
 }
 

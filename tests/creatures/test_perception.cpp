@@ -7,12 +7,14 @@
 
 #include "core/actions.h"
 #include "core/crdata.h"
+#include "core/debug_console.h"
 #include "core/player_record.h"
 #include "creatures/creature_kinds.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "creatures/goal_codes.h"
+#include "health/skill_codes.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
@@ -203,6 +205,62 @@ TEST_F(Perception, ADogThatSeesAWolfCallsTheAlarmThenWaits) {
   record_noise(0, 0, 0, 0);
   EXPECT_EQ(creature_notices(0, 1), 1);
   EXPECT_EQ(perception_state.last_noise.level, 0) << "no second call while the timer runs";
+}
+
+TEST_F(Perception, ACreatureThatHearsThePlayerStopsToListen) {
+  struct Case {
+    const char* what;
+    int state;
+    int first_goal;
+    int facing;
+  };
+  const Case cases[] = {
+      {"awake: it stops to listen, turned toward the sound", state_normal, goal_rest, 4},
+      {"asleep: a step wakes it, still facing the way it slept", state_asleep, goal_wander, 0},
+  };
+  wizard_success = skill_test_random;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::only_entries({});
+    // Facing away from the player, five cells off: it cannot see him.
+    CreatureRecord& c = harness::put_creature(0, 235, 230);
+    c.state = static_cast<uint8_t>(k.state);
+    c.Pakene = 10;
+    set_noise_level(-1, 1);
+    std::vector<int> draws = harness::draws_giving({{roll_success, 4}});
+    if (k.state == state_asleep) {
+      std::vector<int> wake = harness::draws_giving({{0, 5}});
+      draws.insert(draws.end(), wake.begin(), wake.end());
+    }
+    std::vector<int> no_reaction = harness::draws_giving({{50, 100}, {50, 100}, {50, 100}});
+    draws.insert(draws.end(), no_reaction.begin(), no_reaction.end());
+    harness::ScriptedRandom script(draws);
+    perceive_turn(0, harness::entry_of(0));
+    EXPECT_EQ(c.heard_player, 1);
+    EXPECT_EQ(c.sees_player, 0);
+    EXPECT_EQ(c.facing, k.facing);
+    EXPECT_EQ(c.goal_codes[0], k.first_goal);
+    EXPECT_NE(c.state, state_asleep);
+    EXPECT_EQ(script.left(), 0);
+  }
+}
+
+TEST_F(Perception, DuringTheCatchUpThePlayerIsFarFromEverything) {
+  struct Case {
+    int x, y;
+    bool catch_up;
+    int distance, adjacent;
+  };
+  const Case cases[] = {
+      {233, 234, false, 7, 0}, {231, 229, false, 2, 1}, {230, 230, false, 0, 1},
+      {233, 234, true, 50, 0}, {231, 229, true, 50, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.x << "," << k.y << (k.catch_up ? " catching up" : ""));
+    catch_up_flags.catch_up_mode = k.catch_up ? 1 : 0;
+    EXPECT_EQ(distance_to_player(k.x, k.y), k.distance);
+    EXPECT_EQ(adjacent_to_player(k.x, k.y), k.adjacent);
+  }
 }
 
 }  // namespace
