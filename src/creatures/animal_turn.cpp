@@ -118,6 +118,7 @@ void go_to_favourite_place(int c, int row) {
 }
 
 void animal_turn(int row) {
+  if (row < 0 || row >= kCrdataRows) return;
   int c = live_row_of_reference(crdata[row].DATA);
   if (c < 0) return;
   CreatureRecord& cr = creature_table[c];

@@ -54,7 +54,9 @@ void day_at_home(int c) {
 int reaction_task(int c, int row) {
   if (!is_live_row(c)) return 0;
   CreatureRecord& cr = creature_table[c];
-  if (cr.pending_reaction == 0 || cr.sees_player == 0) return 0;
+  // While map entry catches up, nobody sees the player: an old sighting must
+  // not bring a question up while the map loads.
+  if (cr.pending_reaction == 0 || cr.sees_player == 0 || catch_up_flags.catch_up_mode) return 0;
   NpcReaction reaction{};
   init_npc_reaction(&reaction, cr.pending_reaction);
   bool current = cr.pending_reaction == perception_state.event.event_code;
@@ -86,6 +88,7 @@ int reaction_task(int c, int row) {
 }
 
 void human_turn(int row) {
+  if (row < 0 || row >= kCrdataRows) return;
   int c = live_row_of_reference(crdata[row].DATA);
   if (c < 0) return;
   CreatureRecord& cr = creature_table[c];

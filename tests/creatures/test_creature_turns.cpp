@@ -181,6 +181,18 @@ TEST_F(CreatureTurns, AVillagerTellsThePlayerToStop) {
   }
 }
 
+TEST_F(CreatureTurns, NoQuestionWhileTheMapCatchesUp) {
+  village_at_block_centre();
+  CreatureRecord& c = villager(234, 230);
+  c.sees_player = 1;
+  disturbance_event(action_build_structure, player_x, player_y, 0);
+  catch_up_flags.catch_up_mode = 1;
+  int questions = harness::questions_asked();
+  human_turn(harness::entry_of(0));
+  EXPECT_EQ(harness::questions_asked(), questions);
+  EXPECT_EQ(c.warned, 0);
+}
+
 TEST_F(CreatureTurns, AnEscapingCreatureTakesItsStateBackOnceFarEnough) {
   struct Case {
     int distance;
