@@ -163,11 +163,14 @@ int perception_interest(int a, int b) {
   return 0;
 }
 
-int creature_notices(int a, int b) {
+namespace {
+
+// creature_notices with both positions known: a's turn looks at every other
+// creature of the map.
+int notices_at(int a, int ax, int ay, int b, int bx, int by) {
   if (a == b || !is_live_row(a)) return 0;
   if (b == -1 && (cloaking || catch_up_flags.catch_up_mode)) return 0;
   // The distance first: it is the cheaper test, and most pairs fail it.
-  int ax = creature_x(a), ay = creature_y(a), bx = creature_x(b), by = creature_y(b);
   if (chebyshev_distance(ax, ay, bx, by) >= sight_limit) return 0;
   int interest = perception_interest(a, b);
   if (interest == 0) return 0;
@@ -188,13 +191,20 @@ int creature_notices(int a, int b) {
   return 1;
 }
 
+}  // namespace
+
+int creature_notices(int a, int b) {
+  return notices_at(a, creature_x(a), creature_y(a), b, creature_x(b), creature_y(b));
+}
+
 void creature_perceive_others(int c) {
   if (!is_live_row(c) || !can_react(c)) return;
+  const int x = creature_x(c), y = creature_y(c);
   for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
     if (crdata[row].TYPE != entry_creature) continue;
     int other = live_row_of_reference(crdata[row].DATA);
     if (other < 0 || other == c) continue;
-    if (creature_notices(c, other)) return;
+    if (notices_at(c, x, y, other, crdata[row].x, crdata[row].y)) return;
     debug_line("%s ei havainnoi %s:ta", creature_table[c].kind_name, creature_table[other].kind_name);
   }
 }
