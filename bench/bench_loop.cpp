@@ -1,62 +1,13 @@
 // The game loop: one pass for a plain turn ('.') on a local map, with the
 // world's turn, the view update and the command read through SDL's queue.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
-
-#include "core/crdata.h"
-#include "core/game_clock.h"
-#include "core/game_loop.h"
-#include "core/game_state.h"
-#include "core/player_record.h"
-#include "core/startup.h"
-#include "screen/draw.h"
-#include "screen/sprites.h"
-#include "world/layers.h"
-#include "world/terrain.h"
-#include "world/vision.h"
+#include "local_map_pass.h"
 
 namespace {
 
-bool prepare() {
-  static bool ready = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (chdir(TARNVELD_GAME_DIR) != 0) return false;
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
-    init_graphics(0);
-    load_sprites();
-    clear_player_record();
-    player_record.month = 7;
-    player_record.day = 10;
-    player_record.hour = 12;
-    std::memcpy(player_record.map_name, "ZOOMMAP", 8);
-    player_x = player_y = 230;
-    build_terrain_table(7);
-    build_ray_patterns();
-    read_ray_lengths(20);
-    std::memset(world_layers.terrain_layer, terrain_ground, LAYER_CELLS);
-    std::memset(crdata, 0, sizeof crdata);
-    game_state = game_running;
-    reset_game_flags();
-    return screen_surface != nullptr;
-  }();
-  return ready;
-}
-
-void push_rest_key() {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = SDLK_PERIOD;
-  event.key.keysym.unicode = '.';
-  SDL_PushEvent(&event);
-}
-
 void BM_LoopPassPlainTurnLocal(benchmark::State& state) {
-  if (!prepare()) {
+  if (!prepare_local_map_pass()) {
     state.SkipWithError("no screen");
     return;
   }

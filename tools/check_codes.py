@@ -50,6 +50,7 @@ FAMILIES = {
     "src/wilderness/ritual_codes.h": ("ritual_",),
     "src/health/skill_codes.h": ("roll_", "skill_group_", "check_", "definition_", "skill_test_"),
     "src/items/selection_codes.h": ("SEL_",),
+    "src/creatures/goal_codes.h": ("goal_",),
 }
 
 # Words that may stand beside a code's own words in the name of a copy
@@ -71,6 +72,7 @@ CODE_FIELDS = [
     (r"\b(?:c|creature|current_creature|creature_table\[[^\]]*\]|player_record|r|record)(?:\.|->)"
      r"(?:state|posture|body_class|role_code|movement_type|movement_mode)\s*(?:==|!=|=)\s*",
      "a creature state, posture, body class, role or movement code"),
+    (r"\bgoal_codes\[[^\]]*\]\s*(?:==|!=|=)\s*", "a goal code"),
     (r"\blook\.state\s*(?:==|!=|=)\s*", "a look state"),
     (r"\.Activity\s*(?:==|!=|=)\s*", "an entry activity"),
     (r"\bscreen_value\s*(?:==|!=|=)\s*", "a screen value"),

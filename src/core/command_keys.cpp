@@ -383,6 +383,7 @@ int run_command() {
   draw_date_time();
   record_noise(0, 0, 0, 0);
   set_noise_level(-1, 0);
+  disturbance_event(0, 0, 0, 0);
   run_course_event();
   course_task_list_turn();
   fade_old_messages = 1;

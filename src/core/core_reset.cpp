@@ -26,6 +26,7 @@
 
 void reset_core_state() {
   std::memset(crdata, 0, sizeof crdata);
+  forget_creature_entry_rows();
   crdata_staging = CrdataEntry{};
   map_limit_gap = 0;
 

@@ -42,6 +42,8 @@ int crdata_entry_near(int type, int x, int y);
 int crdata_entry_near_visible(int type, int x, int y);
 int count_occupying_entries(int x, int y);
 int creature_crdata_row(int creature);
+// The rows creature_crdata_row remembers are forgotten.
+void forget_creature_entry_rows();
 int creature_at(int x, int y);
 int creature_x(int creature);
 int creature_y(int creature);

@@ -92,10 +92,34 @@ int count_occupying_entries(int x, int y) {
   return count;
 }
 
+namespace {
+// The row where each live creature's entry was last found. Creature turns ask
+// for it at every trial step and every look at another creature, so a row that
+// still holds the creature's entry is taken without a walk over the table.
+int known_entry_rows[kLiveCreatureRows];
+bool entry_rows_known = false;
+}  // namespace
+
+void forget_creature_entry_rows() { entry_rows_known = false; }
+
 int creature_crdata_row(int creature) {
-  int reference = creature_row_of(creature) + kCreatureReferenceBase;
-  for (int row = 0; row < kCrdataRows; ++row)
-    if (crdata[row].TYPE == entry_creature && crdata[row].DATA == reference) return row;
+  int live_row = creature_row_of(creature);
+  int reference = live_row + kCreatureReferenceBase;
+  bool cached = live_row >= 0 && live_row < kLiveCreatureRows;
+  if (cached && !entry_rows_known) {
+    for (int& r : known_entry_rows) r = -1;
+    entry_rows_known = true;
+  }
+  if (cached) {
+    int row = known_entry_rows[live_row];
+    if (row >= 0 && crdata[row].TYPE == entry_creature && crdata[row].DATA == reference) return row;
+  }
+  for (int row = 0; row < kCrdataRows; ++row) {
+    if (crdata[row].TYPE == entry_creature && crdata[row].DATA == reference) {
+      if (cached) known_entry_rows[live_row] = row;
+      return row;
+    }
+  }
   return -1;
 }
 

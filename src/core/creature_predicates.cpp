@@ -11,6 +11,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "creatures/goal_codes.h"
 #include "world/vision.h"
 
 int catch_up_value = 100;
@@ -109,7 +110,7 @@ int stays_at_home(int creature) { return state_is(creature, state_at_home); }
 
 int is_hunting_or_eating(int creature) {
   const CreatureRecord* c = live(creature);
-  return c && (c->goal_codes[0] == 55 || c->goal_codes[0] == 52) ? 1 : 0;
+  return c && (c->goal_codes[0] == goal_hunt || c->goal_codes[0] == goal_eat_carcass) ? 1 : 0;
 }
 
 int has_hooves(int creature) { return body_is_any(creature, {5, 7, 8, 9, 10, 17}); }

@@ -22,6 +22,7 @@ enum EntryKind : int {
   entry_skinning_mark = 53,     // the mark left at a skinned carcass
   entry_dormant_patch = 65,     // a plant patch out of season: not shown, not counted
   entry_picked_patch = 66,      // a plant patch picked clean
+  entry_favourite_place = 85,   // an animal's favourite place
   entry_taken_off = 88,         // taken off the map, waits for removal
   entry_ice_hole = 94,          // a hole in the ice
   entry_occupying_96 = 96,      // made by nothing; occupies its square

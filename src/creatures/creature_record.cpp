@@ -91,4 +91,9 @@ void reset_creature_state() {
   sneaking = 0;
   vessel_mode = 0;
   player_step_flags = {};
+  perception_state = {};
+  goal_target = {};
+  creature_step_flags = {};
+  forget_step_neighbourhood();
+  catch_up_flags = {};
 }

@@ -170,6 +170,8 @@ extern CreatureRecord creature_table[kLiveCreatureRows];
 // The work copy through which generation, file reads and conversations pass.
 extern CreatureRecord current_creature;
 
+inline bool is_live_row(int creature) { return creature >= 0 && creature < kLiveCreatureRows; }
+
 // The live row of a creature reference read from a map table (row + 1000), or -1 when
 // it names no live row.
 int live_row_of_reference(int reference);

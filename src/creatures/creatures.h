@@ -99,6 +99,10 @@ int set_movement_mode(int who, int mode);
 // 1 the creature may step (and with act did, or lost the step on a slope), 101
 // refused, 103 an obstacle, 104 held by a trap.
 int creature_step_rule(int creature, int x, int y, int act);
+// The trial steps from (cx, cy) look only at the map entries around that
+// cell and at (tx, ty) until forgotten; the table must not change meanwhile.
+void gather_step_neighbourhood(int cx, int cy, int tx, int ty);
+void forget_step_neighbourhood();
 // 1 when the animal may cross the fence cell, else 103.
 int animal_crosses_fence(int creature, int x, int y);
 // 0 level, water to water or the world map; 1 or 2 a height difference within
@@ -133,13 +137,57 @@ int talk_exchange_result();
 
 // --- Noise and perception ---------------------------------------------------
 
+// The last noise made on the map; source -1 the player, else a live row.
+struct NoiseEvent {
+  int x = 0, y = 0, level = 0, source = 0;
+};
+// What creatures heard and the disturbance they are to react to; {} at start.
+struct PerceptionState {
+  NoiseEvent last_noise;
+  // Set when a creature tried to see or hear the hiding or moving player;
+  // read and cleared by the next sneaking step.
+  int listened = 0;
+  // The disturbance of the current command (event_code 0: none).
+  NpcReaction event{};
+};
+extern PerceptionState perception_state;
+
 void record_noise(int x, int y, int level, int source);
+// The player's noise level (who -1); ignored for creatures.
 void set_noise_level(int who, int level);
+int noise_level(int who);
+// 1 when who (a creature, or -1 the player) hears a noise of the level at (x, y).
+int hear_check(int who, int x, int y, int noise);
+// The percent chance that hear_check rolls against; 0 when it cannot hear.
+int hear_chance(int who, int x, int y, int noise);
+// Cells of the 3 x 3 square around who (-1 the player) that hide: sight
+// blockers, obstacles and trees.
+int count_cover(int who);
 // A creature's perception of the player this turn (its `crdata` row given).
 void perceive_turn(int creature, int crdata_row);
+// 1 when the creature notices the hiding player.
+int hideout_noticed(int creature, int crdata_row);
 void creature_perceive_others(int creature);
-// 1 when the current creature is a swimmer or a water bird.
+// 1 when the observer saw the observed creature (-1 the player) and acted.
+int creature_notices(int observer, int observed);
+// 0 nothing, 1 an animal sees a person, 2 a predator, 3 prey, 4 an alarm call.
+int perception_interest(int observer, int observed);
+// 0, or the diet word (1 or 2) by which the hunter eats the prey.
+int preys_on(int hunter, int prey);
+// An animal's answer to what it noticed (target -1 the player): 1 it acted.
+int alert_reaction(int creature, int target);
+// value > 0 sets the alarm timer; 0 asks whether the creature may call again.
+int alarm_ready(int creature, int value);
+void raise_flight_urge(int creature, int amount);
+void alert_group(int attacked, int attacker);
+int same_group(int a, int b);
+// Work that villagers may object to; code 0 only clears the current event.
+void disturbance_event(int code, int x, int y, int modifier);
+void disturbance_reaction(int creature);
+int can_react(int creature);
+// 1 when the creature (-1 the current creature) is a swimmer or a water bird.
 int is_water_creature(int who = -1);
+int is_conscious(int creature);
 
 // --- Creature turns and fates -----------------------------------------------
 
@@ -147,22 +195,89 @@ int is_water_creature(int who = -1);
 void creature_death(int creature);
 // Recomputes injury and bleeding totals from the wound slots.
 void update_creature_wounds(int creature);
+// One fleeing turn.
 void flee(int creature);
-// Wakes a sleeping creature.
-void wake_creature(int creature);
+// Wakes a sleeping creature: 1 when it was asleep.
+int wake_creature(int creature);
 // Noise 0..2 of a step while hiding.
 int stealth_step();
 // One behaviour turn of the creature whose `crdata` entry is the row.
 void human_turn(int crdata_row);
 void animal_turn(int crdata_row);
+// A villager's answer to a disturbance: 1 when the turn went to it.
+int reaction_task(int creature, int crdata_row);
 // Food seeking: 1 a food goal pushed, 0 not hungry, -1 hungry and found nothing.
 int ravinnonhankinta(int creature, int crdata_row, int mode);
-// Removes one goal slot; -1 clears the whole queue.
-void remove_goal(int creature, int slot);
 // 1 when the creature keeps with the player at present; moves its following on.
 int companion_follow(int creature, int mode);
+// 1 when the creature moved toward its herd's leader.
+int keep_up_with_herd(int creature, int crdata_row);
+// 1 when the object is food for the diet slot (0 both words, 1, 2).
+struct ObjectRecord;
+int diet_accepts(int creature, int slot, const ObjectRecord* record);
+// Pushes the goal of eating the carcass of the map entry.
+void set_eat_carcass_goal(int creature, int crdata_row);
+// An animal's everyday sound.
+void sound_normal(int creature);
+// The creature shouts the text.
+void npc_shout(int creature, const char* text);
+// The creature is to speak first in the next conversation, for the reason.
+void set_npc_approach(int creature, int reason);
+
+// Flying, climbing, staying and escaping.
+int place_suits_creature(int creature, int x, int y);
+int can_take_off(int creature);
+int fly_up(int creature);
+int land_creature(int creature);
+int can_climb_tree(int creature);
+int climb_tree(int creature);
+// 1 when the player is far enough for the creature to calm down.
+int threat_is_far(int creature);
+struct MapCell {
+  int x = 0, y = 0;
+};
+// The cell to run to from a threat at (tx, ty).
+MapCell Hae_Pakopaikka(int creature, int tx, int ty);
+void clear_escape_place(int creature);
+int night_sleep(int creature, int crdata_row);
+// A cell the creature may stay on, or (0, 0).
+MapCell random_destination(int creature);
+void go_to_favourite_place(int creature, int crdata_row);
+
+// The goal queue (codes in creatures/goal_codes.h).
+// The target a caller hands to the next push of goals 52, 53 and 60.
+extern MapCell goal_target;
+// The slot taken, -1 refused or full, -2 a fire already burns near (goal 110).
+int push_goal(int creature, int code, int duration);
+// Removes one goal slot; -1 clears the whole queue.
+void remove_goal(int creature, int slot);
+void copy_goals(int from, int to);
+void clear_path_memory(int creature);
+// Works on the first goal of the creature of the entry: 0 when it has none.
+int run_first_goal(int crdata_row);
+int wander_step(int crdata_row);
+// One greedy step: 1 on the target or beside a target it may not enter.
+int step_toward(int creature, int x, int y);
+// Up to three steps by speed against the player's: 1 arrived, or lost its move.
+int move_toward(int creature, int x, int y);
 // 1 when a trial walk of at most 100 steps ends next to (x, y). Changes nothing.
 int can_reach(int creature, int x, int y);
+// A cell near (x, y) of either terrain code, nearer cells favoured; found 0 when none.
+struct FoundCell {
+  int found = 0;
+  int x = 0, y = 0;
+  int row = -1;  // the map entry, for find_entry_near
+};
+FoundCell find_terrain_near(int x, int y, int count, int code1, int code2);
+FoundCell find_entry_near(int x, int y, int radius, int kind1, int kind2);
+
+// Switches of creature movement; {} at start.
+struct CreatureStepFlags {
+  // A trial walk runs: steps move the map entry only, and open no door,
+  // spring no trap and lay no tracks.
+  int trial_walk = 0;
+};
+extern CreatureStepFlags creature_step_flags;
 
 // --- Records, templates and map entry ---------------------------------------
 
@@ -198,8 +313,16 @@ void remove_creature_entry(int creature);
 int water_at(int x, int y);
 // 0 no ice, 1 thin, 2 thick; with x = -1, y is a terrain code.
 int ice_state(int x, int y);
-// |dx| + |dy| between the square and the player.
+// |dx| + |dy| between the square and the player; 50 in catch-up mode.
 int distance_to_player(int x, int y);
+// 1 when x and y each lie within 1 of the player's; 0 in catch-up mode.
+int adjacent_to_player(int x, int y);
+// While map entry catches the creatures up: they neither see nor hear the
+// player; {} at start.
+struct CatchUpFlags {
+  int catch_up_mode = 0;
+};
+extern CatchUpFlags catch_up_flags;
 
 // --- Words ----------------------------------------------------------------------
 

@@ -26,32 +26,13 @@ void new_day() {
 
 void talk_command(int) {}
 
-void record_noise(int, int, int, int) {}
-// Hiding makes no sound of its own yet: a step is heard as a plain step.
-int stealth_step() { return 1; }
-void set_noise_level(int, int) {}
-void perceive_turn(int, int) {}
-void creature_perceive_others(int) {}
-int is_water_creature(int) { return 0; }
-
 void creature_death(int) {}
-void update_creature_wounds(int) {}
-void flee(int) {}
-// Nobody is woken until creature turns exist; a sleeper stays asleep.
-void wake_creature(int) {}
-void human_turn(int) {}
-void animal_turn(int) {}
 int ravinnonhankinta(int, int, int) { return 0; }
-void remove_goal(int, int) {}
 int companion_follow(int, int) { return 0; }
-int can_reach(int, int, int) { return 0; }
 
 void docreatures() {}
 void map_catch_up() {}
 void cre_maintenance() {}
-
-// As far as the catch-up simulation reckons every square to be.
-int distance_to_player(int, int) { return 50; }
 
 // --- owner sales: no conversation can conclude a deal yet ---
 #include "creatures/creatures.h"
@@ -63,3 +44,13 @@ const char* random_personal_name(int) { return ""; }
 const char* random_man_portrait() { return ""; }
 const char* random_woman_portrait() { return ""; }
 const char* random_child_portrait() { return ""; }
+// --- what creature turns ask of food, herds, voices and conversation ---
+#include "screen/logs.h"
+
+int keep_up_with_herd(int, int) { return 0; }
+int diet_accepts(int, int, const ObjectRecord*) { return 0; }
+void set_eat_carcass_goal(int, int) {}
+void sound_normal(int) {}
+// The shout itself is heard; the voice of each kind comes with voices.
+void npc_shout(int creature, const char* text) { show_seen_or_heard(creature, text, text); }
+void set_npc_approach(int, int) {}

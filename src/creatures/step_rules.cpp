@@ -41,10 +41,32 @@ bool is_fence_crossing_kind(int kind) {
   return false;
 }
 
+// The map entries near the cell a creature steps from, and at its target,
+// gathered once for the trials of one greedy step: the table does not change
+// between trials, and a walk over all of it for each of the nine would be most
+// of a creature's turn.
+struct StepNeighbourhood {
+  int on = 0;
+  int cx = 0, cy = 0, tx = 0, ty = 0;
+  int count = 0;
+  int rows[kCrdataRows];
+};
+StepNeighbourhood neighbourhood;
+
+bool in_neighbourhood(int own_x, int own_y, int x, int y) {
+  const StepNeighbourhood& n = neighbourhood;
+  if (!n.on || own_x != n.cx || own_y != n.cy) return false;
+  return (absolute(x - n.cx) <= 1 && absolute(y - n.cy) <= 1) || (x == n.tx && y == n.ty);
+}
+
 // The trap checks of the target and of the creature's own cell.
 int trap_and_blocker_rule(int row, int own_x, int own_y, int x, int y, int act, int c, bool& held) {
-  for (int r = 0; r < kCrdataRows; ++r) {
+  const bool near = !act && in_neighbourhood(own_x, own_y, x, y);
+  const int n = near ? neighbourhood.count : kCrdataRows;
+  for (int i = 0; i < n; ++i) {
+    const int r = near ? neighbourhood.rows[i] : i;
     const CrdataEntry& e = crdata[r];
+    if (e.TYPE == entry_empty) break;
     if (e.x == x && e.y == y) {
       if (e.TYPE == entry_trap && e.Activity == activity_trap_armed && act) {
         if (!trap_catches(r, row)) return step_refused;
@@ -65,6 +87,20 @@ int trap_and_blocker_rule(int row, int own_x, int own_y, int x, int y, int act, 
 }
 
 }  // namespace
+
+void gather_step_neighbourhood(int cx, int cy, int tx, int ty) {
+  StepNeighbourhood& n = neighbourhood;
+  n.cx = cx, n.cy = cy, n.tx = tx, n.ty = ty;
+  n.count = 0;
+  for (int r = 0; r < kCrdataRows && crdata[r].TYPE != entry_empty; ++r) {
+    const CrdataEntry& e = crdata[r];
+    bool around = absolute(e.x - cx) <= 1 && absolute(e.y - cy) <= 1;
+    if (around || (e.x == tx && e.y == ty)) n.rows[n.count++] = r;
+  }
+  n.on = 1;
+}
+
+void forget_step_neighbourhood() { neighbourhood.on = 0; }
 
 int animal_crosses_fence(int row, int x, int y) {
   if (get_terrain(x, y) != terrain_fence || row < 0 || row >= live_creature_rows) return step_obstacle;
@@ -96,6 +132,10 @@ int slope_step_check(int who, int from_x, int from_y, int to_x, int to_y) {
 
 int creature_step_rule(int row, int x, int y, int act) {
   if (row < 0 || row >= live_creature_rows) return step_refused;
+  // A trial walk moves the map entry and nothing else: no door opens, no trap
+  // springs, no track is laid, the creature stays as it was.
+  const bool trial = creature_step_flags.trial_walk != 0;
+  const int acts = act && !trial;
   CreatureRecord& cr = creature_table[row];
   int entry_row = creature_crdata_row(row);
   int own_x = entry_row >= 0 ? crdata[entry_row].x : 0;
@@ -149,14 +189,14 @@ int creature_step_rule(int row, int x, int y, int act) {
   bool stays = false;
   if (code == terrain_door && cr.dex != 0) {
     c = step_free;
-    if (act) {
+    if (acts) {
       set_terrain(x, y, terrain_open_door);
       show_creature_event(row, "DO_OPEN_DOOR");
       stays = true;
     }
   }
   bool held = false;
-  c = trap_and_blocker_rule(row, own_x, own_y, x, y, act, c, held);
+  c = trap_and_blocker_rule(row, own_x, own_y, x, y, acts, c, held);
   if (c == step_refused || held) return c;
   int u = slope_step_check(row, own_x, own_y, x, y);
   if (u == slope_too_steep) return step_refused;
@@ -165,6 +205,7 @@ int creature_step_rule(int row, int x, int y, int act) {
   if (freeze_creatures || stays || entry_row < 0) return step_free;
   crdata[entry_row].x = static_cast<uint16_t>(x);
   crdata[entry_row].y = static_cast<uint16_t>(y);
+  if (trial) return step_free;
   set_creature_turn_flag(row, turn_flag_moved);
   if (cr.movement_type == mover_in_tree && !terrain_has_flag(code, T_TREES)) cr.movement_type = mover_ground;
   if (!is_world_map() && cr.movement_type == mover_ground) lay_creature_tracks(row, own_x, own_y, x, y);

@@ -75,6 +75,14 @@ void npc_attacks(int creature, int target, int value);
 // The creature flees from `from` (-1 the player): 1 fleeing, 0 a companion.
 int npc_escape(int creature, int from);
 void npc_stop_fighting(int creature);
+// The creature's combat target (-1 the player) and where the target was seen.
+void set_npc_target(int creature, int target);
+// Finds the creature's target: the distance to it.
+int npc_locate_target(int creature);
+// An attacked creature weighs its wounds against its aggressiveness.
+void npc_morale_check(int creature, int attacker, int mode);
+// Steps toward the target and attacks when beside it.
+void npc_close_and_attack(int creature, int crdata_row);
 // Narrates and applies one melee exchange between fight_attacker and fight_defender.
 int melee_result(int attack, int attack_result, int defence, int defence_result);
 
@@ -104,6 +112,10 @@ void lie_unconscious();
 int injuries_screen();
 // 1 when who was lying and rose this turn.
 int stand_up_check(int who);
+// 0..1; 1 when the creature's limbs are fully impaired.
+float limb_impairment(int creature);
+// A creature off the ground comes down; a standing one falls.
+void fall_prone(int creature, int mode);
 
 // --- Fatigue, sleep, load and speed ----------------------------------------------------
 
@@ -152,6 +164,10 @@ int cook_dish(int method, int recipe_action, const char* recipe_name, int minute
 void cook_recipe(const char* recipe_name);
 // Trade value per lb of a food from its nutrient bytes.
 float food_value(const ObjectRecord* record);
+// The energy (kcal) of one item of a food.
+float ravinto(const ObjectRecord* record);
+// Food eaten: the stomach, energy and thirst of who take lbs of it.
+void nourish(int who, int mode, float lbs, const ObjectRecord* record);
 // Puts contents into a container: the object id of the filled contents.
 int Sailioi(int contents_id, int container_id, int type_code, int count);
 // advance 1 first steps the outdoor temperature by one hour.

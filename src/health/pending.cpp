@@ -107,7 +107,13 @@ void reset_health_state() {
   player_asleep = 0;
 }
 // No meat cut is made until food and drink exist.
-ObjectRecord* meat_cut_object(ObjectRecord*, const char*, int, float) { return nullptr; }
+#include "core/objects.h"
+
+// The record is cleared all the same: a creature eating a carcass reads it.
+ObjectRecord* meat_cut_object(ObjectRecord* out, const char*, int, float) {
+  clear_object_record(out);
+  return nullptr;
+}
 
 // No wound has a description, no limb a load and no body a height until bodies
 // can be hurt and missiles fly.
@@ -117,3 +123,38 @@ float limb_wound_load(int, int, int) { return 0.0f; }
 float creature_elevation(int) { return 0.0f; }
 float target_size_factor(int) { return 0.0f; }
 float fatigue_rate(int) { return 0.0f; }
+
+// --- what creature turns ask of fighting and the body ---
+#include "core/crdata.h"
+#include "core/objects.h"
+#include "world/vision.h"
+
+// The target is kept and its real distance given, so that a noticed creature
+// is not taken to stand within attack range.
+void set_npc_target(int creature, int target) {
+  if (creature < 0 || creature >= kLiveCreatureRows) return;
+  CreatureRecord& c = creature_table[creature];
+  c.opponent = target;
+  c.target_seen_x = static_cast<int16_t>(creature_x(target));
+  c.target_seen_y = static_cast<int16_t>(creature_y(target));
+}
+int npc_locate_target(int creature) {
+  if (creature < 0 || creature >= kLiveCreatureRows) return 1000;
+  int target = creature_table[creature].opponent;
+  return chebyshev_distance(creature_x(creature), creature_y(creature), creature_x(target), creature_y(target));
+}
+void npc_morale_check(int, int, int) {}
+void npc_close_and_attack(int, int) {}
+float limb_impairment(int) { return 0.0f; }
+// Down it comes, without the words that come with bodies.
+void fall_prone(int creature, int) {
+  if (creature < 0 || creature >= kLiveCreatureRows) return;
+  CreatureRecord& c = creature_table[creature];
+  if (c.movement_type != mover_ground) {
+    c.movement_type = mover_ground;
+  } else {
+    c.posture = posture_lying;
+  }
+}
+float ravinto(const ObjectRecord*) { return 0.0f; }
+void nourish(int, int, float, const ObjectRecord*) {}

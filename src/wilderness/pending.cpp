@@ -83,3 +83,5 @@ int find_herblore_row(const ObjectRecord*) { return -1; }
 // No skins or furs are made until hide work exists.
 ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nullptr; }
 ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }
+// --- crops that creatures eat ---
+int plant_state_set(int) { return 0; }

@@ -31,6 +31,8 @@ void hourly_herb_effects();
 
 // 1 when the tree was felled; the player's call is (0, 0, -1, 0).
 int fell_tree(int x, int y, int creature, int mode);
+// Non-zero when the plant is no longer in its plain growing state.
+int plant_state_set(int crdata_row);
 // option 2 log, 3 blocks, 4 firewood, 6 boards.
 void timbercraft(int option);
 void remove_bark();

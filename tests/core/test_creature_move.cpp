@@ -16,6 +16,8 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
+#include "creatures/creatures.h"
+#include "creatures/goal_codes.h"
 #include "health/health.h"
 #include "screen/messages.h"
 #include "support/builders.h"
@@ -372,10 +374,14 @@ TEST_F(Creatures, StatesAndPostures) {
   creature(1, 1, 112, 112).state = state_at_home;                  // at home
   creature(2, 7, 114, 114).state = state_waiting_to_join;          // another state ends
   creature(3, 7, 116, 116).state = state_aggressive;               // aggressive: may pick up
-  harness::ScriptedRandom random(draw(4, 10));
+  push_goal(2, goal_rest, 5);                                      // the one that ends its state rests on
+  // The villager at home, away from settlements by day, goes for a wander
+  // (no felling); the aggressive one picks nothing up.
+  harness::ScriptedRandom random(draws({draw(1, 10), draw(3, 15), draw(4, 10)}));
   CreatureMove();
   EXPECT_EQ(random.left(), 0);
   EXPECT_EQ(creature_table[0].posture, 4);
+  EXPECT_EQ(creature_table[1].goal_codes[0], goal_wander);
   EXPECT_EQ(tick_flags.dwelling_flag, 1);
   EXPECT_EQ(creature_table[2].state, 0);
   EXPECT_EQ(creature_table[3].state, 2);

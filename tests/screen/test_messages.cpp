@@ -178,9 +178,10 @@ namespace {
 
 using harness::write_file;
 
-// Without a view no square is seen, and the creatures' distance is far.
+// Without a view no square is seen, and the creature is far from the player.
 TEST_F(MessageWindow, SeenOrHeardFollowsTheTemplatesHeardText) {
   mkdir("messages", 0755);
+  player_x = player_y = 200;
   write_file("messages/zav_t.txt", ".HOWLS.\n:<npc_desc> howls.\n[HEAR:_You hear a howl.]\n\n.QUIET.\n:It sits.\n\n");
   show_seen_or_heard(-1, "=you did it", ":heard");
   EXPECT_STREQ(message_buffer, "=You did it");

@@ -1,5 +1,5 @@
 // Fakes of placeholder services the creature files and the player's step ask:
-// waking, giving way and the swimming effort.
+// the swimming effort, the butcher, the cook and the tanner.
 #include "fakes.h"
 
 #include <cstdio>
@@ -13,15 +13,11 @@
 
 namespace fakes {
 
-std::vector<int> woken;
-std::vector<int> fled;
 std::vector<int> swimming_results;
 int cooked_id = -1;
 bool skin_tanned = false;
 
 void reset() {
-  woken.clear();
-  fled.clear();
   swimming_results.clear();
   cooked_id = -1;
   skin_tanned = false;
@@ -30,9 +26,6 @@ void reset() {
 }  // namespace fakes
 
 using namespace fakes;
-
-void wake_creature(int creature) { woken.push_back(creature); }
-void flee(int creature) { fled.push_back(creature); }
 
 int swimming_exertion(int) {
   if (swimming_results.empty()) return 2;

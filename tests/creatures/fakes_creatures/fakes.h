@@ -4,9 +4,6 @@
 
 namespace fakes {
 
-// The live rows woken and made to give way.
-extern std::vector<int> woken;
-extern std::vector<int> fled;
 // The result of the next swimming turns, in order; 2 once they run out.
 extern std::vector<int> swimming_results;
 // What the cook answers (-1: no dish) and whether the tanner makes a pelt.

@@ -73,13 +73,13 @@ TEST_F(PlayerStep, CreaturesInTheWay) {
     int movement_type;
     int result;
     bool moved;
-    std::vector<int> woken, fled;
+    bool asleep_after;
   };
   const Case cases[] = {
-      {"a sleeper wakes and the turn passes", state_asleep, creature_nobody, mover_ground, 0, false, {0}, {}},
-      {"a pet gives way", state_normal, creature_the_player, mover_ground, 1, true, {}, {0}},
-      {"a flier does not block", state_normal, creature_nobody, mover_water, 1, true, {}, {}},
-      {"anyone else blocks", state_normal, creature_nobody, mover_ground, 0, false, {}, {}},
+      {"a sleeper wakes and the turn passes", state_asleep, creature_nobody, mover_ground, 0, false, false},
+      {"a pet gives way", state_normal, creature_the_player, mover_ground, 1, true, false},
+      {"a flier does not block", state_normal, creature_nobody, mover_water, 1, true, false},
+      {"anyone else blocks", state_normal, creature_nobody, mover_ground, 0, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -87,6 +87,7 @@ TEST_F(PlayerStep, CreaturesInTheWay) {
     harness::flat_local_map(terrain_ground, 230, 230, 0);
     CreatureRecord& animal = harness::creature(0, 2);
     animal.state = static_cast<uint8_t>(c.state);
+    animal.saved_state = state_normal;
     animal.OMISTAJA = c.owner;
     animal.movement_type = c.movement_type;
     harness::only_entries({harness::entry(entry_creature, 231, 230, 1000)});
@@ -94,8 +95,7 @@ TEST_F(PlayerStep, CreaturesInTheWay) {
     EXPECT_EQ(player_step(+1), c.result);
     EXPECT_EQ(player_x == 231, c.moved);
     EXPECT_EQ(turn_spent, c.moved ? turn_step : turn_plain);
-    EXPECT_EQ(fakes::woken, c.woken);
-    EXPECT_EQ(fakes::fled, c.fled);
+    EXPECT_EQ(animal.state == state_asleep, c.asleep_after);
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
-#include "fakes.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "screen/templates.h"
@@ -24,18 +23,20 @@ class SeenOrHeard : public ::testing::Test {
     forget_last_message();
     message_buffer[0] = '\0';
     heard_text[0] = '\0';
-    fakes::distance = 0;
     player_x = PX;
     player_y = PY;
     crdata[0] = {};
     crdata[0].TYPE = entry_creature;
     crdata[0].DATA = 1004;
-    crdata[0].x = PX + 3;
-    crdata[0].y = PY;
-    see(false);
+    put_creature(3, false);
   }
-  // Whether the player saw creature 4's square in the last view update.
-  static void see(bool seen) { world_layers.visibility_layer[layer_index(PX + 3, PY)] = seen ? '4' : ':'; }
+  // Creature 4 that many steps east of the player, and whether the player saw
+  // its square in the last view update.
+  static void put_creature(int distance, bool seen) {
+    crdata[0].x = static_cast<uint16_t>(PX + distance);
+    crdata[0].y = PY;
+    world_layers.visibility_layer[layer_index(PX + distance, PY)] = seen ? '4' : ':';
+  }
 };
 
 TEST_F(SeenOrHeard, HeardWithinTwentyStepsOnly) {
@@ -51,8 +52,7 @@ TEST_F(SeenOrHeard, HeardWithinTwentyStepsOnly) {
   };
   for (const auto& c : cases) {
     SetUp();
-    see(c.visible);
-    fakes::distance = c.distance;
+    put_creature(c.distance, c.visible);
     show_seen_or_heard(4, ":seen", c.heard);
     EXPECT_STREQ(message_buffer, c.shown) << c.visible << " " << c.distance;
     EXPECT_EQ(message_context.creature, 4);
@@ -61,8 +61,7 @@ TEST_F(SeenOrHeard, HeardWithinTwentyStepsOnly) {
 
 TEST_F(SeenOrHeard, ForceHearTakesTheTemplatesHeardTextAtAnyDistance) {
   strcpy(heard_text, ":a distant splash");
-  see(true);
-  fakes::distance = 400;
+  put_creature(400, true);
   show_seen_or_heard(4, ":seen", "FORCE_HEAR");
   EXPECT_STREQ(message_buffer, ":A distant splash");
   EXPECT_EQ(harness::sound_direction_marks(), 1);
@@ -74,7 +73,7 @@ TEST_F(SeenOrHeard, ForceHearTakesTheTemplatesHeardTextAtAnyDistance) {
 
 TEST_F(SeenOrHeard, AnEventAtAThingOfTheMapIsToldOfTheContextsCreature499) {
   strcpy(heard_text, ":something creaks");
-  fakes::distance = 10;
+  put_creature(10, false);
   show_seen_or_heard(0, ":seen", "DATAPOS_TARGET");
   EXPECT_STREQ(message_buffer, ":Something creaks");
   EXPECT_EQ(message_context.creature, 499);

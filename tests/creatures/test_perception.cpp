@@ -1,0 +1,266 @@
+// Perception: hearing, finding a hiding player, who hunts whom, who stands
+// together, a dog's alarm and villagers' objections.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/actions.h"
+#include "core/crdata.h"
+#include "core/debug_console.h"
+#include "core/player_record.h"
+#include "creatures/creature_kinds.h"
+#include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
+#include "creatures/creatures.h"
+#include "creatures/goal_codes.h"
+#include "health/skill_codes.h"
+#include "support/builders.h"
+#include "support/creature_turn_fixture.h"
+#include "support/harness.h"
+#include "support/scripted_random.h"
+#include "world/culture_codes.h"
+#include "world/layers.h"
+#include "world/terrain_codes.h"
+
+namespace {
+
+class Perception : public ::testing::Test {
+ protected:
+  harness::FreshGame game{harness::Outward::recorded_only};
+  void SetUp() override { harness::creature_map(); }
+  static void village(bool yes) {
+    world_layers.world_terrain[layer_index(player_record.block_world_x, player_record.block_world_y)] =
+        yes ? terrain_village : terrain_ground;
+  }
+};
+
+TEST_F(Perception, HearingByDistanceNoiseAndHearing) {
+  struct Case {
+    const char* what;
+    int distance, noise, hearing;
+    bool catch_up;
+    int chance;
+  };
+  const Case cases[] = {
+      {"a step 20 cells off is beyond hearing 14", 20, 1, 14, false, 0},
+      {"at 10 cells", 10, 1, 14, false, 18},
+      {"a running step at 20", 20, 2, 14, false, 22},
+      {"silence", 1, 0, 14, false, 0},
+      {"held to 95", 1, 2, 40, false, 95},
+      {"held to 5", 3, 1, 3, false, 5},
+      {"nobody hears during the catch-up", 10, 1, 14, true, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::only_entries({});
+    harness::put_creature(0, 240, 240).hrg = static_cast<uint8_t>(k.hearing);
+    catch_up_flags.catch_up_mode = k.catch_up ? 1 : 0;
+    EXPECT_EQ(hear_chance(0, 240 + k.distance, 240, k.noise), k.chance);
+    if (k.chance == 0) {
+      harness::ScriptedRandom no_draws({});
+      EXPECT_EQ(hear_check(0, 240 + k.distance, 240, k.noise), 0);
+    }
+  }
+}
+
+TEST_F(Perception, AHidingPlayerIsFoundAtOnceFromTheNextCell) {
+  struct Case {
+    bool creature_seen;
+    bool hiding_after;
+  };
+  for (const Case& k : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(k.creature_seen);
+    harness::only_entries({});
+    harness::put_creature(0, 231, 231);
+    world_layers.visibility_layer[layer_index(231, 231)] = k.creature_seen ? '4' : ':';
+    sneaking = 1;
+    if (k.creature_seen) {
+      EXPECT_EQ(hideout_noticed(0, harness::entry_of(0)), 1);
+      EXPECT_TRUE(harness::shown("seems to notice your hideout"));
+    } else {
+      harness::ScriptedRandom no_roll({});
+      EXPECT_EQ(hideout_noticed(0, harness::entry_of(0)), 1);
+    }
+    EXPECT_EQ(sneaking == 1, k.hiding_after);
+  }
+}
+
+TEST_F(Perception, WhoPreysOnWhomByDietAndWeight) {
+  struct Case {
+    const char* what;
+    int diet0, diet1;
+    float prey_weight;
+    bool prey_eats_meat;
+    int prey_body;
+    int result;
+  };
+  // The hunter weighs 50.
+  const Case cases[] = {
+      {"small game up to one and a half times", 0x2, 0, 75, false, 2, 1},
+      {"small game heavier than that", 0x2, 0, 76, false, 2, 0},
+      {"big game below ten times", 0x4, 0, 499, false, 2, 1},
+      {"big game of ten times", 0x4, 0, 500, false, 2, 0},
+      {"big game lighter than the hunter", 0x4, 0, 40, false, 2, 0},
+      {"any bigger game", 0x8, 0, 5000, false, 2, 1},
+      {"a meat eater under half its weight", 0x20, 0, 24, true, 2, 1},
+      {"a meat eater of half its weight", 0x20, 0, 25, true, 2, 0},
+      {"a meat eater is no small game", 0x2, 0, 10, true, 2, 0},
+      {"by its second diet word", 0x10000, 0x2, 30, false, 2, 2},
+      {"a bird", 0x2000 | 0x10000, 0, 1, false, body_bird, 1},
+      {"no person", 0x8, 0, 80, false, body_person, 0},
+      {"no meat eater hunts", 0, 0x100, 10, false, 2, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::only_entries({});
+    CreatureRecord& hunter = harness::put_creature(0, 240, 240);
+    hunter.ruokavalio[0] = k.diet0;
+    hunter.ruokavalio[1] = k.diet1;
+    CreatureRecord& prey = harness::put_creature(1, 245, 240, k.prey_body);
+    prey.Paino = k.prey_weight;
+    prey.ruokavalio[0] = k.prey_eats_meat ? 0x20 : 0x100;
+    EXPECT_EQ(preys_on(0, 1), k.result);
+  }
+}
+
+TEST_F(Perception, WhoStandsTogether) {
+  struct Case {
+    const char* what;
+    int kind_a, kind_b;
+    int body;  // of both
+    int culture_b;
+    bool in_village;
+    bool pet;
+    int result;
+  };
+  const Case cases[] = {
+      {"two wolves", creature_kind_wolf, creature_kind_wolf, 2, 0, false, false, 1},
+      {"two dogs", creature_kind_dog, creature_kind_dog, 2, 0, false, false, 0},
+      {"a wolf and a wild boar", creature_kind_wolf, creature_kind_wild_boar, 2, 0, false, false, 0},
+      {"a pet wolf", creature_kind_wolf, creature_kind_wolf, 2, 0, false, true, 0},
+      {"people of one culture", 520, 530, body_person, culture_kaumolainen, false, false, 1},
+      {"people of two cultures", 520, 530, body_person, culture_islander, false, false, 0},
+      {"people of two cultures in a village", 520, 530, body_person, culture_islander, true, false, 1},
+      {"a raider in a village", 520, 530, body_person, culture_rozadev, true, false, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    village(k.in_village);
+    harness::only_entries({});
+    CreatureRecord& a = harness::put_creature(0, 240, 240, k.body);
+    a.kind_code = k.kind_a;
+    a.culture = culture_kaumolainen;
+    CreatureRecord& b = harness::put_creature(1, 241, 240, k.body);
+    b.kind_code = k.kind_b;
+    b.culture = static_cast<uint8_t>(k.culture_b);
+    b.OMISTAJA = k.pet ? creature_the_player : creature_nobody;
+    EXPECT_EQ(same_group(0, 1), k.result);
+  }
+}
+
+TEST_F(Perception, VillagersObjectOnlyInTheirSettlement) {
+  struct Case {
+    const char* what;
+    bool village;
+    int home_offset;
+    bool reacts;
+  };
+  const Case cases[] = {
+      {"in the village", true, 0, true},
+      {"a neighbour's village", true, 1, true},
+      {"villagers from farther away", true, 2, false},
+      {"in the wilds", false, 0, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    village(k.village);
+    harness::only_entries({});
+    CreatureRecord& c = harness::put_creature(0, 240, 240, body_person);
+    c.home_world_x = player_record.block_world_x + k.home_offset;
+    c.home_world_y = player_record.block_world_y;
+    disturbance_event(action_build_structure, player_x, player_y, 0);
+    EXPECT_EQ(c.pending_reaction, k.reacts ? action_build_structure : 0);
+    EXPECT_EQ(c.Moraali, k.reacts ? -5 : 0);
+    disturbance_event(0, 0, 0, 0);
+    EXPECT_EQ(perception_state.event.event_code, 0) << "the next command clears the event";
+  }
+}
+
+TEST_F(Perception, ADogThatSeesAWolfCallsTheAlarmThenWaits) {
+  CreatureRecord& dog = harness::put_creature(0, 240, 240);
+  dog.kind_code = creature_kind_dog;
+  CreatureRecord& wolf = harness::put_creature(1, 245, 240);
+  wolf.kind_code = creature_kind_wolf;
+  wolf.ruokavalio[0] = 0x2;
+  wolf.Pakene = 50;
+  ASSERT_EQ(perception_interest(0, 1), 4);
+  EXPECT_EQ(creature_notices(0, 1), 1);
+  EXPECT_EQ(perception_state.last_noise.level, 3);
+  EXPECT_EQ(perception_state.last_noise.source, 0);
+  EXPECT_EQ(dog.goal_codes[0], goal_go_to_place);
+  EXPECT_EQ(dog.goal_target_x[0], 245);
+  EXPECT_GE(dog.alarm_timer, 5);
+  EXPECT_LE(dog.alarm_timer, 9);
+  record_noise(0, 0, 0, 0);
+  EXPECT_EQ(creature_notices(0, 1), 1);
+  EXPECT_EQ(perception_state.last_noise.level, 0) << "no second call while the timer runs";
+}
+
+TEST_F(Perception, ACreatureThatHearsThePlayerStopsToListen) {
+  struct Case {
+    const char* what;
+    int state;
+    int first_goal;
+    int facing;
+  };
+  const Case cases[] = {
+      {"awake: it stops to listen, turned toward the sound", state_normal, goal_rest, 4},
+      {"asleep: a step wakes it, still facing the way it slept", state_asleep, goal_wander, 0},
+  };
+  wizard_success = skill_test_random;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::only_entries({});
+    // Facing away from the player, five cells off: it cannot see him.
+    CreatureRecord& c = harness::put_creature(0, 235, 230);
+    c.state = static_cast<uint8_t>(k.state);
+    c.Pakene = 10;
+    set_noise_level(-1, 1);
+    std::vector<int> draws = harness::draws_giving({{roll_success, 4}});
+    if (k.state == state_asleep) {
+      std::vector<int> wake = harness::draws_giving({{0, 5}});
+      draws.insert(draws.end(), wake.begin(), wake.end());
+    }
+    std::vector<int> no_reaction = harness::draws_giving({{50, 100}, {50, 100}, {50, 100}});
+    draws.insert(draws.end(), no_reaction.begin(), no_reaction.end());
+    harness::ScriptedRandom script(draws);
+    perceive_turn(0, harness::entry_of(0));
+    EXPECT_EQ(c.heard_player, 1);
+    EXPECT_EQ(c.sees_player, 0);
+    EXPECT_EQ(c.facing, k.facing);
+    EXPECT_EQ(c.goal_codes[0], k.first_goal);
+    EXPECT_NE(c.state, state_asleep);
+    EXPECT_EQ(script.left(), 0);
+  }
+}
+
+TEST_F(Perception, DuringTheCatchUpThePlayerIsFarFromEverything) {
+  struct Case {
+    int x, y;
+    bool catch_up;
+    int distance, adjacent;
+  };
+  const Case cases[] = {
+      {233, 234, false, 7, 0}, {231, 229, false, 2, 1}, {230, 230, false, 0, 1},
+      {233, 234, true, 50, 0}, {231, 229, true, 50, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.x << "," << k.y << (k.catch_up ? " catching up" : ""));
+    catch_up_flags.catch_up_mode = k.catch_up ? 1 : 0;
+    EXPECT_EQ(distance_to_player(k.x, k.y), k.distance);
+    EXPECT_EQ(adjacent_to_player(k.x, k.y), k.adjacent);
+  }
+}
+
+}  // namespace
