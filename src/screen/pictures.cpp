@@ -1,5 +1,6 @@
 // Loose pictures of "truegfx/" (portraits, backgrounds, activity and landscape
-// pictures), loaded on every call and drawn in their own size or scaled.
+// pictures), drawn in their own size or scaled. Small pictures stay decoded
+// for the next call: the side panel draws its activity picture every turn.
 #include <SDL_image.h>
 #include <SDL_rotozoom.h>
 
@@ -15,7 +16,55 @@ namespace {
 constexpr int show_picture_text_max = 111;
 constexpr int picture_path_max = 160;
 
+// Large pictures (backgrounds) are drawn once per screen and would only hold
+// memory; the small ones come back turn after turn.
+constexpr int kept_pictures = 8;
+constexpr int kept_picture_max_pixels = 256 * 256;
+
+struct KeptPicture {
+  char path[picture_path_max + 16];
+  SDL_Surface* surface;
+  unsigned last_use;
+};
+KeptPicture kept[kept_pictures];
+unsigned use_clock = 0;
+
+SDL_Surface* find_kept(const char* path) {
+  for (KeptPicture& k : kept) {
+    if (k.surface != nullptr && std::strcmp(k.path, path) == 0) {
+      k.last_use = ++use_clock;
+      return k.surface;
+    }
+  }
+  return nullptr;
+}
+
+// Gives true when the picture is kept (the caller must not free it).
+bool keep_picture(const char* path, SDL_Surface* picture) {
+  if (picture->w * picture->h > kept_picture_max_pixels) return false;
+  KeptPicture* slot = &kept[0];
+  for (KeptPicture& k : kept) {
+    if (k.surface == nullptr) {
+      slot = &k;
+      break;
+    }
+    if (k.last_use < slot->last_use) slot = &k;
+  }
+  if (slot->surface != nullptr) SDL_FreeSurface(slot->surface);
+  std::snprintf(slot->path, sizeof slot->path, "%s", path);
+  slot->surface = picture;
+  slot->last_use = ++use_clock;
+  return true;
+}
+
 }  // namespace
+
+void forget_kept_pictures() {
+  for (KeptPicture& k : kept) {
+    if (k.surface != nullptr) SDL_FreeSurface(k.surface);
+    k = KeptPicture{};
+  }
+}
 
 // Picture names come from data files; they must stay inside "truegfx/".
 bool picture_name_allowed(const char* name) {
@@ -39,10 +88,15 @@ void draw_picture(const char* name, int x, int y, int width, int height, int out
   }
   char path[picture_path_max + 16];
   std::snprintf(path, sizeof path, "truegfx/%s", clean);
-  SDL_Surface* picture = IMG_Load(path);
+  SDL_Surface* picture = find_kept(path);
+  bool owned = false;
   if (picture == nullptr) {
-    std::printf("IMG_Load: %s\n", IMG_GetError());
-    return;
+    picture = IMG_Load(path);
+    if (picture == nullptr) {
+      std::printf("IMG_Load: %s\n", IMG_GetError());
+      return;
+    }
+    owned = !keep_picture(path, picture);
   }
   int drawn_w = picture->w, drawn_h = picture->h;
   SDL_Rect to{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
@@ -58,7 +112,7 @@ void draw_picture(const char* name, int x, int y, int width, int height, int out
   } else {
     SDL_BlitSurface(picture, nullptr, screen_surface, &to);
   }
-  SDL_FreeSurface(picture);
+  if (owned) SDL_FreeSurface(picture);
   if (outline != 0) {
     set_draw_colour(0);
     draw_rect_outline(x, y, x + drawn_w - 1, y + drawn_h - 1);

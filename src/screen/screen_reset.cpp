@@ -21,6 +21,7 @@
 
 void reset_screen_state() {
   reset_message_window();
+  forget_kept_pictures();
 
   message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
   combat_texts = {1, "none", "none", "none", "none", "none", "none", "none", "none", "none"};

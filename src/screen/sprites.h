@@ -73,8 +73,10 @@ void draw_sprite_at(int row, int column, int x, int y, int flags);
 void draw_sprite_in_text_cell(int column, int row, int sheet_row);
 void scatter_dots_in_cell(int column, int row, int mode);
 
-// Pictures under "truegfx/", loaded on every call.
+// Pictures under "truegfx/"; the small ones stay decoded for the next call.
 void draw_picture(const char* name, int x, int y, int width, int height, int outline);
+// Frees the decoded pictures kept (the working directory may change).
+void forget_kept_pictures();
 void show_picture(const char* text, int x, int y);
 // A picture name from a data file may name a file of "truegfx/" only.
 bool picture_name_allowed(const char* name);

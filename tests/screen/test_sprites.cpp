@@ -1,9 +1,11 @@
 // Sprite geometry, the variant sheets and tints, and pictures of "truegfx/".
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 
 #include "screen/draw.h"
+#include "screen/screen_state.h"
 #include "screen/snapshots.h"
 #include "screen/sprites.h"
 #include "screen_fixture.h"
@@ -244,6 +246,27 @@ TEST_F(ScreenTest, PicturesDrawScaledOrInTheirOwnSize) {
   EXPECT_FALSE(picture_name_allowed("a/b.png"));
   EXPECT_FALSE(picture_name_allowed(".."));
   EXPECT_TRUE(picture_name_allowed("fem1.png"));
+}
+
+// Small pictures stay decoded between calls, so a fresh game (another working
+// directory in the tests) must forget them.
+TEST_F(ScreenTest, KeptPicturesAreForgottenWithTheScreenState) {
+  mkdir("truegfx", 0755);
+  auto write_picture = [](uint8_t r, uint8_t g, uint8_t b) {
+    SDL_Surface* p = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_FillRect(p, nullptr, SDL_MapRGB(p->format, r, g, b));
+    ASSERT_EQ(SDL_SaveBMP(p, "truegfx/kept.bmp"), 0);
+    SDL_FreeSurface(p);
+  };
+  write_picture(255, 0, 0);
+  show_picture("kept.bmp", 10, 10);
+  uint32_t red = get_pixel(11, 11);
+  write_picture(0, 0, 255);
+  show_picture("kept.bmp", 10, 10);
+  EXPECT_EQ(get_pixel(11, 11), red) << "drawn from the decoded picture";
+  reset_screen_state();
+  show_picture("kept.bmp", 10, 10);
+  EXPECT_NE(get_pixel(11, 11), red);
 }
 
 }  // namespace
