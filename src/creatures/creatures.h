@@ -173,6 +173,9 @@ int load_creature(int id);
 void read_creature(int id);
 // Builds the creature templates of the kinds 500..999.
 void docreatures();
+// A new character's template file "<directory>/CONSTANT.CRE": rows 0..499 the
+// cleared record, 500..999 generated. False when it could not be written whole.
+bool write_creature_templates(const char* directory);
 // Map entry, in this order: catch-up for the days away, bringing the map's
 // creatures into live rows, settling them.
 void map_catch_up();
@@ -219,3 +222,36 @@ int make_random_pelt(int mode);
 struct CreatureRecord;
 constexpr int creature_template_rows = 1000;
 extern CreatureRecord creature_templates[creature_template_rows];
+
+// --- Personal names and portraits ------------------------------------------------
+
+// A name from the women's list for 'F', else from the men's; valid until the
+// next call; at most 29 characters.
+const char* random_personal_name(int sex);
+// Portrait pictures of people, unlike the player's where the lists allow;
+// valid until the next call.
+const char* random_man_portrait();
+const char* random_woman_portrait();
+const char* random_child_portrait();
+
+// --- Gear draws by culture and grade (kind ids, 0 none) ------------------------------
+
+// The usual quality grade of a culture's goods, 2..5.
+int culture_quality_grade(int culture);
+// A grade near the one given, 2..5; 3 for grade 0.
+int vary_quality_grade(int grade);
+// The clothing row 0..2 (poor to well-off) for a quality grade.
+int clothing_row_for_grade(int grade);
+int npc_footwear(int row);
+int npc_legwear(int row);
+int npc_undershirt(int row);
+int npc_shirt(int row);
+int npc_headwear(int row);
+int npc_accessory(int row);
+int random_knife(int culture);
+int random_axe_or_spear(int culture);
+int random_weapon(int culture);
+int random_utensil(int culture);
+int random_bow(int culture);
+// Object id of a cooked meat cut.
+int random_cooked_meat(int culture);

@@ -6,8 +6,11 @@
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "creatures/creatures.h"
 #include "world/markers.h"
+#include "world/terrain.h"
+#include "world/weather.h"
 
 // No encounters happen until creatures exist, so nothing is ever pending.
 void encounter_check() {}
@@ -17,6 +20,11 @@ void night_spirit_check() {}
 // only once the last daily day is this one's: those stay, and so does the end
 // of expired area effects.
 void new_day() {
+  // The terrain follows the season and the day may turn wet, so ice and rain
+  // come and go with the months.
+  init_terrain_types();
+  const bool rainy_months = player_record.month >= 8 && player_record.month <= 10;
+  wet_day = static_cast<uint8_t>(rainy_months ? random_below(2) : random_below(3) == 0);
   ++player_record.day_counter;
   last_daily_day = player_record.day;
   expire_area_effects();
@@ -46,7 +54,6 @@ void remove_goal(int, int) {}
 int companion_follow(int, int) { return 0; }
 int can_reach(int, int, int) { return 0; }
 
-void docreatures() {}
 void map_catch_up() {}
 void cre_maintenance() {}
 
@@ -67,3 +74,20 @@ int make_random_pelt(int) { return 0; }
 // The current creature is the cleared record, as generation starts it; an empty
 // record that map entry leaves out.
 void generate_creature(int) { clear_creature(); }
+
+// --- gear draws: no kind is drawn yet, and every grade is the ordinary one ---
+int culture_quality_grade(int) { return 3; }
+int vary_quality_grade(int) { return 3; }
+int clothing_row_for_grade(int) { return 0; }
+int npc_footwear(int) { return 0; }
+int npc_legwear(int) { return 0; }
+int npc_undershirt(int) { return 0; }
+int npc_shirt(int) { return 0; }
+int npc_headwear(int) { return 0; }
+int npc_accessory(int) { return 0; }
+int random_knife(int) { return 0; }
+int random_axe_or_spear(int) { return 0; }
+int random_weapon(int) { return 0; }
+int random_utensil(int) { return 0; }
+int random_bow(int) { return 0; }
+int random_cooked_meat(int) { return 0; }

@@ -117,10 +117,27 @@ int select_inventory_item(const char*, const char*, int, int, int) { return -1; 
 // Refusing keeps the ten reserve inventory slots free until carry limits exist.
 int can_carry(int, int, int) { return 0; }
 
-const char* item_name(int, int, int) { return ""; }
-const char* item_name_count(int, int, int) { return ""; }
 const char* plant_item_name(const ObjectRecord*) { return ""; }
 float object_trade_value(const ObjectRecord*) { return 0.0f; }
 // A floating item stays where it fell; nothing is lost.
 int item_floats(int) { return 1; }
 void strip_object_name_qualifiers() {}
+
+// --- item names: the object's own name in lower case, so look-here lines name things ---
+#include "core/objects.h"
+#include "core/text_utils.h"
+
+namespace {
+char least_item_name[sizeof(ObjectRecord::ocdescr)];
+}  // namespace
+
+const char* item_name(int object_id, int, int) {
+  least_item_name[0] = '\0';
+  if (!is_kind_id(object_id) && !is_unique_id(object_id)) return least_item_name;
+  ObjectRecord record{};
+  get_object_record(&record, object_id);
+  copy_text(least_item_name, sizeof least_item_name, record.ocdescr);
+  for (char* c = least_item_name; *c; ++c) *c = lower_letter(*c);
+  return least_item_name;
+}
+const char* item_name_count(int object_id, int count, int flags) { return item_name(object_id, count, flags); }
