@@ -1,12 +1,17 @@
-// Personal names from the name lists and the portraits people are given.
+// The creature templates, personal names from the name lists and the
+// portraits people are given.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/player_record.h"
+#include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
@@ -74,6 +79,25 @@ TEST(Portraits, DifferFromThePlayersAndGiveUpWhenTheyCannot) {
   std::strcpy(player_record.portrait, "east5.png");
   harness::ScriptedRandom eastern(std::vector<int>(5000, 1));
   EXPECT_STREQ(random_child_portrait(), "east5.png") << "given after a bounded number of draws";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CreatureTemplates, AreWrittenWholeOrNotAtAll) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  mkdir("HERO", 0755);
+  ASSERT_TRUE(write_creature_templates("HERO"));
+  std::vector<uint8_t> bytes = harness::file_bytes("HERO/CONSTANT.CRE");
+  ASSERT_EQ(bytes.size(), 1384000u);
+  // Rows 0..499 are one cleared record: no culture, the usual Kerroin.
+  EXPECT_EQ(bytes[offsetof(CreatureRecord, culture)], 255);
+  EXPECT_EQ(bytes[offsetof(CreatureRecord, Kerroin)], 30);
+  for (int row = 1; row < 500; ++row)
+    ASSERT_TRUE(std::equal(bytes.begin(), bytes.begin() + 1384, bytes.begin() + row * 1384)) << row;
+  EXPECT_FALSE(write_creature_templates("NOWHERE")) << "a directory that is not there";
+  EXPECT_EQ(harness::file_size("NOWHERE/CONSTANT.CRE"), -1);
 }
 
 }  // namespace
