@@ -30,8 +30,7 @@ std::vector<char> read_list(const char* path) {
   if (!file) return bytes;
   char block[4096];
   std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0 &&
-         static_cast<long>(bytes.size()) < list_read_limit)
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0 && static_cast<long>(bytes.size()) < list_read_limit)
     bytes.insert(bytes.end(), block, block + got);
   std::fclose(file);
   if (static_cast<long>(bytes.size()) > list_read_limit) bytes.resize(list_read_limit);

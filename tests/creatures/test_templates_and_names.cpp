@@ -38,7 +38,8 @@ TEST(PersonalNames, StayInsideTheListAndTheNameWhateverTheList) {
     std::string drawn_once = "";  // among the names drawn
   };
   const std::vector<Case> cases = {
-      {"a 29-letter line whole, the first line never", "First\r\n" + longest + "\r\nShort\r\n" + std::string(40, 'x'),
+      {"a 29-letter line whole, the first line never",
+       "First\r\n" + longest + "\r\nShort\r\n" + std::string(40, 'x'),
        {longest, "Short", std::string(29, 'x')},
        longest},
       {"a longer line cut to 29 letters", "First\r\n" + std::string(100, 'M') + "\r\n", {std::string(29, 'M')}},

@@ -58,7 +58,8 @@ TEST(CreationNames, OnlyLettersAndNoTakenDirectory) {
 
 TEST_F(Creation, AQuickCharacterIsSavedFromTheMainMenu) {
   {
-    harness::KeysWhenIdle keys{SDLK_DOWN, SDLK_RETURN, SDLK_q, SDLK_a, SDLK_n, SDLK_d, SDLK_e, SDLK_r, SDLK_RETURN, SDLK_1};
+    harness::KeysWhenIdle keys{SDLK_DOWN, SDLK_RETURN, SDLK_q, SDLK_a,      SDLK_n,
+                               SDLK_d,    SDLK_e,      SDLK_r, SDLK_RETURN, SDLK_1};
     main_menu();
   }
   EXPECT_STREQ(character_stem, "ANDER");

@@ -16,9 +16,9 @@
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/startup.h"
+#include "creatures/creature_record.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
-#include "creatures/creature_record.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
 
@@ -109,18 +109,23 @@ void play_a_new_character() {
     uint16_t unicode = 0;  // the typed character where it is not the key's own
   };
   static const Key script[] = {
-      {SDLK_SPACE, nullptr},                      // the intro
-      {SDLK_DOWN, nullptr},       {SDLK_RETURN, nullptr},  // CREATE
-      {SDLK_q, nullptr},                                   // Quick
-      {SDLK_a, nullptr},          {SDLK_n, nullptr},      {SDLK_d, nullptr}, {SDLK_e, nullptr},
-      {SDLK_r, nullptr},          {SDLK_RETURN, nullptr},  // the name
-      {SDLK_1, nullptr},                                   // the free game
-      {SDLK_SPACE, note_files_after_creation},             // the story and first-timer page
-      {SDLK_DOWN, note_after_first_pass},  // steps on the world map: back, turn, ahead
+      {SDLK_SPACE, nullptr},  // the intro
+      {SDLK_DOWN, nullptr},
+      {SDLK_RETURN, nullptr},  // CREATE
+      {SDLK_q, nullptr},       // Quick
+      {SDLK_a, nullptr},
+      {SDLK_n, nullptr},
+      {SDLK_d, nullptr},
+      {SDLK_e, nullptr},
+      {SDLK_r, nullptr},
+      {SDLK_RETURN, nullptr},                   // the name
+      {SDLK_1, nullptr},                        // the free game
+      {SDLK_SPACE, note_files_after_creation},  // the story and first-timer page
+      {SDLK_DOWN, note_after_first_pass},       // steps on the world map: back, turn, ahead
       {SDLK_LEFT, note_world_position},
       {SDLK_UP, note_world_position},
       {SDLK_RETURN, note_world_position},  // into the local map
-      {SDLK_UP, note_local_position},  // a step ahead, or a turn and a step, till one is free
+      {SDLK_UP, note_local_position},      // a step ahead, or a turn and a step, till one is free
       {SDLK_LEFT, note_local_position},
       {SDLK_UP, note_local_position},
       {SDLK_LEFT, note_local_position},
@@ -128,7 +133,9 @@ void play_a_new_character() {
       {SDLK_LEFT, note_local_position},
       {SDLK_UP, note_local_position},
       {SDLK_q, note_shown_lines, 'Q'},  // quit and save
-      {SDLK_y, nullptr},          {SDLK_y, nullptr},      {SDLK_SPACE, nullptr},
+      {SDLK_y, nullptr},
+      {SDLK_y, nullptr},
+      {SDLK_SPACE, nullptr},
   };
   constexpr int script_length = static_cast<int>(sizeof script / sizeof script[0]);
   if (n < script_length) {

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/object_codes.h"
 #include "core/objects.h"
-#include "core/player_record.h"
 #include "core/platform.h"
+#include "core/player_record.h"
 #include "game_graphics.h"
 #include "gameflow/creation.h"
 #include "gameflow/creation_modes.h"
@@ -86,9 +87,12 @@ TEST_F(Scenarios, TheListEndsAtTheFirstMissingFileAndNoWritesTheStoryAgain) {
   for (int n : {0, 1, 2, 3, 4, 6}) write_scenario(n);
   Script s;
   // The third scenario, rejected; then the fifth, chosen.
-  s.events = {[] { move_mouse(30, 40 + 2 * 45); }, [] { harness::push_click(30, 40 + 2 * 45); },
-              [] { harness::push_key(SDLK_n, KMOD_NONE, 'n'); },    [] { move_mouse(30, 40 + 4 * 45); },
-              [] { harness::push_click(30, 40 + 4 * 45); },         [] { harness::push_key(SDLK_y, KMOD_NONE, 'y'); }};
+  s.events = {[] { move_mouse(30, 40 + 2 * 45); },
+              [] { harness::push_click(30, 40 + 2 * 45); },
+              [] { harness::push_key(SDLK_n, KMOD_NONE, 'n'); },
+              [] { move_mouse(30, 40 + 4 * 45); },
+              [] { harness::push_click(30, 40 + 4 * 45); },
+              [] { harness::push_key(SDLK_y, KMOD_NONE, 'y'); }};
   script = &s;
   set_input_queue_empty_hook(on_wait);
   const char* directory = choose_startup_scenario();
@@ -127,7 +131,7 @@ TEST_F(Scenarios, OnlyTheFirstEntryOfANewCharacterDressesAndCountsTheEventDown) 
   };
   for (const Case& c : cases) {
     ObjectRecord shirt{};
-    shirt.TYPE = 2;
+    shirt.TYPE = category_clothing;
     std::strcpy(shirt.ocdescr, "Linen shirt");
     std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
     player_record.inventory_ids[0] = add_unique_object(&shirt);
