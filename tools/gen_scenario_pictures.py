@@ -89,18 +89,25 @@ def person(d, x, base, colour, lying=False):
     d.ellipse([x - 4, base - 31, x + 4, base - 22], fill=(220, 180, 150))
 
 
+def landscape(w, h, seed, horizon, sky_colours, hill_height, tree_sizes, ground_colours):
+    """Sky, far hills, a band of spruce forest and the ground before it."""
+    rnd = random.Random(seed)
+    img = Image.new("RGB", (w, h))
+    d = ImageDraw.Draw(img)
+    sky(d, w, sky_colours[0], sky_colours[1], horizon)
+    hills(d, rnd, w, horizon, (88, 100, 140), hill_height, 50)
+    forest_band(d, rnd, w, horizon + 6, tree_sizes[0], tree_sizes[1], (30, 60, 44))
+    ground(d, w, h, horizon + 6, ground_colours[0], ground_colours[1])
+    return img, d
+
+
 def scene(n):
     """One start-up scenario as a small landscape."""
     w, h = 380, 270
-    rnd = random.Random(2400 + n)
-    img = Image.new("RGB", (w, h))
-    d = ImageDraw.Draw(img)
     horizon = 130
     dusk = n in (2, 3, 5)
-    sky(d, w, (60, 60, 110) if dusk else (90, 140, 200), (230, 140, 90) if dusk else (220, 226, 210), horizon)
-    hills(d, rnd, w, horizon, (88, 100, 140), 26, 50)
-    forest_band(d, rnd, w, horizon + 6, 20, 36, (30, 60, 44))
-    ground(d, w, h, horizon + 6, (66, 92, 44), (84, 108, 56))
+    colours = ((60, 60, 110), (230, 140, 90)) if dusk else ((90, 140, 200), (220, 226, 210))
+    img, d = landscape(w, h, 2400 + n, horizon, colours, 26, (20, 36), ((66, 92, 44), (84, 108, 56)))
     if n in (0, 1, 7):
         lake(d, 20, horizon + 20, 200, horizon + 70, (52, 96, 160))
     if n == 1:
@@ -157,15 +164,9 @@ def scene(n):
 def course(n):
     """The three game courses: a free land, a first camp, the wide world."""
     w, h = 380, 160
-    rnd = random.Random(3100 + n)
-    img = Image.new("RGB", (w, h))
-    d = ImageDraw.Draw(img)
     horizon = 80
     tops = {1: ((70, 120, 190), (230, 220, 190)), 2: ((120, 150, 190), (240, 200, 150)), 3: ((40, 50, 100), (200, 120, 110))}
-    sky(d, w, tops[n][0], tops[n][1], horizon)
-    hills(d, rnd, w, horizon, (90, 100, 140), 18 + n * 6, 40)
-    forest_band(d, rnd, w, horizon + 4, 14, 26, (30, 60, 44))
-    ground(d, w, h, horizon + 4, (62, 88, 42), (82, 104, 54))
+    img, d = landscape(w, h, 3100 + n, horizon, tops[n], 18 + n * 6, (14, 26), ((62, 88, 42), (82, 104, 54)))
     if n == 1:
         lake(d, 30, horizon + 20, 260, horizon + 64, (52, 96, 160))
         person(d, 310, horizon + 66, (100, 90, 70))
