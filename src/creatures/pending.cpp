@@ -6,32 +6,13 @@
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
-#include "core/random.h"
 #include "creatures/creatures.h"
 #include "world/markers.h"
-#include "world/terrain.h"
-#include "world/weather.h"
 
 // No encounters happen until creatures exist, so nothing is ever pending.
 void encounter_check() {}
 void run_pending_encounter() {}
 void night_spirit_check() {}
-// The one place the day counter advances, and the game loop runs it again
-// only once the last daily day is this one's: those stay, and so does the end
-// of expired area effects.
-void new_day() {
-  // The terrain follows the season and the day may turn wet, so ice and rain
-  // come and go with the months.
-  init_terrain_types();
-  const bool rainy_months = player_record.month >= 8 && player_record.month <= 10;
-  wet_day = static_cast<uint8_t>(rainy_months ? random_below(2) : random_below(3) == 0);
-  ++player_record.day_counter;
-  last_daily_day = player_record.day;
-  expire_area_effects();
-  // Each skill may improve three times a day.
-  std::memset(player_record.skill_gains_today, 0, sizeof player_record.skill_gains_today);
-}
-
 void talk_command(int) {}
 
 void record_noise(int, int, int, int) {}
@@ -91,3 +72,24 @@ int random_weapon(int) { return 0; }
 int random_utensil(int) { return 0; }
 int random_bow(int) { return 0; }
 int random_cooked_meat(int) { return 0; }
+
+// --- the new day: the clock's, the season's and the weather's steps alone ---
+#include "core/random.h"
+#include "world/terrain.h"
+#include "world/weather.h"
+
+// The one place the day counter advances, and the game loop runs it again
+// only once the last daily day is this one's: those stay, and so does the end
+// of expired area effects.
+void new_day() {
+  // The terrain follows the season and the day may turn wet, so ice and rain
+  // come and go with the months.
+  init_terrain_types();
+  const bool rainy_months = player_record.month >= 8 && player_record.month <= 10;
+  wet_day = static_cast<uint8_t>(rainy_months ? random_below(2) : random_below(3) == 0);
+  ++player_record.day_counter;
+  last_daily_day = player_record.day;
+  expire_area_effects();
+  // Each skill may improve three times a day.
+  std::memset(player_record.skill_gains_today, 0, sizeof player_record.skill_gains_today);
+}

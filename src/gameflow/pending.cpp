@@ -22,25 +22,6 @@
 // The profile accepts the first roll until it can be shown.
 #include "gameflow/creation.h"
 void character_profile(int) { creation_state.attributes_accepted = 1; }
-// Until the scenario events exist every start raises the village of the
-// first one beside the player, and no event is left to run again: the
-// command reader runs this instead of reading a key while one is pending.
-#include "world/layers.h"
-#include "world/terrain_codes.h"
-#include "world/view.h"
-void run_startup_scenario() {
-  if (player_record.scenario_event == 1) {
-    const int x = player_x, y = player_y;
-    set_terrain(x, y - 1, terrain_village);
-    set_terrain(x - 1, y - 1, terrain_water_247);
-    set_terrain(x + 1, y - 1, terrain_field);
-    set_terrain(x, y - 2, terrain_road);
-    set_terrain(x + 1, y - 2, terrain_road);
-    set_terrain(x + 2, y - 2, terrain_water_247);
-    update_view();
-  }
-  player_record.scenario_event = 0;
-}
 void run_course_event() {}
 void course_task_list_screen() {}
 void course_task_event(int) {}
@@ -90,3 +71,24 @@ void reset_gameflow_state() {
 // --- the game courses with tasks: until they exist the game stays free ---
 void start_basic_course() { player_record.course_task = -1; }
 void start_advanced_course() { player_record.course_task = -1; }
+
+// --- the start-up scenario events: the first scenario's village alone ---
+// Of the scenario events only the first one's village is raised yet; every
+// event is spent at once, since the command reader runs this instead of
+// reading a key while one is pending.
+#include "world/layers.h"
+#include "world/terrain_codes.h"
+#include "world/view.h"
+void run_startup_scenario() {
+  if (player_record.scenario_event == 1) {
+    const int x = player_x, y = player_y;
+    set_terrain(x, y - 1, terrain_village);
+    set_terrain(x - 1, y - 1, terrain_water_247);
+    set_terrain(x + 1, y - 1, terrain_field);
+    set_terrain(x, y - 2, terrain_road);
+    set_terrain(x + 1, y - 2, terrain_road);
+    set_terrain(x + 2, y - 2, terrain_water_247);
+    update_view();
+  }
+  player_record.scenario_event = 0;
+}
