@@ -65,7 +65,7 @@ constexpr CoursePanel course_panels[] = {
 // clang-format on
 
 void draw_course_panels() {
-  draw_window(0, 0, screen_width, screen_height, "SELECT A GAME COURSE", window_bark | window_double);
+  draw_window(0, 0, screen_width, screen_height, "SELECT A GAME COURSE", window_smoke | window_double);
   const int outline = picture_outline;
   picture_outline = 1;
   for (const CoursePanel& panel : course_panels) {
@@ -131,8 +131,8 @@ void select_game_course() {
   push_named_screen("gamecourse");
   draw_course_panels();
   creation_info_text(
-      "Now choose and select a desired game course.<br>All the game courses except the first one, Tarnveld, give "
-      "you different kind of tasks and duties to perform.<br>As you advance you'll be rewarded with bonus features "
+      "Now choose and select a desired game course. All the game courses except the first one, Tarnveld, give "
+      "you different kind of tasks and duties to perform. As you advance you'll be rewarded with bonus features "
       "and additions that are unique for each game course.");
   switch (chosen_course_key()) {
     case '2':

@@ -55,7 +55,7 @@ bool read_scenario_head(int n, char* title, char* summary) {
 // Draws the list; the number of scenarios, which end at the first missing file.
 int draw_scenario_list() {
   clear_screen();
-  draw_window(0, 0, screen_width, screen_height, "start-up scenarios", window_bark | window_double);
+  draw_window(0, 0, screen_width, screen_height, "start-up scenarios", window_smoke | window_double);
   list_begin(colour_white(), "", 0, 0, screen_width, screen_height, list_frame_hotspots);
   int count = 0;
   char title[scenario_line_size], summary[scenario_line_size];
