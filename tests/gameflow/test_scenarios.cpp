@@ -61,6 +61,7 @@ void on_wait() {
   Script& s = *script;
   const std::size_t n = s.list_counts.size();
   s.list_counts.push_back(list_count());
+  if (n == 0) harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) + "/screenshots/scenario_list.bmp");
   s.stories.push_back(read_text("HERO/story.txt"));
   if (n >= s.events.size()) {
     std::string counts;
