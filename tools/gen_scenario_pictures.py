@@ -11,6 +11,8 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFilter
 
+from gen_creation_splash import spruce
+
 
 def lerp(a, b, t):
     return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
@@ -27,15 +29,6 @@ def hills(d, rnd, w, horizon, colour, height, wave):
         points.append((x, horizon - height - height * 0.6 * math.sin(x / wave + rnd.random()) - rnd.randint(0, 6)))
     points.append((w, horizon))
     d.polygon(points, fill=colour)
-
-
-def spruce(d, x, base, height, colour):
-    for k in range(5):
-        half = height * (0.3 - 0.05 * k)
-        top = base - height * (0.2 + 0.17 * k)
-        bottom = base - height * 0.17 * k
-        d.polygon([(x - half, bottom), (x, top - height * 0.1), (x + half, bottom)], fill=colour)
-    d.rectangle([x - 1, base - 3, x + 1, base], fill=(60, 40, 28))
 
 
 def forest_band(d, rnd, w, base, low, high, colour):
