@@ -11,10 +11,8 @@ build: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVELD_TESTS=OFF >/dev/null
 	cmake --build build/release -j $(JOBS)
 
-# Until characters can be created, a ready-made one is put there when none is;
-# the player picks it through LOAD SAVED CHARACTER in the main menu.
+# A new character is made through CREATE A NEW CHARACTER in the main menu.
 play: build
-	cd $(GAME_DIR) && (ls */*.ZAS >/dev/null 2>&1 || ../release/tarnveld_fixture)
 	cd $(GAME_DIR) && ../release/tarnveld
 
 test: deps

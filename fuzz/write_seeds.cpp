@@ -86,6 +86,11 @@ void game_flow_seeds() {
   read_setup(0);
   seed("setup", "defaults", fuzz::read_file("SETUP.ZAV"));
   seed("game_info", "GAME.NFO", fuzz::read_file("GAME.NFO"));
+  seed("scenarios", "plain", fuzz::read_file("RNDCAMP.0"));
+  seed("scenarios", "village", fuzz::read_file("RNDCAMP.1"));
+  seed("scenarios", "sized_picture", "Title\r\nSummary\r\nscenario_2.png 200x100\r\nStory.\r\n  A paragraph.\r\n");
+  seed("personal_names", "men", fuzz::read_file("eastm.dat"));
+  seed("personal_names", "women", fuzz::read_file("eastf.dat"));
   read_ancestors_file();
   ancestors_table[0] = empty_ancestor_row();
   copy_text(ancestors_table[0].name, sizeof ancestors_table[0].name, "Aino Kaumolainen");

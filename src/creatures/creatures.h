@@ -293,6 +293,9 @@ int load_creature(int id);
 void read_creature(int id);
 // Builds the creature templates of the kinds 500..999.
 void docreatures();
+// A new character's template file "<directory>/CONSTANT.CRE": rows 0..499 the
+// cleared record, 500..999 generated. False when it could not be written whole.
+bool write_creature_templates(const char* directory);
 // Map entry, in this order: catch-up for the days away, bringing the map's
 // creatures into live rows, settling them.
 void map_catch_up();
@@ -358,7 +361,8 @@ extern CreatureRecord creature_templates[creature_template_rows];
 // A name from the women's list for 'F', else from the men's; valid until the
 // next call; at most 29 characters.
 const char* random_personal_name(int sex);
-// Portrait pictures of people; valid until the next call.
+// Portrait pictures of people, unlike the player's where the lists allow;
+// valid until the next call.
 const char* random_man_portrait();
 const char* random_woman_portrait();
 const char* random_child_portrait();

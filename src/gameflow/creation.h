@@ -86,3 +86,28 @@ void adjust_skill(int slot, int direction);
 void draw_skill_options_box();
 // The quick mode's adjustment: every skill but DODGE one step up.
 void raise_skills_one_step();
+
+// --- The new character's world and start-up scenario
+// ----------------------------------
+
+// Facing north-west on the world map, at the start cell the world generator chose.
+void set_start_position();
+// The scenario list, then the chosen story; the new directory's name.
+const char* choose_startup_scenario();
+// Writes the scenario's story into "<new directory>/story.txt", shows it and
+// asks; 1 chosen, 0 rejected.
+int write_story_and_confirm(int n);
+// The story screen of the character's "story.txt"; nothing when it is missing.
+void show_story();
+
+// --- Starting equipment
+// ---------------------------------------------------------------
+
+// Per inventory slot, the kind its starting item was made from; cleared with
+// the new record.
+extern int given_kinds[100];
+// An item of the kind in its own quality; nothing for kind 0, a kind given
+// already or a name carried already.
+void give_starting_item(int kind, int count);
+// The same as a registered copy of the grade (0 and 3 leave the kind's own).
+void give_graded_starting_item(int kind, int count, int grade);

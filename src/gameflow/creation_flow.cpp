@@ -101,7 +101,10 @@ void first_save() {
 
 }  // namespace
 
-void new_player_record() { clear_player_record(); }
+void new_player_record() {
+  clear_player_record();
+  for (int& kind : given_kinds) kind = 0;
+}
 
 void add_creation_progress(const char* text) {
   if (creation_state.progress_count >= creation_progress_rows) return;

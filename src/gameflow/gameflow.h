@@ -36,6 +36,9 @@ void course_task_list_screen();
 // Counts one gameplay action towards the running course task.
 void course_task_event(int action_code);
 void course_completed_reward();
+// The game courses with tasks: write their task list and reset the course state.
+void start_basic_course();
+void start_advanced_course();
 
 // --- Information screens --------------------------------------------------------------------
 

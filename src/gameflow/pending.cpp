@@ -22,12 +22,6 @@
 // The profile accepts the first roll until it can be shown.
 #include "gameflow/creation.h"
 void character_profile(int) { creation_state.attributes_accepted = 1; }
-// No world, objects, course or kit yet: a new character has no world files.
-void create_world_and_objects() {}
-void select_game_course() {}
-void give_starting_equipment() {}
-
-void run_startup_scenario() {}
 void run_course_event() {}
 void course_task_list_screen() {}
 void course_task_event(int) {}
@@ -37,7 +31,6 @@ void character_profile_loop() {}
 void command_list_screen() {}
 void armour_screen(int) {}
 void known_areas_map() {}
-void show_first_timer_info() {}
 void skill_hotkey(int) {}
 int skills_screen(int) { return 1000; }
 // The browser shows nothing until its pages can be drawn.
@@ -69,7 +62,33 @@ void reset_gameflow_state() {
   creation_mode = creation_custom;
   creation_state = {};
   new_directory_name[0] = '\0';
+  for (int& kind : given_kinds) kind = 0;
   skill_adjustment = {};
   ancestors_highlight = 0;
   for (AncestorRow& row : ancestors_table) row = AncestorRow{};
+}
+
+// --- the game courses with tasks: until they exist the game stays free ---
+void start_basic_course() { player_record.course_task = -1; }
+void start_advanced_course() { player_record.course_task = -1; }
+
+// --- the start-up scenario events: the first scenario's village alone ---
+// Of the scenario events only the first one's village is raised yet; every
+// event is spent at once, since the command reader runs this instead of
+// reading a key while one is pending.
+#include "world/layers.h"
+#include "world/terrain_codes.h"
+#include "world/view.h"
+void run_startup_scenario() {
+  if (player_record.scenario_event == 1) {
+    const int x = player_x, y = player_y;
+    set_terrain(x, y - 1, terrain_village);
+    set_terrain(x - 1, y - 1, terrain_water_247);
+    set_terrain(x + 1, y - 1, terrain_field);
+    set_terrain(x, y - 2, terrain_road);
+    set_terrain(x + 1, y - 2, terrain_road);
+    set_terrain(x + 2, y - 2, terrain_water_247);
+    update_view();
+  }
+  player_record.scenario_event = 0;
 }

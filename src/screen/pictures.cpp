@@ -15,6 +15,9 @@ namespace {
 
 constexpr int show_picture_text_max = 111;
 constexpr int picture_path_max = 160;
+// A size asked for beyond this (a damaged data file) draws the picture in its
+// own size: scaling to it would fail and lose the converted copy.
+constexpr int picture_side_max = 4 * screen_width;
 
 // Large pictures (backgrounds) are drawn once per screen and would only hold
 // memory; the small ones come back turn after turn.
@@ -98,6 +101,7 @@ void draw_picture(const char* name, int x, int y, int width, int height, int out
     }
     owned = !keep_picture(path, picture);
   }
+  if (width > picture_side_max || height > picture_side_max) width = height = 0;
   int drawn_w = picture->w, drawn_h = picture->h;
   SDL_Rect to{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
   if (width > 0 && height > 0 && picture->w > 0 && picture->h > 0) {

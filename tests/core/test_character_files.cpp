@@ -30,6 +30,7 @@
 #include "core/save_journal.h"
 #include "core/save_versions.h"
 #include "creatures/creature_record.h"
+#include "creatures/creatures.h"
 #include "screen/messages.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
@@ -255,8 +256,9 @@ TEST_F(CharacterFiles, MigrationsFollowTheVersionOfTheSave) {
     ASSERT_EQ(rewritten.size(), creatures.size() + 100 * sizeof(CreatureRecord));
     CreatureRecord second;
     std::memcpy(&second, rewritten.data() + sizeof second, sizeof second);
-    EXPECT_EQ(second.ruokavalio[0], harness::fixture_diet[0]);
-    EXPECT_EQ(second.ruokavalio[1], harness::fixture_diet[1]);
+    // The diet of the kind's template as this run generated it.
+    EXPECT_EQ(second.ruokavalio[0], creature_templates[harness::fixture_animal_kind].ruokavalio[0]);
+    EXPECT_EQ(second.ruokavalio[1], creature_templates[harness::fixture_animal_kind].ruokavalio[1]);
     EXPECT_STREQ(second.kind_name, "hare");
   }
 }

@@ -669,7 +669,8 @@ TEST_F(DebugConsole, EntriesKeyTakesTheScenarioEventFromStandardInput) {
   player_record.scenario_event = 7;
   press("3");
   run();
-  EXPECT_EQ(player_record.scenario_event, -2);
+  // The typed event ran at once, and an event runs only once.
+  EXPECT_EQ(player_record.scenario_event, 0);
   char rest[32];
   EXPECT_TRUE(read_console_input_line(0, rest, sizeof rest));
   EXPECT_STREQ(rest, "next line") << "only one line is taken";

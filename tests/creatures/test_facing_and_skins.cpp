@@ -5,6 +5,7 @@
 #include "core/player_record.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
+#include "support/harness.h"
 #include "world/markers.h"
 
 TEST(Facing, TurnsByMode) {
@@ -55,6 +56,8 @@ TEST(Speed, BaseSpeedNeverZeroForTheMobilityRatio) {
 }
 
 TEST(NewDay, AdvancesTheDayOnceAndEndsExpiredEffects) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  harness::copy_game_file("truegfx/tile.png");  // the terrain is tinted for the day
   player_record.day_counter = 30;
   player_record.day = 12;
   last_daily_day = 11;

@@ -45,6 +45,7 @@ class WalkingLoop : public ::testing::Test {
     ASSERT_TRUE(harness::write_fixture_directory());
     player_record.month = static_cast<uint8_t>(month);
     ASSERT_TRUE(harness::write_fixture_record());
+    harness::KeysWhenIdle story_read{SDLK_SPACE};  // the story page waits for a key
     ASSERT_EQ(enter_world(), 0);
   }
   void zoom_in() {

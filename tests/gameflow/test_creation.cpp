@@ -22,7 +22,11 @@ namespace fs = std::filesystem;
 
 class Creation : public ::testing::Test {
  protected:
-  Creation() { harness::copy_game_file("ini_skills.txt"); }
+  Creation() {
+    for (const char* name : {"ini_skills.txt", "messages/zav_uname_flora.txt", "flora_wild.txt", "flora_fields.txt"})
+      harness::copy_game_file(name);
+    for (int n = 0; n <= 10; ++n) harness::copy_game_file("RNDCAMP." + std::to_string(n));
+  }
   harness::FreshGame game_;
   harness::HeadlessScreen screen_;
   GameGraphics graphics_;
@@ -54,7 +58,8 @@ TEST(CreationNames, OnlyLettersAndNoTakenDirectory) {
 
 TEST_F(Creation, AQuickCharacterIsSavedFromTheMainMenu) {
   {
-    harness::KeysWhenIdle keys{SDLK_DOWN, SDLK_RETURN, SDLK_q, SDLK_a, SDLK_n, SDLK_d, SDLK_e, SDLK_r, SDLK_RETURN};
+    harness::KeysWhenIdle keys{SDLK_DOWN, SDLK_RETURN, SDLK_q, SDLK_a,      SDLK_n,
+                               SDLK_d,    SDLK_e,      SDLK_r, SDLK_RETURN, SDLK_1};
     main_menu();
   }
   EXPECT_STREQ(character_stem, "ANDER");
@@ -106,6 +111,10 @@ TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
                                SDLK_RETURN,                                    // the portrait again
                                SDLK_4,                                         // winter
                                SDLK_n,      SDLK_y,                            // no raise made: undoing is safe
+                               SDLK_e,                                         // this world
+                               SDLK_RETURN, SDLK_y,                            // the plain start
+                               SDLK_SPACE,                                     // objects and creatures made
+                               SDLK_1,                                         // the free game
                                SDLK_SPACE};                                    // the closing box
     create_character(creation_custom);
   }

@@ -49,6 +49,7 @@ class MapChangeRun : public ::testing::Test {
     // Building the object kinds reads the made-up plant names.
     harness::copy_game_file("messages/zav_uname_flora.txt");
     ASSERT_TRUE(harness::write_fixture_directory());
+    harness::KeysWhenIdle story_read{SDLK_SPACE};  // the story page waits for a key
     ASSERT_EQ(enter_world(), 0);
     built_cells.clear();
     map_change_test::plain_map_terrain = terrain_coniferous_forest;
@@ -105,6 +106,7 @@ TEST_F(MapChangeRun, ZoomInWalkOffTheMiddleZoomOutSaveAndLoad) {
   std::vector<CrdataEntry> world_entries(crdata, crdata + kCrdataRows);
   harness::restart_with_character();
   load_character();
+  harness::KeysWhenIdle story_read{SDLK_SPACE};
   ASSERT_EQ(enter_world(), 0);
   // Entering the world steps the weather once, and with it the outdoor temperature.
   saved.outdoor_temperature = player_record.outdoor_temperature;
