@@ -57,6 +57,9 @@ extern SoundSlot sound_table[sound_slot_count];
 // Opens the mixer at 22,050 Hz, 16-bit stereo, 8 channels. Without an audio
 // device the game goes on silent (sound_on 0).
 void open_audio();
+// Keeps SDL's reason for starting without a sound driver, for the message of
+// open_audio when the mixer then cannot be opened.
+void remember_audio_start_failure(const char* reason);
 // Reads the setup, opens the mixer if it is still closed and fills the sound
 // table once.
 void sound_init();
