@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,15 @@ void start_sound() {
   sound_init();
 }
 
+// Pictures are decoded into large blocks that live only until they are
+// converted or drawn. Served apart from the heap, each goes back to the system
+// when freed; from the heap, where the C library would put them once a large
+// block has been freed, they would stay resident for the rest of the run.
+void keep_big_blocks_apart() {
+  constexpr int big_block_bytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, big_block_bytes);
+}
+
 }  // namespace
 
 void reset_game_flags() {
@@ -97,6 +107,7 @@ void reset_game_flags() {
 }
 
 void start_up() {
+  keep_big_blocks_apart();
   remove_matching_files("debug_*.txt");
   seed_random(0);
   std::remove("audio.txt");

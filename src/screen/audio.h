@@ -48,7 +48,8 @@ extern char music_name[music_name_max + 1];
 // One slot of the sound table; an empty name marks a free slot.
 struct SoundSlot {
   char name[sound_name_max + 1];
-  void* chunk;  // the mixer's loaded sound
+  void* chunk;    // the mixer's loaded sound
+  char path[64];  // the file it came from; slots of one file share its chunk
 };
 extern SoundSlot sound_table[sound_slot_count];
 

@@ -1,8 +1,7 @@
 // The three sheets, decoded once per run in the screen's format, the tints of
-// tile-sheet strips and the variants drawn from the sheets. The grey tile sheet
-// is kept whole, since the map draws every remembered cell from it; the white
-// silhouettes and the red, green, white and black big sprites are derived a
-// cell at a time, the first time drawing asks for that cell.
+// tile-sheet strips and the variants drawn from the sheets: the grey tiles, the
+// white silhouettes and the red, green, white and black big sprites, each
+// derived a cell at a time, the first time drawing asks for that cell.
 #include <SDL_image.h>
 
 #include <cstdio>
@@ -31,10 +30,6 @@ struct SheetStore {
   bool tiles_from_file = false;
   bool sprites_from_file = false;
   std::vector<UntintedBand> untinted;
-  // Tile rows whose pixels changed since tile_sheet_grey was derived from them.
-  std::vector<bool> grey_stale;
-  bool grey_all_stale = true;
-  SDL_Surface* grey_source = nullptr;  // the tile sheet the grey sheet follows
 };
 // Never destroyed: the surfaces it holds stay reachable until the process ends.
 SheetStore& store = *new SheetStore;
@@ -185,7 +180,8 @@ void forget_cells_of_row(DerivedSheet& d, int row) {
 }
 
 void forget_all_derived_cells() {
-  for (DerivedSheet* d : {&tile_sheet_white, &bigsprite_red, &bigsprite_green, &bigsprite_white, &bigsprite_black})
+  for (DerivedSheet* d :
+       {&tile_sheet_grey, &tile_sheet_white, &bigsprite_red, &bigsprite_green, &bigsprite_white, &bigsprite_black})
     forget_cells(*d);
 }
 
@@ -194,8 +190,10 @@ void forget_untinted_bands() {
   store.untinted.clear();
 }
 
+// The tile variants of a row follow its pixels: their cells are derived again
+// when next drawn.
 void mark_row_changed(int row) {
-  if (row >= 1 && row <= static_cast<int>(store.grey_stale.size())) store.grey_stale[row - 1] = true;
+  forget_cells_of_row(tile_sheet_grey, row);
   forget_cells_of_row(tile_sheet_white, row);
 }
 
@@ -229,31 +227,9 @@ void restore_untinted_rows() {
   SDL_UnlockSurface(tile_sheet);
 }
 
-int tile_rows(SDL_Surface* sheet) { return (sheet->h + SHEET_PITCH_H - 1) / SHEET_PITCH_H; }
-
-void derive_grey_rows() {
-  if (tile_sheet_grey == nullptr || tile_sheet_grey->w != tile_sheet->w || tile_sheet_grey->h != tile_sheet->h ||
-      store.grey_source != tile_sheet) {
-    free_surface(tile_sheet_grey);
-    tile_sheet_grey = surface_like(tile_sheet, tile_sheet->w, tile_sheet->h);
-    SDL_SetColorKey(tile_sheet_grey, SDL_SRCCOLORKEY, key_of(tile_sheet));
-    store.grey_source = tile_sheet;
-    store.grey_all_stale = true;
-  }
-  const int rows = tile_rows(tile_sheet);
-  if (static_cast<int>(store.grey_stale.size()) != rows) store.grey_stale.assign(rows, true);
-  constexpr uint8_t grey[3] = {use_grey, use_grey, use_grey};
-  for (int row = 1; row <= rows; ++row) {
-    if (!store.grey_all_stale && !store.grey_stale[row - 1]) continue;
-    int y, h;
-    if (row_band(tile_sheet, row, y, h)) paint_by_grey(tile_sheet, 0, y, tile_sheet->w, h, tile_sheet_grey, 0, y, grey);
-    store.grey_stale[row - 1] = false;
-  }
-  store.grey_all_stale = false;
-}
-
 }  // namespace
 
+DerivedSheet tile_sheet_grey{.source = &tile_sheet, .how = {use_grey, use_grey, use_grey}, .cells = nullptr};
 DerivedSheet tile_sheet_white{.source = &tile_sheet, .how = {use_full, use_full, use_full}, .cells = nullptr};
 DerivedSheet bigsprite_red{.source = &bigsprite_sheet, .how = {use_grey, use_zero, use_zero}, .cells = nullptr};
 DerivedSheet bigsprite_green{.source = &bigsprite_sheet, .how = {use_zero, use_grey, use_zero}, .cells = nullptr};
@@ -308,19 +284,18 @@ void load_tiles() {
   free_surface(tile_sheet);
   tile_sheet = load_sheet(tile_sheet_file);
   store.tiles_from_file = true;
-  store.grey_all_stale = true;
+  forget_cells(tile_sheet_grey);
   forget_cells(tile_sheet_white);
 }
 
-void derive_tile_variants() {
-  if (tile_sheet == nullptr) return;
-  derive_grey_rows();
-}
+// The variants' cells of every row tinted or given back since were dropped then;
+// what is drawn next is derived from the sheet as it is now.
+void derive_tile_variants() {}
 
 void free_sheets() {
   forget_all_derived_cells();
   forget_untinted_bands();
-  for (SDL_Surface** s : {&tile_sheet, &tile_sheet_grey, &bigavatar_sheet, &bigsprite_sheet}) free_surface(*s);
+  for (SDL_Surface** s : {&tile_sheet, &bigavatar_sheet, &bigsprite_sheet}) free_surface(*s);
   store = {};
 }
 

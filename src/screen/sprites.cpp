@@ -12,7 +12,6 @@
 #include "screen/snapshots.h"
 
 SDL_Surface* tile_sheet = nullptr;
-SDL_Surface* tile_sheet_grey = nullptr;
 SDL_Surface* bigavatar_sheet = nullptr;
 SDL_Surface* bigsprite_sheet = nullptr;
 
@@ -79,8 +78,11 @@ void draw_in_map_view(const SpriteGeometry& g, int flags, int variant, int x, in
     if (black_overlay_alpha != 255) blit_derived(bigsprite_black, g, view, x, y, black_overlay_alpha);
   }
   if (flags & SPR_TILE) {
-    SDL_Surface* sheet = variant == SPRITE_VARIANT_GREY ? tile_sheet_grey : tile_sheet;
-    blit_with_alpha(sheet, g.source, view, x, y, tile_alpha);
+    if (variant == SPRITE_VARIANT_GREY) {
+      blit_derived(tile_sheet_grey, g, view, x, y, tile_alpha);
+    } else {
+      blit_with_alpha(tile_sheet, g.source, view, x, y, tile_alpha);
+    }
     if (silhouette_alpha > 0) blit_derived(tile_sheet_white, g, view, x, y, silhouette_alpha);
   }
 }

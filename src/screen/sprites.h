@@ -27,14 +27,13 @@ constexpr int SPR_LOWER = 0x100;
 // Variant that draws tiles from the grey sheet (cells remembered, not seen now).
 constexpr int SPRITE_VARIANT_GREY = 8;
 
-// The sheets as drawn: the tile sheet with today's tints, its grey variant
-// (cells remembered, not seen now), the big avatars and the big sprites.
+// The sheets as drawn: the tile sheet with today's tints, the big avatars and
+// the big sprites.
 extern SDL_Surface* tile_sheet;
-extern SDL_Surface* tile_sheet_grey;
 extern SDL_Surface* bigavatar_sheet;
 extern SDL_Surface* bigsprite_sheet;
 
-// A variant of a sheet that only a few cells are ever drawn from: each cell is
+// A variant of a sheet, kept only for the cells drawing asks for: each cell is
 // derived from the sheet the first time drawing asks for it, and kept until
 // the sheet's pixels change. Visible pixels take, per channel, their grey
 // level, 0 or 255 (`how`); pixels of the key colour stay the key colour.
@@ -48,6 +47,7 @@ struct DerivedSheet {
   SDL_Surface* derived_from = nullptr;
   int sheet_w = 0, sheet_h = 0;
 };
+extern DerivedSheet tile_sheet_grey;   // tiles remembered, not seen now
 extern DerivedSheet tile_sheet_white;  // silhouettes of the tiles
 extern DerivedSheet bigsprite_red;     // grey level in the red channel
 extern DerivedSheet bigsprite_green;   // grey level in the green channel
@@ -87,7 +87,7 @@ bool is_whole_cell_bigsprite(int row);
 // and a later load_tiles gives back the tile rows as they were before any tint.
 void load_sprites();
 void load_tiles();
-// Brings the grey tile sheet up to date with the tile rows tinted since.
+// Brings the tile variants up to date with the tile rows tinted since.
 void derive_tile_variants();
 // Frees every sheet and variant; the next load decodes the files again.
 void free_sheets();

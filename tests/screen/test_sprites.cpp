@@ -115,15 +115,13 @@ uint32_t variant_rgb(DerivedSheet& variant, int x, int y) {
 
 TEST_F(SpriteSheetTest, VariantsAreGreyAndWhiteAndKeepTransparency) {
   // cell (1, 1)'s middle is (90, 30, 10): grey (90 + 30 + 10) / 3 = 43
-  EXPECT_EQ(rgb_of(tile_sheet_grey, 19, 21), 0x2B2B2Bu);
+  EXPECT_EQ(variant_rgb(tile_sheet_grey, 19, 21), 0x2B2B2Bu);
   EXPECT_EQ(variant_rgb(tile_sheet_white, 19, 21), 0xFFFFFFu);
   EXPECT_EQ(variant_rgb(bigsprite_red, 19, 21), 0x2B0000u);
   EXPECT_EQ(variant_rgb(bigsprite_green, 19, 21), 0x002B00u);
   EXPECT_EQ(variant_rgb(bigsprite_white, 19, 21), 0xFFFFFFu);
   EXPECT_EQ(variant_rgb(bigsprite_black, 19, 21), 0x000000u);
-  EXPECT_EQ(rgb_of(tile_sheet_grey, 22, 23), 0xFF00FFu) << "the hole stays transparent";
-  EXPECT_EQ(rgb_of(tile_sheet_grey, 0, 0), 0xFF00FFu) << "the gutter stays transparent";
-  for (DerivedSheet* d : {&tile_sheet_white, &bigsprite_red, &bigsprite_black})
+  for (DerivedSheet* d : {&tile_sheet_grey, &tile_sheet_white, &bigsprite_red, &bigsprite_black})
     EXPECT_EQ(variant_rgb(*d, 22, 23), 0xFF00FFu) << "the hole stays transparent";
   SDL_Rect area;
   EXPECT_EQ(derived_cell(bigsprite_red, 4, 1, area), nullptr) << "a row below the sheet";
@@ -210,23 +208,24 @@ TEST_F(ScreenTest, GameSheetsLoadKeyedAndVariantsKeepTransparency) {
   EXPECT_EQ(rgb_of(tile_sheet, 1, 1), 0xFF00FFu);
   // water tile row 94, grass row 61: drawn; their gutters transparent
   EXPECT_NE(rgb_of(tile_sheet, 19 + 5, 61 * 93 + 21 + 5), 0xFF00FFu);
-  EXPECT_NE(rgb_of(tile_sheet_grey, 19 + 5, 61 * 60 + 21 + 5), 0xFF00FFu);
-  for (int y = 0; y < tile_sheet->h; y += 7)
-    for (int x = 0; x < tile_sheet->w; x += 5) {
+  EXPECT_NE(variant_rgb(tile_sheet_grey, 19 + 5, 61 * 60 + 21 + 5), 0xFF00FFu);
+  for (int y = 1; y < tile_sheet->h; y += 7)
+    for (int x = 1; x < tile_sheet->w; x += 5) {
+      if ((x - 1) % 55 == 54 || (y - 1) % 61 == 60) continue;  // the gutters belong to no cell
       bool key = rgb_of(tile_sheet, x, y) == 0xFF00FFu;
-      ASSERT_EQ(key, rgb_of(tile_sheet_grey, x, y) == 0xFF00FFu) << x << "," << y;
-      if ((x - 1) % 55 < 54 && (y - 1) % 61 < 60 && x > 0 && y > 0) {
-        ASSERT_EQ(key, variant_rgb(tile_sheet_white, x, y) == 0xFF00FFu) << x << "," << y;
-      }
+      ASSERT_EQ(key, variant_rgb(tile_sheet_grey, x, y) == 0xFF00FFu) << x << "," << y;
+      ASSERT_EQ(key, variant_rgb(tile_sheet_white, x, y) == 0xFF00FFu) << x << "," << y;
     }
 }
 
 // The colours of one tile's middle part, in the sheet and in the grey sheet.
 std::vector<uint32_t> middle_of_row(int row) {
   std::vector<uint32_t> colours;
-  for (SDL_Surface* s : {tile_sheet, tile_sheet_grey})
-    for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 18; ++x) colours.push_back(rgb_of(s, 19 + x, 61 * row - 40 + y));
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 18; ++x) {
+      colours.push_back(rgb_of(tile_sheet, 19 + x, 61 * row - 40 + y));
+      colours.push_back(variant_rgb(tile_sheet_grey, 19 + x, 61 * row - 40 + y));
+    }
   return colours;
 }
 
