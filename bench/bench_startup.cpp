@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,18 +19,12 @@
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/startup.h"
-#include "creatures/creature_record.h"
 #include "gameflow/gameflow.h"
-#include "health/health.h"
-#include "screen/audio.h"
 #include "screen/draw.h"
-#include "screen/screen_state.h"
 #include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "support/fixture_character.h"
 #include "world/terrain.h"
-#include "world/world_state.h"
-#include "worldgen/worldgen.h"
 
 namespace {
 
@@ -79,50 +74,39 @@ std::string make_game_dir() {
   return root;
 }
 
-// As a new process finds things: the sound closed, every table as at start, no
-// sheet decoded, SDL down.
-void fresh_process_state() {
-  close_audio();
-  reset_core_state();
-  reset_screen_state();
-  reset_world_state();
-  reset_creature_state();
-  reset_health_state();
-  reset_gameflow_state();
-  reset_worldgen_state();
-  free_sheets();
-  graphics_initialised = 0;
-  SDL_Quit();
-  intro_skipped = false;
-  menu_keys_given = 0;
+// One start in a process of its own, as the player's: nothing decoded, SDL
+// down, every table as at program start. The time is the parent's wait for it.
+void start_once_in_a_child() {
+  set_wait_hook(skip_intro);
+  set_ticks_hook(clock_now);
+  set_input_queue_empty_hook(next_key);
+  start_up();
+  main_menu();
+  if (game_state != game_leave) game_state = enter_world();
+  reset_game_flags();
+  entering_world = 0;
+  bool started = game_state == game_running && game_loop_pass() == 1;
+  std::_Exit(started ? 0 : 1);
 }
 
 void BM_StartUpToTheFirstGameScreen(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  set_wait_hook(skip_intro);
-  set_ticks_hook(clock_now);
-  set_input_queue_empty_hook(next_key);
   for (auto _ : state) {
     state.PauseTiming();
     std::string root = make_game_dir();
-    fresh_process_state();
     state.ResumeTiming();
-    start_up();
-    main_menu();
-    if (game_state != game_leave) game_state = enter_world();
-    reset_game_flags();
-    entering_world = 0;
-    if (game_state != game_running || game_loop_pass() != 1) state.SkipWithError("the game did not start");
+    pid_t child = fork();
+    if (child == 0) start_once_in_a_child();
+    int status = 1;
+    waitpid(child, &status, 0);
     state.PauseTiming();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the game did not start");
     if (chdir("/tmp") != 0 || std::system(("rm -rf '" + root + "'").c_str()) != 0) std::abort();
     state.ResumeTiming();
   }
-  set_wait_hook(nullptr);
-  set_ticks_hook(nullptr);
-  set_input_queue_empty_hook(nullptr);
 }
-BENCHMARK(BM_StartUpToTheFirstGameScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartUpToTheFirstGameScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // Rows of every tile the daily tints touch.
 std::vector<int> tinted_rows() {
@@ -132,14 +116,20 @@ std::vector<int> tinted_rows() {
   return rows;
 }
 
-void BM_NewDayTileSheet(benchmark::State& state) {
+// A headless screen in the game directory, for the sheets.
+bool open_screen(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   if (chdir(TARNVELD_GAME_DIR) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0) {
     state.SkipWithError("no screen");
-    return;
+    return false;
   }
   graphics_initialised = 0;
   init_graphics(0);
+  return true;
+}
+
+void BM_NewDayTileSheet(benchmark::State& state) {
+  if (!open_screen(state)) return;
   load_sprites();
   player_record.month = 1;
   player_record.day = 1;
@@ -166,13 +156,7 @@ BENCHMARK(BM_NewDayTileSheet)->Unit(benchmark::kMillisecond);
 // Decoding the three sheets and converting them to the screen's format, as the
 // program's start does once.
 void BM_FirstLoadOfTheSheets(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  if (chdir(TARNVELD_GAME_DIR) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0) {
-    state.SkipWithError("no screen");
-    return;
-  }
-  graphics_initialised = 0;
-  init_graphics(0);
+  if (!open_screen(state)) return;
   for (auto _ : state) {
     free_sheets();
     load_sprites();

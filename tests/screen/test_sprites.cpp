@@ -6,6 +6,7 @@
 
 #include "screen/draw.h"
 #include "screen/snapshots.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "screen_fixture.h"
 
@@ -237,7 +238,7 @@ TEST_F(ScreenTest, TintsStartFromTheDecodedTilesEveryDay) {
   load_sprites();
   derive_tile_variants();
   const SDL_Surface* decoded = tile_sheet;
-  const int ground = 61;
+  const int ground = tile_ground;
   const std::vector<uint32_t> plain = middle_of_row(ground);
   const uint32_t silhouette = variant_rgb(tile_sheet_white, 19 + 5, 61 * ground - 40 + 5);
   tint_tile_cell(1, ground, map_rgb(255, 255, 255), 200, 0, 0);
