@@ -45,9 +45,8 @@
 namespace {
 
 constexpr int crdata_crowded_row = 9900;
-constexpr int idle_timer_ms = 333;
+constexpr int idle_tick_ms = 333;
 
-SDL_TimerID idle_timer = nullptr;
 // Commands since the course task list was last shown.
 int course_command_count = 0;
 
@@ -95,27 +94,17 @@ void show_object_count() {
   flip_screen();
 }
 
-void start_idle_timer() {
-  if (!setup_idle_animation) return;
-  if (idle_timer) SDL_RemoveTimer(idle_timer);
-  idle_timer = SDL_AddTimer(idle_timer_ms, idle_timer_callback, nullptr);
-}
-
-void stop_idle_timer() {
-  if (!idle_timer) return;
-  SDL_RemoveTimer(idle_timer);
-  idle_timer = nullptr;
-}
-
+// With the idle animation on, the view is redrawn every 333 ms while the game
+// waits for a command.
 int read_command_key() {
-  start_idle_timer();
+  if (setup_idle_animation) set_idle_tick(idle_tick_ms);
   int key = get_key();
+  set_idle_tick(0);
   if (quit_requested) key = 'Q';
   if (key == key_timer_tick) {
     update_view();
     key = 0;
   }
-  stop_idle_timer();
   return key;
 }
 
@@ -341,14 +330,6 @@ void function_key(int key) {
 }
 
 }  // namespace
-
-uint32_t idle_timer_callback(uint32_t interval, void*) {
-  SDL_Event event{};
-  event.type = SDL_USEREVENT;
-  event.user.type = SDL_USEREVENT;
-  SDL_PushEvent(&event);
-  return interval;
-}
 
 void reset_course_command_count() { course_command_count = 0; }
 

@@ -28,20 +28,25 @@ namespace {
 
 uint32_t yellow() { return map_rgb(252, 252, 84); }
 
+// The box reaches further left than its texts' 22 letters would need, so that
+// "Bringing the character" and its outline end inside the bevel.
+constexpr int loading_box_left = 600;
+constexpr int loading_text_x = loading_box_left + 5;
+
 void show_loading_box() {
-  draw_bevel_box(610, 15, 790, 130, bevel_set_first);
-  draw_text(615, 20, "Bringing the character", yellow(), 1);
-  draw_text(615, 30, "into Tarnveld ...", yellow(), 1);
-  draw_text(615, 50, "Wait a moment ...", colour_grey(), 1);
+  draw_bevel_box(loading_box_left, 15, 790, 130, bevel_set_first);
+  draw_text(loading_text_x, 20, "Bringing the character", yellow(), 1);
+  draw_text(loading_text_x, 30, "into Tarnveld ...", yellow(), 1);
+  draw_text(loading_text_x, 50, "Wait a moment ...", colour_grey(), 1);
   flip_screen();
 }
 
 void show_character_ready() {
   char name[sizeof player_record.name + 1] = {};
   for (std::size_t i = 0; i < sizeof player_record.name && player_record.name[i]; ++i) name[i] = player_record.name[i];
-  draw_text(615, 70, name, colour_white(), 1);
+  draw_text(loading_text_x, 70, name, colour_white(), 1);
   flip_screen();
-  draw_text(615, 90, "OK!", yellow(), 1);
+  draw_text(loading_text_x, 90, "OK!", yellow(), 1);
   flip_screen();
   fade_out(1.0f);
   show_first_timer_info();

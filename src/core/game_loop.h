@@ -47,5 +47,3 @@ void extended_commands_menu();
 // The commands counted towards the next showing of the course task list back
 // to none, as at start.
 void reset_course_command_count();
-// The idle-animation timer: pushes a redraw event and repeats.
-uint32_t idle_timer_callback(uint32_t interval, void* param);

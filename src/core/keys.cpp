@@ -19,6 +19,7 @@ struct StoredInput {
   int last_rel_x = 0;
   int last_rel_y = 0;
   int polled_symbol = 0;
+  int idle_tick_ms = 0;  // 0: waits end only with an event
 };
 StoredInput stored;
 
@@ -136,11 +137,33 @@ int take_motion(const SDL_MouseMotionEvent& motion) {
   return 1;
 }
 
+// How often a wait with an idle tick looks at the queue: as often as SDL's own
+// wait does.
+constexpr int queue_look_ms = 10;
+
+// The next event, or an idle tick when none comes within the tick's interval.
+// No timer thread is involved: an idle game wakes only to look at the queue.
+bool event_or_idle_tick(SDL_Event& event) {
+  const uint32_t start = ticks_ms();
+  for (;;) {
+    if (SDL_PollEvent(&event)) return true;
+    const uint32_t waited = ticks_ms() - start;
+    if (waited >= static_cast<uint32_t>(stored.idle_tick_ms)) {
+      event = SDL_Event{};
+      event.type = event.user.type = SDL_USEREVENT;
+      return true;
+    }
+    const int left = stored.idle_tick_ms - static_cast<int>(waited);
+    wait_ms(left < queue_look_ms ? left : queue_look_ms);
+  }
+}
+
 // The next event: one already waiting, else the next to come. A test may
 // script input at the moment the queue has run empty.
 bool next_event(SDL_Event& event) {
   if (SDL_PollEvent(&event)) return true;
   input_queue_empty();
+  if (stored.idle_tick_ms > 0) return event_or_idle_tick(event);
   return SDL_WaitEvent(&event) == 1;
 }
 
@@ -230,6 +253,8 @@ int poll_key() {
 }
 
 void reset_stored_input() { stored = {}; }
+
+void set_idle_tick(int interval_ms) { stored.idle_tick_ms = interval_ms > 0 ? interval_ms : 0; }
 
 int polled_key_sym() { return stored.polled_symbol; }
 int mouse_clicked() { return stored.click_flag; }

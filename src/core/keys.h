@@ -57,6 +57,10 @@ int mouse_x();
 int mouse_y();
 // Reads and drops every waiting event.
 void flush_events();
+// While above 0, a wait for an event that sees none for this many milliseconds
+// ends with a tick of the idle animation (-2), as if a timer had fired. The
+// wait is served from the key reader's own thread; 0 turns the ticks off.
+void set_idle_tick(int interval_ms);
 // Forgets what the last key and mouse events left behind, as at start.
 void reset_stored_input();
 

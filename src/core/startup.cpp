@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,15 +32,17 @@
 namespace {
 
 constexpr int catch_up_after_entry = 100;
-constexpr int status_x = 10;
-int status_y = 10;
 
-// SDL with the timer, audio and video; without audio when no device opens.
+// SDL with audio and video; without audio when no device opens. SDL's timer
+// subsystem is left out: its thread wakes every millisecond for as long as the
+// program runs, and the idle animation's ticks come from the key reader's wait.
 void start_sdl() {
-  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0 && SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
+  if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0 && SDL_Init(SDL_INIT_VIDEO) < 0) {
     std::fprintf(stderr, "Tarnveld: %s\n", SDL_GetError());
     std::exit(1);
   }
+  char driver[32];
+  if (SDL_AudioDriverName(driver, sizeof driver) == nullptr) remember_audio_start_failure(SDL_GetError());
   SDL_WM_SetCaption("Tarnveld", "Tarnveld");
   if (SDL_Surface* icon = SDL_LoadBMP("zavicon.bmp")) {
     SDL_WM_SetIcon(icon, nullptr);
@@ -50,26 +53,30 @@ void start_sdl() {
   std::atexit(SDL_Quit);
 }
 
-void status_line(const char* text) {
-  status_y += 12;
-  draw_text(status_x, status_y, text, colour_white(), 0);
-  flip_screen();
-}
-
 void show_startup_picture() {
   show_picture("tahtitaivas.jpg", 0, 0);
   fade_in(1.0f);
-  status_y = 10;
-  draw_text(status_x, status_y, "Entering into Tarnveld - please wait ... ", colour_white(), 0);
+  draw_text(10, 10, "Entering into Tarnveld - please wait ... ", colour_white(), 0);
   flip_screen();
 }
 
+// The progress texts share the one status line with the audio's own notices,
+// each replacing the last, so none is drawn over another.
 void start_sound() {
-  status_line("Sound init ... ");
+  show_status_line("Sound init ... ");
   open_audio();
   play_intro_music();
-  status_line("Reading setup ... ");
+  show_status_line("Reading setup ... ");
   sound_init();
+}
+
+// Pictures are decoded into large blocks that live only until they are
+// converted or drawn. Served apart from the heap, each goes back to the system
+// when freed; from the heap, where the C library would put them once a large
+// block has been freed, they would stay resident for the rest of the run.
+void keep_big_blocks_apart() {
+  constexpr int big_block_bytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, big_block_bytes);
 }
 
 }  // namespace
@@ -100,6 +107,7 @@ void reset_game_flags() {
 }
 
 void start_up() {
+  keep_big_blocks_apart();
   remove_matching_files("debug_*.txt");
   seed_random(0);
   std::remove("audio.txt");

@@ -48,7 +48,8 @@ extern char music_name[music_name_max + 1];
 // One slot of the sound table; an empty name marks a free slot.
 struct SoundSlot {
   char name[sound_name_max + 1];
-  void* chunk;  // the mixer's loaded sound
+  void* chunk;    // the mixer's loaded sound
+  char path[64];  // the file it came from; slots of one file share its chunk
 };
 extern SoundSlot sound_table[sound_slot_count];
 
@@ -57,6 +58,9 @@ extern SoundSlot sound_table[sound_slot_count];
 // Opens the mixer at 22,050 Hz, 16-bit stereo, 8 channels. Without an audio
 // device the game goes on silent (sound_on 0).
 void open_audio();
+// Keeps SDL's reason for starting without a sound driver, for the message of
+// open_audio when the mixer then cannot be opened.
+void remember_audio_start_failure(const char* reason);
 // Reads the setup, opens the mixer if it is still closed and fills the sound
 // table once.
 void sound_init();

@@ -7,6 +7,7 @@
 #include "core/keys.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "core/text_utils.h"
 #include "gameflow/gameflow.h"
 #include "screen/audio.h"
 #include "screen/draw.h"
@@ -27,6 +28,16 @@ constexpr int stereo = 2;
 constexpr uint32_t failure_pause_ms = 3000;
 constexpr int poll_step_ms = 50;
 
+// Why SDL started without a sound driver, as SDL said it then: by the time the
+// mixer is opened, SDL's own error text has been cleared by later calls.
+char audio_start_failure[128] = "";
+
+// SDL's reason for the failure just now, else the one it gave at start-up.
+const char* audio_failure_reason() {
+  const char* now = SDL_GetError();
+  return now != nullptr && now[0] != '\0' ? now : audio_start_failure;
+}
+
 // Shows the failure a moment: a key cuts it short, and a run with no player at
 // the keys goes on by itself instead of waiting for ever.
 void pause_briefly_for_key() {
@@ -41,7 +52,12 @@ void pause_briefly_for_key() {
 
 void open_audio() {
   if (mixer->open(mixer_frequency, AUDIO_S16LSB, stereo, mixer_chunk_bytes) != 0) {
-    std::fprintf(stderr, "Tarnveld: no audio device (%s); the game goes on silent\n", SDL_GetError());
+    const char* reason = audio_failure_reason();
+    if (reason[0] != '\0') {
+      std::fprintf(stderr, "Tarnveld: no audio device (%s); the game goes on silent\n", reason);
+    } else {
+      std::fprintf(stderr, "Tarnveld: no audio device; the game goes on silent\n");
+    }
     show_status_line("Could not open audio! -- Press a key to continue --");
     pause_briefly_for_key();
     sound_on = 0;
@@ -67,8 +83,14 @@ void close_audio() {
   audio_open = 0;
 }
 
+void remember_audio_start_failure(const char* reason) {
+  copy_text(audio_start_failure, sizeof audio_start_failure, reason != nullptr ? reason : "");
+}
+
+// The strip is blanked across the screen: a longer line before (the notice
+// that audio could not be opened runs past x 400) must not show beside it.
 void show_status_line(const char* text) {
-  fill_rect(5, 30, 400, 40, 0);
+  fill_rect(5, 30, screen_width - 6, 40, 0);
   draw_text(10, 30, text, colour_grey(), 0);
   flip_screen();
 }

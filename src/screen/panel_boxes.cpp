@@ -70,8 +70,13 @@ void draw_thirst_bar() {
   draw_ratio_bar(678, 224, 75, thirst > 150 ? thirst - 150 : 0, 2850);
 }
 
+// Four pixels wider than the boxes above it end, so that the title's 23
+// letters and their outline stand clear of the title bar's edges.
+constexpr int nutrition_box_width = 199;
+
 void draw_nutrition_labels() {
-  draw_window(595, 190, 195, 110, "Nutrition/Warmth/Vigour", static_cast<int>(solid_window(64, 64, 64)));
+  draw_window(595, 190, nutrition_box_width, 110, "Nutrition/Warmth/Vigour",
+              static_cast<int>(solid_window(64, 64, 64)));
   draw_keycap_label(598, 207, "E");
   draw_text(623, 213, "Hunger:", panel_grey(), 1);
   draw_icon(145, 758, 208);

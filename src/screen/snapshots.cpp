@@ -14,8 +14,16 @@ NamedSnapshot named_snapshots[named_snapshot_count] = {};
 int slot_3_saved = 0;
 
 namespace {
-// An 800 x 600 surface in the screen's pixel format.
+// An 800 x 600 surface in the screen's pixel format. Made blank in that format
+// at once, its memory is taken up only where something is drawn into it: a
+// slot the session never uses costs nothing.
 SDL_Surface* make_screen_sized_surface() {
+  if (const SDL_Surface* screen = SDL_GetVideoSurface()) {
+    const SDL_PixelFormat* f = screen->format;
+    if (f->BitsPerPixel == 32)
+      return SDL_CreateRGBSurface(SDL_SWSURFACE, screen_width, screen_height, 32, f->Rmask, f->Gmask, f->Bmask,
+                                  f->Amask);
+  }
   SDL_Surface* made = SDL_CreateRGBSurface(SDL_SWSURFACE, screen_width, screen_height, 32, 0x000000FF, 0x0000FF00,
                                            0x00FF0000, 0xFF000000);
   if (!made) return nullptr;

@@ -96,12 +96,28 @@ int first_free_slot() {
   return -1;
 }
 
+// The chunk an earlier slot loaded from the same file, or nullptr. The fixed
+// sounds' files are found again by the file lists: decoded once, they are kept
+// in memory once.
+void* chunk_loaded_from(const char* path) {
+  for (const SoundSlot& slot : sound_table)
+    if (slot.name[0] != 0 && slot.chunk != nullptr && std::strcmp(slot.path, path) == 0) return slot.chunk;
+  return nullptr;
+}
+
 // Loads into the slot; false when the file cannot be read.
 bool load_into_slot(int slot, const char* path) {
-  void* chunk = mixer->load_chunk(path);
+  void* chunk = chunk_loaded_from(path);
+  if (chunk == nullptr) chunk = mixer->load_chunk(path);
   if (chunk == nullptr) return false;
   mixer->chunk_volume(chunk, chunk_volume);
   sound_table[slot].chunk = chunk;
+  // A path too long for the slot is not remembered: its file is loaded anew.
+  if (std::strlen(path) < sizeof sound_table[slot].path) {
+    copy_text(sound_table[slot].path, sizeof sound_table[slot].path, path);
+  } else {
+    sound_table[slot].path[0] = 0;
+  }
   return true;
 }
 

@@ -1,8 +1,12 @@
-// Loading the three sheets and deriving their variants: the untinted copy,
-// the grey and white tile sheets and the red, green, white and black big sprites.
+// The three sheets, decoded once per run in the screen's format, the tints of
+// tile-sheet strips and the variants drawn from the sheets: the grey tiles, the
+// white silhouettes and the red, green, white and black big sprites, each
+// derived a cell at a time, the first time drawing asks for that cell.
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "gameflow/fatal_exit.h"
 #include "screen/draw.h"
@@ -15,9 +19,20 @@ constexpr const char* tile_sheet_file = "truegfx/tile.png";
 constexpr const char* bigavatar_file = "truegfx/bigavatar.png";
 constexpr const char* bigsprite_file = "truegfx/bigsprite.png";
 
-// The big-sprite variants depend on the untinted sprite sheet only, so they
-// are painted once per loaded sheet, not at every rebuild of the tiles.
-SDL_Surface* bigsprite_variants_source = nullptr;
+// A row of the tile sheet as it was decoded: the band of sheet rows
+// 61 (row - 1) .. 61 row - 1, full width, saved before the row's first tint.
+struct UntintedBand {
+  int row;
+  SDL_Surface* pixels;
+};
+
+struct SheetStore {
+  bool tiles_from_file = false;
+  bool sprites_from_file = false;
+  std::vector<UntintedBand> untinted;
+};
+// Never destroyed: the surfaces it holds stay reachable until the process ends.
+SheetStore& store = *new SheetStore;
 
 void free_surface(SDL_Surface*& s) {
   if (s != nullptr) SDL_FreeSurface(s);
@@ -60,11 +75,11 @@ void put_raw_pixel(SDL_Surface* s, int x, int y, Uint32 v) {
 }
 
 // The sheets' colour key is whatever colour their pixel (1, 1) has.
-void key_from_pixel_1_1(SDL_Surface* s) {
+Uint32 key_of(SDL_Surface* s) {
   SDL_LockSurface(s);
   Uint32 key = raw_pixel(s, 1, 1);
   SDL_UnlockSurface(s);
-  SDL_SetColorKey(s, SDL_SRCCOLORKEY, key);
+  return key;
 }
 
 // Loads a sheet the map cannot be drawn without; a missing one ends the program.
@@ -83,118 +98,213 @@ SDL_Surface* load_sheet(const char* file) {
       loaded = converted;
     }
   }
-  key_from_pixel_1_1(loaded);
+  SDL_SetColorKey(loaded, SDL_SRCCOLORKEY, key_of(loaded));
   return loaded;
 }
 
-SDL_Surface* copy_of(SDL_Surface* source) {
-  SDL_Surface* copy = SDL_ConvertSurface(source, source->format, SDL_SWSURFACE);
-  if (copy == nullptr) fatal_exit("ZaV couldn't copy a picture sheet");
-  key_from_pixel_1_1(copy);
-  return copy;
+// An empty surface of the same pixel format as `like`.
+SDL_Surface* surface_like(SDL_Surface* like, int w, int h) {
+  const SDL_PixelFormat* f = like->format;
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+  if (s == nullptr) fatal_exit("ZaV couldn't copy a picture sheet");
+  return s;
 }
 
-// Copies the pixels of one sheet over another of the same size and format.
-void copy_pixels(SDL_Surface* from, SDL_Surface* to) {
-  SDL_SetAlpha(from, 0, 255);
-  Uint32 key_flags = from->flags & SDL_SRCCOLORKEY;
-  Uint32 key = from->format->colorkey;
-  SDL_SetColorKey(from, 0, 0);
-  SDL_BlitSurface(from, nullptr, to, nullptr);
-  if (key_flags) SDL_SetColorKey(from, SDL_SRCCOLORKEY, key);
+// Copies whole pixel rows between two surfaces of the same width and format.
+void copy_rows(SDL_Surface* from, int from_y, SDL_Surface* to, int to_y, int count) {
+  const int bytes = from->w * from->format->BytesPerPixel;
+  for (int i = 0; i < count; ++i) {
+    std::memcpy(static_cast<Uint8*>(to->pixels) + (to_y + i) * to->pitch,
+                static_cast<const Uint8*>(from->pixels) + (from_y + i) * from->pitch, bytes);
+  }
 }
 
-// Every pixel of `source` that is not its pixel (1, 1) colour becomes, in each
-// target, the colour made from its grey level; key pixels stay key pixels.
-struct GreyTarget {
-  SDL_Surface* surface;
-  int r_of_grey, g_of_grey, b_of_grey;  // 1 = the grey level, 0 = 0, 2 = 255
-};
+// The band of sheet pixel rows that tile row `row` owns, clipped to the sheet.
+bool row_band(SDL_Surface* sheet, int row, int& y, int& h) {
+  y = SHEET_PITCH_H * (row - 1);
+  h = SHEET_PITCH_H;
+  if (y < 0) h += y, y = 0;
+  if (y + h > sheet->h) h = sheet->h - y;
+  return h > 0;
+}
 
-int channel(int how, int grey) { return how == 1 ? grey : (how == 2 ? 255 : 0); }
+// How a variant paints a visible pixel from its grey level: per channel the
+// grey level, 0 or 255.
+enum GreyUse : uint8_t { use_zero, use_grey, use_full };
+int channel(uint8_t how, int grey) { return how == use_grey ? grey : (how == use_full ? 255 : 0); }
 
-void repaint_by_grey(SDL_Surface* source, const GreyTarget* targets, int count) {
+// Paints the rectangle (x, y, w, h) of `source` into `target` at (tx, ty):
+// pixels of the key colour (the source's pixel (1, 1)) are copied as they are,
+// every other pixel becomes the colour made from its grey level.
+void paint_by_grey(SDL_Surface* source, int x, int y, int w, int h, SDL_Surface* target, int tx, int ty,
+                   const uint8_t how[3]) {
   SDL_LockSurface(source);
-  for (int i = 0; i < count; ++i) SDL_LockSurface(targets[i].surface);
+  SDL_LockSurface(target);
   Uint8 kr, kg, kb;
   SDL_GetRGB(raw_pixel(source, 1, 1), source->format, &kr, &kg, &kb);
-  for (int y = 0; y < source->h; ++y) {
-    for (int x = 0; x < source->w; ++x) {
-      Uint8 r, g, b;
-      SDL_GetRGB(raw_pixel(source, x, y), source->format, &r, &g, &b);
-      if (r == kr && g == kg && b == kb) continue;
-      int grey = (r + g + b) / 3;
-      for (int i = 0; i < count; ++i) {
-        const GreyTarget& t = targets[i];
-        put_raw_pixel(t.surface, x, y,
-                      SDL_MapRGB(t.surface->format, channel(t.r_of_grey, grey), channel(t.g_of_grey, grey),
-                                 channel(t.b_of_grey, grey)));
+  // Pictures repeat colours in runs: the last colour's result is kept.
+  Uint32 last_in = 0, last_out = 0;
+  bool have_last = false;
+  for (int j = 0; j < h; ++j) {
+    for (int i = 0; i < w; ++i) {
+      Uint32 p = raw_pixel(source, x + i, y + j);
+      if (!have_last || p != last_in) {
+        Uint8 r, g, b;
+        SDL_GetRGB(p, source->format, &r, &g, &b);
+        last_in = p, have_last = true;
+        if (r == kr && g == kg && b == kb) {
+          last_out = p;
+        } else {
+          int grey = (r + g + b) / 3;
+          last_out = SDL_MapRGB(target->format, channel(how[0], grey), channel(how[1], grey), channel(how[2], grey));
+        }
       }
+      put_raw_pixel(target, tx + i, ty + j, last_out);
     }
   }
-  for (int i = 0; i < count; ++i) SDL_UnlockSurface(targets[i].surface);
+  SDL_UnlockSurface(target);
   SDL_UnlockSurface(source);
 }
 
-void derive_bigsprite_variants() {
-  copy_pixels(bigsprite_sheet, bigsprite_red);
-  copy_pixels(bigsprite_sheet, bigsprite_green);
-  copy_pixels(bigsprite_sheet, bigsprite_white);
-  copy_pixels(bigsprite_sheet, bigsprite_black);
-  const GreyTarget targets[] = {
-      {bigsprite_red, 1, 0, 0}, {bigsprite_green, 0, 1, 0}, {bigsprite_white, 2, 2, 2}, {bigsprite_black, 0, 0, 0}};
-  repaint_by_grey(bigsprite_sheet, targets, 4);
-  bigsprite_variants_source = bigsprite_sheet;
+void forget_cells(DerivedSheet& d) {
+  for (int i = 0; d.cells != nullptr && i < d.columns * d.rows; ++i) free_surface(d.cells[i]);
+  delete[] d.cells;
+  d.cells = nullptr;
+  d.columns = d.rows = 0;
+  d.derived_from = nullptr;
+}
+
+void forget_cells_of_row(DerivedSheet& d, int row) {
+  if (row < 1 || row > d.rows) return;
+  for (int k = 0; k < d.columns; ++k) free_surface(d.cells[(row - 1) * d.columns + k]);
+}
+
+void forget_all_derived_cells() {
+  for (DerivedSheet* d :
+       {&tile_sheet_grey, &tile_sheet_white, &bigsprite_red, &bigsprite_green, &bigsprite_white, &bigsprite_black})
+    forget_cells(*d);
+}
+
+void forget_untinted_bands() {
+  for (UntintedBand& band : store.untinted) free_surface(band.pixels);
+  store.untinted.clear();
+}
+
+// The tile variants of a row follow its pixels: their cells are derived again
+// when next drawn.
+void mark_row_changed(int row) {
+  forget_cells_of_row(tile_sheet_grey, row);
+  forget_cells_of_row(tile_sheet_white, row);
+}
+
+UntintedBand* untinted_band(int row) {
+  for (UntintedBand& band : store.untinted)
+    if (band.row == row) return &band;
+  return nullptr;
+}
+
+// Keeps the decoded pixels of a row before its first tint.
+UntintedBand* save_untinted_band(int row) {
+  if (UntintedBand* band = untinted_band(row)) return band;
+  int y, h;
+  if (!row_band(tile_sheet, row, y, h)) return nullptr;
+  SDL_Surface* pixels = surface_like(tile_sheet, tile_sheet->w, h);
+  SDL_LockSurface(tile_sheet);
+  copy_rows(tile_sheet, y, pixels, 0, h);
+  SDL_UnlockSurface(tile_sheet);
+  store.untinted.push_back({row, pixels});
+  return &store.untinted.back();
+}
+
+void restore_untinted_rows() {
+  SDL_LockSurface(tile_sheet);
+  for (const UntintedBand& band : store.untinted) {
+    int y, h;
+    if (!row_band(tile_sheet, band.row, y, h)) continue;
+    copy_rows(band.pixels, 0, tile_sheet, y, h);
+    mark_row_changed(band.row);
+  }
+  SDL_UnlockSurface(tile_sheet);
 }
 
 }  // namespace
 
+DerivedSheet tile_sheet_grey{.source = &tile_sheet, .how = {use_grey, use_grey, use_grey}, .cells = nullptr};
+DerivedSheet tile_sheet_white{.source = &tile_sheet, .how = {use_full, use_full, use_full}, .cells = nullptr};
+DerivedSheet bigsprite_red{.source = &bigsprite_sheet, .how = {use_grey, use_zero, use_zero}, .cells = nullptr};
+DerivedSheet bigsprite_green{.source = &bigsprite_sheet, .how = {use_zero, use_grey, use_zero}, .cells = nullptr};
+DerivedSheet bigsprite_white{.source = &bigsprite_sheet, .how = {use_full, use_full, use_full}, .cells = nullptr};
+DerivedSheet bigsprite_black{.source = &bigsprite_sheet, .how = {use_zero, use_zero, use_zero}, .cells = nullptr};
+
+SDL_Surface* derived_cell(DerivedSheet& d, int row, int column, SDL_Rect& area) {
+  SDL_Surface* sheet = *d.source;
+  if (sheet == nullptr) return nullptr;
+  if (d.derived_from != sheet || d.sheet_w != sheet->w || d.sheet_h != sheet->h) {
+    forget_cells(d);
+    d.derived_from = sheet;
+    d.sheet_w = sheet->w, d.sheet_h = sheet->h;
+    d.columns = (sheet->w + SHEET_PITCH_W - 2) / SHEET_PITCH_W;
+    d.rows = (sheet->h + SHEET_PITCH_H - 2) / SHEET_PITCH_H;
+    d.cells = new SDL_Surface*[static_cast<std::size_t>(d.columns) * d.rows]();
+  }
+  if (row < 1 || column < 1 || row > d.rows || column > d.columns) return nullptr;
+  // The cell's pixels that lie on the sheet.
+  int x = SHEET_PITCH_W * (column - 1) + 1, y = SHEET_PITCH_H * (row - 1) + 1;
+  int w = SHEET_CELL_W, h = SHEET_CELL_H;
+  if (x + w > sheet->w) w = sheet->w - x;
+  if (y + h > sheet->h) h = sheet->h - y;
+  if (w <= 0 || h <= 0) return nullptr;
+  area = SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  SDL_Surface*& cell = d.cells[(row - 1) * d.columns + column - 1];
+  if (cell == nullptr) {
+    cell = surface_like(sheet, w, h);
+    paint_by_grey(sheet, x, y, w, h, cell, 0, 0, d.how);
+    SDL_SetColorKey(cell, SDL_SRCCOLORKEY, key_of(sheet));
+  }
+  return cell;
+}
+
 void load_sprites() {
-  free_surface(bigavatar_sheet);
-  free_surface(bigsprite_sheet);
-  bigavatar_sheet = load_sheet(bigavatar_file);
-  bigsprite_sheet = load_sheet(bigsprite_file);
-  bigsprite_variants_source = nullptr;
+  if (!store.sprites_from_file) {
+    free_surface(bigavatar_sheet);
+    free_surface(bigsprite_sheet);
+    bigavatar_sheet = load_sheet(bigavatar_file);
+    bigsprite_sheet = load_sheet(bigsprite_file);
+    store.sprites_from_file = true;
+  }
   load_tiles();
 }
 
 void load_tiles() {
-  free_surface(tile_sheet);
-  free_surface(tile_sheet_plain);
-  free_surface(tile_sheet_grey);
-  free_surface(tile_sheet_white);
-  tile_sheet = load_sheet(tile_sheet_file);
-  tile_sheet_plain = copy_of(tile_sheet);
-  tile_sheet_grey = copy_of(tile_sheet);
-  tile_sheet_white = copy_of(tile_sheet);
-  if (bigsprite_sheet != nullptr && bigsprite_red == nullptr) {
-    bigsprite_red = copy_of(bigsprite_sheet);
-    bigsprite_green = copy_of(bigsprite_sheet);
-    bigsprite_white = copy_of(bigsprite_sheet);
-    bigsprite_black = copy_of(bigsprite_sheet);
-  } else if (bigsprite_sheet != nullptr && bigsprite_variants_source != bigsprite_sheet) {
-    free_surface(bigsprite_red);
-    free_surface(bigsprite_green);
-    free_surface(bigsprite_white);
-    free_surface(bigsprite_black);
-    bigsprite_red = copy_of(bigsprite_sheet);
-    bigsprite_green = copy_of(bigsprite_sheet);
-    bigsprite_white = copy_of(bigsprite_sheet);
-    bigsprite_black = copy_of(bigsprite_sheet);
+  if (store.tiles_from_file && tile_sheet != nullptr) {
+    restore_untinted_rows();
+    return;
   }
+  forget_untinted_bands();
+  free_surface(tile_sheet);
+  tile_sheet = load_sheet(tile_sheet_file);
+  store.tiles_from_file = true;
+  forget_cells(tile_sheet_grey);
+  forget_cells(tile_sheet_white);
 }
 
-void derive_tile_variants() {
-  if (tile_sheet == nullptr) return;
-  copy_pixels(tile_sheet, tile_sheet_grey);
-  copy_pixels(tile_sheet, tile_sheet_white);
-  const GreyTarget targets[] = {{tile_sheet_grey, 1, 1, 1}, {tile_sheet_white, 2, 2, 2}};
-  repaint_by_grey(tile_sheet, targets, 2);
-  if (bigsprite_sheet != nullptr && bigsprite_variants_source != bigsprite_sheet) derive_bigsprite_variants();
+// The variants' cells of every row tinted or given back since were dropped then;
+// what is drawn next is derived from the sheet as it is now.
+void derive_tile_variants() {}
+
+void free_sheets() {
+  forget_all_derived_cells();
+  forget_untinted_bands();
+  for (SDL_Surface** s : {&tile_sheet, &bigavatar_sheet, &bigsprite_sheet}) free_surface(*s);
+  store = {};
 }
 
 void tint_tile_cell(int column, int row, uint32_t colour1, int alpha1, uint32_t colour2, int alpha2) {
   if (tile_sheet == nullptr || alpha_scratch == nullptr) return;
+  // Nothing painted leaves nothing to mend: every tint keeps the holes.
+  if (colour1 == 0 && colour2 == 0) return;
+  const UntintedBand* plain = save_untinted_band(row);
+  if (plain == nullptr) return;
   SDL_Rect strip{static_cast<Sint16>(SHEET_PITCH_W * (column - 1) + 1),
                  static_cast<Sint16>(SHEET_PITCH_H * (row - 1) + 1), 548, SHEET_CELL_H};
   const uint32_t colours[2] = {colour1, colour2};
@@ -209,15 +319,17 @@ void tint_tile_cell(int column, int row, uint32_t colour1, int alpha1, uint32_t 
     SDL_BlitSurface(alpha_scratch, &fill, tile_sheet, &to);
   }
   // Tints must not paint over the transparent pixels.
+  int band_y, band_h;
+  row_band(tile_sheet, row, band_y, band_h);
   SDL_LockSurface(tile_sheet);
-  SDL_LockSurface(tile_sheet_plain);
+  SDL_LockSurface(plain->pixels);
   const Uint32 key = tile_sheet->format->colorkey;
-  const Uint32 plain_key = tile_sheet_plain->format->colorkey;
-  for (int y = strip.y; y < strip.y + strip.h && y < tile_sheet->h; ++y) {
-    for (int x = strip.x; x < strip.x + strip.w && x < tile_sheet->w; ++x) {
-      if (raw_pixel(tile_sheet_plain, x, y) == plain_key) put_raw_pixel(tile_sheet, x, y, key);
+  for (int y = strip.y > band_y ? strip.y : band_y; y < strip.y + strip.h && y < band_y + band_h; ++y) {
+    for (int x = strip.x > 0 ? strip.x : 0; x < strip.x + strip.w && x < tile_sheet->w; ++x) {
+      if (raw_pixel(plain->pixels, x, y - band_y) == key) put_raw_pixel(tile_sheet, x, y, key);
     }
   }
-  SDL_UnlockSurface(tile_sheet_plain);
+  SDL_UnlockSurface(plain->pixels);
   SDL_UnlockSurface(tile_sheet);
+  mark_row_changed(row);
 }

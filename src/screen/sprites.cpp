@@ -12,15 +12,8 @@
 #include "screen/snapshots.h"
 
 SDL_Surface* tile_sheet = nullptr;
-SDL_Surface* tile_sheet_plain = nullptr;
-SDL_Surface* tile_sheet_grey = nullptr;
-SDL_Surface* tile_sheet_white = nullptr;
 SDL_Surface* bigavatar_sheet = nullptr;
 SDL_Surface* bigsprite_sheet = nullptr;
-SDL_Surface* bigsprite_red = nullptr;
-SDL_Surface* bigsprite_green = nullptr;
-SDL_Surface* bigsprite_white = nullptr;
-SDL_Surface* bigsprite_black = nullptr;
 
 int tile_alpha = 255;
 int white_overlay_alpha = 255;
@@ -55,6 +48,17 @@ void blit_opaque(SDL_Surface* sheet, const SDL_Rect& source, SDL_Surface* target
   blit_with_alpha(sheet, source, target, x, y, 255);
 }
 
+// The same rectangle of a derived variant, from the cell that holds it.
+void blit_derived(DerivedSheet& variant, const SpriteGeometry& g, SDL_Surface* target, int x, int y, int alpha) {
+  SDL_Rect area;
+  SDL_Surface* cell = derived_cell(variant, g.row, g.column, area);
+  if (cell == nullptr) return;
+  SDL_Rect source = g.source;
+  source.x = static_cast<Sint16>(source.x - area.x);
+  source.y = static_cast<Sint16>(source.y - area.y);
+  blit_with_alpha(cell, source, target, x, y, alpha);
+}
+
 void draw_on_screen(const SpriteGeometry& g, int flags, int x, int y) {
   if (flags & SPR_AVATAR) blit_opaque(bigavatar_sheet, g.source, screen_surface, x, y);
   if (flags & SPR_BIGSPRITE) blit_opaque(bigsprite_sheet, g.source, screen_surface, x, y);
@@ -68,15 +72,18 @@ void draw_in_map_view(const SpriteGeometry& g, int flags, int variant, int x, in
   if (flags & SPR_AVATAR) blit_with_alpha(bigavatar_sheet, g.source, view, x, y, tile_alpha);
   if (flags & SPR_BIGSPRITE) {
     blit_opaque(bigsprite_sheet, g.source, view, x, y);
-    if (white_overlay_alpha != 255) blit_with_alpha(bigsprite_white, g.source, view, x, y, white_overlay_alpha);
-    if (red_overlay_alpha != 255) blit_with_alpha(bigsprite_red, g.source, view, x, y, red_overlay_alpha);
-    if (green_overlay_alpha != 255) blit_with_alpha(bigsprite_green, g.source, view, x, y, green_overlay_alpha);
-    if (black_overlay_alpha != 255) blit_with_alpha(bigsprite_black, g.source, view, x, y, black_overlay_alpha);
+    if (white_overlay_alpha != 255) blit_derived(bigsprite_white, g, view, x, y, white_overlay_alpha);
+    if (red_overlay_alpha != 255) blit_derived(bigsprite_red, g, view, x, y, red_overlay_alpha);
+    if (green_overlay_alpha != 255) blit_derived(bigsprite_green, g, view, x, y, green_overlay_alpha);
+    if (black_overlay_alpha != 255) blit_derived(bigsprite_black, g, view, x, y, black_overlay_alpha);
   }
   if (flags & SPR_TILE) {
-    SDL_Surface* sheet = variant == SPRITE_VARIANT_GREY ? tile_sheet_grey : tile_sheet;
-    blit_with_alpha(sheet, g.source, view, x, y, tile_alpha);
-    if (silhouette_alpha > 0) blit_with_alpha(tile_sheet_white, g.source, view, x, y, silhouette_alpha);
+    if (variant == SPRITE_VARIANT_GREY) {
+      blit_derived(tile_sheet_grey, g, view, x, y, tile_alpha);
+    } else {
+      blit_with_alpha(tile_sheet, g.source, view, x, y, tile_alpha);
+    }
+    if (silhouette_alpha > 0) blit_derived(tile_sheet_white, g, view, x, y, silhouette_alpha);
   }
 }
 
@@ -95,6 +102,7 @@ SpriteGeometry sprite_geometry(int row, int column, int x, int y, int flags) {
   const bool big = (flags & SPR_BIGSPRITE) != 0;
   g.draws = whole_sheet_cell || big;
   if (!g.draws) return g;
+  g.row = row, g.column = column;
   int sx = SHEET_PITCH_W * column - 54, sy = SHEET_PITCH_H * row - 60;
   int w = SHEET_CELL_W, h = SHEET_CELL_H;
   int tx = MAP_CELL_W * x - 36, ty = MAP_CELL_H * y - 40;

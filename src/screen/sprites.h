@@ -27,16 +27,35 @@ constexpr int SPR_LOWER = 0x100;
 // Variant that draws tiles from the grey sheet (cells remembered, not seen now).
 constexpr int SPRITE_VARIANT_GREY = 8;
 
+// The sheets as drawn: the tile sheet with today's tints, the big avatars and
+// the big sprites.
 extern SDL_Surface* tile_sheet;
-extern SDL_Surface* tile_sheet_plain;
-extern SDL_Surface* tile_sheet_grey;
-extern SDL_Surface* tile_sheet_white;
 extern SDL_Surface* bigavatar_sheet;
 extern SDL_Surface* bigsprite_sheet;
-extern SDL_Surface* bigsprite_red;
-extern SDL_Surface* bigsprite_green;
-extern SDL_Surface* bigsprite_white;
-extern SDL_Surface* bigsprite_black;
+
+// A variant of a sheet, kept only for the cells drawing asks for: each cell is
+// derived from the sheet the first time drawing asks for it, and kept until
+// the sheet's pixels change. Visible pixels take, per channel, their grey
+// level, 0 or 255 (`how`); pixels of the key colour stay the key colour.
+struct DerivedSheet {
+  SDL_Surface* const* source;
+  uint8_t how[3];
+  // By (row - 1) * columns + column - 1; a plain array, so that the cells stay
+  // reachable until the process ends.
+  SDL_Surface** cells = nullptr;
+  int columns = 0, rows = 0;
+  SDL_Surface* derived_from = nullptr;
+  int sheet_w = 0, sheet_h = 0;
+};
+extern DerivedSheet tile_sheet_grey;   // tiles remembered, not seen now
+extern DerivedSheet tile_sheet_white;  // silhouettes of the tiles
+extern DerivedSheet bigsprite_red;     // grey level in the red channel
+extern DerivedSheet bigsprite_green;   // grey level in the green channel
+extern DerivedSheet bigsprite_white;   // silhouettes
+extern DerivedSheet bigsprite_black;   // silhouettes
+// The surface of cell (row, column) of a derived sheet, or nullptr when the
+// cell lies off its sheet; `area` is the part of the sheet it covers.
+SDL_Surface* derived_cell(DerivedSheet& sheet, int row, int column, SDL_Rect& area);
 
 // Drawing state set by the map view and the side panel before draw_sprite.
 extern int tile_alpha;
@@ -54,7 +73,8 @@ extern int picture_outline;
 // Where one draw_sprite call takes its pixels from and puts them; a pure
 // function of the call and the offset and half-height state, without jitter.
 struct SpriteGeometry {
-  bool draws;  // false when no sheet flag is given
+  bool draws;       // false when no sheet flag is given
+  int row, column;  // the sheet cell the source lies in
   SDL_Rect source;
   int target_x, target_y;
 };
@@ -62,10 +82,15 @@ SpriteGeometry sprite_geometry(int row, int column, int x, int y, int flags);
 // True for the big-sprite rows drawn as a whole 3 x 3 cell.
 bool is_whole_cell_bigsprite(int row);
 
-// Loading: the sheets must be there; a missing one ends the program naming the file.
+// Loading: the sheets must be there; a missing one ends the program naming the
+// file. Each sheet is decoded once per run: a later load_sprites keeps them,
+// and a later load_tiles gives back the tile rows as they were before any tint.
 void load_sprites();
 void load_tiles();
+// Brings the tile variants up to date with the tile rows tinted since.
 void derive_tile_variants();
+// Frees every sheet and variant; the next load decodes the files again.
+void free_sheets();
 void tint_tile_cell(int column, int row, uint32_t colour1, int alpha1, uint32_t colour2, int alpha2);
 
 void draw_sprite(int row, int column, int x, int y, int variant, int flags);

@@ -35,7 +35,10 @@ constexpr StatusCell status_cells[] = {
 };
 
 constexpr int cell_width = 50;
-constexpr int cell_height = 14;
+// The field holds its value's line (the cell's y .. y + 9) inside its edges and
+// starts below its label's descenders and outline; fourteen rows from one row
+// higher, as the grid would give, cut the descenders of "Carrying" and "Injury".
+constexpr int cell_height = 12;
 constexpr int unit_code = 1014;
 constexpr int text_code_plain = 14;
 constexpr int text_code_penalty = 4;
@@ -56,7 +59,7 @@ void panel_cell(int column, int row, const char* label, const char* unit, int la
   int top = static_cast<int>(11.75 * (row - 1));
   if (icon) draw_sprite_in_text_cell(column + 7, row, icon);
   draw_text_palette(x, top, label, label_code);
-  draw_sunken_field(x, snap_to_text_row(top + 12) - 3, cell_width, cell_height);
+  draw_sunken_field(x, top + 11, cell_width, cell_height);
   if (unit[0]) draw_text_palette(9 * column + 43, top + 12, unit, unit_code);
   if (index >= 0 && index < panel_cell_count) {
     cell_position[index][0] = x;

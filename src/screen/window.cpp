@@ -200,6 +200,9 @@ void draw_title_bar(int x, int y, int w, const char* title, int style) {
       break;
   }
   int tx = s.centred ? x + w / 2 - text_width(title) / 2 + 5 : x + 5;
+  // A title too long for its indent is centred instead, so it never runs onto
+  // the bar's edge.
+  if (!s.centred && text_width(title) + 10 > w) tx = x + (w - text_width(title)) / 2;
   draw_text(tx, y + 4, title, map_rgb(s.tr, s.tg, s.tb), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "core/startup.h"
+#include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/graphics_screen.h"
 #include "screen/messages.h"
@@ -201,6 +202,24 @@ TEST_F(GameLoop, AnIdleTimerTickRedrawsWithoutATurn) {
   ASSERT_EQ(game_loop_pass(), 1);
   EXPECT_EQ(turn_spent, turn_free);
   EXPECT_EQ(seconds_passed(), 0);
+}
+
+// With the idle animation on and no key pressed, the wait for a command ends
+// after 333 ms on the clock and the view is drawn again; no game time passes.
+TEST_F(GameLoop, TheIdleAnimationRedrawsEveryThirdOfASecondWhileNoKeyComes) {
+  setup_idle_animation = 1;
+  harness::RecordedWaits clock;
+  ASSERT_EQ(game_loop_pass(), 1);  // the first pass draws the view it enters with
+  const int drawings = harness::view_drawings();
+  const long waited = clock.total_ms();
+  ASSERT_EQ(game_loop_pass(), 1);
+  EXPECT_EQ(clock.total_ms() - waited, 333);
+  EXPECT_EQ(harness::view_drawings(), drawings + 1);
+  EXPECT_EQ(turn_spent, turn_free);
+  EXPECT_EQ(seconds_passed(), 0);
+  harness::push_key(SDLK_z, KMOD_NONE, 'z');
+  ASSERT_EQ(game_loop_pass(), 1);
+  EXPECT_EQ(clock.total_ms() - waited, 333) << "a key already waiting is read at once";
 }
 
 }  // namespace

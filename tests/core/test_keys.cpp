@@ -161,6 +161,23 @@ TEST_F(KeyInput, TimerTickPassesUnchanged) {
   EXPECT_EQ(get_key(), -2);
 }
 
+// The idle animation's tick is the wait itself running out on the clock: no
+// timer thread, and a key that comes within the interval is read as usual.
+TEST_F(KeyInput, AnIdleTickEndsAWaitThatSawNoEvent) {
+  harness::RecordedWaits clock;
+  set_idle_tick(333);
+  EXPECT_EQ(get_key(), -2);
+  EXPECT_EQ(clock.total_ms(), 333);
+  {
+    harness::KeysWhenIdle keys{SDLK_k};
+    EXPECT_EQ(get_key(), 'k');
+  }
+  EXPECT_EQ(clock.total_ms(), 333);
+  set_idle_tick(0);
+  harness::push_text("x");
+  EXPECT_EQ(get_key(), 'x');
+}
+
 TEST_F(KeyInput, FocusChangeReleasesHeldAlt) {
   SDL_SetModState(KMOD_LALT);
   SDL_Event event = {};

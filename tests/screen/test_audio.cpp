@@ -425,6 +425,31 @@ TEST_F(AudioTest, NoAudioDeviceGoesOnSilentWithoutWaitingForAKey) {
   EXPECT_LE(waits.total_ms(), 3000);
 }
 
+// The message names SDL's reason: the one it gives now, else the one it gave
+// when it started without a sound driver (later calls clear SDL's error text).
+TEST_F(AudioTest, NoAudioDeviceSaysWhy) {
+  struct Case {
+    const char* at_start;
+    const char* now;
+    const char* printed;
+  } cases[] = {
+      {"", "", "no audio device; the game"},
+      {"No available audio device", "", "no audio device (No available audio device)"},
+      {"No available audio device", "Couldn't open /dev/dsp", "no audio device (Couldn't open /dev/dsp)"},
+  };
+  harness::RecordedWaits waits;
+  for (const Case& c : cases) {
+    rm::open_fails = true;
+    sound_on = 1, audio_open = 0;
+    remember_audio_start_failure(c.at_start);
+    SDL_SetError("%s", c.now);
+    testing::internal::CaptureStderr();
+    open_audio();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(c.printed), std::string::npos) << c.printed;
+  }
+  remember_audio_start_failure("");
+}
+
 // The real mixer on SDL's dummy driver: a headless start neither blocks nor fails,
 // and every generated sound decodes.
 TEST(AudioOnDummyDriver, StartsLoadsPlaysAndCloses) {
@@ -455,9 +480,14 @@ TEST(AudioOnDummyDriver, StartsLoadsPlaysAndCloses) {
   update_ambience();
   stop_music();
   EXPECT_EQ(music_started, 0);
-  // The game keeps its sounds until it ends; the test gives them back.
-  for (SoundSlot& slot : sound_table)
-    if (slot.chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(slot.chunk));
+  // The game keeps its sounds until it ends; the test gives them back, each
+  // once (the slots of one file share it).
+  for (int i = 0; i < sound_slot_count; ++i) {
+    void* chunk = sound_table[i].chunk;
+    bool first = chunk != nullptr;
+    for (int j = 0; first && j < i; ++j) first = sound_table[j].chunk != chunk;
+    if (first) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+  }
   close_audio();
   EXPECT_EQ(audio_open, 0);
   SDL_Quit();

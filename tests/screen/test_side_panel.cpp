@@ -66,13 +66,20 @@ TEST_F(SidePanel, CellsSitWhereThePanelPutsThem) {
 
 TEST_F(SidePanel, CellsShowTheCharactersValues) {
   EXPECT_TRUE(text_at(522, 47, "23.5", text_code_colour(14)));
-  EXPECT_TRUE(text_at(611, 47, "0%", text_code_colour(14)));      // no carrying penalty
-  EXPECT_TRUE(text_at(603, 71, "None", text_code_colour(14)));    // no fatigue
-  EXPECT_TRUE(text_at(603, 94, "-25%", text_code_colour(4)));     // the pain
-  EXPECT_TRUE(text_at(603, 118, "None", text_code_colour(14)));   // no starvation
-  EXPECT_TRUE(text_at(603, 141, "None", text_code_colour(14)));   // a total of 0
-  EXPECT_TRUE(text_at(513, 36, "Carr", text_code_colour(1007)));  // the field and the icon cover the rest
-  EXPECT_TRUE(text_at(513, 153, "Bloodloss", text_code_colour(1007)));
+  EXPECT_TRUE(text_at(611, 47, "0%", text_code_colour(14)));     // no carrying penalty
+  EXPECT_TRUE(text_at(603, 71, "None", text_code_colour(14)));   // no fatigue
+  EXPECT_TRUE(text_at(603, 94, "-25%", text_code_colour(4)));    // the pain
+  EXPECT_TRUE(text_at(603, 118, "None", text_code_colour(14)));  // no starvation
+  EXPECT_TRUE(text_at(603, 141, "None", text_code_colour(14)));  // a total of 0
+  // every label whole: no field or icon cuts its descenders
+  const struct {
+    int x, y;
+    const char* label;
+    int code;
+  } labels[] = {{513, 36, "Carrying", 1007},  {594, 36, "Penalty:", 1015},    {513, 59, "Fatigue", 1007},
+                {513, 83, "Injury", 1007},    {513, 106, "Starvation", 1007}, {594, 130, "Total:", 1015},
+                {513, 153, "Bloodloss", 1007}};
+  for (const auto& l : labels) EXPECT_TRUE(text_at(l.x, l.y, l.label, text_code_colour(l.code))) << l.label;
   EXPECT_TRUE(text_at(565, 47, "Lbs", text_code_colour(1014)));
   EXPECT_EQ(bar_end(2), 0);   // fatigue 0: an empty field
   EXPECT_EQ(bar_end(4), 12);  // 25 of 100: 12 of 48 pixels

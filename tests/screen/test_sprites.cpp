@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "screen/draw.h"
 #include "screen/screen_state.h"
 #include "screen/snapshots.h"
+#include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "screen_fixture.h"
 
@@ -79,13 +81,6 @@ SDL_Surface* make_sheet(SDL_Surface*& slot) {
   return slot;
 }
 
-SDL_Surface* copy_surface(SDL_Surface*& slot, SDL_Surface* from) {
-  if (slot) SDL_FreeSurface(slot);
-  slot = SDL_ConvertSurface(from, from->format, SDL_SWSURFACE);
-  SDL_SetColorKey(slot, SDL_SRCCOLORKEY, from->format->colorkey);
-  return slot;
-}
-
 void rgb_at(SDL_Surface* s, int x, int y, Uint8& r, Uint8& g, Uint8& b) {
   SDL_LockSurface(s);
   SDL_GetRGB(get_surface_pixel(x, y, s), s->format, &r, &g, &b);
@@ -103,15 +98,9 @@ class SpriteSheetTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (map_view_surface == nullptr) create_offscreen_surfaces();
+    free_sheets();
     make_sheet(tile_sheet);
-    copy_surface(tile_sheet_plain, tile_sheet);
-    copy_surface(tile_sheet_grey, tile_sheet);
-    copy_surface(tile_sheet_white, tile_sheet);
     make_sheet(bigsprite_sheet);
-    copy_surface(bigsprite_red, bigsprite_sheet);
-    copy_surface(bigsprite_green, bigsprite_sheet);
-    copy_surface(bigsprite_white, bigsprite_sheet);
-    copy_surface(bigsprite_black, bigsprite_sheet);
     make_sheet(bigavatar_sheet);
     derive_tile_variants();
     SDL_FillRect(map_view_surface, nullptr, 0);
@@ -119,17 +108,27 @@ class SpriteSheetTest : public ScreenTest {
   }
 };
 
+// The colour of a derived variant at sheet pixel (x, y), from the cell holding it.
+uint32_t variant_rgb(DerivedSheet& variant, int x, int y) {
+  SDL_Rect area;
+  SDL_Surface* cell = derived_cell(variant, (y - 1) / 61 + 1, (x - 1) / 55 + 1, area);
+  EXPECT_NE(cell, nullptr) << x << "," << y;
+  return cell ? rgb_of(cell, x - area.x, y - area.y) : 0;
+}
+
 TEST_F(SpriteSheetTest, VariantsAreGreyAndWhiteAndKeepTransparency) {
   // cell (1, 1)'s middle is (90, 30, 10): grey (90 + 30 + 10) / 3 = 43
-  EXPECT_EQ(rgb_of(tile_sheet_grey, 19, 21), 0x2B2B2Bu);
-  EXPECT_EQ(rgb_of(tile_sheet_white, 19, 21), 0xFFFFFFu);
-  EXPECT_EQ(rgb_of(bigsprite_red, 19, 21), 0x2B0000u);
-  EXPECT_EQ(rgb_of(bigsprite_green, 19, 21), 0x002B00u);
-  EXPECT_EQ(rgb_of(bigsprite_black, 19, 21), 0x000000u);
-  for (SDL_Surface* s : {tile_sheet_grey, tile_sheet_white, bigsprite_red, bigsprite_black}) {
-    EXPECT_EQ(rgb_of(s, 22, 23), 0xFF00FFu) << "the hole stays transparent";
-    EXPECT_EQ(rgb_of(s, 0, 0), 0xFF00FFu) << "the gutter stays transparent";
-  }
+  EXPECT_EQ(variant_rgb(tile_sheet_grey, 19, 21), 0x2B2B2Bu);
+  EXPECT_EQ(variant_rgb(tile_sheet_white, 19, 21), 0xFFFFFFu);
+  EXPECT_EQ(variant_rgb(bigsprite_red, 19, 21), 0x2B0000u);
+  EXPECT_EQ(variant_rgb(bigsprite_green, 19, 21), 0x002B00u);
+  EXPECT_EQ(variant_rgb(bigsprite_white, 19, 21), 0xFFFFFFu);
+  EXPECT_EQ(variant_rgb(bigsprite_black, 19, 21), 0x000000u);
+  for (DerivedSheet* d : {&tile_sheet_grey, &tile_sheet_white, &bigsprite_red, &bigsprite_black})
+    EXPECT_EQ(variant_rgb(*d, 22, 23), 0xFF00FFu) << "the hole stays transparent";
+  SDL_Rect area;
+  EXPECT_EQ(derived_cell(bigsprite_red, 4, 1, area), nullptr) << "a row below the sheet";
+  EXPECT_EQ(derived_cell(bigsprite_red, 1, 0, area), nullptr);
 }
 
 TEST_F(SpriteSheetTest, DrawsIntoTheMapViewWithGreyAndSilhouette) {
@@ -199,6 +198,7 @@ TEST_F(SpriteSheetTest, TintPaintsTheStripAndKeepsItsHoles) {
 
 TEST(SpriteSheets, MissingTileSheetEndsNamingTheFile) {
   harness::TempWorkDir dir;
+  free_sheets();
   EXPECT_EXIT(load_tiles(), testing::ExitedWithCode(1), "truegfx/tile.png");
 }
 
@@ -211,13 +211,54 @@ TEST_F(ScreenTest, GameSheetsLoadKeyedAndVariantsKeepTransparency) {
   EXPECT_EQ(rgb_of(tile_sheet, 1, 1), 0xFF00FFu);
   // water tile row 94, grass row 61: drawn; their gutters transparent
   EXPECT_NE(rgb_of(tile_sheet, 19 + 5, 61 * 93 + 21 + 5), 0xFF00FFu);
-  EXPECT_NE(rgb_of(tile_sheet_grey, 19 + 5, 61 * 60 + 21 + 5), 0xFF00FFu);
-  for (int y = 0; y < tile_sheet->h; y += 7)
-    for (int x = 0; x < tile_sheet->w; x += 5) {
+  EXPECT_NE(variant_rgb(tile_sheet_grey, 19 + 5, 61 * 60 + 21 + 5), 0xFF00FFu);
+  for (int y = 1; y < tile_sheet->h; y += 7)
+    for (int x = 1; x < tile_sheet->w; x += 5) {
+      if ((x - 1) % 55 == 54 || (y - 1) % 61 == 60) continue;  // the gutters belong to no cell
       bool key = rgb_of(tile_sheet, x, y) == 0xFF00FFu;
-      ASSERT_EQ(key, rgb_of(tile_sheet_grey, x, y) == 0xFF00FFu) << x << "," << y;
-      ASSERT_EQ(key, rgb_of(tile_sheet_white, x, y) == 0xFF00FFu) << x << "," << y;
+      ASSERT_EQ(key, variant_rgb(tile_sheet_grey, x, y) == 0xFF00FFu) << x << "," << y;
+      ASSERT_EQ(key, variant_rgb(tile_sheet_white, x, y) == 0xFF00FFu) << x << "," << y;
     }
+}
+
+// The colours of one tile's middle part, in the sheet and in the grey sheet.
+std::vector<uint32_t> middle_of_row(int row) {
+  std::vector<uint32_t> colours;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 18; ++x) {
+      colours.push_back(rgb_of(tile_sheet, 19 + x, 61 * row - 40 + y));
+      colours.push_back(variant_rgb(tile_sheet_grey, 19 + x, 61 * row - 40 + y));
+    }
+  return colours;
+}
+
+// A new day's tints start from the tiles as decoded, whichever tints came
+// before, and the grey sheet and silhouettes follow them.
+TEST_F(ScreenTest, TintsStartFromTheDecodedTilesEveryDay) {
+  harness::copy_game_file("truegfx");
+  if (map_view_surface == nullptr) create_offscreen_surfaces();
+  load_sprites();
+  derive_tile_variants();
+  const SDL_Surface* decoded = tile_sheet;
+  const int ground = tile_ground;
+  const std::vector<uint32_t> plain = middle_of_row(ground);
+  const uint32_t silhouette = variant_rgb(tile_sheet_white, 19 + 5, 61 * ground - 40 + 5);
+  tint_tile_cell(1, ground, map_rgb(255, 255, 255), 200, 0, 0);
+  derive_tile_variants();
+  const std::vector<uint32_t> tinted = middle_of_row(ground);
+  EXPECT_NE(tinted, plain);
+  EXPECT_EQ(variant_rgb(tile_sheet_white, 19 + 5, 61 * ground - 40 + 5), silhouette);
+  load_tiles();
+  derive_tile_variants();
+  EXPECT_EQ(tile_sheet, decoded) << "given back, not decoded again";
+  EXPECT_EQ(middle_of_row(ground), plain);
+  tint_tile_cell(1, ground, map_rgb(255, 255, 255), 200, 0, 0);
+  derive_tile_variants();
+  EXPECT_EQ(middle_of_row(ground), tinted) << "the same tint again, not laid over the last";
+  load_sprites();
+  derive_tile_variants();
+  EXPECT_EQ(tile_sheet, decoded);
+  EXPECT_EQ(middle_of_row(ground), plain);
 }
 
 TEST_F(ScreenTest, PicturesDrawScaledOrInTheirOwnSize) {

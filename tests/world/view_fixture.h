@@ -55,6 +55,22 @@ inline int middle_mismatches(SDL_Surface* sheet, int tile, int column, int col, 
   return bad;
 }
 
+// The same for a variant derived a cell at a time.
+inline int middle_mismatches(DerivedSheet& sheet, int tile, int column, int col, int row) {
+  SDL_Rect area;
+  SDL_Surface* cell = derived_cell(sheet, tile, column, area);
+  if (cell == nullptr) return 18 * 20;
+  const uint32_t key = 0xFF00FF;
+  int bad = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 18; ++x) {
+      uint32_t want = rgb(cell, 18 + x, 20 + y);
+      if (want == key) continue;
+      bad += rgb(map_view_surface, 18 * (col - 1) + x, 20 * (row - 1) + y) != want;
+    }
+  return bad;
+}
+
 inline void fill(int x1, int y1, int x2, int y2, int code, int percent = 100) {
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
