@@ -212,14 +212,31 @@ int ravinnonhankinta(int creature, int crdata_row, int mode);
 int companion_follow(int creature, int mode);
 // 1 when the creature moved toward its herd's leader.
 int keep_up_with_herd(int creature, int crdata_row);
+// The herd leader's live row (the creature itself when it leads or becomes
+// the leader), or -1 when nothing on the map groups with it.
+int herd_leader(int creature);
+// The next herd number of the game.
+int new_herd_id();
+// Every member of the creature's herd, woken, takes a copy of its goals.
+void share_goals_with_herd(int creature);
+// The pet command "Eat now".
+void pet_eat_command(int creature);
+// 1 when a hunt (diet slot 1 or 2) or a carcass meal was pushed.
+int Saalista(int creature, int slot);
+int Haaskasta(int creature, int slot);
 // 1 when the object is food for the diet slot (0 both words, 1, 2).
 struct ObjectRecord;
 int diet_accepts(int creature, int slot, const ObjectRecord* record);
 // Pushes the goal of eating the carcass of the map entry.
 void set_eat_carcass_goal(int creature, int crdata_row);
-// An animal's everyday sound.
+// Voices: an animal's everyday sound (seen or heard); a pet's refusal,
+// agreement, puzzlement and joy (shown).
 void sound_normal(int creature);
-// The creature shouts the text.
+void sound_disagreement(int creature);
+void sound_agreement(int creature);
+void response_confused(int creature);
+void response_happy(int creature);
+// The creature shouts the text; out of sight it is heard, words and all.
 void npc_shout(int creature, const char* text);
 // The creature is to speak first in the next conversation, for the reason.
 void set_npc_approach(int creature, int reason);

@@ -27,8 +27,6 @@ void new_day() {
 void talk_command(int) {}
 
 void creature_death(int) {}
-int ravinnonhankinta(int, int, int) { return 0; }
-int companion_follow(int, int) { return 0; }
 
 void docreatures() {}
 void map_catch_up() {}
@@ -47,10 +45,4 @@ const char* random_child_portrait() { return ""; }
 // --- what creature turns ask of food, herds, voices and conversation ---
 #include "screen/logs.h"
 
-int keep_up_with_herd(int, int) { return 0; }
-int diet_accepts(int, int, const ObjectRecord*) { return 0; }
-void set_eat_carcass_goal(int, int) {}
-void sound_normal(int) {}
-// The shout itself is heard; the voice of each kind comes with voices.
-void npc_shout(int creature, const char* text) { show_seen_or_heard(creature, text, text); }
 void set_npc_approach(int, int) {}

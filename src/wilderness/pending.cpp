@@ -85,3 +85,5 @@ ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nu
 ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }
 // --- crops that creatures eat ---
 int plant_state_set(int) { return 0; }
+// --- food that creatures find: no flora plant is told apart yet ---
+int is_planted_flora(int) { return 0; }

@@ -33,6 +33,8 @@ void hourly_herb_effects();
 int fell_tree(int x, int y, int creature, int mode);
 // Non-zero when the plant is no longer in its plain growing state.
 int plant_state_set(int crdata_row);
+// Non-zero when the plant of the map entry is a wild plant grown from a flora kind.
+int is_planted_flora(int crdata_row);
 // option 2 log, 3 blocks, 4 firewood, 6 boards.
 void timbercraft(int option);
 void remove_bark();
