@@ -96,4 +96,5 @@ void reset_creature_state() {
   creature_step_flags = {};
   forget_step_neighbourhood();
   catch_up_flags = {};
+  encounter_memory = {};
 }

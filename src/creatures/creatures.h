@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "creatures/creature_kinds.h"
+
 // --- Shared state ---------------------------------------------------------
 
 constexpr int live_creature_rows = 500;
@@ -190,6 +192,16 @@ int is_water_creature(int who = -1);
 int is_conscious(int creature);
 
 // --- Creature turns and fates -----------------------------------------------
+
+// The kind of creature met at world cell (x, y) of a culture region, or 0
+// when none can be; never the same kind twice running while another can
+// come. It leaves the kind's template in the current creature.
+int choose_encounter_kind(int region, int x, int y, int mode);
+// The kind met last, shared by every caller; {} at start.
+struct EncounterMemory {
+  int last_kind = 0;
+};
+extern EncounterMemory encounter_memory;
 
 // The creature dies: messages, drops, carcass, leash released.
 void creature_death(int creature);

@@ -26,8 +26,6 @@ void new_day() {
 
 void talk_command(int) {}
 
-void creature_death(int) {}
-
 void docreatures() {}
 void map_catch_up() {}
 void cre_maintenance() {}

@@ -158,3 +158,6 @@ void fall_prone(int creature, int) {
 }
 float ravinto(const ObjectRecord*) { return 0.0f; }
 void nourish(int, int, float, const ObjectRecord*) {}
+
+// --- a dying creature's weapon: it stays with the body until fights drop it ---
+void fumble_drop(int, int) {}

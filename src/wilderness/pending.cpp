@@ -87,3 +87,5 @@ ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { r
 int plant_state_set(int) { return 0; }
 // --- food that creatures find: no flora plant is told apart yet ---
 int is_planted_flora(int) { return 0; }
+// --- what the spirits note of a kill: nothing until the spirits exist ---
+void spirit_act(int, int) {}

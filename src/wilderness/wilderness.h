@@ -31,6 +31,8 @@ void hourly_herb_effects();
 
 // 1 when the tree was felled; the player's call is (0, 0, -1, 0).
 int fell_tree(int x, int y, int creature, int mode);
+// An act the spirits take note of: kind 1 a kill, counted n times.
+void spirit_act(int kind, int n);
 // Non-zero when the plant is no longer in its plain growing state.
 int plant_state_set(int crdata_row);
 // Non-zero when the plant of the map entry is a wild plant grown from a flora kind.
