@@ -97,4 +97,6 @@ void reset_creature_state() {
   forget_step_neighbourhood();
   catch_up_flags = {};
   encounter_memory = {};
+  encounter_watch = {};
+  found_spot = {};
 }

@@ -71,9 +71,32 @@ void encounter_check();
 // Runs the pending encounter by its kind, then clears it.
 void run_pending_encounter();
 // Hourly at night: a high ritual counter away from settlements brings spirits.
-void night_spirit_check();
+void spirit_event_check();
+// The hour at which the chance roll was last armed (above 24: unset) and the
+// hour of the previous check; {} at start.
+struct EncounterWatch {
+  int hour_mark = 255;
+  int last_hour = 255;
+};
+extern EncounterWatch encounter_watch;
+// The world cell random_land_spot found.
+struct FoundSpot {
+  int x = 0, y = 0;
+};
+extern FoundSpot found_spot;
+// 1 and found_spot: a land cell within radius of the player (0: anywhere).
+int random_land_spot(int radius);
+// Roaming groups of the world map: those too far dropped, new ones up to 20.
+void drop_far_groups();
+void top_up_groups(int mode);
+// The animal or group encounter, down to the local map.
+void animal_encounter();
+// Arrivals of warriors (1) or traders (2) near the player; 0 at random.
+void random_arrivals(int kind);
 // The daily routine, run by the game loop once a day after 08:00.
 void new_day();
+// Brings the creature (row + 1000) next to the player before it speaks.
+void walk_up_to_player(int reference);
 
 // --- The player's movement --------------------------------------------------
 
@@ -327,6 +350,26 @@ void docreatures();
 void map_catch_up();
 void creature_mess();
 void cre_maintenance();
+// The catch-up of one live row for its days away: trust, then catch_up_creature.
+void creature_update(int creature);
+// A creature's upkeep for days away (1 at each new day): news, restock,
+// leaving the map, meals, healing and spoilage.
+void catch_up_creature(int creature, int days);
+// A villager at home away more than five days restocks its store.
+void restock_check(int creature, int days);
+void restock_dwelling(int creature);
+void clear_old_stock(int x, int y);
+void place_stock_item(int x, int y, int object_id, int count);
+void place_graded_stock_item(int x, int y, int object_id, int count, int grade);
+// A filled bag's object id; 0 when no kind of the content exists.
+int bag_of_flour();
+int bag_of_grain();
+int bag_of_salt();
+// The creature's news are brought up to date after days away.
+void spread_news(int creature);
+// After an encounter zoom: the player is put where he can see the followed
+// creature at (x, y); arrival value 2 leaves him where he is.
+void place_near_followed_creature(int x, int y, int arrival_value);
 // Writes the live creatures the map or the transport list refers to back
 // into the creature file; false (told to the player) when it could not.
 bool save_map_creatures();

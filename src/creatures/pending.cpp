@@ -9,26 +9,9 @@
 #include "creatures/creatures.h"
 #include "world/markers.h"
 
-// No encounters happen until creatures exist, so nothing is ever pending.
-void encounter_check() {}
-void run_pending_encounter() {}
-void night_spirit_check() {}
-// The one place the day counter advances, and the game loop runs it again
-// only once the last daily day is this one's: those stay, and so does the end
-// of expired area effects.
-void new_day() {
-  ++player_record.day_counter;
-  last_daily_day = player_record.day;
-  expire_area_effects();
-  // Each skill may improve three times a day.
-  std::memset(player_record.skill_gains_today, 0, sizeof player_record.skill_gains_today);
-}
-
 void talk_command(int) {}
 
 void docreatures() {}
-void map_catch_up() {}
-void cre_maintenance() {}
 
 // --- owner sales: no conversation can conclude a deal yet ---
 #include "creatures/creatures.h"
@@ -44,3 +27,5 @@ const char* random_child_portrait() { return ""; }
 #include "screen/logs.h"
 
 void set_npc_approach(int, int) {}
+// --- what a creature away for days hears: no news until talk exists ---
+void spread_news(int) {}

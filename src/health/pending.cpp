@@ -161,3 +161,6 @@ void nourish(int, int, float, const ObjectRecord*) {}
 
 // --- a dying creature's weapon: it stays with the body until fights drop it ---
 void fumble_drop(int, int) {}
+// --- the player's day: carried food and ailments stay as they are until food and the body over time exist ---
+void spoil_carried_food() {}
+void daily_ailments() {}

@@ -89,3 +89,10 @@ int plant_state_set(int) { return 0; }
 int is_planted_flora(int) { return 0; }
 // --- what the spirits note of a kill: nothing until the spirits exist ---
 void spirit_act(int, int) {}
+// --- the plants of a map a day older: no growth until plant growth exists ---
+void daily_plant_growth() {}
+// --- encounters that wilderness lore brings: none until its happenings exist ---
+void random_happening() {}
+void spirit_event() {}
+// --- the spirits' day: their mood stays until the spirits exist ---
+void appease_spirits(int, int) {}

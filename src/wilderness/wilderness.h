@@ -89,6 +89,13 @@ void lay_creature_tracks(int creature, int from_x, int from_y, int to_x, int to_
 int swimming_exertion(int mode);
 // Deletes old tracks and tracks on water.
 void expire_tracks();
+// One day of growth of the plants of the map.
+void daily_plant_growth();
+// The day's settling of the spirits' mood away from settlements.
+void appease_spirits(int mode, int value);
+// The pending encounters of the wilderness: a random happening, a spirit event.
+void random_happening();
+void spirit_event();
 // On the world map after the player's world cell changed: who was here.
 void sense_world_cell();
 // On the world map: the first wandering group within 8 squares is heard.
