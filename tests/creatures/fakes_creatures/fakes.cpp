@@ -18,12 +18,14 @@ std::vector<int> swimming_results;
 int cooked_id = -1;
 bool skin_tanned = false;
 std::vector<int> course_events;
+int plant_growth_days = 0;
 
 void reset() {
   swimming_results.clear();
   cooked_id = -1;
   skin_tanned = false;
   course_events.clear();
+  plant_growth_days = 0;
 }
 
 }  // namespace fakes
@@ -60,3 +62,4 @@ ObjectRecord* fur_or_leather_object(ObjectRecord* out, int, const ObjectRecord* 
   return out;
 }
 void course_task_event(int code) { course_events.push_back(code); }
+void daily_plant_growth() { ++plant_growth_days; }

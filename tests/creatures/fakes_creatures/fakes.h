@@ -11,6 +11,8 @@ extern int cooked_id;
 extern bool skin_tanned;
 // The game-course events counted, in order.
 extern std::vector<int> course_events;
+// Days of plant growth run.
+extern int plant_growth_days;
 
 void reset();
 
