@@ -106,3 +106,22 @@ TEST_F(CreatureCatchUp, ACreatureNeverStoredIsOnlyStamped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoreBags, ABagIsMadeOnlyOfAKindThatExists) {
+  harness::FreshGame game{harness::Outward::recorded_only};
+  object_kind_table[20] = harness::object_named(category_container, "bag");
+  object_kind_table[20].ESINE = type_bag;
+  EXPECT_EQ(bag_of_flour(), 0) << "no flour kind: no bag of nothing";
+  EXPECT_EQ(bag_of_salt(), 0);
+  object_kind_table[21] = harness::object_named(category_food, "salt");
+  object_kind_table[21].ESINE = type_salt;
+  const int bag = bag_of_salt();
+  ASSERT_NE(bag, 0);
+  ObjectRecord r;
+  get_object_record(&r, bag);
+  EXPECT_STREQ(r.ocdescr, "bag");
+}
+
+}  // namespace
