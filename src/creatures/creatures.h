@@ -361,6 +361,9 @@ void restock_dwelling(int creature);
 void clear_old_stock(int x, int y);
 void place_stock_item(int x, int y, int object_id, int count);
 void place_graded_stock_item(int x, int y, int object_id, int count, int grade);
+// The first carried-item slot from `from` on holding an object of the
+// category, or -1.
+int carried_slot_of_category(int creature, int category, int from);
 // A filled bag's object id; 0 when no kind of the content exists.
 int bag_of_flour();
 int bag_of_grain();

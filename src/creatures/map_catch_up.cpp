@@ -77,18 +77,9 @@ bool someone_at_home() {
   return found;
 }
 
-int creature_map_x(int c) {
-  int row = creature_crdata_row(c);
-  return row >= 0 ? crdata[row].x : creature_table[c].current_x;
-}
-int creature_map_y(int c) {
-  int row = creature_crdata_row(c);
-  return row >= 0 ? crdata[row].y : creature_table[c].current_y;
-}
-
 bool strays_off(int c, int days) {
   if (belongs_to_player(c) || is_world_map()) return false;
-  const int x = creature_map_x(c), y = creature_map_y(c);
+  const int x = creature_x(c), y = creature_y(c);
   const int wx = player_record.block_world_x + zoom_block_of_x(x);
   const int wy = player_record.block_world_y + zoom_block_of_y(y);
   if (settlement_within(wx, wy, 1)) return false;
@@ -97,27 +88,13 @@ bool strays_off(int c, int days) {
   return player_record.day_counter - creature_table[c].arrival_day > stray_days_since_arrival || days > stray_days_away;
 }
 
-bool carries_food(const CreatureRecord& r) {
-  for (int slot = 0; slot < kCarriedItemSlots; ++slot) {
-    if (r.carried_ids[slot] == 0) continue;
-    ObjectRecord o;
-    get_object_record(&o, r.carried_ids[slot]);
-    if (o.TYPE == category_food) return true;
-  }
-  return false;
-}
-
 void eat_supplies(int c, int days) {
   CreatureRecord& r = creature_table[c];
   int wanted = days;
-  for (int slot = 0; slot < kCarriedItemSlots && wanted > 0; ++slot) {
-    if (r.carried_ids[slot] == 0) continue;
-    ObjectRecord o;
-    get_object_record(&o, r.carried_ids[slot]);
-    if (o.TYPE != category_food) continue;
+  for (int slot = carried_slot_of_category(c, category_food, 0); slot >= 0 && wanted > 0;
+       slot = carried_slot_of_category(c, category_food, slot + 1))
     wanted -= take_from_creature_slot(c, slot, wanted);
-  }
-  if (carries_food(r)) return;
+  if (carried_slot_of_category(c, category_food, 0) >= 0) return;
   // A new supply by the culture where the player is; the fillers work on the
   // current creature.
   CreatureRecord kept = current_creature;
@@ -149,6 +126,18 @@ void spoil_carried(CreatureRecord& r, int days) {
 }
 
 }  // namespace
+
+int carried_slot_of_category(int c, int category, int from) {
+  if (!is_live_row(c)) return -1;
+  const CreatureRecord& r = creature_table[c];
+  for (int slot = from < 0 ? 0 : from; slot < kCarriedItemSlots; ++slot) {
+    if (r.carried_ids[slot] == 0) continue;
+    ObjectRecord o;
+    get_object_record(&o, r.carried_ids[slot]);
+    if (o.TYPE == category) return slot;
+  }
+  return -1;
+}
 
 void map_catch_up() {
   PlayerRecord& p = player_record;

@@ -53,16 +53,10 @@ void append_day_log() {
 
 // The first carried item of the category loses a unit; false when none is carried.
 bool use_up_first(int c, int category) {
-  const CreatureRecord& r = creature_table[c];
-  for (int slot = 0; slot < kCarriedItemSlots; ++slot) {
-    if (r.carried_ids[slot] == 0) continue;
-    ObjectRecord o;
-    get_object_record(&o, r.carried_ids[slot]);
-    if (o.TYPE != category) continue;
-    take_from_creature_slot(c, slot, 1);
-    return true;
-  }
-  return false;
+  int slot = carried_slot_of_category(c, category, 0);
+  if (slot < 0) return false;
+  take_from_creature_slot(c, slot, 1);
+  return true;
 }
 
 void companions_day(int c) {

@@ -119,9 +119,7 @@ void restock_dwelling(int c) {
   if (!is_live_row(c)) return;
   const int culture = culture_at(player_x, player_y);
   const int grade = culture_quality_grade(culture);
-  const int row = creature_crdata_row(c);
-  const int x = row >= 0 ? crdata[row].x : creature_table[c].current_x;
-  const int y = row >= 0 ? crdata[row].y : creature_table[c].current_y;
+  const int x = creature_x(c), y = creature_y(c);
   int building = 0;
   for (int dy = -building_search_radius; dy <= building_search_radius; ++dy)
     for (int dx = -building_search_radius; dx <= building_search_radius; ++dx)

@@ -93,7 +93,9 @@ TEST_F(NewDay, CompanionsReportAsTheirServiceRunsOut) {
     new_day();
     EXPECT_EQ(harness::times_shown("comes up to you and speaks") > shown_before, k.reports);
     EXPECT_EQ(c.days_of_service, k.days_after);
-    if (k.food) EXPECT_EQ(c.carried_counts[0], 8) << "a companion eats a day's food";
+    if (k.food) {
+      EXPECT_EQ(c.carried_counts[0], 8) << "a companion eats a day's food";
+    }
   }
 }
 
