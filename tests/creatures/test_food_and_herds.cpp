@@ -168,18 +168,21 @@ TEST_F(FoodAndHerds, PetsFollowTheirRange) {
 TEST_F(FoodAndHerds, EatNowIsAnsweredByWhatThePetFinds) {
   struct Case {
     const char* what;
+    int energy;
     bool food;
     const char* answer;
   };
   const Case cases[] = {
-      {"food near", true, "goes for the food"},
-      {"nothing to eat", false, "finds nothing to eat"},
+      {"not hungry", 0, true, "turns its head away"},
+      {"food near", -1, true, "goes for the food"},
+      {"nothing to eat", -1, false, "finds nothing to eat"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     harness::only_entries({});
     CreatureRecord& dog = wolf(0, 0, eats_any_food, 232, 230);
     dog.OMISTAJA = creature_the_player;
+    dog.energy = static_cast<int16_t>(k.energy);
     if (k.food) food_on_ground(234, 230);
     pet_eat_command(0);
     EXPECT_TRUE(harness::shown("to eat"));
