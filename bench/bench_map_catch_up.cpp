@@ -31,6 +31,9 @@ void populate() {
   std::memset(crdata, 0, sizeof crdata);
   player_record.speed = 2;
   player_record.day_counter = 200;
+  // A world cell of its own, whose marker keeps the day of the last visit.
+  player_record.block_world_x = 1000;
+  player_record.block_world_y = 700;
   seed_random(17);
   for (int y = 220; y < 260; ++y)
     for (int x = 240; x < 280; ++x) world_layers.terrain_layer[layer_index(x, y)] = terrain_inside_of_a_building;
