@@ -93,6 +93,21 @@ TEST_F(CreatureCatchUp, AWildAnimalFarAwayLongEnoughLeavesTheMap) {
   }
 }
 
+TEST_F(CreatureCatchUp, FortyDaysAwayCountAsThirty) {
+  struct Case {
+    int pain, pain_after;
+  };
+  for (Case k : {Case{60, 0}, Case{61, 1}}) {
+    SCOPED_TRACE(k.pain);
+    CreatureRecord& c = stored(0, 240, 240, body_hare);
+    c.day_stored = 60;
+    c.wound_kind[0] = 4;
+    c.wound_pain[0] = static_cast<uint8_t>(k.pain);
+    creature_update(0);
+    EXPECT_EQ(c.wound_pain[0], k.pain_after);
+  }
+}
+
 TEST_F(CreatureCatchUp, ACreatureNeverStoredIsOnlyStamped) {
   CreatureRecord& c = stored(0, 240, 240, body_hare);
   c.day_stored = -1;
