@@ -37,7 +37,7 @@ FAMILIES = {
     "src/world/map_object_looks.h": ("look_",),
     "src/screen/side_panel.h": ("screen_",),
     "src/screen/sprite_rows.h": ("big_sprite_", "tile_"),
-    "src/creatures/creature_kinds.h": ("creature_kind_",),
+    "src/creatures/creature_kinds.h": ("creature_kind_", "encounter_"),
     "src/screen/list_widget.h": ("list_frame_",),
     "src/core/actions.h": ("action_",),
     "src/world/culture_codes.h": ("culture_", "region_"),

@@ -7,13 +7,16 @@ enum CourseEvent : int {
   course_local_map_query = 2,    // a map-mode query on a local map
   course_item_picked_up = 3,     // each entry chosen in the pick-up command
   course_animal_encounter = 10,  // entering an encounter with non-human creatures
+  course_animal_killed = 12,     // an animal died on the map
   course_boat_landing = 14,      // a boat brought ashore
   course_settled_area = 15,      // entering a settled area
   course_pet_leashed = 19,       // a pet put on a leash
   course_trap_left = 21,         // each trap on a local map being left
   course_fenced_pits = 33,       // fences and trap pits on a local map being left
   course_cave_floor_step = 28,
-  course_bow_mastery = 29,  // a bow skill above 94 used, and again when it improves    // a step onto a cave floor
+  course_big_game_killed = 31,  // a bear or another animal of the bear's build died
+  course_raiders_beaten = 32,   // a person died, and no more than one raider was on the map
+  course_bow_mastery = 29,      // a bow skill above 94 used, and again when it improves    // a step onto a cave floor
   course_northern_item_wielded = 36,  // an item whose name holds "NORTHERN" wielded
   course_item_lost_in_bog = 41,
   course_skill_mastery = 42,    // a skill above 94 used, and again when it improves   // an item lost in a bog at night

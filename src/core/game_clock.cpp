@@ -130,7 +130,7 @@ void recovery_step() {
 
 // Night spirits walk from 23 to 4 o'clock.
 void night_spirits(int hour) {
-  if (hour > 22 || hour <= 4) night_spirit_check();
+  if (hour > 22 || hour <= 4) spirit_event_check();
 }
 
 constexpr HourlyStep hourly_steps[] = {

@@ -7,6 +7,8 @@ constexpr int game_running = 0;
 constexpr int game_leave = 1;
 constexpr int game_character_died = -1;
 constexpr int game_save_refused = -2;
+// An encounter is pending; running it returns the game to game_running.
+constexpr int game_encounter_pending = 3;
 
 // 0 the game runs, 1 leave the program (main menu only), -1 the character
 // died, -2 the character's save was damaged and not entered.

@@ -53,3 +53,11 @@ enum CreatureKind : int {
 constexpr int passive_creature_kinds[] = {creature_kind_cow,      creature_kind_bull, creature_kind_pig,
                                           creature_kind_sheep,    creature_kind_ram,  creature_kind_dog,
                                           creature_kind_reindeer, creature_kind_horse};
+
+// Which kinds choose_encounter_kind may give.
+enum EncounterMode : int {
+  encounter_any = 0,
+  encounter_predators = 1,
+  encounter_no_visitors = 2,  // no warriors, foreign traders or adventurers
+  encounter_leaves_ground = 3,
+};

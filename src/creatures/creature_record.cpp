@@ -96,4 +96,7 @@ void reset_creature_state() {
   creature_step_flags = {};
   forget_step_neighbourhood();
   catch_up_flags = {};
+  encounter_memory = {};
+  encounter_watch = {};
+  found_spot = {};
 }

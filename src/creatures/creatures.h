@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "creatures/creature_kinds.h"
+
 // --- Shared state ---------------------------------------------------------
 
 constexpr int live_creature_rows = 500;
@@ -69,9 +71,32 @@ void encounter_check();
 // Runs the pending encounter by its kind, then clears it.
 void run_pending_encounter();
 // Hourly at night: a high ritual counter away from settlements brings spirits.
-void night_spirit_check();
+void spirit_event_check();
+// The hour at which the chance roll was last armed (above 24: unset) and the
+// hour of the previous check; {} at start.
+struct EncounterWatch {
+  int hour_mark = 255;
+  int last_hour = 255;
+};
+extern EncounterWatch encounter_watch;
+// The world cell random_land_spot found.
+struct FoundSpot {
+  int x = 0, y = 0;
+};
+extern FoundSpot found_spot;
+// 1 and found_spot: a land cell within radius of the player (0: anywhere).
+int random_land_spot(int radius);
+// Roaming groups of the world map: those too far dropped, new ones up to 20.
+void drop_far_groups();
+void top_up_groups(int mode);
+// The animal or group encounter, down to the local map.
+void animal_encounter();
+// Arrivals of warriors (1) or traders (2) near the player; 0 at random.
+void random_arrivals(int kind);
 // The daily routine, run by the game loop once a day after 08:00.
 void new_day();
+// Brings the creature (row + 1000) next to the player before it speaks.
+void walk_up_to_player(int reference);
 
 // --- The player's movement --------------------------------------------------
 
@@ -191,6 +216,16 @@ int is_conscious(int creature);
 
 // --- Creature turns and fates -----------------------------------------------
 
+// The kind of creature met at world cell (x, y) of a culture region, or 0
+// when none can be; never the same kind twice running while another can
+// come. It leaves the kind's template in the current creature.
+int choose_encounter_kind(int region, int x, int y, int mode);
+// The kind met last, shared by every caller; {} at start.
+struct EncounterMemory {
+  int last_kind = 0;
+};
+extern EncounterMemory encounter_memory;
+
 // The creature dies: messages, drops, carcass, leash released.
 void creature_death(int creature);
 // Recomputes injury and bleeding totals from the wound slots.
@@ -212,14 +247,31 @@ int ravinnonhankinta(int creature, int crdata_row, int mode);
 int companion_follow(int creature, int mode);
 // 1 when the creature moved toward its herd's leader.
 int keep_up_with_herd(int creature, int crdata_row);
+// The herd leader's live row (the creature itself when it leads or becomes
+// the leader), or -1 when nothing on the map groups with it.
+int herd_leader(int creature);
+// The next herd number of the game.
+int new_herd_id();
+// Every member of the creature's herd, woken, takes a copy of its goals.
+void share_goals_with_herd(int creature);
+// The pet command "Eat now".
+void pet_eat_command(int creature);
+// 1 when a hunt (diet slot 1 or 2) or a carcass meal was pushed.
+int Saalista(int creature, int slot);
+int Haaskasta(int creature, int slot);
 // 1 when the object is food for the diet slot (0 both words, 1, 2).
 struct ObjectRecord;
 int diet_accepts(int creature, int slot, const ObjectRecord* record);
 // Pushes the goal of eating the carcass of the map entry.
 void set_eat_carcass_goal(int creature, int crdata_row);
-// An animal's everyday sound.
+// Voices: an animal's everyday sound (seen or heard); a pet's refusal,
+// agreement, puzzlement and joy (shown).
 void sound_normal(int creature);
-// The creature shouts the text.
+void sound_disagreement(int creature);
+void sound_agreement(int creature);
+void response_confused(int creature);
+void response_happy(int creature);
+// The creature shouts the text; out of sight it is heard, words and all.
 void npc_shout(int creature, const char* text);
 // The creature is to speak first in the next conversation, for the reason.
 void set_npc_approach(int creature, int reason);
@@ -301,6 +353,29 @@ bool write_creature_templates(const char* directory);
 void map_catch_up();
 void creature_mess();
 void cre_maintenance();
+// The catch-up of one live row for its days away: trust, then catch_up_creature.
+void creature_update(int creature);
+// A creature's upkeep for days away (1 at each new day): news, restock,
+// leaving the map, meals, healing and spoilage.
+void catch_up_creature(int creature, int days);
+// A villager at home away more than five days restocks its store.
+void restock_check(int creature, int days);
+void restock_dwelling(int creature);
+void clear_old_stock(int x, int y);
+void place_stock_item(int x, int y, int object_id, int count);
+void place_graded_stock_item(int x, int y, int object_id, int count, int grade);
+// The first carried-item slot from `from` on holding an object of the
+// category, or -1.
+int carried_slot_of_category(int creature, int category, int from);
+// A filled bag's object id; 0 when no kind of the content exists.
+int bag_of_flour();
+int bag_of_grain();
+int bag_of_salt();
+// The creature's news are brought up to date after days away.
+void spread_news(int creature);
+// After an encounter zoom: the player is put where he can see the followed
+// creature at (x, y); arrival value 2 leaves him where he is.
+void place_near_followed_creature(int x, int y, int arrival_value);
 // Writes the live creatures the map or the transport list refers to back
 // into the creature file; false (told to the player) when it could not.
 bool save_map_creatures();

@@ -145,6 +145,12 @@ int penalty_by_source(int who, int source);
 const char* penalty_reason_text(int source_mask);
 // The most energy the body can hold.
 int max_energy(int who);
+// The creature's wielded weapon falls to the ground (mode 0: at its feet).
+void fumble_drop(int creature, int mode);
+// The player's carried food a day older.
+void spoil_carried_food();
+// The player's ailments a day further on.
+void daily_ailments();
 // 0..255.
 int hunger_level(int who);
 // phrase 0 the state word, 1 the lead-in phrase of the message.

@@ -158,3 +158,9 @@ void fall_prone(int creature, int) {
 }
 float ravinto(const ObjectRecord*) { return 0.0f; }
 void nourish(int, int, float, const ObjectRecord*) {}
+
+// --- a dying creature's weapon: it stays with the body until fights drop it ---
+void fumble_drop(int, int) {}
+// --- the player's day: carried food and ailments stay as they are until food and the body over time exist ---
+void spoil_carried_food() {}
+void daily_ailments() {}

@@ -104,3 +104,6 @@ int unpack_command(int) { return -1; }
 
 // A floating item stays where it fell; nothing is lost.
 int item_floats(int) { return 1; }
+
+// --- what creatures may eat: nothing meets a requirement until matching exists ---
+int item_meets_requirement(const ObjectRecord*, int) { return 0; }

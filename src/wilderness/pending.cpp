@@ -85,3 +85,14 @@ ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nu
 ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }
 // --- crops that creatures eat ---
 int plant_state_set(int) { return 0; }
+// --- food that creatures find: no flora plant is told apart yet ---
+int is_planted_flora(int) { return 0; }
+// --- what the spirits note of a kill: nothing until the spirits exist ---
+void spirit_act(int, int) {}
+// --- the plants of a map a day older: no growth until plant growth exists ---
+void daily_plant_growth() {}
+// --- encounters that wilderness lore brings: none until its happenings exist ---
+void random_happening() {}
+void spirit_event() {}
+// --- the spirits' day: their mood stays until the spirits exist ---
+void appease_spirits(int, int) {}

@@ -31,8 +31,12 @@ void hourly_herb_effects();
 
 // 1 when the tree was felled; the player's call is (0, 0, -1, 0).
 int fell_tree(int x, int y, int creature, int mode);
+// An act the spirits take note of: kind 1 a kill, counted n times.
+void spirit_act(int kind, int n);
 // Non-zero when the plant is no longer in its plain growing state.
 int plant_state_set(int crdata_row);
+// Non-zero when the plant of the map entry is a wild plant grown from a flora kind.
+int is_planted_flora(int crdata_row);
 // option 2 log, 3 blocks, 4 firewood, 6 boards.
 void timbercraft(int option);
 void remove_bark();
@@ -85,6 +89,13 @@ void lay_creature_tracks(int creature, int from_x, int from_y, int to_x, int to_
 int swimming_exertion(int mode);
 // Deletes old tracks and tracks on water.
 void expire_tracks();
+// One day of growth of the plants of the map.
+void daily_plant_growth();
+// The day's settling of the spirits' mood away from settlements.
+void appease_spirits(int mode, int value);
+// The pending encounters of the wilderness: a random happening, a spirit event.
+void random_happening();
+void spirit_event();
 // On the world map after the player's world cell changed: who was here.
 void sense_world_cell();
 // On the world map: the first wandering group within 8 squares is heard.

@@ -76,17 +76,28 @@ TEST_F(MapEntry, EntriesAreCaughtUpAndCleaned) {
       ice_hole,                                     // 8: frozen over: gone
   });
   GetMap(0);
-  EXPECT_EQ(crdata[0].TYPE, entry_creature);
-  EXPECT_EQ(crdata[1].TYPE, entry_creature);
-  EXPECT_EQ(crdata[2].TYPE, entry_deleted);
-  EXPECT_EQ(crdata[3].DATA, 396);
-  EXPECT_EQ(crdata[3].COUNT, 1);
+  // The catch-up compacts the table first: entries are found by their place.
+  auto at = [](int x, int y) -> const CrdataEntry* {
+    for (const CrdataEntry& e : crdata)
+      if (e.x == x && e.y == y && e.TYPE != entry_empty && e.TYPE != entry_deleted) return &e;
+    return nullptr;
+  };
+  auto kind_at = [&](int x, int y) {
+    return at(x, y) ? static_cast<int>(at(x, y)->TYPE) : static_cast<int>(entry_deleted);
+  };
+  EXPECT_EQ(kind_at(1001, 700), entry_creature);
+  EXPECT_EQ(kind_at(1001, 701), entry_creature);
+  EXPECT_EQ(kind_at(1001, 702), entry_deleted);
+  ASSERT_TRUE(at(1002, 701));
+  EXPECT_EQ(at(1002, 701)->DATA, 396);
+  EXPECT_EQ(at(1002, 701)->COUNT, 1);
   EXPECT_EQ(world_terrain_at(1002, 701), terrain_hole_in_the_ground);
-  EXPECT_EQ(crdata[4].DATA, 12);
-  EXPECT_EQ(crdata[5].TYPE, entry_deleted);
-  EXPECT_EQ(crdata[6].TYPE, entry_blood);
-  EXPECT_EQ(crdata[7].TYPE, entry_item);
-  EXPECT_EQ(crdata[8].TYPE, entry_deleted);
+  ASSERT_TRUE(at(1002, 702));
+  EXPECT_EQ(at(1002, 702)->DATA, 12);
+  EXPECT_EQ(kind_at(1003, 700), entry_deleted);
+  EXPECT_EQ(kind_at(1003, 701), entry_blood);
+  EXPECT_EQ(kind_at(1004, 700), entry_item);
+  EXPECT_EQ(kind_at(1004, 701), entry_deleted);
   EXPECT_EQ(map_bounds.extent_x, 3072);
   EXPECT_EQ(map_entry_flags.first_entry_done, 1);
 }

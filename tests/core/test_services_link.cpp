@@ -34,7 +34,7 @@ TEST(Services, EveryDeclaredServiceLinks) {
   // creatures/creatures.h
   keep(&encounter_check);
   keep(&run_pending_encounter);
-  keep(&night_spirit_check);
+  keep(&spirit_event_check);
   keep(&new_day);
   keep(&turn_facing);
   keep(&entry_offset_x);

@@ -17,6 +17,8 @@
 #include "screen/prompts.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
+#include "world/layers.h"
+#include "world/terrain_codes.h"
 
 namespace {
 
@@ -171,6 +173,8 @@ TEST_F(TimedActivity, MinutesArePacedInRealTime) {
     long at_least_ms;
   };
   const Case cases[] = {{10, 900}, {9, 1620}, {120, 4800}, {720, 33000}};
+  // Beside a village no happening of the wilds cuts a long wait short.
+  world_layers.world_terrain[layer_index(player_world_x() + 1, player_world_y())] = terrain_village;
   for (const Case& c : cases) {
     harness::RecordedWaits waits;
     EXPECT_EQ(spend_time(c.minutes, "waiting"), 1);

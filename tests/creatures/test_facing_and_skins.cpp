@@ -54,21 +54,3 @@ TEST(Speed, BaseSpeedNeverZeroForTheMobilityRatio) {
   EXPECT_NE(base_speed(-1), 0);
   EXPECT_LE(movement_speed(-1), base_speed(-1));
 }
-
-TEST(NewDay, AdvancesTheDayOnceAndEndsExpiredEffects) {
-  harness::FreshGame game(harness::Outward::recorded_only);
-  harness::copy_game_file("truegfx/tile.png");  // the terrain is tinted for the day
-  player_record.day_counter = 30;
-  player_record.day = 12;
-  last_daily_day = 11;
-  clear_area_effects();
-  area_effect_table[0].type = area_kills;
-  area_effect_table[0].last_day = 30;
-  area_effect_table[1].type = area_kills;
-  area_effect_table[1].last_day = 31;
-  new_day();
-  EXPECT_EQ(player_record.day_counter, 31);
-  EXPECT_EQ(last_daily_day, 12);  // the game loop does not run it again today
-  EXPECT_EQ(area_effect_table[0].type, area_free);
-  EXPECT_EQ(area_effect_table[1].type, area_kills);
-}

@@ -13,6 +13,8 @@
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "creatures/creature_record.h"
+#include "creatures/creatures.h"
 #include "game_graphics.h"
 #include "gameflow/ancestors.h"
 #include "gameflow/gameflow.h"
@@ -126,6 +128,24 @@ class Death : public ::testing::Test {
   harness::HeadlessScreen screen_;
   GameGraphics graphics_;
 };
+
+TEST_F(Death, StarvationEndsTheNewDayBeforeTheCreaturesAndTheDayLog) {
+  harness::RecordedWaits waits;
+  harness::copy_game_file("linedist.arr");
+  ASSERT_TRUE(harness::write_fixture_directory("Tester"));
+  copy_text(game_directory, sizeof game_directory, get_current_dir());
+  creature_source_ids[0] = 1000;
+  creature_table[0].body_class = 2;
+  creature_table[0].day_stored = -1;  // the day's catch-up would stamp it
+  player_record.starvation = 100;
+  const int day = player_record.day_counter;
+  harness::KeysWhenIdle keys{SDLK_SPACE, SDLK_SPACE, SDLK_SPACE};
+  new_day();
+  EXPECT_EQ(game_state, game_character_died);
+  EXPECT_EQ(player_record.day_counter, day + 1);
+  EXPECT_EQ(creature_table[0].day_stored, -1);
+  EXPECT_STREQ(ancestors_table[1].cause, "You died because of starvation.");
+}
 
 TEST_F(Death, RemovesTheCharacterEntersTheAncestorsAndEndsTheGame) {
   harness::RecordedWaits waits;

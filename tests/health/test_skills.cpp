@@ -245,7 +245,10 @@ TEST(SkillRolls, ResultsAreHeldBetweenFiveAndNinetyFive) {
 
 TEST(SkillChecks, ImprovementsArePracticedAndLimitedToThreeADay) {
   harness::FreshGame game(harness::Outward::recorded_only);
-  harness::copy_game_file("truegfx/tile.png");  // the new day tints the terrain for its season
+  // The new day rebuilds the terrain table and its season's tiles and looks about.
+  harness::copy_game_file("truegfx");
+  harness::copy_game_file("linedist.arr");
+  harness::HeadlessScreen screen;
   seed_random(11);
   std::strcpy(player_record.skill_names[0], "FISHING");
   player_record.skill_values[0] = 5;

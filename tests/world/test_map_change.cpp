@@ -135,6 +135,35 @@ TEST(Encounters, OnTheWorldMapTheKindGoesToTheBuilder) {
   EXPECT_STREQ(player_record.map_name, "ZOOMMAP");
 }
 
+TEST(Encounters, OnlyASmallAnimalMayBeLetGo) {
+  struct Case {
+    const char* what;
+    int kind, body_class;
+    float weight;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"a 15 kg animal", 600, 2, 15.0f, true},
+      {"a 30 kg animal", 601, 18, 30.0f, false},
+      {"a person", 540, 1, 70.0f, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    OnWorldMap world(1000, 700);
+    harness::copy_game_file("truegfx");  // the arrival picture of the place
+    harness::HeadlessScreen screen;
+    harness::KeysWhenIdle keys{SDLK_SPACE, SDLK_SPACE, SDLK_SPACE, SDLK_SPACE};
+    creature_templates[k.kind].body_class = static_cast<uint8_t>(k.body_class);
+    creature_templates[k.kind].Paino = k.weight;
+    harness::only_entries({harness::entry(entry_group, player_x, player_y, k.kind, 0)});
+    harness::answer_yes_no({0});
+    builds.clear();
+    animal_encounter();
+    EXPECT_EQ(harness::questions_asked(), k.asked ? 1 : 0);
+    EXPECT_EQ(builds.empty(), k.asked) << "declined, the player goes on his way";
+  }
+}
+
 TEST(Encounters, OnALocalMapTheSameBlockIsRebuiltAndReloadedAtOnce) {
   OnWorldMap world(1000, 700);
   on_local_block(250, 220);

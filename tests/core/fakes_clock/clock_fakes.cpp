@@ -20,7 +20,6 @@ std::vector<std::string> calls_starting(const std::string& prefix) {
 using clock_fakes::calls;
 
 void update_felt_temperature(int advance) { calls.push_back("update_felt_temperature " + std::to_string(advance)); }
-void night_spirit_check() { calls.push_back("night_spirit_check"); }
 void hourly_herb_effects() { calls.push_back("hourly_herb_effects"); }
 void course_task_event(int code) { calls.push_back("course_task_event " + std::to_string(code)); }
 void spend_energy(int who, int minutes) {

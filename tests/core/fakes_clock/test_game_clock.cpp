@@ -10,6 +10,7 @@
 #include "clock_fakes.h"
 #include "core/course_events.h"
 #include "core/game_clock.h"
+#include "core/game_loop.h"
 #include "core/player_record.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
@@ -208,15 +209,11 @@ TEST_F(GameClock, NightSpiritsAreCheckedFrom23To4) {
     SetUp();
     set_time(5, 6, 16, hour, 0);
     last_hour_seen = -1;
+    player_record.spirit_acts = 16;  // enough rituals to call the spirits
+    pending_encounter = 0;
     normalize_clock();
     bool night = hour > 22 || hour <= 4;
-    Calls expected = night ? Calls{"night_spirit_check"} : Calls{};
-    EXPECT_EQ(clock_fakes::calls_starting("night_spirit_check"), expected) << "hour " << hour;
-    if (night) {
-      // Between the felt temperature and the herb effects.
-      auto at = [](const char* name) { return std::find(calls.begin(), calls.end(), name) - calls.begin(); };
-      EXPECT_EQ(at("night_spirit_check"), at("hourly_herb_effects") - 1);
-    }
+    EXPECT_EQ(pending_encounter, night ? 3 : 0) << "hour " << hour;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "wilderness/wilderness.h"
 
@@ -16,11 +17,15 @@ namespace fakes {
 std::vector<int> swimming_results;
 int cooked_id = -1;
 bool skin_tanned = false;
+std::vector<int> course_events;
+int plant_growth_days = 0;
 
 void reset() {
   swimming_results.clear();
   cooked_id = -1;
   skin_tanned = false;
+  course_events.clear();
+  plant_growth_days = 0;
 }
 
 }  // namespace fakes
@@ -56,3 +61,5 @@ ObjectRecord* fur_or_leather_object(ObjectRecord* out, int, const ObjectRecord* 
   std::snprintf(out->ocdescr, sizeof out->ocdescr, "%.30s fur", skin->ocdescr);
   return out;
 }
+void course_task_event(int code) { course_events.push_back(code); }
+void daily_plant_growth() { ++plant_growth_days; }

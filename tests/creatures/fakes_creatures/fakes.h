@@ -9,6 +9,10 @@ extern std::vector<int> swimming_results;
 // What the cook answers (-1: no dish) and whether the tanner makes a pelt.
 extern int cooked_id;
 extern bool skin_tanned;
+// The game-course events counted, in order.
+extern std::vector<int> course_events;
+// Days of plant growth run.
+extern int plant_growth_days;
 
 void reset();
 

@@ -1,0 +1,102 @@
+// Entering a village map after forty days away: the catch-up of the map and
+// of every creature, and its 500 silent passes of the whole map.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/creature_predicates.h"
+#include "core/player_record.h"
+#include "core/random.h"
+#include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
+#include "creatures/creatures.h"
+#include "local_map_pass.h"
+#include "world/layers.h"
+#include "world/markers.h"
+#include "world/terrain.h"
+
+namespace {
+
+constexpr int villagers = 30;
+constexpr int animals = 40;
+constexpr int other_entries = 1500;
+constexpr int days_away = 40;
+
+CrdataEntry saved_crdata[kCrdataRows];
+CreatureRecord saved_creatures[kLiveCreatureRows];
+int32_t saved_ids[kLiveCreatureRows];
+
+void populate() {
+  std::memset(crdata, 0, sizeof crdata);
+  player_record.speed = 2;
+  player_record.day_counter = 200;
+  // A world cell of its own, whose marker keeps the day of the last visit.
+  player_record.block_world_x = 1000;
+  player_record.block_world_y = 700;
+  seed_random(17);
+  for (int y = 220; y < 260; ++y)
+    for (int x = 240; x < 280; ++x) world_layers.terrain_layer[layer_index(x, y)] = terrain_inside_of_a_building;
+  int row = 0;
+  for (int c = 0; c < villagers + animals; ++c) {
+    CreatureRecord& cr = creature_table[c];
+    cr = CreatureRecord{};
+    const bool person = c < villagers;
+    cr.body_class = person ? 1 : 2;
+    cr.kind_code = person ? 530 : 600 + c % 30;
+    cr.state = person && c % 3 == 0 ? state_at_home : state_normal;
+    cr.speed_base = 20;
+    cr.hrg = 14;
+    cr.daily_rhythm = 4;
+    cr.Pakene = 30;
+    cr.Karta = 20;
+    cr.Paino = person ? 70.0f : 30.0f;
+    cr.end = 10;
+    cr.ruokavalio[0] = person ? 0 : c % 5 == 0 ? 0x2 : 0x100;
+    cr.day_stored = cr.arrival_day = player_record.day_counter - days_away;
+    creature_source_ids[c] = 1000 + c;
+    cr.SOTU = 1000 + c;
+    CrdataEntry& e = crdata[row++];
+    e.TYPE = entry_creature;
+    e.x = static_cast<uint16_t>(person ? 242 + (c % 6) * 6 : 100 + (c % 10) * 28);
+    e.y = static_cast<uint16_t>(person ? 222 + (c / 6) * 6 : 100 + (c / 10) * 28);
+    e.DATA = 1000 + c;
+    e.COUNT = 1;
+  }
+  for (int n = 0; n < other_entries; ++n) {
+    CrdataEntry& e = crdata[row++];
+    e.TYPE = n % 2 ? entry_item : entry_field;
+    e.x = static_cast<uint16_t>(80 + draw_rand() % 300);
+    e.y = static_cast<uint16_t>(80 + draw_rand() % 300);
+    e.DATA = 1 + n % 50;
+    e.COUNT = 1;
+  }
+  int m = marker_index(player_world_x(), player_world_y());
+  marker_table[m].world_x = static_cast<uint16_t>(player_world_x());
+  marker_table[m].world_y = static_cast<uint16_t>(player_world_y());
+  marker_table[m].visit_day = static_cast<uint16_t>(player_record.day_counter - days_away);
+  std::memcpy(saved_crdata, crdata, sizeof crdata);
+  std::memcpy(saved_creatures, creature_table, sizeof creature_table);
+  std::memcpy(saved_ids, creature_source_ids, sizeof saved_ids);
+}
+
+void BM_EnterVillageAfterFortyDays(benchmark::State& state) {
+  if (!prepare_local_map_pass()) {
+    state.SkipWithError("no screen");
+    return;
+  }
+  populate();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(crdata, saved_crdata, sizeof crdata);
+    std::memcpy(creature_table, saved_creatures, sizeof creature_table);
+    std::memcpy(creature_source_ids, saved_ids, sizeof saved_ids);
+    forget_creature_entry_rows();
+    state.ResumeTiming();
+    map_catch_up();
+    cre_maintenance();
+  }
+}
+BENCHMARK(BM_EnterVillageAfterFortyDays)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
