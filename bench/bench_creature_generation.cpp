@@ -14,13 +14,6 @@
 
 namespace {
 
-void generate_every_template() {
-  for (int kind = first_creature_kind; kind < creature_template_rows; ++kind) {
-    generate_creature(kind);
-    creature_templates[kind] = current_creature;
-  }
-}
-
 void BM_GenerateTemplates(benchmark::State& state) {
   BenchDir dir("tarnveld_bench_generation");
   set_kind_directory("BENCH");
@@ -30,7 +23,7 @@ void BM_GenerateTemplates(benchmark::State& state) {
   player_y = 700;
   set_culture_at(player_x, player_y, static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    generate_every_template();
+    docreatures();  // every world entry makes the generated rows anew
     benchmark::DoNotOptimize(creature_templates[creature_template_rows - 1].kind_code);
   }
 }

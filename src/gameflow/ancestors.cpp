@@ -104,9 +104,9 @@ void draw_ancestor_entry(int row) {
   int y = text_cursor_y();
   char label[80];
   if (row == 0)
-    std::snprintf(label, sizeof label, "<X>.%s", entry.name);
+    std::snprintf(label, sizeof label, "<X>.%.70s", entry.name);
   else
-    std::snprintf(label, sizeof label, "%d.%s", row, entry.name);
+    std::snprintf(label, sizeof label, "%d.%.70s", row, entry.name);
   uint32_t saved = keycap_text_colour;
   keycap_text_colour = row == ancestors_highlight && row != 0 ? colour_white() : map_rgb(171, 171, 171);
   draw_keycap_label(x, y, label);

@@ -1,6 +1,7 @@
 // The new character's kit: each kind at most once, nothing for no kind, and
 // the counts of bread and arrows.
 #include <gtest/gtest.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/spoilage.h"
+#include "creatures/creature_generation.h"
 #include "gameflow/creation.h"
 #include "gameflow/gameflow.h"
 #include "support/harness.h"
@@ -101,6 +103,54 @@ TEST_F(StartingKit, BreadAlwaysAndArrowsNowAndThenInTheirCounts) {
   }
   EXPECT_TRUE(arrows_seen);
   EXPECT_TRUE(none_seen);
+}
+
+// Whatever the draws, a character of the first four cultures starts clothed and
+// armed by his culture: legwear, a knife and one kind of the culture's axe or
+// spear list, footwear as well in cultures 0 and 1; no cooked meat, which only
+// comes with cooking.
+TEST_F(StartingKit, TheCultureDressesAndArmsTheCharacter) {
+  auto in_list = [](const std::string& name, int draw, int culture) {
+    fill_gear_list(draw, culture);
+    for (const char* listed : gear_name_list)
+      if (listed[0] && strcasecmp(listed, name.c_str()) == 0) return true;
+    return false;
+  };
+  auto in_table = [](const std::string& name, int table) {
+    for (int row = 0; row < 3; ++row)
+      for (int pick = 0; pick < 3; ++pick) {
+        // The tables name the garment by its last word: "shoes" for "Laced leather shoes".
+        const char* garment = npc_clothing_name(table, row, pick);
+        if (garment && strcasestr(name.c_str(), garment) != nullptr) return true;
+      }
+    return false;
+  };
+  for (int culture = 0; culture <= 3; ++culture) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+      new_player_record();
+      player_record.culture = static_cast<uint8_t>(culture);
+      for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
+      seed_random(seed);
+      give_starting_equipment();
+      bool legwear = false, footwear = false, knife = false, axe_or_spear = false, cooked = false;
+      for (int slot = 0; slot < used_slots(); ++slot) {
+        std::string name = name_in(slot);
+        legwear |= in_table(name, clothing_legwear);
+        footwear |= in_table(name, clothing_footwear);
+        knife |= in_list(name, gear_knife, culture);
+        axe_or_spear |= in_list(name, gear_axe_or_spear, culture);
+        cooked |= name.find("ooked") != std::string::npos || name.find("oasted") != std::string::npos;
+      }
+      SCOPED_TRACE(testing::Message() << "culture " << culture << ", seed " << seed);
+      EXPECT_TRUE(legwear);
+      EXPECT_TRUE(knife);
+      EXPECT_TRUE(axe_or_spear);
+      if (culture <= 1) {
+        EXPECT_TRUE(footwear);
+      }
+      EXPECT_FALSE(cooked);
+    }
+  }
 }
 
 }  // namespace
