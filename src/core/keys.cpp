@@ -220,7 +220,7 @@ int get_key() {
   int symbol = wait_event();
   if (symbol == key_timer_tick) return key_timer_tick;
   if (symbol == key_mouse_moved) {
-    flush_events();
+    drop_waiting_motion();
     return key_mouse_moved;
   }
   return translate_key(symbol);
@@ -260,6 +260,14 @@ int polled_key_sym() { return stored.polled_symbol; }
 int mouse_clicked() { return stored.click_flag; }
 int mouse_x() { return stored.mouse_x; }
 int mouse_y() { return stored.mouse_y; }
+
+// A moving mouse floods the queue; the keys typed meanwhile are the player's
+// and stay.
+void drop_waiting_motion() {
+  SDL_Event events[64];
+  while (SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_MOUSEMOTIONMASK) == 64) {
+  }
+}
 
 void flush_events() {
   SDL_Event event;

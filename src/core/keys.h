@@ -57,6 +57,8 @@ int mouse_x();
 int mouse_y();
 // Reads and drops every waiting event.
 void flush_events();
+// Drops the mouse motions waiting in the queue, nothing else.
+void drop_waiting_motion();
 // While above 0, a wait for an event that sees none for this many milliseconds
 // ends with a tick of the idle animation (-2), as if a timer had fired. The
 // wait is served from the key reader's own thread; 0 turns the ticks off.

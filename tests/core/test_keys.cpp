@@ -148,12 +148,15 @@ TEST_F(KeyInput, MouseMotionIsReportedUnlessItRepeatsTheLastOne) {
   EXPECT_EQ(mouse_x(), 110);
 }
 
-TEST_F(KeyInput, MotionEmptiesTheQueue) {
+TEST_F(KeyInput, MotionDropsTheWaitingMotionsButNotTheKeys) {
   push_motion(100, 50, 1, 1);
+  push_motion(104, 52, 4, 2);
   harness::push_text("z");
+  push_motion(110, 60, 6, 8);
   EXPECT_EQ(get_key(), -1);
+  EXPECT_EQ(get_key(), 'z') << "a key typed while the mouse moved is kept";
   push_timer_tick();
-  EXPECT_EQ(get_key(), -2);  // the 'z' went with the motion
+  EXPECT_EQ(get_key(), -2) << "the later motions went with the first";
 }
 
 TEST_F(KeyInput, TimerTickPassesUnchanged) {
