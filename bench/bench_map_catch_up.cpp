@@ -63,14 +63,7 @@ void populate() {
     e.DATA = 1000 + c;
     e.COUNT = 1;
   }
-  for (int n = 0; n < other_entries; ++n) {
-    CrdataEntry& e = crdata[row++];
-    e.TYPE = n % 2 ? entry_item : entry_field;
-    e.x = static_cast<uint16_t>(80 + draw_rand() % 300);
-    e.y = static_cast<uint16_t>(80 + draw_rand() % 300);
-    e.DATA = 1 + n % 50;
-    e.COUNT = 1;
-  }
+  scatter_items_and_plants(row, other_entries);
   int m = marker_index(player_world_x(), player_world_y());
   marker_table[m].world_x = static_cast<uint16_t>(player_world_x());
   marker_table[m].world_y = static_cast<uint16_t>(player_world_y());

@@ -13,6 +13,7 @@
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "core/startup.h"
 #include "screen/draw.h"
 #include "screen/sprites.h"
@@ -44,6 +45,19 @@ inline bool prepare_local_map_pass() {
     return screen_surface != nullptr;
   }();
   return ready;
+}
+
+// Items and plants scattered over the middle of the map from crdata row
+// `row` on: what a lived-in local map holds besides its creatures.
+inline void scatter_items_and_plants(int row, int count) {
+  for (int n = 0; n < count; ++n) {
+    CrdataEntry& e = crdata[row++];
+    e.TYPE = n % 2 ? entry_item : entry_field;
+    e.x = static_cast<uint16_t>(80 + draw_rand() % 300);
+    e.y = static_cast<uint16_t>(80 + draw_rand() % 300);
+    e.DATA = 1 + n % 50;
+    e.COUNT = 1;
+  }
 }
 
 inline void push_rest_key() {

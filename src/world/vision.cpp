@@ -43,6 +43,55 @@ constexpr Octant octants[8] = {
 
 bool inside_world(int x, int y) { return x >= 0 && x < WORLD_WIDTH && y >= 0 && y < WORLD_HEIGHT; }
 
+// The cells the last field of vision marked seen, and the lights marked since
+// it: the next field clears only these boxes instead of three whole 6 MB
+// layers every turn. Until the layers are known clean (at start, after a
+// reset) it clears them whole.
+struct MarkedBox {
+  int x1, y1, x2, y2;
+  bool any;
+};
+struct VisionMarks {
+  bool layers_clean = false;
+  MarkedBox seen{};
+  MarkedBox lit{};
+};
+VisionMarks vision_marks;
+
+void widen(MarkedBox& box, int x1, int y1, int x2, int y2) {
+  if (!box.any) {
+    box = MarkedBox{x1, y1, x2, y2, true};
+    return;
+  }
+  box.x1 = x1 < box.x1 ? x1 : box.x1;
+  box.y1 = y1 < box.y1 ? y1 : box.y1;
+  box.x2 = x2 > box.x2 ? x2 : box.x2;
+  box.y2 = y2 > box.y2 ? y2 : box.y2;
+}
+
+void clear_box(uint8_t* layer, int stride, const MarkedBox& box, uint8_t value) {
+  if (!box.any) return;
+  for (int y = box.y1; y <= box.y2; ++y)
+    std::memset(layer + static_cast<std::size_t>(y) * stride + box.x1, value,
+                static_cast<std::size_t>(box.x2 - box.x1 + 1));
+}
+
+void clear_marks_of_last_field() {
+  VisionMarks& m = vision_marks;
+  if (!m.layers_clean) {
+    std::memset(world_layers.visibility_layer, ':', LAYER_CELLS);
+    std::memset(world_layers.view_scratch, 0, LAYER_CELLS);
+    std::memset(world_layers.lit_cells, 0, sizeof world_layers.lit_cells);
+    m.layers_clean = true;
+  } else {
+    clear_box(world_layers.visibility_layer, LAYER_WIDTH, m.seen, ':');
+    clear_box(world_layers.view_scratch, LAYER_WIDTH, m.seen, 0);
+    clear_box(world_layers.lit_cells, WORLD_WIDTH, m.lit, 0);
+  }
+  m.seen = MarkedBox{};
+  m.lit = MarkedBox{};
+}
+
 // Height without the map-mode query per cell: the caller knows the mode.
 int cell_height(int x, int y, bool world) {
   if (x < 0 || y < 0) return 0;
@@ -59,6 +108,7 @@ void mark_seen(int x, int y, int code) {
   world_layers.seen_layer[i] = static_cast<uint8_t>(code);
   world_layers.display_layer[i] = static_cast<uint8_t>(code);
   world_layers.visibility_layer[i] = '4';
+  widen(vision_marks.seen, x, y, x, y);
   world_layers.memory_layer[i] = static_cast<uint8_t>(code);
 }
 
@@ -134,8 +184,10 @@ void mark_light(int x, int y, int r) {
   // Clipped to the lit layer, whatever the radius.
   int x1 = x - r < 0 ? 0 : x - r, x2 = x + r >= WORLD_WIDTH ? WORLD_WIDTH - 1 : x + r;
   int y1 = y - r < 0 ? 0 : y - r, y2 = y + r >= WORLD_HEIGHT ? WORLD_HEIGHT - 1 : y + r;
+  if (x1 > x2 || y1 > y2) return;
   for (int yy = y1; yy <= y2; ++yy)
     for (int xx = x1; xx <= x2; ++xx) world_layers.lit_cells[yy * WORLD_WIDTH + xx] = 1;
+  widen(vision_marks.lit, x1, y1, x2, y2);
   lights_active = 1;
 }
 
@@ -155,10 +207,8 @@ int line_of_sight(int x1, int y1, int x2, int y2, int facing) {
 void compute_field_of_vision() {
   const bool world = is_world_map() == 1;
   settlement_sighted = 0;
-  std::memset(world_layers.visibility_layer, ':', LAYER_CELLS);
-  std::memset(world_layers.view_scratch, 0, LAYER_CELLS);
+  clear_marks_of_last_field();
   std::memcpy(world_layers.display_layer, world_layers.memory_layer, LAYER_CELLS);
-  std::memset(world_layers.lit_cells, 0, sizeof world_layers.lit_cells);
   lights_active = 0;
   update_lights();
   for (int k = facing - 2; k <= facing + 1; ++k) {
@@ -172,5 +222,8 @@ void compute_field_of_vision() {
     world_layers.memory_layer[i] = code;
     world_layers.seen_layer[i] = code;
     world_layers.visibility_layer[i] = 'C';
+    widen(vision_marks.seen, player_x, player_y, player_x, player_y);
   }
 }
+
+void forget_vision_marks() { vision_marks = VisionMarks{}; }

@@ -36,6 +36,9 @@ int daylight_hundredths(int hour, int season);
 int sight_radius_for(int base_radius, int daylight_hundredths);
 
 void compute_field_of_vision();
+// The layers the field of vision marks are no longer known clean (they were
+// reset or written wholesale): the next field clears them whole.
+void forget_vision_marks();
 int line_of_sight(int x1, int y1, int x2, int y2, int facing);
 int is_visible(int x, int y);
 int chebyshev_distance(int x1, int y1, int x2, int y2);

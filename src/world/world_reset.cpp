@@ -15,6 +15,7 @@
 
 void reset_world_state() {
   std::memset(&world_layers, 0, sizeof world_layers);
+  forget_vision_marks();
   map_mode = MAP_MODE_WORLD;
   std::memset(culture_map, 0, sizeof culture_map);
   nearest_found = NearestFound{-1, -1, 1000, 0};

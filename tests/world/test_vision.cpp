@@ -216,6 +216,31 @@ TEST_F(Vision, LightsShowCellsBeyondTheRaysAndInCaves) {
   EXPECT_TRUE(seen(PX - 3, PY - 3)) << "a lit cave floor is";
 }
 
+// Each field clears only what the one before marked: after walking away from a
+// fire and putting it out, the layers are byte for byte what a field computed
+// on wholly cleared layers gives.
+TEST_F(Vision, AFieldLeavesNothingOfTheLastOneBehind) {
+  read_ray_lengths(4);
+  harness::place_entry(0, 8, PX, PY - 10);
+  compute_field_of_vision();
+  ASSERT_TRUE(seen(PX, PY - 10));
+  crdata[0] = CrdataEntry{};
+  player_x = PX + 300, player_y = PY + 100, facing = 5;
+  compute_field_of_vision();
+  auto layers = [] {
+    std::vector<uint8_t> v(world_layers.visibility_layer, world_layers.visibility_layer + LAYER_CELLS);
+    v.insert(v.end(), world_layers.view_scratch, world_layers.view_scratch + LAYER_CELLS);
+    v.insert(v.end(), world_layers.lit_cells, world_layers.lit_cells + sizeof world_layers.lit_cells);
+    return v;
+  };
+  std::vector<uint8_t> walked = layers();
+  EXPECT_FALSE(seen(PX, PY - 10));
+  EXPECT_EQ(is_lit_cell(PX, PY - 10), 0);
+  forget_vision_marks();
+  compute_field_of_vision();
+  EXPECT_TRUE(walked == layers());
+}
+
 TEST_F(Vision, UnlitCaveFloorIsNotSeenThrough) {
   for (int y = PY - 10; y < PY; ++y) put(PX, y, 96);
   for (int y = PY - 10; y < PY; ++y)
