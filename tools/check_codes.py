@@ -50,6 +50,7 @@ FAMILIES = {
     "src/wilderness/ritual_codes.h": ("ritual_",),
     "src/health/skill_codes.h": ("roll_", "skill_group_", "check_", "definition_", "skill_test_"),
     "src/items/selection_codes.h": ("SEL_",),
+    "src/items/requirement_codes.h": ("req_",),
 }
 
 # Words that may stand beside a code's own words in the name of a copy
