@@ -80,6 +80,17 @@ bool read_exact(const char* path, void* data, std::size_t size) {
   return got == size && at_end;
 }
 
+// A pack the restore may take: every slot empty, an object kind or a unique
+// object, with a count that is not negative.
+bool pack_is_sound(const PlayerRecord& saved) {
+  for (int slot = 0; slot < inventory_slot_count; ++slot) {
+    const int id = saved.inventory_ids[slot];
+    if (id != 0 && !is_kind_id(id) && !is_unique_id(id)) return false;
+    if (saved.inventory_counts[slot] < 0) return false;
+  }
+  return true;
+}
+
 void release_ground_reservations() {
   for (CrdataEntry& e : crdata) {
     if (e.TYPE != entry_item || e.Activity != activity_reserved) continue;
@@ -287,13 +298,23 @@ void restore_collect_backup() {
   release_ground_reservations();
   if (!collect_backup.written) return;
   static PlayerRecord saved;
-  if (!read_exact(player_backup_file, &saved, sizeof saved)) return;
+  if (!read_exact(player_backup_file, &saved, sizeof saved) || !pack_is_sound(saved)) {
+    show_file_fault("!The backup of your equipment (COLLECT.PLR) is damaged; nothing was put back.");
+    return;
+  }
   std::memcpy(player_record.inventory_ids, saved.inventory_ids, sizeof saved.inventory_ids);
   std::memcpy(player_record.inventory_counts, saved.inventory_counts, sizeof saved.inventory_counts);
   std::memcpy(player_record.inventory_marks, saved.inventory_marks, sizeof saved.inventory_marks);
-  if (!read_exact(unique_backup_file, collect_unique_backup, sizeof collect_unique_backup)) return;
-  for (int id : player_record.inventory_ids)
-    if (is_unique_id(id)) unique_object_table[id - kUniqueIdBase] = collect_unique_backup[id - kUniqueIdBase];
+  if (!read_exact(unique_backup_file, collect_unique_backup, sizeof collect_unique_backup)) {
+    show_file_fault("!The backup of your equipment (COLLECT2.PLR) is damaged; its objects were not put back.");
+    return;
+  }
+  for (int id : player_record.inventory_ids) {
+    if (!is_unique_id(id)) continue;
+    ObjectRecord& r = unique_object_table[id - kUniqueIdBase];
+    r = collect_unique_backup[id - kUniqueIdBase];
+    terminate_object_texts(&r);
+  }
   remove_backup_files();
 }
 
