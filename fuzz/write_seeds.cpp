@@ -104,6 +104,15 @@ void game_flow_seeds() {
   seed("ancestors", "ZAV.HSC", fuzz::read_file("ZAV.HSC"));
 }
 
+// Patches of the requirement collection's backup pair: a pack slot rewritten,
+// a unique object's name overwritten, a file cut short.
+void collect_backup_seeds() {
+  const std::string slot_id("\x50\xC3\x00\x00", 4);  // 50,000: the first unique object
+  seed("collect_backup", "pack_slot", fuzz::patch_input(0, 1, 1512 + 4 * 5, slot_id));
+  seed("collect_backup", "object_name", fuzz::patch_input(1, 1, 9, "Willow bark"));
+  seed("collect_backup", "cut_short", fuzz::patch_input(0, 2, 2000, ""));
+}
+
 void log_seed() {
   copy_text(character_stem, sizeof character_stem, "SEEDLOG");
   fs::create_directories("SEEDLOG");
@@ -167,6 +176,7 @@ int main(int argc, char** argv) {
   text_seeds();
   game_flow_seeds();
   log_seed();
+  collect_backup_seeds();
   character_seeds();
   std::printf("seeds written under %s\n", out_root.c_str());
   return 0;

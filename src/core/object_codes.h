@@ -69,6 +69,7 @@ enum ObjectTypeCode : int {
   type_hunting_knife = 152,  // also the Kaumolais knife
   type_northern_knife = 153,
   type_sesta = 210,
+  type_branch = 203,
   type_stone = 300,
   type_shovel = 309,
   type_shovel_310 = 310,  // the Shovel kind
@@ -76,11 +77,14 @@ enum ObjectTypeCode : int {
   type_rope = 330,  // ropes and cords
   type_pot = 331,
   type_bag = 350,
-  type_vessel = 351,  // wooden cups and bowls
+  type_vessel = 351,      // wooden cups and bowls
+  type_fresh_skin = 410,  // fresh skins of animals, three kinds
+  type_fresh_skin_411 = 411,
   type_animal_hide = 412,
   type_board = 403,
   type_wooden_stake = 404,
   type_leather = 413,
+  type_fresh_skin_415 = 415,
   type_plant = 430,  // plants without a kind tag, grasses among them
   type_berries = 431,
   type_pods = 432,

@@ -16,6 +16,7 @@
 #include "creatures/goal_codes.h"
 #include "health/health.h"
 #include "items/items.h"
+#include "items/requirements.h"
 #include "screen/logs.h"
 #include "screen/templates.h"
 #include "wilderness/wilderness.h"
@@ -33,10 +34,6 @@ constexpr int32_t diet_mushrooms = 0x1000;
 constexpr int32_t diet_carrion = 0x10000;
 constexpr int32_t diet_raw_fish = 0x100000;
 constexpr int32_t diet_any_food = 0x200000;
-
-// Requirement codes of raw meat and raw fish.
-constexpr int requirement_raw_meat = 500;
-constexpr int requirement_raw_fish = 490;
 
 // Nothing further than this is food worth walking to.
 constexpr int food_search_range = 100;
@@ -113,13 +110,13 @@ int diet_accepts(int creature, int slot, const ObjectRecord* record) {
   if (!is_live_row(creature) || !record) return 0;
   if (record->Sailio != 0) return 0;
   const int32_t mask = diet_mask(creature_table[creature], slot > 2 ? 0 : slot);
-  if (is_meat_eater(creature) && item_meets_requirement(record, requirement_raw_meat)) return 1;
-  if ((mask & diet_raw_fish) && item_meets_requirement(record, requirement_raw_fish)) return 1;
+  if (is_meat_eater(creature) && item_meets_requirement(req_raw_meat, *record)) return 1;
+  if ((mask & diet_raw_fish) && item_meets_requirement(req_raw_fish, *record)) return 1;
   for (const TypeBit& t : type_bits)
     if ((mask & t.bit) && record->ESINE == t.type_code) return 1;
   if (!(mask & diet_any_food)) return 0;
   if (record->ESINE == 0 && record->TYPE == category_food && !is_spoiled(record)) return 1;
-  return item_meets_requirement(record, requirement_raw_fish) ? 1 : 0;
+  return item_meets_requirement(req_raw_fish, *record) ? 1 : 0;
 }
 
 void set_eat_carcass_goal(int creature, int row) {

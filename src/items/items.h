@@ -28,9 +28,6 @@ void handcraft_menu();
 int Kay_Tarvikelista(const char* activity_name);
 // The name of a requirement code ("A specific item" when it has none).
 const char* requirement_name(int code);
-// 1 when the object meets the requirement code.
-struct ObjectRecord;
-int item_meets_requirement(const ObjectRecord* record, int code);
 // "%s %s (under construction)" for a building-site entry; "" outside the table.
 const char* construction_site_name(int crdata_row);
 

@@ -1,9 +1,11 @@
 // The run-time state of items and inventory back to its start, in one place.
 #include "items/items.h"
+#include "items/requirements.h"
 #include "items/selection.h"
 
 void reset_items_state() {
   last_wielded_hand = 1;
   reset_ground_list();
   reset_selection_state();
+  reset_requirement_state();
 }

@@ -6,6 +6,7 @@
 enum TerrainCode : int {
   terrain_lichenous_pine_forest = 3,
   terrain_fireplace = 4,
+  terrain_fireplace_6 = 6,  // a second fireplace code that the fire requirement accepts; no row of its own
   terrain_rowan = 8,
   terrain_birch = 10,
   terrain_young_spruce = 12,

@@ -23,6 +23,8 @@ class ItemsTest : public ::testing::Test {
   harness::FreshGame game;
   GraphicsScreen screen;
 
+  explicit ItemsTest(harness::Outward outward = harness::Outward::recorded_and_shown) : game(outward) {}
+
   void SetUp() override {
     harness::copy_game_file("messages");
     harness::copy_game_file("NOTES.STD");

@@ -6,7 +6,6 @@
 namespace fakes {
 
 extern std::vector<int> course_events;
-extern std::vector<int> floating_ids;
 
 void reset();
 

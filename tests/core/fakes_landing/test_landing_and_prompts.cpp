@@ -52,8 +52,8 @@ class Fakes : public ::testing::Test {
 
 TEST_F(Fakes, ItemsInWaterFloatOrSink) {
   int log = harness::unique_object(0, category_timber, "Log"), axe = harness::unique_object(1, category_weapon, "Axe");
+  std::strcpy(unique_object_table[1].Skill, "AXE");
   make_water(150, 150);
-  fakes::floating_ids = {log};
   add_crdata_entry(entry_item, 150, 150, log, 1);
   int sunk = add_crdata_entry(entry_item, 150, 150, axe, 1);
   items_land_in_water(150, 150);
@@ -65,7 +65,6 @@ TEST_F(Fakes, ItemsInWaterFloatOrSink) {
 TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
   int log = harness::unique_object(0, category_timber, "Log");
   make_water(150, 150);
-  fakes::floating_ids = {log};
   build_terrain_table(player_record.month);
   int wet = 0;
   for (int code = 1; code < 256 && !wet; ++code)
@@ -82,6 +81,7 @@ TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
 
 TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
   int stone = harness::unique_object(0, category_weapon, "Stone");
+  unique_object_table[0].ESINE = type_stone;
   make_water(160, 160);
   aseta_heitetty_esine(160, 160, stone);
   EXPECT_EQ(target_square.x, 160);

@@ -1,0 +1,243 @@
+// The requirement rows, the matcher, and the ratings of chosen tools and used
+// materials, checked on tables without a window.
+#include <cstring>
+#include <string>
+
+#include "core/spoilage.h"
+#include "items/items.h"
+#include "items/requirements.h"
+#include "items_fixture.h"
+#include "world/layers.h"
+#include "world/terrain.h"
+#include "world/terrain_codes.h"
+
+namespace {
+
+class Requirements : public ItemsTest {
+ protected:
+  void SetUp() override {
+    ItemsTest::SetUp();
+    clear_requirement_lists();
+  }
+  static ObjectRecord record(int category, const char* name, int type = 0, const char* skill = "tuntematon") {
+    ObjectRecord r = harness::object_named(category, name);
+    r.ESINE = type;
+    std::strncpy(r.Skill, skill, sizeof r.Skill - 1);
+    return r;
+  }
+  // A unique object of that type and grade; its id.
+  static int graded(int row, int category, const char* name, int type, int grade, float weight = 1.0f) {
+    const int id = thing(row, category, name, weight);
+    unique_object_table[row].ESINE = type;
+    set_quality_grade(grade, &unique_object_table[row]);
+    return id;
+  }
+  static void add_row(int code, const char* name = "", const char* spec = "") {
+    clear_requirement();
+    current_requirement.code = code;
+    std::strncpy(current_requirement.name, name, sizeof current_requirement.name - 1);
+    std::strncpy(current_requirement.spec, spec, sizeof current_requirement.spec - 1);
+    add_requirement();
+  }
+  static RequirementRow& tool_row(int i, int code, int tool_class, int chosen) {
+    RequirementRow& r = requirement_list[i];
+    r.code = code;
+    r.tool_class = tool_class;
+    r.chosen = chosen;
+    return r;
+  }
+};
+
+TEST_F(Requirements, AppendedRowsTakeTheirDefaultNamesAndHints) {
+  struct Case {
+    int code;
+    const char* name;
+    const char* spec;
+    const char* expected_name;
+    const char* expected_hint;
+  };
+  const std::string trunk_hint = requirement_default_hint(req_tree_trunk);
+  const std::string oven_hint = requirement_default_hint(req_heated_fireplace);
+  const Case cases[] = {
+      {req_tree_trunk, "+of birch", "", "Tree trunk of birch", trunk_hint.c_str()},
+      {req_heated_fireplace, "", "", "Heated fireplace", oven_hint.c_str()},
+      {req_heated_fireplace, "+x", "", "Heated fireplace x", oven_hint.c_str()},
+      {req_axe, "My own axe", "", "My own axe", ""},
+      {req_specific_item, "", "*knife?", "*knife?", ""},
+      {req_carcass, "", "", "Carcass", ""},
+  };
+  for (const Case& c : cases) {
+    clear_requirement_lists();
+    add_row(c.code, c.name, c.spec);
+    EXPECT_STREQ(requirement_list[0].name, c.expected_name) << c.code;
+    EXPECT_STREQ(requirement_list[0].hint, c.expected_hint) << c.code;
+    EXPECT_EQ(requirement_list[1].code, 0);
+  }
+  EXPECT_STREQ(requirement_name(req_carcass), "A specific item");
+}
+
+TEST_F(Requirements, ClearedListsAndLookups) {
+  EXPECT_EQ(requirement_list[0].code, 0);
+  EXPECT_EQ(requirement_list[0].count, 1);
+  EXPECT_EQ(requirement_list[0].max_pieces, 1000);
+  EXPECT_EQ(find_container_requirement(), -1);
+  add_row(req_knife);
+  add_row(req_leather);
+  requirement_list[1].chosen = 77;
+  EXPECT_EQ(IdkohtaTarvike(req_leather), 1);
+  EXPECT_EQ(LoydettyTarvike(req_leather), 77);
+  EXPECT_EQ(IdkohtaTarvike(req_flail), 0);
+  EXPECT_TRUE(harness::shown("Bug in IdkohtaTarvike"));
+}
+
+TEST_F(Requirements, TheMatcherFollowsItsRules) {
+  ObjectRecord dagger = record(category_weapon, "Dagger", 0, "DAGGER");
+  ObjectRecord axe = record(category_weapon, "Axe", 0, "AXE");
+  ObjectRecord oak_log = record(category_timber, "Oak log");
+  ObjectRecord meat = record(category_food, "Raw meat", type_raw_meat);
+  meat.octype = 255;
+  ObjectRecord club = record(category_weapon, "Club");
+  ObjectRecord mail = record(category_clothing, "Chain mail shirt");
+  ObjectRecord shirt = record(category_clothing, "Woollen shirt");
+  struct Case {
+    const char* what;
+    const ObjectRecord* item;
+    int code;
+    int met;
+  };
+  const Case cases[] = {
+      {"dagger", &dagger, req_knife, 1},
+      {"dagger", &dagger, req_cutting_weapon, 1},
+      {"dagger", &dagger, req_cutting_weapon_or_hand, 1},
+      {"axe", &axe, req_axe, 1},
+      {"axe", &axe, req_cutting_weapon, 1},
+      {"axe", &axe, req_cutting_weapon_or_hand, 1},
+      {"axe", &axe, req_ice_breaker, 1},
+      {"axe", &axe, req_knife, 0},
+      {"oak log", &oak_log, req_log, 1},
+      {"oak log", &oak_log, req_tree_trunk, 0},
+      {"spoiled meat", &meat, req_raw_meat_or_fish, 0},
+      {"spoiled meat", &meat, req_raw_ingredients, 0},
+      {"spoiled meat", &meat, req_raw_meat, 1},
+      {"club", &club, req_threshing_tool, 1},
+      {"chain mail", &mail, req_cloth, 0},
+      {"woollen shirt", &shirt, req_cloth, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(item_meets_requirement(c.code, *c.item), c.met) << c.what << " " << c.code;
+
+  struct Floating {
+    const char* name;
+    int expected;
+  };
+  for (const Floating& f : {Floating{"Chain mail shirt", 0}, Floating{"Woollen shirt", 1}}) {
+    const int id = thing(300, category_clothing, f.name);
+    EXPECT_EQ(item_floats(id) != 0, f.expected != 0) << f.name;
+  }
+}
+
+TEST_F(Requirements, ConditionsOfTheSurroundings) {
+  struct Case {
+    int month;
+    int met;
+    const char* message;
+  };
+  for (const Case& c : {Case{5, 0, "too warm and humid"}, Case{10, 1, "weather now is suitable"}}) {
+    player_record.month = static_cast<uint8_t>(c.month);
+    harness::forget_shown();
+    EXPECT_EQ(item_meets_requirement(req_dry_cold_weather, ObjectRecord{}), c.met) << c.month;
+    EXPECT_TRUE(harness::shown(c.message)) << c.month;
+  }
+  build_terrain_table(player_record.month);
+  set_terrain(player_x, player_y, terrain_inside_of_a_building);
+  set_terrain(player_x + 1, player_y, terrain_inside_of_a_building);
+  harness::forget_shown();
+  EXPECT_EQ(item_meets_requirement(req_drying_place, ObjectRecord{}), 0);
+  EXPECT_TRUE(harness::shown("You should be outside of the building!"));
+  set_terrain(player_x, player_y, terrain_ground);
+  EXPECT_EQ(item_meets_requirement(req_drying_place, ObjectRecord{}), 1);
+  set_terrain(player_x, player_y, 0);
+  set_terrain(player_x + 1, player_y, 0);
+}
+
+TEST_F(Requirements, ToolRatings) {
+  const int broad = graded(10, category_weapon, "Broad axe", type_broad_axe, 4);
+  const int stone = graded(11, category_weapon, "Stone axe", type_stone_axe, 3);
+  struct Case {
+    int tool;
+    int usability;
+    int grade;
+    const char* remark;
+  };
+  for (const Case& c : {Case{broad, 90, 5, "The broad axe is a satisfactory tool here and its"},
+                        Case{stone, 5, 1, "The stone axe is a very unhandy tool here."}}) {
+    clear_requirement_lists();
+    tool_usability = 100;
+    tool_grade = 5;
+    tool_row(0, req_axe, req_splitting_axe, c.tool);
+    harness::forget_shown();
+    EXPECT_EQ(rate_chosen_tools(), c.usability);
+    EXPECT_EQ(tool_grade, c.grade);
+    EXPECT_TRUE(harness::shown(c.remark)) << testing::PrintToString(harness::shown_lines());
+  }
+
+  clear_requirement_lists();
+  tool_usability = 100;
+  tool_grade = 5;
+  add_row(req_leather);
+  EXPECT_EQ(rate_chosen_tools(), 100);
+  EXPECT_EQ(tool_grade, 5);
+
+  const int knife = graded(12, category_weapon, "Knife", type_knife, 3);
+  clear_requirement_lists();
+  tool_row(0, req_knife, req_small_knife, knife);
+  tool_row(1, req_knife, req_axe, knife);
+  harness::forget_shown();
+  rate_chosen_tools();
+  EXPECT_TRUE(harness::shown("For one step that knife is a very unhandy tool."));
+}
+
+TEST_F(Requirements, MaterialRatings) {
+  const int good = graded(20, category_carcass, "Leather", type_leather, 4);
+  const int poor = graded(21, category_carcass, "Leather", type_leather, 1);
+  const int stake = graded(22, category_timber, "Wooden stake", type_wooden_stake, 4);
+  auto used = [](int i, int code, int chosen, float weight, int count, int noquality = 0) {
+    used_item_list[i] = {};
+    used_item_list[i].code = code;
+    used_item_list[i].chosen = chosen;
+    used_item_list[i].weight = weight;
+    used_item_list[i].count = count;
+    used_item_list[i].noquality = static_cast<uint8_t>(noquality);
+  };
+  clear_requirement_lists();
+  used(0, req_leather, good, 2.0f, 1);
+  used(1, req_leather, poor, 1.0f, 1);
+  rate_materials();
+  EXPECT_EQ(material_grade, 3);
+  used(2, req_wooden_stake, stake, 0, 1);
+  rate_materials();
+  EXPECT_EQ(material_grade, 4);
+  clear_requirement_lists();
+  used(0, req_leather, poor, 1.0f, 1, 1);
+  used(1, req_leather, poor, 1.0f, 1);
+  rate_materials();
+  EXPECT_EQ(material_grade, 5);
+}
+
+TEST_F(Requirements, HidesOfTwoKindsMakeAMixedGarment) {
+  const int elk = thing(30, category_carcass, "Animal hide", 3.0f);
+  const int fox = thing(31, category_carcass, "Animal hide", 1.0f);
+  std::strcpy(unique_object_table[30].Skill, "elk");
+  std::strcpy(unique_object_table[31].Skill, "fox");
+  clear_requirement_lists();
+  for (int i = 0; i < 2; ++i) {
+    used_item_list[i].code = req_animal_hide;
+    used_item_list[i].chosen = i == 0 ? elk : fox;
+    used_item_list[i].count = 1;
+  }
+  ObjectRecord garment{};
+  combine_clothing_materials(&garment, 0, nullptr);
+  EXPECT_STREQ(garment.Skill, "mixed");
+  EXPECT_FLOAT_EQ(garment.WT, 4.0f);
+}
+
+}  // namespace
