@@ -6,6 +6,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "health/health.h"
+#include "health/wound_codes.h"
 
 int TACTICAL_ADVANTAGE = no_tactical_advantage;
 int fight_attacker = 0;
@@ -25,8 +26,6 @@ void npc_stop_fighting(int) {}
 int melee_result(int, int, int, int) { return 0; }
 
 void apply_wound(int, int, int, int, int, int) {}
-int random_hit_location(int, int) { return 0; }
-const char* body_part_name(int, int) { return ""; }
 int shock_turn(int) { return 0; }
 int bleeding_turn(int, int, int) { return 0; }
 int injury_percent(int) { return 0; }
@@ -85,12 +84,6 @@ float food_value(const ObjectRecord*) { return 0.0f; }
 int Sailioi(int, int container_id, int, int) { return container_id; }
 void update_felt_temperature(int) {}
 
-// --- hit side and cause of injury, used by fires ---
-#include "health/health.h"
-
-int hit_location_side = 0;
-char last_injury_cause[64] = {};
-
 // --- the asleep flag, read by the side panel ---
 #include "health/health.h"
 
@@ -102,7 +95,9 @@ void reset_health_state() {
   TACTICAL_ADVANTAGE = no_tactical_advantage;
   fight_attacker = fight_defender = 0;
   wake_cause = 0;
-  hit_location_side = 0;
+  last_hit_side = side_none;
+  last_hit_side_word = side_none;
+  hit_location_given = 0;
   last_injury_cause[0] = '\0';
   player_asleep = 0;
 }
@@ -117,7 +112,6 @@ ObjectRecord* meat_cut_object(ObjectRecord* out, const char*, int, float) {
 
 // No wound has a description, no limb a load and no body a height until bodies
 // can be hurt and missiles fly.
-const char* wound_description(int, int) { return ""; }
 const char* leg_injury_text(int) { return ""; }
 float limb_wound_load(int, int, int) { return 0.0f; }
 float creature_elevation(int) { return 0.0f; }
