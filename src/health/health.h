@@ -163,6 +163,22 @@ int movement_penalty_sources();
 // The player's penalty from one source (1 wounds, 2 fatigue, 3 starvation,
 // 4 carried load); 0 for any other.
 int penalty_by_source(int who, int source);
+// The sum over the sources whose bits are set in the mask.
+int penalty_sum(int who, int mask);
+int all_penalty_sources();
+int injury_points(int who);
+int starvation_penalty(int who);
+// Every source together: the penalty of a fighter.
+int combat_penalty(int who);
+// (fatigue + injury points) / 10: how strained the body is.
+int strain_level(int who);
+// How hard the carried load makes exertion.
+float load_factor(int who);
+int run_speed(int who);
+// The impairment for using the arms: which 1 right, 2 left, 3 the better arm.
+float arm_impairment(int who, int which, int extra);
+// 1 while shocked, fainted or (a creature) asleep.
+int is_helpless(int who);
 // Why the sources of the mask hinder the player, for a refusal message.
 const char* penalty_reason_text(int source_mask);
 // The most energy the body can hold.

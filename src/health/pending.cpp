@@ -35,41 +35,11 @@ void debug_hurt_player() {}
 // Without shock to keep him down the player comes to at once, lying.
 void lie_unconscious() { player_record.posture = posture_lying; }
 int injuries_screen() { return -1; }
-int stand_up_check(int) { return 0; }
 
 void set_pace(int, int) {}
 void update_fatigue(int, int) {}
 void spend_energy(int, int) {}
 void Sleep(int) {}
-float player_load_factor() { return 0.0f; }
-float carried_weight(int) { return 0.0f; }
-int total_burden() { return 0; }
-int penalty_by_source(int, int) { return 0; }
-int encumbrance_percent(int) { return 0; }
-int fatigue_penalty(int) { return 0; }
-// The unpenalised speeds, so that relative speeds hold until bodies can be
-// hurt: the player's 5 x SPEED, a creature's walking speed x 10 (its cache
-// filled on first use), never 0 as callers divide by it; doubled while running.
-namespace {
-constexpr int player_speed_factor = 5;
-constexpr int creature_speed_factor = 10;
-}  // namespace
-int base_speed(int who) {
-  if (who == -1) {
-    int speed = player_speed_factor * player_record.speed;
-    return speed > 0 ? speed : 1;
-  }
-  if (who < 0 || who >= kLiveCreatureRows) return 1;
-  CreatureRecord& c = creature_table[who];
-  if (c.kaynti == 0) {
-    c.kaynti = static_cast<uint8_t>(c.speed_base / 20 > 1 ? c.speed_base / 20 : 1);
-    c.max_speed = static_cast<uint8_t>(c.speed_base / 5 > 5 ? c.speed_base / 5 : 5);
-  }
-  return c.kaynti * creature_speed_factor;
-}
-int movement_speed(int who) { return who == -1 && running ? 2 * base_speed(who) : base_speed(who); }
-// Wounds, fatigue and load: the sources a move is refused for.
-int movement_penalty_sources() { return 22; }
 int max_energy(int) { return 0; }
 int hunger_level(int) { return 0; }
 const char* fatigue_word(int, int) { return ""; }
@@ -110,10 +80,7 @@ ObjectRecord* meat_cut_object(ObjectRecord* out, const char*, int, float) {
   return nullptr;
 }
 
-// No wound has a description, no limb a load and no body a height until bodies
-// can be hurt and missiles fly.
-const char* leg_injury_text(int) { return ""; }
-float limb_wound_load(int, int, int) { return 0.0f; }
+// No body has a height until missiles fly.
 float creature_elevation(int) { return 0.0f; }
 float target_size_factor(int) { return 0.0f; }
 float fatigue_rate(int) { return 0.0f; }
@@ -139,7 +106,6 @@ int npc_locate_target(int creature) {
 }
 void npc_morale_check(int, int, int) {}
 void npc_close_and_attack(int, int) {}
-float limb_impairment(int) { return 0.0f; }
 // Down it comes, without the words that come with bodies.
 void fall_prone(int creature, int) {
   if (creature < 0 || creature >= kLiveCreatureRows) return;

@@ -203,7 +203,7 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
     tick_flags.burnt_this_turn = 0;
     put(0, entry_fire, player_x, player_y, 0, 40);
     std::vector<int> script;
-    for (int n = 0; n < c.burns; ++n) script = draws({script, draw(4, 10)});
+    for (int n = 0; n < c.burns; ++n) script = draws({script, draw(40, 100), draw(4, 10)});  // the thorax
     {
       harness::ScriptedRandom random(script);
       CreatureMove();

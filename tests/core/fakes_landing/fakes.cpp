@@ -26,5 +26,4 @@ int item_floats(int object_id) {
     if (id == object_id) return 1;
   return 0;
 }
-float carried_weight(int) { return 0; }
 void course_task_event(int action_code) { course_events.push_back(action_code); }
