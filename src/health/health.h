@@ -138,6 +138,18 @@ int stand_up_check(int who);
 float limb_impairment(int creature);
 // A body off the ground comes down; a standing one falls (mode 1 a stumble).
 void fall_prone(int who, int mode);
+// The checks a fight asks for, each of a level of dice; level 0 only asks
+// whether the body could fail at all. 1 when the body fell, dropped its
+// weapon, fainted, died or lost a limb.
+int stumble_check(int who, int level, int show);
+int fumble_check(int who, int level, int hand);
+int shock_check(int who, int level, int show);
+int fatal_check(int who, int level);
+int amputation_check(int who, int level);
+// The body faints and drops its weapons; always 1.
+int fall_unconscious(int who);
+// ENDURANCE as a divisor: at least 1.
+int body_endurance(int who);
 
 // --- Fatigue, sleep, load and speed ----------------------------------------------------
 
@@ -183,8 +195,8 @@ int is_helpless(int who);
 const char* penalty_reason_text(int source_mask);
 // The most energy the body can hold.
 int max_energy(int who);
-// The creature's wielded weapon falls to the ground (mode 0: at its feet).
-void fumble_drop(int creature, int mode);
+// The wielded weapon falls to the ground: the player's hand 1, 2 or 0 both.
+void fumble_drop(int who, int hand);
 // The player's carried food a day older.
 void spoil_carried_food();
 // The player's ailments a day further on.

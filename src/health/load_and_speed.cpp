@@ -37,11 +37,6 @@ constexpr int creature_speed_factor = 10;
 // A damaged record must not divide by zero: an attribute divisor counts as at least 1.
 int at_least_one(int value) { return value > 0 ? value : 1; }
 
-int endurance_of(int who) {
-  if (who == -1) return at_least_one(player_record.endurance);
-  return is_live_row(who) ? at_least_one(creature_table[who].end) : 1;
-}
-
 float object_weight(int id) {
   ObjectRecord record;
   // A caller's current object stays as it is: the weight is read into a copy.
@@ -82,6 +77,11 @@ uint8_t& posture_of(int who) { return who == -1 ? player_record.posture : creatu
 
 }  // namespace
 
+int body_endurance(int who) {
+  if (who == -1) return at_least_one(player_record.endurance);
+  return is_live_row(who) ? at_least_one(creature_table[who].end) : 1;
+}
+
 float carried_weight(int who) {
   float sum = 0.0f;
   if (who == -1) {
@@ -111,13 +111,13 @@ int encumbrance_percent(int who) {
   if (who == -1) {
     const PlayerRecord& p = player_record;
     if (p.carried_weight > std::ceil(static_cast<float>(p.body_weight) * 1.5f)) return 100;
-    return static_cast<int>(std::ceil(p.carried_weight * 2.0f / static_cast<float>(endurance_of(-1))));
+    return static_cast<int>(std::ceil(p.carried_weight * 2.0f / static_cast<float>(body_endurance(-1))));
   }
   if (!is_live_row(who)) return 0;
   carried_weight(who);
   const CreatureRecord& c = creature_table[who];
   if (c.Load > std::ceil(c.Paino * 1.5f)) return 100;
-  return c.Load * 2 / endurance_of(who);
+  return c.Load * 2 / body_endurance(who);
 }
 
 int injury_points(int who) {
@@ -169,9 +169,9 @@ int total_burden() {
 int strain_level(int who) { return (fatigue_penalty(who) + injury_points(who)) / 10; }
 
 float load_factor(int who) {
-  if (who == -1) return std::ceil(player_record.carried_weight / static_cast<float>(endurance_of(-1)));
+  if (who == -1) return std::ceil(player_record.carried_weight / static_cast<float>(body_endurance(-1)));
   if (!is_live_row(who)) return 0.0f;
-  return std::ceil(static_cast<float>(creature_table[who].Load) / static_cast<float>(endurance_of(who)));
+  return std::ceil(static_cast<float>(creature_table[who].Load) / static_cast<float>(body_endurance(who)));
 }
 
 float player_load_factor() { return load_factor(-1); }
@@ -220,7 +220,7 @@ int movement_speed(int who) {
 }
 
 float limb_wound_load(int who, int limb, int side) {
-  const int cap = 4 * endurance_of(who);
+  const int cap = 4 * body_endurance(who);
   int sum = 0;
   for (int slot = 0; slot < wound_slot_count; ++slot) {
     WoundRecord w = read_wound(who, slot);

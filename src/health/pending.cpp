@@ -26,11 +26,7 @@ void npc_stop_fighting(int) {}
 int melee_result(int, int, int, int) { return 0; }
 
 void apply_wound(int, int, int, int, int, int) {}
-int shock_turn(int) { return 0; }
-int bleeding_turn(int, int, int) { return 0; }
-int injury_percent(int) { return 0; }
 void hourly_vitals() {}
-void injury_death_check() {}
 void debug_hurt_player() {}
 // Without shock to keep him down the player comes to at once, lying.
 void lie_unconscious() { player_record.posture = posture_lying; }
@@ -106,21 +102,9 @@ int npc_locate_target(int creature) {
 }
 void npc_morale_check(int, int, int) {}
 void npc_close_and_attack(int, int) {}
-// Down it comes, without the words that come with bodies.
-void fall_prone(int creature, int) {
-  if (creature < 0 || creature >= kLiveCreatureRows) return;
-  CreatureRecord& c = creature_table[creature];
-  if (c.movement_type != mover_ground) {
-    c.movement_type = mover_ground;
-  } else {
-    c.posture = posture_lying;
-  }
-}
 float ravinto(const ObjectRecord*) { return 0.0f; }
 void nourish(int, int, float, const ObjectRecord*) {}
 
-// --- a dying creature's weapon: it stays with the body until fights drop it ---
-void fumble_drop(int, int) {}
 // --- the player's day: carried food and ailments stay as they are until food and the body over time exist ---
 void spoil_carried_food() {}
 void daily_ailments() {}

@@ -377,7 +377,8 @@ TEST_F(Creatures, StatesAndPostures) {
   push_goal(2, goal_rest, 5);                                      // the one that ends its state rests on
   // The villager at home, away from settlements by day, goes for a wander
   // (no felling); the aggressive one picks nothing up.
-  harness::ScriptedRandom random(draws({draw(1, 10), draw(3, 15), draw(4, 10)}));
+  // The unconscious one fails its shock test on 3d6.
+  harness::ScriptedRandom random(draws({draw(0, 6), draw(0, 6), draw(0, 6), draw(1, 10), draw(3, 15), draw(4, 10)}));
   CreatureMove();
   EXPECT_EQ(random.left(), 0);
   EXPECT_EQ(creature_table[0].posture, 4);

@@ -174,6 +174,7 @@ TEST(Speed, PenaltiesLimbsAndModes) {
 TEST(StandUp, ALyingBodyRisesUnlessItsLegsAreGone) {
   harness::FreshGame game(harness::Outward::recorded_only);
   harness::copy_game_file("messages");
+  harness::copy_game_file("linedist.arr");  // the side panel shows the posture
   player_record.endurance = 10;
   player_record.posture = posture_upright;
   EXPECT_EQ(stand_up_check(-1), 0);
