@@ -3,6 +3,7 @@
 // player's death by injuries.
 #include <cmath>
 
+#include "core/bits.h"
 #include "core/crdata.h"
 #include "core/creature_predicates.h"
 #include "core/entry_kinds.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int fatal_always_level = 99;
 constexpr int shock_turn_level = 3;
-constexpr int byte_most = 255;
 
 bool is_body(int who) { return who == -1 || is_live_row(who); }
 
@@ -67,8 +67,6 @@ void die(int who, const char* cause) {
     creature_death(who);
   }
 }
-
-int saturated_byte(int value) { return value > byte_most ? byte_most : value; }
 
 // A creature bleeding from little may stanch it: a person out of its
 // opponent's reach also tries while the bleeding is worse.
