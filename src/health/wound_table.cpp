@@ -262,7 +262,11 @@ const char* disease_name(int kind, bool for_lists) {
 void wound_phrase(char* out, int size, const WoundRecord& w, int who) {
   char part[TEMPLATE_TEXT_SIZE];
   copy_text(part, sizeof part, body_part_name(w.location, who));
-  std::snprintf(out, static_cast<size_t>(size), "%s in %s%s", wound_name(w.kind, w.severity), side_word(w.side), part);
+  const size_t n = static_cast<size_t>(size);
+  copy_text(out, n, wound_name(w.kind, w.severity));
+  append_text(out, n, " in ");
+  append_text(out, n, side_word(w.side));
+  append_text(out, n, part);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // Stumbling, fumbling, shock, fatal wounds, bleeding, and what the turn of a
 // body does with them.
+#include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <SDL/SDL.h>
-
-#include "core/creature_move.h"
 #include "core/crdata.h"
+#include "core/creature_move.h"
 #include "core/entry_kinds.h"
 #include "core/file_utils.h"
 #include "core/game_state.h"
@@ -90,8 +89,12 @@ TEST_F(Bodies, StumbleChecks) {
         join({k.face ? dice(k.level, k.face) : std::vector<int>{}, std::vector<int>(falls ? 500 : 0, 0)}));
     EXPECT_EQ(stumble_check(-1, k.level, 1), k.result);
     EXPECT_EQ(player_record.posture, k.posture_after);
-    if (k.shown) EXPECT_TRUE(harness::shown(k.shown));
-    if (!falls) EXPECT_EQ(script.left(), 0);
+    if (k.shown) {
+      EXPECT_TRUE(harness::shown(k.shown));
+    }
+    if (!falls) {
+      EXPECT_EQ(script.left(), 0);
+    }
   }
 }
 
@@ -168,7 +171,9 @@ TEST_F(Bodies, ThePlayerBleedsFaintsAndDies) {
     p.blood_loss = s.loss_before;
     EXPECT_EQ(bleeding_turn(-1, player_x, player_y), s.died);
     EXPECT_EQ(p.blood_loss, s.loss_before + 2);
-    if (s.shown) EXPECT_TRUE(harness::shown(s.shown));
+    if (s.shown) {
+      EXPECT_TRUE(harness::shown(s.shown));
+    }
     EXPECT_EQ(p.posture, s.posture);
   }
   harness::KeysWhenIdle keys{SDLK_SPACE, SDLK_SPACE, SDLK_SPACE};
