@@ -52,6 +52,7 @@ FAMILIES = {
     "src/items/selection_codes.h": ("SEL_",),
     "src/creatures/goal_codes.h": ("goal_",),
     "src/items/requirement_codes.h": ("req_",),
+    "src/health/wound_codes.h": ("ailment_", "location_", "side_", "zone_"),
 }
 
 # Words that may stand beside a code's own words in the name of a copy

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 constexpr int absolute(int v) { return v < 0 ? -v : v; }
+// A sum held in one byte stays at 255 rather than wrap round.
+constexpr int saturated_byte(int v) { return v > 255 ? 255 : v; }
 
 // 2 to the power i for i 0..15; 0 above.
 int bit_value(int i);

@@ -79,7 +79,7 @@ void burn_player(int row) {
   int burns = is_world_map() ? 3 : 1;
   for (int n = 0; n < burns; ++n) {
     int location = random_hit_location(2, -1);
-    int side = hit_location_side;
+    int side = last_hit_side;
     char text[160];
     std::snprintf(text, sizeof text, "!The fire burns your %s!", body_part_name(location, -1));
     show_message(text);

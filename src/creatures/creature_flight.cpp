@@ -32,13 +32,10 @@ constexpr int flying_calm_distance = 8;
 constexpr int ground_calm_distance = 20;
 constexpr int lasting_caution = 5;
 constexpr int deep_water = 2;
-constexpr int byte_limit = 255;
 
 void forget_older_path(CreatureRecord& cr) {
   for (int i = kept_path_cells; i < path_cells; ++i) cr.path_x[i] = cr.path_y[i] = 0;
 }
-
-int saturated_byte(int sum) { return sum > byte_limit ? byte_limit : sum; }
 
 }  // namespace
 

@@ -88,12 +88,34 @@ int melee_result(int attack, int attack_result, int defence, int defence_result)
 
 // --- Wounds, shock and death -----------------------------------------------------
 
+// One ailment slot of a body: a wound or a disease (codes in health/wound_codes.h).
+struct WoundRecord {
+  unsigned char kind;      // 0 free
+  unsigned char severity;  // 1 minor, 2 serious, 3 grievous
+  unsigned char location;  // 0 for a disease
+  unsigned char pain;
+  unsigned char bleeding;  // per turn
+  unsigned char side;      // 1 right, 2 left, 3 none
+  unsigned char state;     // the player's prognosis; a creature's reads 4
+};
 // attacker: a creature row, -1 the player, -1000 none.
 void apply_wound(int victim, int aspect, int impact, int location, int side, int attacker);
-// A body location 0..18 of the zone; the side drawn with it is left in
-// hit_location_side.
+// A body location 0..18 of the zone (zone 1000: the location given, on the
+// player); the side drawn with it is left in last_hit_side.
 int random_hit_location(int zone, int who);
-extern int hit_location_side;
+extern unsigned char last_hit_side;
+extern int last_hit_side_word;  // the same side, as combat reads it
+// Set when an attack aims at one location: the next hit location is the zone
+// argument itself.
+extern int hit_location_given;
+// Adds an ailment to the player's table; aspect above 6 is itself the kind.
+void add_wound(int pain, int location, int severity, int bleeding, int aspect);
+// Slot 0..19 of the player's (-1) or a creature's table; out of range reads free.
+WoundRecord read_wound(int who, int slot);
+// "Deep cut in left thigh", "Influenza": the player's ailment for messages.
+const char* ailment_name(int kind, int location, int severity, int side);
+// Lowers the pain of one of the player's slots; frees it when healed.
+void heal_wound(int slot, int amount);
 // What last hurt the player, for the death message; emptied before each command.
 extern char last_injury_cause[64];
 const char* body_part_name(int location, int who);
@@ -114,8 +136,20 @@ int injuries_screen();
 int stand_up_check(int who);
 // 0..1; 1 when the creature's limbs are fully impaired.
 float limb_impairment(int creature);
-// A creature off the ground comes down; a standing one falls.
-void fall_prone(int creature, int mode);
+// A body off the ground comes down; a standing one falls (mode 1 a stumble).
+void fall_prone(int who, int mode);
+// The checks a fight asks for, each of a level of dice; level 0 only asks
+// whether the body could fail at all. 1 when the body fell, dropped its
+// weapon, fainted, died or lost a limb.
+int stumble_check(int who, int level, int show);
+int fumble_check(int who, int level, int hand);
+int shock_check(int who, int level, int show);
+int fatal_check(int who, int level);
+int amputation_check(int who, int level);
+// The body faints and drops its weapons; always 1.
+int fall_unconscious(int who);
+// ENDURANCE as a divisor: at least 1.
+int body_endurance(int who);
 
 // --- Fatigue, sleep, load and speed ----------------------------------------------------
 
@@ -141,12 +175,28 @@ int movement_penalty_sources();
 // The player's penalty from one source (1 wounds, 2 fatigue, 3 starvation,
 // 4 carried load); 0 for any other.
 int penalty_by_source(int who, int source);
+// The sum over the sources whose bits are set in the mask.
+int penalty_sum(int who, int mask);
+int all_penalty_sources();
+int injury_points(int who);
+int starvation_penalty(int who);
+// Every source together: the penalty of a fighter.
+int combat_penalty(int who);
+// (fatigue + injury points) / 10: how strained the body is.
+int strain_level(int who);
+// How hard the carried load makes exertion.
+float load_factor(int who);
+int run_speed(int who);
+// The impairment for using the arms: which 1 right, 2 left, 3 the better arm.
+float arm_impairment(int who, int which, int extra);
+// 1 while shocked, fainted or (a creature) asleep.
+int is_helpless(int who);
 // Why the sources of the mask hinder the player, for a refusal message.
 const char* penalty_reason_text(int source_mask);
 // The most energy the body can hold.
 int max_energy(int who);
-// The creature's wielded weapon falls to the ground (mode 0: at its feet).
-void fumble_drop(int creature, int mode);
+// The wielded weapon falls to the ground: the player's hand 1, 2 or 0 both.
+void fumble_drop(int who, int hand);
 // The player's carried food a day older.
 void spoil_carried_food();
 // The player's ailments a day further on.

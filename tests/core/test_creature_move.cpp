@@ -203,7 +203,7 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
     tick_flags.burnt_this_turn = 0;
     put(0, entry_fire, player_x, player_y, 0, 40);
     std::vector<int> script;
-    for (int n = 0; n < c.burns; ++n) script = draws({script, draw(4, 10)});
+    for (int n = 0; n < c.burns; ++n) script = draws({script, draw(40, 100), draw(4, 10)});  // the thorax
     {
       harness::ScriptedRandom random(script);
       CreatureMove();
@@ -377,7 +377,8 @@ TEST_F(Creatures, StatesAndPostures) {
   push_goal(2, goal_rest, 5);                                      // the one that ends its state rests on
   // The villager at home, away from settlements by day, goes for a wander
   // (no felling); the aggressive one picks nothing up.
-  harness::ScriptedRandom random(draws({draw(1, 10), draw(3, 15), draw(4, 10)}));
+  // The unconscious one fails its shock test on 3d6.
+  harness::ScriptedRandom random(draws({draw(0, 6), draw(0, 6), draw(0, 6), draw(1, 10), draw(3, 15), draw(4, 10)}));
   CreatureMove();
   EXPECT_EQ(random.left(), 0);
   EXPECT_EQ(creature_table[0].posture, 4);

@@ -29,6 +29,7 @@ class SidePanel : public PanelScreenTest {
     player_record.total_pain = 25;
     player_record.blood_loss = 24;
     player_record.endurance = 12;
+    player_record.body_weight = 160;
     player_record.starvation = 0;
     player_record.posture = posture_upright;
     player_record.movement_mode = 0;
@@ -66,11 +67,11 @@ TEST_F(SidePanel, CellsSitWhereThePanelPutsThem) {
 
 TEST_F(SidePanel, CellsShowTheCharactersValues) {
   EXPECT_TRUE(text_at(522, 47, "23.5", text_code_colour(14)));
-  EXPECT_TRUE(text_at(611, 47, "0%", text_code_colour(14)));     // no carrying penalty
+  EXPECT_TRUE(text_at(607, 47, "-4%", text_code_colour(4)));     // 23.5 lb at ENDURANCE 12
   EXPECT_TRUE(text_at(603, 71, "None", text_code_colour(14)));   // no fatigue
   EXPECT_TRUE(text_at(603, 94, "-25%", text_code_colour(4)));    // the pain
   EXPECT_TRUE(text_at(603, 118, "None", text_code_colour(14)));  // no starvation
-  EXPECT_TRUE(text_at(603, 141, "None", text_code_colour(14)));  // a total of 0
+  EXPECT_TRUE(text_at(603, 141, "-29%", text_code_colour(12)));  // pain and load
   // every label whole: no field or icon cuts its descenders
   const struct {
     int x, y;

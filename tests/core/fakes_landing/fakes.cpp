@@ -17,5 +17,4 @@ void reset() { course_events.clear(); }
 
 using namespace fakes;
 
-float carried_weight(int) { return 0; }
 void course_task_event(int action_code) { course_events.push_back(action_code); }
