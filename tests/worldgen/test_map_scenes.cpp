@@ -82,15 +82,21 @@ TEST_F(MapScenes, TheFenceDriftsEastWithAPitAtTheMiddleRow) {
       for (int x = 0; x < 64; ++x)
         if (terrain(x, y) != terrain_ground) found = x;
       ASSERT_GE(found, 16);
-      if (previous >= 0) EXPECT_TRUE(found == previous || found == previous + 1);
+      if (previous >= 0) {
+        EXPECT_TRUE(found == previous || found == previous + 1);
+      }
       previous = found;
       bool pit = terrain(found, y) == terrain_hole_in_the_ground;
       bool trap = false;
       for (const CrdataEntry& e : entries_of(entry_trap))
         if (e.x == found && e.y == y && e.DATA == trap_pit) trap = true;
       EXPECT_EQ(pit, trap);
-      if (y == 32) EXPECT_TRUE(pit);
-      if (!pit) EXPECT_EQ(terrain(found, y), terrain_fence);
+      if (y == 32) {
+        EXPECT_TRUE(pit);
+      }
+      if (!pit) {
+        EXPECT_EQ(terrain(found, y), terrain_fence);
+      }
     }
   }
 }
