@@ -53,6 +53,12 @@ void draw_house(int w, int h) {
   stamp(h + 1, w, terrain_south_east_corner);
 }
 
+// A door in the south wall with the road leading out of it.
+void door_with_road(int row, int column) {
+  stamp(row, column, terrain_door);
+  stamp(row + 1, column, terrain_road);
+}
+
 bool inside(int row, int column) { return building_stamp[row][column] == terrain_inside_of_a_building; }
 
 void add_creature(int kind, int x, int y) { add_zoom_entry(x, y, entry_creature, kind, 1); }
@@ -193,8 +199,7 @@ void build_dwelling(int x, int y, int size) {
   int h = R(size) + 3;
   draw_house(w, h);
   int door = R(w - 2) + 1;
-  stamp(h + 1, door, terrain_door);
-  stamp(h + 2, door, terrain_road);
+  door_with_road(h + 1, door);
   int c = R(w - 2) + 2;
   stamp(1, c, terrain_fireplace);
   stamp(1, inside(1, c + 1) ? c + 1 : c - 1, terrain_sleeping_bunk);
@@ -225,8 +230,7 @@ Spot build_storehouse(int x, int y, int size) {
   int w = R(size) + 2;
   draw_house(w, 2);
   int door = R(w - 2) + 1;
-  stamp(3, door, terrain_door);
-  stamp(4, door, terrain_road);
+  door_with_road(3, door);
   return find_building_spot(x, y);
 }
 
@@ -235,8 +239,7 @@ void build_sauna(int x, int y, int size) {
   int w = R(size) + 3;
   draw_house(w, 2);
   int door = R(w - 1) + 1;
-  stamp(3, door, terrain_door);
-  stamp(4, door, terrain_road);
+  door_with_road(3, door);
   int stove = R(w - 1) + 1;
   stamp(1, stove, terrain_fireplace);
   stamp(2, stove, terrain_bench);
@@ -259,9 +262,8 @@ void build_workshop(int x, int y, int building_code) {
   int w = R(3) + 3;
   draw_house(w, h);
   int c = R(w - 2) + 2;
-  stamp(3, c, terrain_door);
+  door_with_road(3, c);
   stamp(3, c - 1, building_code);
-  stamp(4, c, terrain_road);
   if (R(100) > 30) stamp(1, 0, terrain_shutter);
   if (R(100) > 75) stamp(1, R(w - 2) + 1, terrain_bench);
   Spot s = find_building_spot(x, y);

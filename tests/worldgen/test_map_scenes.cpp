@@ -20,23 +20,19 @@
 #include "worldgen/local_map_builder.h"
 #include "worldgen/scenes.h"
 #include "worldgen/worldgen.h"
+#include "worldgen_fixture.h"
 
 namespace {
 
 constexpr int cell_x = 1200;
 constexpr int cell_y = 640;
 
-class MapScenes : public ::testing::Test {
+class MapScenes : public BuiltMapTest {
  protected:
   void SetUp() override {
-    build_terrain_table(7);
-    std::strcpy(character_stem, "hero");
-    mkdir("hero", 0755);
-    define_object_kinds();
-    seed_random(17);
+    BuiltMapTest::SetUp();
     local_map_build.world_x = cell_x;
     local_map_build.world_y = cell_y;
-    ZoomMap_Clear();
   }
   std::vector<CrdataEntry> entries_of(int type) const {
     std::vector<CrdataEntry> out;
@@ -45,7 +41,6 @@ class MapScenes : public ::testing::Test {
     return out;
   }
   int terrain(int x, int y) const { return local_map_buffer.terrain_plane[y][x]; }
-  harness::FreshGame game_{harness::Outward::recorded_only};
 };
 
 TEST_F(MapScenes, EverySceneItemNameNamesAKind) {

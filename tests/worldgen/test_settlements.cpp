@@ -18,17 +18,14 @@
 #include "world/zoom_store.h"
 #include "worldgen/local_map_builder.h"
 #include "worldgen/settlements.h"
+#include "worldgen_fixture.h"
 
 namespace {
 
-class Settlements : public ::testing::Test {
+class Settlements : public BuiltMapTest {
  protected:
   void SetUp() override {
-    build_terrain_table(7);
-    std::strcpy(character_stem, "hero");
-    mkdir("hero", 0755);
-    define_object_kinds();
-    seed_random(23);
+    BuiltMapTest::SetUp();
     flat(20);
   }
   void flat(int height) {
@@ -58,7 +55,6 @@ class Settlements : public ::testing::Test {
       for (uint8_t c : row) n += c == code ? 1 : 0;
     return n;
   }
-  harness::FreshGame game_{harness::Outward::recorded_only};
 };
 
 TEST_F(Settlements, TheStampFitsOnlyLevelDryEmptyGround) {
