@@ -13,7 +13,9 @@
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "support/harness.h"
+#include "support/map_change_fixture.h"
 #include "world/layers.h"
+#include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
 #include "world/zoom_store.h"
@@ -186,6 +188,20 @@ TEST_F(Encounters, TwoWorldEventsGiveTwoGroupsAndAStagedOneNone) {
   for (const CrdataEntry& e : entries_of(entry_creature)) kinds.push_back(e.DATA);
   EXPECT_EQ(kinds, (std::vector<int>{creature_kind_bear, creature_kind_lynx}));
   for (int row : {3, 70, 90}) EXPECT_EQ(world_crdata[row].TYPE, entry_deleted);
+}
+
+TEST(WildernessEncounter, ZoomingIntoAnEncounterBuildsItsGroup) {
+  map_change_test::OnWorldMap world(1000, 700);
+  set_local_map_builder(nullptr);
+  creature_templates[creature_kind_wolf].group_habit = 2;
+  player_record.month = 7;
+  terrain_map(1, creature_kind_wolf);
+  ASSERT_EQ(load_zoommap(1000, 700), zoom_loaded);
+  int wolves = 0;
+  for (const CrdataEntry& e : local_map_buffer.entries)
+    wolves += e.TYPE == entry_creature && e.DATA == creature_kind_wolf;
+  EXPECT_GE(wolves, 3);
+  EXPECT_LE(wolves, 9);
 }
 
 }  // namespace
