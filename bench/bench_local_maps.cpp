@@ -15,7 +15,9 @@
 #include "core/game_loop.h"
 #include "core/map_entry.h"
 #include "core/object_kinds.h"
+#include "core/objects.h"
 #include "core/player_record.h"
+#include "world/culture_codes.h"
 #include "world/layers.h"
 #include "world/map_change.h"
 #include "world/map_files.h"
@@ -103,6 +105,31 @@ BENCHMARK(BM_TerrainMake)
     ->Arg(terrain_water_183)
     ->Arg(terrain_cave)
     ->Unit(benchmark::kMicrosecond);
+
+// A village or fortified village cell of the densest plan, built whole with
+// its buildings, pens and people. The tubs of the saunas are registered
+// objects, so the table is emptied between builds, untimed.
+void BM_BuildSettlementCell(benchmark::State& state) {
+  BenchDir dir("bench_local_maps");
+  define_object_kinds();
+  int code = static_cast<int>(state.range(0));
+  std::memset(world_layers.world_terrain, terrain_coniferous_forest, LAYER_CELLS);
+  world_layers.world_terrain[layer_index(1000, 700)] = static_cast<uint8_t>(code);
+  std::memset(culture_map, culture_driikilainen, sizeof culture_map);
+  local_map_build.world_x = 1000;
+  local_map_build.world_y = 700;
+  make_local_elevation(697, 997);
+  compute_height_plane(0, 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memset(unique_object_table, 0, sizeof unique_object_table);
+    state.ResumeTiming();
+    terrain_make(terrain_name(code), "ZOOM", "0", "6");
+    benchmark::DoNotOptimize(local_map_buffer.terrain_plane[32][32]);
+  }
+  state.SetLabel(terrain_name(code));
+}
+BENCHMARK(BM_BuildSettlementCell)->Arg(terrain_village)->Arg(terrain_fortified_village)->Unit(benchmark::kMicrosecond);
 
 void BM_MakeLocalElevation(benchmark::State& state) {
   BenchDir dir("bench_local_maps");

@@ -94,4 +94,5 @@ enum TerrainCode : int {
   terrain_ground = 250,
   terrain_field = 251,
   terrain_door = 254,
+  terrain_keep_clear = 255,  // no row of its own; kept clear while a settlement is laid out, then ground
 };

@@ -2,16 +2,3 @@
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
 #include "worldgen/local_map_builder.h"
-
-// Scenes, encounter groups and world events add nothing to the map being built yet.
-void make_scene_1() {}
-void make_scene_2() {}
-void make_scene_3() {}
-void make_scene_5() {}
-void Encounter(int) {}
-void Siirra_Maailma_Tapahtumat() {}
-// The settlement layouts and the camp leave the cell as plain ground yet.
-void build_camp() {}
-void layout_settlement(int) {}
-void layout_fortified_village(int) {}
-void layout_village(int) {}

@@ -4,6 +4,7 @@
 #include "worldgen/local_map_builder.h"
 #include "worldgen/place_names.h"
 #include "worldgen/random_world.h"
+#include "worldgen/settlements.h"
 #include "worldgen/world_preview.h"
 #include "worldgen/worldgen.h"
 
@@ -15,4 +16,6 @@ void reset_worldgen_state() {
   std::memset(names_grid, 0, sizeof names_grid);
   fixed_place_name_count = 0;
   reset_local_map_builder();
+  settlement_state = {};
+  clear_stamp();
 }

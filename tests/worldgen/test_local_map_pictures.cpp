@@ -17,6 +17,7 @@
 #include "screen/graphics_screen.h"
 #include "screen/sprites.h"
 #include "support/harness.h"
+#include "world/culture_codes.h"
 #include "world/layers.h"
 #include "world/terrain.h"
 #include "world/zoom_store.h"
@@ -113,6 +114,40 @@ TEST_F(LocalMapPictures, EachKindOfLand) {
     local_map_build.world_y = 700;
     seed_random(7);
     terrain_make(c.environment, "ZOOM", "0", "7");
+    save_picture(c.name);
+  }
+}
+
+TEST_F(LocalMapPictures, SettlementsOfSeveralCultures) {
+  struct Case {
+    const char* name;
+    int code;
+    int culture;
+    const char* environment;
+  };
+  const Case cases[] = {
+      {"village_driikilainen", terrain_village, culture_driikilainen, "VILLAGE"},
+      {"village_reemilainen", terrain_village, culture_reemilainen, "VILLAGE"},
+      {"village_owl_tribe", terrain_village, culture_owl_tribe, "VILLAGE"},
+      {"settlement_kaumolainen", terrain_settlement, culture_kaumolainen, "SETTLEMENT"},
+      {"fortified_driikilainen", terrain_fortified_village, culture_driikilainen, "FORTIFIED"},
+      {"fortified_rozadev", terrain_fortified_village, culture_rozadev, "FORTIFIED"},
+      {"camp", terrain_camp, culture_vagabond, "CAMP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::memset(world_layers.world_terrain, terrain_coniferous_forest, LAYER_CELLS);
+    std::memset(culture_map, c.culture, sizeof culture_map);
+    set_world(1000, 700, c.code);
+    make_local_elevation(697, 997);
+    compute_height_plane(0, 0);
+    local_map_build.world_x = 1000;
+    local_map_build.world_y = 700;
+    seed_random(11);
+    terrain_make(c.environment, "ZOOM", "0", "7");
+    bool people = false;
+    for (const CrdataEntry& e : local_map_buffer.entries) people = people || e.TYPE == entry_creature;
+    EXPECT_TRUE(people);
     save_picture(c.name);
   }
 }
