@@ -51,6 +51,7 @@ FAMILIES = {
     "src/health/skill_codes.h": ("roll_", "skill_group_", "check_", "definition_", "skill_test_"),
     "src/items/selection_codes.h": ("SEL_",),
     "src/creatures/goal_codes.h": ("goal_",),
+    "src/creatures/talk.h": ("chat_mode_", "news_topic_", "exchange_"),
 }
 
 # Words that may stand beside a code's own words in the name of a copy
