@@ -1,9 +1,8 @@
 // The talk command through scripted keys: the chat-mode menu, a greeting, the
 // way back to the menu and out, a person who speaks first, and whom the
 // command cannot talk with.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
