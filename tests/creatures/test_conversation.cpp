@@ -324,6 +324,13 @@ TEST_F(Conversation, TheTalkCommandRefusesWhomItCannotReach) {
   harness::choose_squares({{240, 240}});
   talk_command(0);
   EXPECT_TRUE(harness::shown("There is no creature there."));
+
+  harness::only_entries({});
+  harness::put_creature(0, 231, 230, body_person);
+  copy_text(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
+  harness::choose_squares({{231, 230}});
+  talk_command(0);
+  EXPECT_TRUE(harness::shown("You may talk to someone only when on the zoom map!"));
 }
 
 }  // namespace
