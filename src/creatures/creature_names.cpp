@@ -23,10 +23,6 @@ enum : int {
   name_with_article = 2,
   name_full = 4,
 };
-enum : uint8_t {
-  name_bit_known = 1,
-  name_bit_given = 2,
-};
 
 constexpr int look_line_width = 500;
 constexpr std::size_t look_line_size = 1024;

@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "core/text_utils.h"
 #include "creatures/creatures.h"
+#include "creatures/talk.h"
 
 CreatureRecord creature_table[kLiveCreatureRows];
 CreatureRecord current_creature;
@@ -92,6 +93,7 @@ void reset_creature_state() {
   vessel_mode = 0;
   player_step_flags = {};
   perception_state = {};
+  talk_state = {};
   goal_target = {};
   creature_step_flags = {};
   forget_step_neighbourhood();

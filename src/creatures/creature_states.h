@@ -80,6 +80,14 @@ enum CreatureRole : int {
 
 // Bit of the companion flag word: the creature belongs to the player's party.
 constexpr int companion_bit = 256;
+// Bit of the companion flag word: the companion stays where it was told to.
+constexpr int companion_staying_bit = 512;
+
+// Bits of the name byte: the personal name is known to the player, or given by him.
+enum : uint8_t {
+  name_bit_known = 1,
+  name_bit_given = 2,
+};
 
 // Where a creature is named (an owner, the one who acts), this stands for the player.
 constexpr int creature_the_player = -1;

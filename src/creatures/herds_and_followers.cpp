@@ -22,7 +22,6 @@ constexpr int herd_keep_distance = 10;
 
 constexpr int follow_obeys_bit = 1;
 constexpr int follow_called_bit = 4;
-constexpr int companion_staying_bit = 512;
 
 constexpr int pet_follow_range = 5;
 

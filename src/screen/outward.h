@@ -25,6 +25,9 @@ struct OutwardOps {
   // prompt at (x, y), at its usual place when x is 0; save_first keeps the
   // screen under it first.
   void (*pause_for_more)(int save_first, int x, int y);
+  // Words spoken in a conversation (speaker 0 the partner, 1 the player, 2 a
+  // narration); 1 when they are to be drawn on the talk screen.
+  int (*speak)(int speaker, const char* text);
 };
 
 // The game's own: the screen, the mixer and the player's keys.
@@ -42,3 +45,4 @@ int read_target_choice(int mode, const char* prompt);
 void draw_map_view();
 void draw_sound_direction(int x, int y);
 void wait_for_more(int save_first, int x, int y);
+int draw_spoken_words(int speaker, const char* text);

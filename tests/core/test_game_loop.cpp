@@ -121,6 +121,7 @@ TEST_F(GameLoop, WorkRefusedOnTheWorldMapAndTheRepeatKey) {
 TEST_F(GameLoop, AnExtendedCommandIsPerformedAndRemembered) {
   harness::push_key(SDLK_HASH, KMOD_NONE, '#');
   harness::push_text("t");
+  harness::push_key(SDLK_ESCAPE);  // no one to talk with
   ASSERT_EQ(game_loop_pass(), 1);
   EXPECT_EQ(last_action.code, 450);
 }

@@ -102,7 +102,10 @@ TEST_F(PickUpAndDrop, InSomeonesDwellingTheOwnerSellsOrForbids) {
     inside_a_dwelling();
     harness::forget_shown();
 
-    pick_up_command(230, 230);
+    {
+      harness::KeysWhenIdle leave_the_owner({SDLK_ESCAPE});  // the owner's conversation ends without a deal
+      pick_up_command(230, 230);
+    }
     EXPECT_EQ(find_crdata_entry(entry_item, 230, 230) >= 0, c.owned) << c.what;
     EXPECT_EQ(harness::shown("Your mistake"), c.owned) << c.what;
 

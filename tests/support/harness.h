@@ -119,6 +119,10 @@ bool shown(const std::string& text);
 // The number of shown lines that hold the text, letters' case aside.
 int times_shown(const std::string& text);
 void forget_shown();
+// What was said in conversations since the fresh game began (or the last
+// forget_spoken), in order: speaker 0 the partner, 1 the player, 2 narration.
+std::vector<std::string> spoken_by(int speaker);
+void forget_spoken();
 // Every sound the game asked for, by the name it gave.
 const std::vector<std::string>& sounds_played();
 // The drawings of the map view.

@@ -27,6 +27,7 @@ namespace {
 bool pass_through = true;
 std::vector<std::string> lines;
 std::vector<std::string> sounds;
+std::vector<std::pair<int, std::string>> speech;
 int drawings = 0;
 int direction_marks = 0;
 int pauses = 0;
@@ -86,12 +87,18 @@ void record_pause(int save_first, int x, int y) {
   if (pass_through) wait_for_more(save_first, x, y);
 }
 
+int record_speech(int speaker, const char* text) {
+  speech.emplace_back(speaker, text);
+  return pass_through ? draw_spoken_words(speaker, text) : 0;
+}
+
 const OutwardOps recording_ops = {record_line, record_sound,           scripted_yes_no, scripted_target,
-                                  record_view, record_sound_direction, record_pause};
+                                  record_view, record_sound_direction, record_pause,    record_speech};
 
 void clear_records() {
   lines.clear();
   sounds.clear();
+  speech.clear();
   drawings = 0;
   direction_marks = 0;
   pauses = 0;
@@ -135,6 +142,15 @@ FreshGame::~FreshGame() {
 }
 
 const std::vector<std::string>& shown_lines() { return lines; }
+
+std::vector<std::string> spoken_by(int speaker) {
+  std::vector<std::string> said;
+  for (const auto& [who, text] : speech)
+    if (who == speaker) said.push_back(text);
+  return said;
+}
+
+void forget_spoken() { speech.clear(); }
 
 int times_shown(const std::string& text) {
   const std::string sought = lower(text);

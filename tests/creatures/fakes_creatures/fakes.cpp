@@ -19,6 +19,7 @@ int cooked_id = -1;
 bool skin_tanned = false;
 std::vector<int> course_events;
 int plant_growth_days = 0;
+bool trees_fall = false;
 
 void reset() {
   swimming_results.clear();
@@ -26,6 +27,7 @@ void reset() {
   skin_tanned = false;
   course_events.clear();
   plant_growth_days = 0;
+  trees_fall = false;
 }
 
 }  // namespace fakes
@@ -63,3 +65,5 @@ ObjectRecord* fur_or_leather_object(ObjectRecord* out, int, const ObjectRecord* 
 }
 void course_task_event(int code) { course_events.push_back(code); }
 void daily_plant_growth() { ++plant_growth_days; }
+
+int fell_tree(int, int, int, int) { return trees_fall ? 1 : 0; }

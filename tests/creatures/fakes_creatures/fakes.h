@@ -13,6 +13,8 @@ extern bool skin_tanned;
 extern std::vector<int> course_events;
 // Days of plant growth run.
 extern int plant_growth_days;
+// Whether a tree chosen for felling can be felled.
+extern bool trees_fall;
 
 void reset();
 
