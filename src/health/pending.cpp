@@ -71,18 +71,12 @@ int base_speed(int who) {
 int movement_speed(int who) { return who == -1 && running ? 2 * base_speed(who) : base_speed(who); }
 // Wounds, fatigue and load: the sources a move is refused for.
 int movement_penalty_sources() { return 22; }
-int max_energy(int) { return 0; }
 int hunger_level(int) { return 0; }
 const char* fatigue_word(int, int) { return ""; }
 
-void eat_command() {}
-void drink_command() {}
 int Kokkaa(int, const char*, int, int) { return -1; }
 int cook_dish(int, int, const char*, int) { return -1; }
 void cook_recipe(const char*) {}
-float food_value(const ObjectRecord*) { return 0.0f; }
-// Nothing is put in: the container stays as it was.
-int Sailioi(int, int container_id, int, int) { return container_id; }
 void update_felt_temperature(int) {}
 
 // --- hit side and cause of injury, used by fires ---
@@ -105,14 +99,6 @@ void reset_health_state() {
   hit_location_side = 0;
   last_injury_cause[0] = '\0';
   player_asleep = 0;
-}
-// No meat cut is made until food and drink exist.
-#include "core/objects.h"
-
-// The record is cleared all the same: a creature eating a carcass reads it.
-ObjectRecord* meat_cut_object(ObjectRecord* out, const char*, int, float) {
-  clear_object_record(out);
-  return nullptr;
 }
 
 // No wound has a description, no limb a load and no body a height until bodies
@@ -156,11 +142,8 @@ void fall_prone(int creature, int) {
     c.posture = posture_lying;
   }
 }
-float ravinto(const ObjectRecord*) { return 0.0f; }
-void nourish(int, int, float, const ObjectRecord*) {}
 
 // --- a dying creature's weapon: it stays with the body until fights drop it ---
 void fumble_drop(int, int) {}
-// --- the player's day: carried food and ailments stay as they are until food and the body over time exist ---
-void spoil_carried_food() {}
+// --- the player's day: ailments stay as they are until the body over time exists ---
 void daily_ailments() {}
