@@ -352,3 +352,31 @@ TEST_F(EatCommand, OffersFoodUntilFullOrCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NeedsCooking, ARootWhoseUseSaysCookedUnlessBoiled) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  harness::write_file("flora_test.txt",
+                      ".Goldcap. :6: (4) [mushroom]\n[NAME:goldcap][ROOT_USE:cooked]\n\n"
+                      ".Reedroot. :6: (4) [root]\n[NAME:reedroot][ROOT_USE:flour]\n");
+  struct Case {
+    int category, type;
+    const char* name;
+    int expected;
+  };
+  const Case cases[] = {
+      {category_plant, type_root_vegetables, "Goldcap", 1},
+      {category_plant, type_root_vegetables, "Reedroot", 0},
+      {category_plant, type_berries, "Goldcap", 0},
+      {category_food, type_root_vegetables, "Boiled goldcap", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ObjectRecord r = harness::object_named(c.category, c.name);
+    r.ESINE = c.type;
+    EXPECT_EQ(needs_cooking(&r), c.expected);
+  }
+}
+
+}  // namespace
