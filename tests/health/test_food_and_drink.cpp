@@ -14,6 +14,9 @@
 #include "health/health.h"
 #include "items/items_fixture.h"
 #include "items/selection_codes.h"
+#include "world/layers.h"
+#include "world/terrain.h"
+#include "world/terrain_codes.h"
 
 namespace {
 
@@ -252,9 +255,12 @@ TEST_F(FoodTest, DrinksByThirst) {
 }
 
 TEST_F(FoodTest, DrinkingAtALake) {
+  build_terrain_table(7);
+  set_terrain(player_x + 1, player_y, terrain_water_244);
+  harness::answer_yes_no({1});
   player_record.thirst = 2000;
   int32_t start = player_record.total_minutes;
-  drink_from_source();
+  drink_command();
   EXPECT_EQ(player_record.total_minutes - start, 2);
   EXPECT_EQ(player_record.thirst, 0);
   EXPECT_EQ(player_record.stomach, 0) << "above thirst 25 nothing reaches the stomach";
