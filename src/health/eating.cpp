@@ -186,6 +186,7 @@ void eat(int slot) {
   if (slot < 0 || slot >= inventory_slot_count) return;
   PlayerRecord& p = player_record;
   int id = p.inventory_ids[slot];
+  if (id <= 0) return;
   message_context.item = id;
   ObjectRecord food;
   get_object_record(&food, id);
