@@ -335,6 +335,8 @@ SOUNDS = {
     "hitplr5.wav": (cue_hit(200), 3, ""),
     "hitcr.wav": (cue_hit(150), 3, ""),
     "smash.wav": ([[tone(0.35, "whitenoise", f"lowpass 5000 {fades(0.35, 0.001, 0.33, 'l')}")], [tone(0.3, "sine 120-60", fades(0.3, 0.001, 0.28, "l"))]], 2, ""),
+    # Task loops found under their own file names: chewing while a meal lasts.
+    "eat.ogg": (noise_bursts(6, 0.09, 0.32, 250, 2400, 141, "brownnoise"), 6, ""),
     # The intro music.
     "intro.ogg": (intro_music(), 3, "lowpass 2500 reverb 35"),
 }

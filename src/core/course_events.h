@@ -4,6 +4,7 @@
 #pragma once
 
 enum CourseEvent : int {
+  course_drank_from_nature = 1,  // a drink from a lake, river or water hole
   course_local_map_query = 2,    // a map-mode query on a local map
   course_item_picked_up = 3,     // each entry chosen in the pick-up command
   course_animal_encounter = 10,  // entering an encounter with non-human creatures
@@ -17,6 +18,7 @@ enum CourseEvent : int {
   course_big_game_killed = 31,  // a bear or another animal of the bear's build died
   course_raiders_beaten = 32,   // a person died, and no more than one raider was on the map
   course_bow_mastery = 29,      // a bow skill above 94 used, and again when it improves    // a step onto a cave floor
+  course_food_store = 35,       // a meal eaten with more than 10 lb of food still carried
   course_northern_item_wielded = 36,  // an item whose name holds "NORTHERN" wielded
   course_item_lost_in_bog = 41,
   course_skill_mastery = 42,    // a skill above 94 used, and again when it improves   // an item lost in a bog at night

@@ -62,7 +62,7 @@ int search_slot(int slot) { return slot == 1 || slot == 2 ? slot : 1; }
 bool no_settlement_near(int map_x, int map_y) { return !settlement_within(world_x_of(map_x), world_y_of(map_y), 1); }
 
 int threshold_of(int creature, int mode) {
-  int most = max_energy(creature);
+  int most = creature_energy_cap(creature);
   return mode == 1 ? static_cast<int>(most * 0.95) : most / 2;
 }
 

@@ -81,8 +81,8 @@ int eat_carcass(int c, int& result) {
     CreatureRecord* body = dead >= 0 ? &creature_table[dead] : nullptr;
     ObjectRecord meat;
     meat_cut_object(&meat, body ? body->kind_name : "", body ? body->kind_code : 0, 1.0f);
-    ravinto(&meat);
-    nourish(c, 0, bite_lbs, &meat);
+    NutritionValues values;
+    nourish(c, 0, bite_lbs, ravinto(&values, &meat));
     if (body) body->Paino -= 1.0f;
     if (body && body->Paino <= 0.0f) {
       delete_crdata_entry(carcass);
@@ -90,7 +90,7 @@ int eat_carcass(int c, int& result) {
       result = 1;
       return 1;
     }
-    if (cr.energy >= max_energy(c)) {
+    if (cr.energy >= creature_energy_cap(c)) {
       remove_goal(c, -1);
       result = 1;
       return 1;
@@ -114,8 +114,8 @@ int eat_food(int c, int row) {
       message_context.creature = c;
       message_context.item = e.DATA;
       show_creature_event(c, "DO_EAT");
-      ravinto(&food);
-      nourish(c, 0, food.WT, &food);
+      NutritionValues values;
+      nourish(c, 0, food.WT, ravinto(&values, &food));
       decrement_crdata_count(r);
       remove_goal(c, 0);
       push_goal(c, goal_rest, rest_after_item);

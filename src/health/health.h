@@ -4,6 +4,7 @@
 //
 // who: -1 the player, else a live creature row.
 #pragma once
+#include <cstdint>
 
 struct ObjectRecord;
 
@@ -193,12 +194,15 @@ float arm_impairment(int who, int which, int extra);
 int is_helpless(int who);
 // Why the sources of the mask hinder the player, for a refusal message.
 const char* penalty_reason_text(int source_mask);
-// The most energy the body can hold.
+// The most energy the body can hold: 5000 for the player and people, 35 per lb
+// of body weight for an animal, twice that for a meat eater.
 int max_energy(int who);
+// max_energy held where a creature's signed 16-bit energy word can hold it.
+int creature_energy_cap(int who);
 // The wielded weapon falls to the ground: the player's hand 1, 2 or 0 both.
 void fumble_drop(int who, int hand);
-// The player's carried food a day older.
-void spoil_carried_food();
+// The player's carried food a day older; 1 when something spoiled.
+int spoil_carried_food();
 // The player's ailments a day further on.
 void daily_ailments();
 // 0..255.
@@ -220,10 +224,44 @@ int cook_dish(int method, int recipe_action, const char* recipe_name, int minute
 void cook_recipe(const char* recipe_name);
 // Trade value per lb of a food from its nutrient bytes.
 float food_value(const ObjectRecord* record);
-// The energy (kcal) of one item of a food.
-float ravinto(const ObjectRecord* record);
-// Food eaten: the stomach, energy and thirst of who take lbs of it.
-void nourish(int who, int mode, float lbs, const ObjectRecord* record);
+
+// The energy and grams of one food item; one pound counts as 500 g.
+struct NutritionValues {
+  int32_t kcal_100g;
+  int32_t kcal_lb;
+  int32_t kcal_item;
+  int32_t carbohydrate;  // grams per 100 g
+  int32_t fat;
+  int32_t protein;
+  int32_t liquid_percent;
+  int32_t carbohydrate_g;  // grams in the item
+  int32_t fat_g;
+  int32_t protein_g;
+  int32_t liquid_g;
+};
+// Fills out from the record's composition; a record without one gets its
+// defaults, which are written back into its bytes.
+NutritionValues* ravinto(NutritionValues* out, ObjectRecord* record);
+// The row of the meat keyword table that an upper-cased name matches (the row
+// count when none does).
+int meat_kind_by_name(const char* upper_name);
+// Pounds of a food the player wants now (who -1).
+float Itemruoan_Tarve(int who, const NutritionValues* values);
+// A meal (mode 0) or a drink (mode 1) of lbs for the player (-1) or a creature row.
+void nourish(int who, int mode, float lbs, const NutritionValues* values);
+// The player eats of one inventory slot.
+void eat(int slot);
+// 1 when the player's stomach is above 250.
+int is_full(int who);
+// 1 for a raw root that must be cooked before it can be eaten.
+int needs_cooking(const ObjectRecord* record);
+// Drinking from the water beside the player, and from a carried vessel.
+void drink_from_source();
+void drink_from_container(int slot);
+// Pounds of a drink that quench the player's thirst.
+float drink_amount(int who, const NutritionValues* values);
+// The gulp, drink or sip message of an amount of a drink.
+void drink_message(int object_id, float lbs);
 // Puts contents into a container: the object id of the filled contents.
 int Sailioi(int contents_id, int container_id, int type_code, int count);
 // advance 1 first steps the outdoor temperature by one hour.

@@ -36,18 +36,12 @@ void set_pace(int, int) {}
 void update_fatigue(int, int) {}
 void spend_energy(int, int) {}
 void Sleep(int) {}
-int max_energy(int) { return 0; }
 int hunger_level(int) { return 0; }
 const char* fatigue_word(int, int) { return ""; }
 
-void eat_command() {}
-void drink_command() {}
 int Kokkaa(int, const char*, int, int) { return -1; }
 int cook_dish(int, int, const char*, int) { return -1; }
 void cook_recipe(const char*) {}
-float food_value(const ObjectRecord*) { return 0.0f; }
-// Nothing is put in: the container stays as it was.
-int Sailioi(int, int container_id, int, int) { return container_id; }
 void update_felt_temperature(int) {}
 
 // --- the asleep flag, read by the side panel ---
@@ -66,14 +60,6 @@ void reset_health_state() {
   hit_location_given = 0;
   last_injury_cause[0] = '\0';
   player_asleep = 0;
-}
-// No meat cut is made until food and drink exist.
-#include "core/objects.h"
-
-// The record is cleared all the same: a creature eating a carcass reads it.
-ObjectRecord* meat_cut_object(ObjectRecord* out, const char*, int, float) {
-  clear_object_record(out);
-  return nullptr;
 }
 
 // No body has a height until missiles fly.
@@ -102,9 +88,6 @@ int npc_locate_target(int creature) {
 }
 void npc_morale_check(int, int, int) {}
 void npc_close_and_attack(int, int) {}
-float ravinto(const ObjectRecord*) { return 0.0f; }
-void nourish(int, int, float, const ObjectRecord*) {}
 
-// --- the player's day: carried food and ailments stay as they are until food and the body over time exist ---
-void spoil_carried_food() {}
+// --- the player's day: ailments stay as they are until the body over time exists ---
 void daily_ailments() {}

@@ -96,3 +96,11 @@ void random_happening() {}
 void spirit_event() {}
 // --- the spirits' day: their mood stays until the spirits exist ---
 void appease_spirits(int, int) {}
+#include "core/object_codes.h"
+
+// --- plant names and felt effects for eating and drinking, until plant knowledge exists ---
+// Without knowledge rows only a plant kind names its own plant.
+const char* herb_plant_name(const ObjectRecord* item) {
+  return item->TYPE == category_plant && item->ocdescr[0] ? item->ocdescr : "unknown";
+}
+void mark_herb_effects_noted(int, int32_t) {}

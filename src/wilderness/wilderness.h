@@ -215,5 +215,9 @@ ObjectRecord* skin_object(ObjectRecord* out, int mode, const CreatureRecord* cre
 ObjectRecord* fur_or_leather_object(ObjectRecord* out, int mode, const ObjectRecord* skin);
 // The plant-knowledge row of a plant kind, -1 when the player has none.
 int find_herblore_row(const ObjectRecord* plant);
+// The key name of the plant an item comes from, for hae_asciidata; "unknown" when none.
+const char* herb_plant_name(const ObjectRecord* item);
+// Notes the effects of the bits as felt in a plant-knowledge row.
+void mark_herb_effects_noted(int row, int32_t bits);
 // Puts a plant kind into the plant-knowledge rows.
 void register_plant_knowledge(int identified, int level, const ObjectRecord* plant);

@@ -12,6 +12,7 @@
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "creatures/goal_codes.h"
+#include "health/health.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
@@ -60,21 +61,21 @@ TEST_F(FoodAndHerds, WhenAndHowFarAHungryAnimalLooksForFood) {
   struct Case {
     const char* what;
     int32_t diet2;
-    int energy;
-    int food_dx;  // 0: no food on the ground
+    bool at_threshold;  // energy at half its capacity, else -1
+    int food_dx;        // 0: no food on the ground
     int result;
   };
   const Case cases[] = {
-      {"no diet at all", 0, -1, 1, 0},
-      {"energy at the threshold is no hunger", eats_any_food, 0, 1, 0},
-      {"food 100 cells away is still chosen", eats_any_food, -1, 100, 1},
-      {"food 101 cells away is not", eats_any_food, -1, 101, -1},
+      {"no diet at all", 0, false, 1, 0},
+      {"energy at the threshold is no hunger", eats_any_food, true, 1, 0},
+      {"food 100 cells away is still chosen", eats_any_food, false, 100, 1},
+      {"food 101 cells away is not", eats_any_food, false, 101, -1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     harness::only_entries({});
     CreatureRecord& c = wolf(0, 0, k.diet2);
-    c.energy = static_cast<int16_t>(k.energy);
+    c.energy = static_cast<int16_t>(k.at_threshold ? max_energy(0) / 2 : -1);
     if (k.food_dx) food_on_ground(230 + k.food_dx, 240);
     EXPECT_EQ(ravinnonhankinta(0, harness::entry_of(0), 0), k.result);
     EXPECT_EQ(c.goal_codes[0], k.result == 1 ? goal_eat_food : goal_none);
@@ -168,21 +169,21 @@ TEST_F(FoodAndHerds, PetsFollowTheirRange) {
 TEST_F(FoodAndHerds, EatNowIsAnsweredByWhatThePetFinds) {
   struct Case {
     const char* what;
-    int energy;
+    bool fed;  // energy at its capacity, else -1
     bool food;
     const char* answer;
   };
   const Case cases[] = {
-      {"not hungry", 0, true, "turns its head away"},
-      {"food near", -1, true, "goes for the food"},
-      {"nothing to eat", -1, false, "finds nothing to eat"},
+      {"not hungry", true, true, "turns its head away"},
+      {"food near", false, true, "goes for the food"},
+      {"nothing to eat", false, false, "finds nothing to eat"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     harness::only_entries({});
     CreatureRecord& dog = wolf(0, 0, eats_any_food, 232, 230);
     dog.OMISTAJA = creature_the_player;
-    dog.energy = static_cast<int16_t>(k.energy);
+    dog.energy = static_cast<int16_t>(k.fed ? creature_energy_cap(0) : -1);
     if (k.food) food_on_ground(234, 230);
     pet_eat_command(0);
     EXPECT_TRUE(harness::shown("to eat"));

@@ -1,5 +1,5 @@
 // Fakes of placeholder services the creature files and the player's step ask:
-// the swimming effort, the butcher, the cook and the tanner.
+// the swimming effort, the cook and the tanner.
 #include "fakes.h"
 
 #include <cstdio>
@@ -41,15 +41,8 @@ int swimming_exertion(int) {
   return result;
 }
 
-// The butcher, the cook and the tanner: a cut and a skin are always made, the
-// dish and the tanned pelt as the test says.
-ObjectRecord* meat_cut_object(ObjectRecord* out, const char* name, int, float weight) {
-  clear_object_record(out);
-  out->TYPE = 7;
-  std::snprintf(out->ocdescr, sizeof out->ocdescr, "%s cut", name);
-  out->WT = weight;
-  return out;
-}
+// The cook and the tanner: a skin is always made, the dish and the tanned pelt
+// as the test says.
 int Kokkaa(int, const char*, int, int) { return cooked_id; }
 ObjectRecord* skin_object(ObjectRecord* out, int, const CreatureRecord* creature) {
   clear_object_record(out);
