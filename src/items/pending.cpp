@@ -3,7 +3,6 @@
 
 #include "items/items.h"
 
-int close_tekodata() { return 0; }
 void Tee(int, const char*) {}
 void make_clothing(const char*) {}
 void repair_clothing() {}
