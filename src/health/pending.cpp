@@ -1,11 +1,15 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
+#include <cstring>
+
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "health/health.h"
+#include "items/items.h"
+#include "world/layers.h"
 
 int TACTICAL_ADVANTAGE = no_tactical_advantage;
 int fight_attacker = 0;
@@ -87,12 +91,16 @@ void update_felt_temperature(int) {}
 
 // --- hit side and cause of injury, used by fires ---
 #include "health/health.h"
+#include "items/items.h"
+#include "world/layers.h"
 
 int hit_location_side = 0;
 char last_injury_cause[64] = {};
 
 // --- the asleep flag, read by the side panel ---
 #include "health/health.h"
+#include "items/items.h"
+#include "world/layers.h"
 
 // Nobody sleeps until sleeping is built.
 unsigned char player_asleep = 0;
@@ -164,3 +172,9 @@ void fumble_drop(int, int) {}
 // --- the player's day: carried food and ailments stay as they are until food and the body over time exist ---
 void spoil_carried_food() {}
 void daily_ailments() {}
+// Only the menus of the crafting skills until the skills have their own uses.
+void use_skill(const char* skill_name) {
+  if (skill_name == nullptr) return;
+  if (std::strcmp(skill_name, "BUILDING") == 0 && !is_world_map()) building_menu();
+  if (std::strcmp(skill_name, "CARPENTRY") == 0) carpentry_menu();
+}

@@ -49,3 +49,6 @@ const char* describe_craft_results(int object_id, const CraftQualityList* tally)
 int craftquality(int skill_level, int roll);
 // The yield of a skin by its grade: less for grades 1 and 2.
 float skinning_grade_factor(int grade, float value);
+// Names the product after the materials of the rows that name it ("Mixed"
+// when they differ); sets its un_id mark when it got a name.
+void name_product_by_materials(ObjectRecord* product);
