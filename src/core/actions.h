@@ -8,7 +8,11 @@ constexpr int action_text_size = 100;  // a remembered action text: 99 character
 // Action codes named outside the action table, which holds every code's name.
 enum ActionCode : int {
   action_craft = -1,             // the generic handcraft action
+  action_cook_recipe = 122,      // its text is the recipe's name
   action_build_structure = 240,  // its argument is the structure's terrain code
+  action_leather_belt = 350,     // the first of the twelve garments, 350..361
+  action_repair_clothes = 370,
+  action_deconstruct = 600,
   action_wear = 420,
   action_wield = 423,
   action_drop = 424,

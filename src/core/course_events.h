@@ -7,6 +7,7 @@ enum CourseEvent : int {
   course_drank_from_nature = 1,  // a drink from a lake, river or water hole
   course_local_map_query = 2,    // a map-mode query on a local map
   course_item_picked_up = 3,     // each entry chosen in the pick-up command
+  course_item_crafted = 6,       // a handcraft job finished
   course_animal_encounter = 10,  // entering an encounter with non-human creatures
   course_animal_killed = 12,     // an animal died on the map
   course_boat_landing = 14,      // a boat brought ashore

@@ -1,12 +1,16 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
+#include <cstring>
+
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "health/health.h"
 #include "health/wound_codes.h"
+#include "items/items.h"
+#include "world/layers.h"
 
 int TACTICAL_ADVANTAGE = no_tactical_advantage;
 int fight_attacker = 0;
@@ -91,3 +95,9 @@ void npc_close_and_attack(int, int) {}
 
 // --- the player's day: ailments stay as they are until the body over time exists ---
 void daily_ailments() {}
+// Only the menus of the crafting skills until the skills have their own uses.
+void use_skill(const char* skill_name) {
+  if (skill_name == nullptr) return;
+  if (std::strcmp(skill_name, "BUILDING") == 0 && !is_world_map()) building_menu();
+  if (std::strcmp(skill_name, "CARPENTRY") == 0) carpentry_menu();
+}

@@ -22,7 +22,11 @@ void deconstruct_command();
 int build_structure(int terrain_code, int deconstruct_flag);
 // The same as a pausable task (reached from the debug console): 1 finished.
 int build_structure_pausable(int terrain_code, int deconstruct_flag);
+// The MAKE command's menu and the menus it and the skills open.
 void handcraft_menu();
+void carpentry_menu();
+void building_menu();
+void clothing_menu();
 // Walks the requirement rows of an activity: 1 every row met, 0 refused (the
 // inventory and the unique objects then restored).
 int Kay_Tarvikelista(const char* activity_name);

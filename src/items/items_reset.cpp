@@ -1,4 +1,5 @@
 // The run-time state of items and inventory back to its start, in one place.
+#include "items/crafting_menus.h"
 #include "items/items.h"
 #include "items/requirements.h"
 #include "items/selection.h"
@@ -8,4 +9,6 @@ void reset_items_state() {
   reset_ground_list();
   reset_selection_state();
   reset_requirement_state();
+  close_tekodata();
+  clear_menu_categories();
 }

@@ -3,14 +3,11 @@
 
 #include "items/items.h"
 
-int close_tekodata() { return 0; }
-void Tee(int, const char*) {}
 void make_clothing(const char*) {}
 void repair_clothing() {}
 void deconstruct_command() {}
 int build_structure(int, int) { return 0; }
 int build_structure_pausable(int, int) { return 0; }
-void handcraft_menu() {}
 const char* construction_site_name(int) { return ""; }
 
 void fill_container_command() {}

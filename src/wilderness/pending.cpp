@@ -104,3 +104,12 @@ const char* herb_plant_name(const ObjectRecord* item) {
   return item->TYPE == category_plant && item->ocdescr[0] ? item->ocdescr : "unknown";
 }
 void mark_herb_effects_noted(int, int32_t) {}
+// Slower with a poor tool, by the roll result, rounded up.
+int TYOAIKA_mod(int minutes, int tool_quality, int roll) {
+  double m = minutes;
+  if (tool_quality > 0 && tool_quality < 150) m = m * 100.0 / tool_quality;
+  static constexpr double by_roll[4] = {1.5, 1.25, 1.0, 0.75};
+  if (roll >= 0 && roll <= 3) m *= by_roll[roll];
+  const double whole = static_cast<double>(static_cast<long long>(m));
+  return static_cast<int>(m > whole ? whole + 1 : whole);
+}

@@ -56,6 +56,9 @@ void apply_tool(int slot);
 void prepare_soil();
 void plant_crop();
 void skin_carcass();
+// The minutes of a work by the tool quality in percent (below 150 slows it)
+// and the roll result (a critical failure takes half again as long).
+int TYOAIKA_mod(int minutes, int tool_quality, int roll);
 void cure_skin();
 void tan_skin();
 void dehair_skin();
