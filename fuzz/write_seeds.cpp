@@ -86,6 +86,11 @@ void game_flow_seeds() {
   read_setup(0);
   seed("setup", "defaults", fuzz::read_file("SETUP.ZAV"));
   seed("game_info", "GAME.NFO", fuzz::read_file("GAME.NFO"));
+  seed("definitions", "tools", fuzz::read_file("diy_tools.txt"));
+  seed("definitions", "weapons", fuzz::read_file("diy_weapons.txt"));
+  seed("definitions", "small",
+       ".Stake. *CARPENTRY* (4) /20/ [patch:6]\r\n{Slender trunk} [remove] [patchwise]\r\n{Cutting weapon} <Knife>\r\n"
+       "\r\n.Peg. \"Stake\" (2) /1h/ [max_set:5]\r\n{Branch} (4) [remove]\r\n");
   seed("scenarios", "plain", fuzz::read_file("RNDCAMP.0"));
   seed("scenarios", "village", fuzz::read_file("RNDCAMP.1"));
   seed("scenarios", "sized_picture", "Title\r\nSummary\r\nscenario_2.png 200x100\r\nStory.\r\n  A paragraph.\r\n");

@@ -53,4 +53,30 @@ TEST_F(CraftAction, AnUnknownEntryDoesNothing) {
   EXPECT_EQ(carried("Pine branch"), 2);
 }
 
+// The whole job with scripted keys: the branch is taken from the pack, the
+// optional bark skipped with ESC, and the pieces arrive graded and named by
+// their material.
+TEST_F(CraftAction, AJobTakesItsMaterialAndDeliversNamedPieces) {
+  carry(thing(10, category_timber, "Pine branch"), 2);
+  harness::RecordedWaits waits;
+  harness::KeysWhenIdle keys({SDLK_ESCAPE, SDLK_RETURN, SDLK_RETURN, SDLK_RETURN});
+  Tee(0, "Wooden cup");
+  EXPECT_TRUE(harness::shown("You take the pine branch from your pack."));
+  EXPECT_TRUE(harness::shown("Using birch bark is optional."));
+  EXPECT_TRUE(harness::shown("You have made 3 "));
+  EXPECT_EQ(carried("Pine branch"), 1) << "one branch was used";
+  int cups = 0;
+  for (int slot = 0; slot < inventory_slot_count; ++slot) {
+    if (player_record.inventory_ids[slot] == 0) continue;
+    ObjectRecord r{};
+    get_object_record(&r, player_record.inventory_ids[slot]);
+    const std::string name = r.ocdescr;
+    if (name.size() >= 10 && name.compare(name.size() - 10, 10, "wooden cup") == 0) {
+      cups += player_record.inventory_counts[slot];
+      EXPECT_NE(name.find("pine branch"), std::string::npos) << "named by its material: " << name;
+    }
+  }
+  EXPECT_EQ(cups, 3);
+}
+
 }  // namespace
