@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/game_loop.h"
 #include "core/inventory.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "core/spoilage.h"
 #include "items/items.h"
@@ -53,30 +55,56 @@ TEST_F(CraftAction, AnUnknownEntryDoesNothing) {
   EXPECT_EQ(carried("Pine branch"), 2);
 }
 
-// The whole job with scripted keys: the branch is taken from the pack, the
-// optional bark skipped with ESC, and the pieces arrive graded and named by
-// their material.
-TEST_F(CraftAction, AJobTakesItsMaterialAndDeliversNamedPieces) {
+// The whole job through the game loop with scripted keys: M, the submenu, the
+// entry; the branch is taken from the pack and the pieces arrive named by
+// their material, or "Mixed" when the optional bark went into them too.
+TEST_F(CraftAction, ThroughTheLoopThePiecesArriveNamedByTheirMaterial) {
+  struct Case {
+    bool bark;
+    SDLKey at_bark;  // ESC skips the optional row, ENTER takes the bark
+    const char* made;
+    const char* name;
+  };
+  const Case cases[] = {
+      {false, SDLK_ESCAPE, "You have made 3 decent pine branch wooden cups.", "pine branch wooden cup"},
+      {true, SDLK_RETURN, "You have made 3 decent mixed wooden cups.", "Mixed wooden cup"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness::FreshGame again(harness::Outward::recorded_only);
+    SetUp();
+    carry(thing(10, category_timber, "Pine branch"), 2);
+    if (c.bark) carry(thing(11, category_timber, "Birch bark"), 1);
+    harness::RecordedWaits waits;
+    harness::push_key(SDLK_m, KMOD_LSHIFT, 'M');
+    harness::KeysWhenIdle keys({SDLK_u, SDLK_1, c.at_bark, SDLK_RETURN, SDLK_RETURN});
+    game_loop_pass();
+    EXPECT_TRUE(harness::shown("You take the pine branch from your pack."));
+    EXPECT_TRUE(harness::shown(c.made));
+    EXPECT_EQ(carried("Pine branch"), 1) << "one branch was used";
+    EXPECT_EQ(carried("Birch bark"), 0);
+    EXPECT_EQ(carried(c.name), 3);
+  }
+}
+
+// ESC while the work goes on ends it, and what the job took goes back.
+TEST_F(CraftAction, EscapeInTheTaskPutsTheMaterialBack) {
   carry(thing(10, category_timber, "Pine branch"), 2);
   harness::RecordedWaits waits;
-  harness::KeysWhenIdle keys({SDLK_ESCAPE, SDLK_RETURN, SDLK_RETURN, SDLK_RETURN});
-  Tee(0, "Wooden cup");
-  EXPECT_TRUE(harness::shown("You take the pine branch from your pack."));
-  EXPECT_TRUE(harness::shown("Using birch bark is optional."));
-  EXPECT_TRUE(harness::shown("You have made 3 "));
-  EXPECT_EQ(carried("Pine branch"), 1) << "one branch was used";
-  int cups = 0;
-  for (int slot = 0; slot < inventory_slot_count; ++slot) {
-    if (player_record.inventory_ids[slot] == 0) continue;
-    ObjectRecord r{};
-    get_object_record(&r, player_record.inventory_ids[slot]);
-    const std::string name = r.ocdescr;
-    if (name.size() >= 10 && name.compare(name.size() - 10, 10, "wooden cup") == 0) {
-      cups += player_record.inventory_counts[slot];
-      EXPECT_NE(name.find("pine branch"), std::string::npos) << "named by its material: " << name;
-    }
-  }
-  EXPECT_EQ(cups, 3);
+  static bool pressed = false;
+  pressed = false;
+  // The task's first paced step is where the player presses ESC.
+  set_wait_hook([](int) {
+    if (!pressed) harness::push_key(SDLK_ESCAPE);
+    pressed = true;
+  });
+  harness::push_key(SDLK_m, KMOD_LSHIFT, 'M');
+  harness::KeysWhenIdle keys({SDLK_u, SDLK_1, SDLK_ESCAPE});
+  game_loop_pass();
+  set_wait_hook(nullptr);
+  EXPECT_TRUE(harness::shown("Task aborted!"));
+  EXPECT_EQ(carried("Pine branch"), 2);
+  EXPECT_EQ(carried("pine branch wooden cup"), 0);
 }
 
 }  // namespace

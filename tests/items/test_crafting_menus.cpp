@@ -13,6 +13,7 @@
 
 #include "core/actions.h"
 #include "core/object_kinds.h"
+#include "core/platform.h"
 #include "core/text_utils.h"
 #include "items/crafting_menus.h"
 #include "items/definitions.h"
@@ -101,6 +102,23 @@ TEST_F(MakeMenu, CategoriesAfterTheFixedEntries) {
   handcraft_menu();
   EXPECT_TRUE(harness::shown("HANDCRAFT OPTIONS: Building"));
   EXPECT_TRUE(harness::shown("BUILDING OPTIONS: Deconstruct something"));
+}
+
+// The MAKE menu of the shipped files as the player sees it: saved the moment
+// the menu waits for its key, then left with ESC.
+TEST_F(MakeMenu, TheShippedMenuOnTheScreen) {
+  for (const char* file : {"diy_tools.txt", "diy_weapons.txt", "menudef_make.txt"}) harness::copy_game_file(file);
+  static int waits = 0;
+  waits = 0;
+  set_input_queue_empty_hook([] {
+    if (waits++ == 0) harness::save_screen_bmp(shot_path("make_menu.bmp"));
+    ASSERT_LT(waits, 5) << "the menu does not end on ESC";
+    harness::push_key(SDLK_ESCAPE);
+  });
+  handcraft_menu();
+  set_input_queue_empty_hook(nullptr);
+  EXPECT_EQ(waits, 1);
+  EXPECT_GT(harness::file_size(shot_path("make_menu.bmp")), 0);
 }
 
 // The rules an author of the handcraft files keeps, checked on the shipped files.
