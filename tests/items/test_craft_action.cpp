@@ -107,4 +107,19 @@ TEST_F(CraftAction, EscapeInTheTaskPutsTheMaterialBack) {
   EXPECT_EQ(carried("pine branch wooden cup"), 0);
 }
 
+// Three patches asked for triple a "[patchwise]" row: 1.5 lbs each become
+// 4.5; cancelling the collection leaves the pack as it was.
+TEST_F(CraftAction, PatchesMultiplyThePatchwiseRows) {
+  harness::write_file("diy_test2.txt",
+                      ".Stake. *CARPENTRY* /20/ [patch:6]\n{Slender trunk} (2) #1.5# [remove] [patchwise]\n");
+  object_kind_table[6] = harness::object_named(category_tool, "Stake");
+  carry(thing(12, category_timber, "Slender trunk"), 9);
+  harness::RecordedWaits waits;
+  harness::KeysWhenIdle keys({SDLK_3, SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE, SDLK_ESCAPE});
+  Tee(0, "Stake");
+  EXPECT_TRUE(harness::shown("You need 4.50 Lbs of slender trunk."));
+  EXPECT_TRUE(harness::shown("Canceled."));
+  EXPECT_EQ(carried("Slender trunk"), 9);
+}
+
 }  // namespace
