@@ -25,6 +25,7 @@ import sys
 
 # header: prefixes of the names listed there
 FAMILIES = {
+    "src/core/game_state.h": ("game_",),
     "src/core/entry_kinds.h": ("entry_", "activity_", "extra_", "trap_"),
     "src/world/terrain_codes.h": ("terrain_",),
     "src/creatures/creature_states.h": ("state_", "posture_", "movement_", "mover_", "body_", "role_", "creature_",

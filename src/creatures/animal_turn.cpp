@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int voice_odds = 40;
-constexpr int sleep_turns = 1000;
 constexpr int sleep_away_from_player = 30;
 constexpr int flight_turns = 25;
 constexpr int journey_turns = 100;
@@ -90,7 +89,7 @@ int night_sleep(int c, int row) {
   if (!is_live_row(c) || is_leashed(c) || is_active_hour(c)) return 0;
   int x = creature_x(c), y = creature_y(c);
   if (!place_suits_creature(c, x, y) || distance_to_player(x, y) <= sleep_away_from_player) return 0;
-  push_goal(c, goal_sleep, sleep_turns);
+  push_goal(c, goal_sleep, night_sleep_goal_turns);
   return 1;
 }
 

@@ -23,3 +23,7 @@ enum GoalStage : int {
   goal_stage_working = 1,
   goal_stage_done = 1000,
 };
+
+// How long a night's sleep goal lasts, for people and animals alike; waking
+// ends it sooner.
+constexpr int night_sleep_goal_turns = 1000;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int night_indoors_turns = 200;
 constexpr int bed_odds = 3;
-constexpr int sleep_turns = 1000;
 constexpr int errand_turns = 100;
 constexpr int wander_base = 15;
 constexpr int wander_spread = 15;
@@ -109,7 +108,7 @@ void human_turn(int row) {
       push_goal(c, goal_go_indoors, night_indoors_turns);
       if (random_below(bed_odds) == 0) push_goal(c, goal_go_to_bed, night_indoors_turns);
     }
-    push_goal(c, goal_sleep, sleep_turns);
+    push_goal(c, goal_sleep, night_sleep_goal_turns);
     return;
   }
   if (near_settlement) {
