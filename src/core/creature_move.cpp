@@ -7,6 +7,7 @@
 #include "core/crdata.h"
 #include "core/debug_console.h"
 #include "core/game_state.h"
+#include "core/inventory.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creature_record.h"

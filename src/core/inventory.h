@@ -56,7 +56,13 @@ int is_spoiled(const ObjectRecord* record);
 float grams_to_pounds(float grams);
 void mark_quality_known(int object_id);
 
-// Creatures' carried items.
+// Creatures' carried items. creature_add_item gives 1 when added (or nothing to
+// add), 0 refused: a live creature bears no more than its body weight; 1000,
+// the record under construction, has no load test.
+int creature_add_item(int creature, int object_id, int count);
+// 1 when the creature (one with the wits and hands for it) took one item of
+// that `crdata` row.
+int npc_pick_up(int creature, int crdata_row);
 int take_from_creature_slot(int creature, int slot, int n);
 int remove_from_creature_slot(int creature, int slot, int n);
 void creature_drop_item(int creature, int slot, int n);

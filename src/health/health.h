@@ -70,8 +70,6 @@ void attack_menu(int key);
 void set_tactical_advantage(int side);
 // The creatures fighting the player next to him (0 for anyone else).
 int count_attackers(int who, int mode);
-// 1 when the creature took the item of that `crdata` row.
-int npc_pick_up(int creature, int crdata_row);
 void npc_combat_turn(int creature, int crdata_row);
 // The creature turns aggressive against the target (-1 the player).
 void npc_attacks(int creature, int target, int value);

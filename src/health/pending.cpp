@@ -22,7 +22,6 @@ int use_skill_command() { return 0; }
 void attack_menu(int) {}
 void set_tactical_advantage(int side) { TACTICAL_ADVANTAGE = side; }
 int count_attackers(int, int) { return 0; }
-int npc_pick_up(int, int) { return 0; }
 void npc_combat_turn(int, int) {}
 void npc_attacks(int, int, int) {}
 int npc_escape(int, int) { return 0; }

@@ -252,6 +252,65 @@ TEST_F(Inventory, CreatureCarriedSlots) {
   EXPECT_EQ(current_creature.carried_ids[0], 0);
 }
 
+// A thing of its own row with a weight, as the load rule reads it.
+int weighing(int row, float pounds, const char* name) {
+  object_kind_table[row] = harness::object_named(6, name);
+  object_kind_table[row].WT = pounds;
+  return row;
+}
+
+TEST_F(Inventory, CreaturesCarryNoMoreThanTheirBodyWeight) {
+  CreatureRecord& man = creature_table[7];
+  man = CreatureRecord{};
+  man.Paino = 150.0f;
+  man.carried_ids[0] = weighing(110, 140.0f, "Load");
+  man.carried_counts[0] = 1;
+  const int heavy_axe = weighing(111, 12.0f, "Heavy axe");
+  const int light_axe = weighing(112, 10.0f, "Light axe");
+  const int spear = weighing(113, 0.0f, "Spear");
+  EXPECT_EQ(creature_add_item(7, heavy_axe, 1), 0);
+  EXPECT_EQ(creature_add_item(7, light_axe, 1), 1);
+  EXPECT_EQ(man.carried_ids[1], light_axe);
+
+  EXPECT_EQ(creature_add_item(7, spear, 1), 1);
+  EXPECT_EQ(creature_add_item(7, spear, 1), 1);
+  EXPECT_EQ(man.carried_ids[2], spear);
+  EXPECT_EQ(man.carried_counts[2], 2);
+  EXPECT_EQ(man.carried_ids[3], 0);
+  // A byte holds the count: a stack that would pass 255 is refused whole.
+  man.carried_counts[2] = 254;
+  EXPECT_EQ(creature_add_item(7, spear, 2), 0);
+  EXPECT_EQ(man.carried_counts[2], 254);
+
+  EXPECT_EQ(creature_add_item(7, 0, 3), 1) << "nothing to add";
+  man.Paino = 1.5f;
+  EXPECT_EQ(creature_add_item(7, spear, 1), 0) << "too small to carry anything";
+  // The record under construction has no load to bear.
+  current_creature = CreatureRecord{};
+  EXPECT_EQ(creature_add_item(1000, heavy_axe, 3), 1);
+  EXPECT_EQ(current_creature.carried_counts[0], 3);
+}
+
+TEST_F(Inventory, PeoplePickUpOneItemATurnAndAnimalsNone) {
+  const int arrow = weighing(114, 0.1f, "Arrow");
+  CreatureRecord& wolf = harness::creature(8, 0);
+  wolf.int_ = 3;
+  wolf.dex = 12;
+  wolf.Paino = 90.0f;
+  CreatureRecord& man = harness::creature(9, 0);
+  man.int_ = 10;
+  man.dex = 10;
+  man.Paino = 150.0f;
+  const int pile = harness::place_entry(0, entry_item, 3, 3, arrow, 3);
+  EXPECT_EQ(npc_pick_up(8, pile), 0);
+  EXPECT_EQ(crdata[pile].COUNT, 3);
+  for (int turn = 1; turn <= 3; ++turn) {
+    ASSERT_EQ(npc_pick_up(9, pile), 1) << turn;
+    EXPECT_EQ(man.carried_counts[0], turn);
+  }
+  EXPECT_NE(crdata[pile].TYPE, entry_item) << "the last arrow takes the pile's entry with it";
+}
+
 TEST_F(Inventory, QualityBecomesKnownOnlyOnGradedUniqueObjects) {
   int graded = thing('G'), plain = thing('P');
   unique_object_table[graded - kUniqueIdBase].quality_bits = 4;

@@ -125,7 +125,6 @@ TEST(Services, EveryDeclaredServiceLinks) {
   keep(&attack_menu);
   keep(&set_tactical_advantage);
   keep(&count_attackers);
-  keep(&npc_pick_up);
   keep(&npc_combat_turn);
   keep(&npc_attacks);
   keep(&npc_escape);
