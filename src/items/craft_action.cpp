@@ -76,11 +76,17 @@ void name_product_by_materials(ObjectRecord* product) {
   for (int i = 0; i < requirement_rows && used_item_list[i].code != 0; ++i) {
     const RequirementRow& row = used_item_list[i];
     if (row.naming_mode == naming_none) continue;
-    copy_text(format, sizeof format, row.naming_text);
+    const char* material_word = "";
     if (row.chosen >= 2) {
       ObjectRecord material;
       get_object_record(&material, row.chosen);
-      const char* material_word = material_name_for_naming(row.naming_mode, material);
+      material_word = material_name_for_naming(row.naming_mode, material);
+      // A material with no word for this mode (a nail where plants name the
+      // piece) says nothing about the piece: it neither names nor mixes.
+      if (material_word[0] == '\0') continue;
+    }
+    copy_text(format, sizeof format, row.naming_text);
+    if (material_word[0] != '\0') {
       if (!found) {
         copy_text(word, sizeof word, material_word);
         found = 1;

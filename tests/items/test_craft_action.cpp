@@ -2,13 +2,16 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "core/crdata.h"
 #include "core/game_loop.h"
 #include "core/inventory.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/spoilage.h"
+#include "items/craft_results.h"
 #include "items/items.h"
 #include "items/requirements.h"
 #include "items_fixture.h"
@@ -105,6 +108,65 @@ TEST_F(CraftAction, EscapeInTheTaskPutsTheMaterialBack) {
   EXPECT_TRUE(harness::shown("Task aborted!"));
   EXPECT_EQ(carried("Pine branch"), 2);
   EXPECT_EQ(carried("pine branch wooden cup"), 0);
+}
+
+// Only materials with a word for their row's naming mode name the piece: the
+// plain mode names by plants and a nail is none, so the branch named in full
+// names the cup alone and nothing turns it "Mixed".
+TEST_F(CraftAction, AMaterialWithoutAWordNeitherNamesNorMixes) {
+  struct Material {
+    int id;
+    int mode;
+  };
+  const Material nail{thing(13, category_tool, "Iron nail"), naming_text_format};
+  const Material branch{thing(10, category_timber, "Pine branch"), naming_full_name};
+  struct Case {
+    std::initializer_list<Material> materials;
+    const char* name;
+  };
+  const Case cases[] = {
+      {{nail}, "Wooden cup"},
+      {{nail, branch}, "pine branch wooden cup"},
+      {{branch, nail}, "pine branch wooden cup"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::memset(used_item_list, 0, sizeof used_item_list);
+    int row = 0;
+    for (const Material& m : c.materials) {
+      used_item_list[row].code = 100 + row;
+      used_item_list[row].naming_mode = static_cast<uint8_t>(m.mode);
+      used_item_list[row].chosen = m.id;
+      ++row;
+    }
+    ObjectRecord cup = object_kind_table[5];
+    name_product_by_materials(&cup);
+    EXPECT_STREQ(cup.ocdescr, c.name);
+  }
+}
+
+// What the job took from the ground goes back to the ground when ESC ends the work.
+TEST_F(CraftAction, EscapeInTheTaskPutsGroundMaterialBack) {
+  const int branch = thing(10, category_timber, "Pine branch");
+  harness::only_entries({harness::entry(entry_item, player_x, player_y, branch, 2)});
+  harness::RecordedWaits waits;
+  static bool pressed = false;
+  pressed = false;
+  set_wait_hook([](int) {
+    if (!pressed) harness::push_key(SDLK_ESCAPE);
+    pressed = true;
+  });
+  harness::push_key(SDLK_m, KMOD_LSHIFT, 'M');
+  harness::KeysWhenIdle keys({SDLK_u, SDLK_1, SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE});
+  game_loop_pass();
+  set_wait_hook(nullptr);
+  EXPECT_TRUE(harness::shown("You take the pine branch from nearby."));
+  EXPECT_TRUE(harness::shown("Task aborted!"));
+  EXPECT_EQ(carried("pine branch wooden cup"), 0);
+  EXPECT_EQ(carried("Pine branch"), 0);
+  EXPECT_EQ(crdata[0].TYPE, entry_item);
+  EXPECT_EQ(crdata[0].DATA, branch);
+  EXPECT_EQ(crdata[0].COUNT, 2) << "the branch the job took lies on the ground again";
 }
 
 // Three patches asked for triple a "[patchwise]" row: 1.5 lbs each become
