@@ -95,7 +95,9 @@ void draw_entry(int index) {
   if (e.key != 0)
     draw_keycap_in_list_colours(e.x, e.y - 6, e.label);
   else
-    draw_text(e.x, e.y - 1, e.label, head.text_colour, 0);
+    // An outlined list's plain rows are outlined too: its pale text on birch
+    // bark or smoke cannot be read otherwise.
+    draw_text(e.x, e.y - 1, e.label, head.text_colour, head.outlined ? 1 : 0);
   if (e.note[0]) draw_text(e.x + text_width(e.label) + 15, e.y - 1, e.note, light_steel_blue(), 0);
 }
 

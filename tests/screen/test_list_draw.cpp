@@ -62,6 +62,22 @@ TEST_F(ListDraw, NoteFollowsTheLabelInLightSteelBlue) {
   EXPECT_FALSE(any_pixel(108, y, 108 + 47, y + 9, 0xB0C4DE));
 }
 
+// Pale rows on birch bark are outlined in black like the list's key caps, or
+// the names of the load list could not be read; an unoutlined list stays plain.
+TEST_F(ListDraw, PlainRowsOfAnOutlinedListAreOutlined) {
+  for (int outlined : {0, 1}) {
+    SCOPED_TRACE(outlined);
+    fill_rect(0, 0, 799, 599, background);
+    list_begin(map_rgb(238, 232, 170), "", 100, 50, 300, 200, 0);
+    list_set_text_style(outlined, 0);
+    list_add(0, "AINO");
+    list_draw();
+    const int y = list_entry_y(0) - 1;
+    EXPECT_TRUE(any_pixel(108, y, 108 + 31, y + 9, 0xEEE8AA));
+    EXPECT_EQ(any_pixel(107, y - 1, 108 + 32, y + 10, 0x000000), outlined == 1);
+  }
+}
+
 TEST_F(ListDraw, HelpEntryIsNeverDrawnAndHotSpotScreensDrawNothing) {
   list_begin(-1, "", 100, 50, 300, 200, 0);
   list_add(1059, "F1.Help");
