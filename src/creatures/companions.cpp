@@ -51,12 +51,6 @@ constexpr RecruitOffer recruit_offers[] = {
 
 CreatureRecord& partner_record() { return creature_table[talk_state.partner]; }
 
-void say_with(const char* format, const char* value) {
-  char line[story_text_size];
-  fill_percent_s(line, sizeof line, format, value);
-  npc_say(line);
-}
-
 bool is_disease(int kind) { return kind >= ailment_influenza && kind <= ailment_last_disease; }
 
 void join_party(int creature) {
@@ -65,7 +59,7 @@ void join_party(int creature) {
   c.recruitment_needs &= ~recruit_need_pending;
   remove_goal(creature, 0);
   course_task_event(course_companion_joined);
-  say_with("Well, I think I have everything I need to start %s now!", companion_activity_phrase(c.companion_flags));
+  npc_say_with("Well, I think I have everything I need to start %s now!", companion_activity_phrase(c.companion_flags));
   clear_replies();
   narrate(1, "is now your party member.");
 }
@@ -102,7 +96,7 @@ void recruit(int days, int needs, int activity_flags) {
   c.recruitment_needs = needs;
   c.companion_flags = activity_flags;
   clear_replies();
-  say_with("That's fine with me. I can come %s.", companion_activity_phrase(activity_flags));
+  npc_say_with("That's fine with me. I can come %s.", companion_activity_phrase(activity_flags));
   npc_say("But let me think if I have all the equipment I might need.");
   if (check_recruit_equipment(days) == 0) add_reply(0, "\"I will give you what need.\"", "[DELIVER]");
 }
@@ -156,7 +150,7 @@ int has_weapons(int creature, int n) {
 void deliver_opening() {
   const CreatureRecord& c = partner_record();
   if ((c.companion_flags & companion_agreed_bit) == 0) return;
-  say_with("So, we talked about me %s... Right?", companion_activity_phrase(c.companion_flags));
+  npc_say_with("So, we talked about me %s... Right?", companion_activity_phrase(c.companion_flags));
   if (check_recruit_equipment(c.days_of_service) != 0) return;
   npc_say("That's what I'd like to have now.");
   clear_replies();

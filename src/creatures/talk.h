@@ -84,6 +84,8 @@ void open_chat_mode();
 // The partner's words, word by word with a short pause each; the player's words.
 void npc_say(const char* text);
 void player_say(const char* text);
+// npc_say of the format with its "%s" filled.
+void npc_say_with(const char* format, const char* value);
 // A narration line in the lower box (with_name puts the partner's name first),
 // then the key prompt.
 void narrate(int with_name, const char* text);

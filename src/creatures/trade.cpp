@@ -52,12 +52,6 @@ float value_of(int object_id) {
   return object_trade_value(&record);
 }
 
-void say_with(const char* format, const char* value) {
-  char line[story_text_size];
-  fill_percent_s(line, sizeof line, format, value);
-  npc_say(line);
-}
-
 // How many of the slot the player hands over: one of a single item, else his
 // answer; 0 when he gave none.
 int number_to_hand_over(int slot) {
@@ -81,15 +75,15 @@ bool refuse_offer(int slot, int* number) {
     return true;
   }
   if (record.un_id > 1) {
-    say_with("I don't trade for a pig in a poke. Keep your %s until you know what you are offering there.",
-             item_name(id, 1, 0));
+    npc_say_with("I don't trade for a pig in a poke. Keep your %s until you know what you are offering there.",
+                 item_name(id, 1, 0));
     return true;
   }
   if (is_spoiled(&record)) {
     char name[wanted_name_size];
     copy_text(name, sizeof name, item_name(id, 1, 0));
     name[0] = upper_ascii(name[0]);
-    say_with("%s? No thank you.", name);
+    npc_say_with("%s? No thank you.", name);
     return true;
   }
   if (std::strcmp(record.ocdescr, talk_state.wanted_name) == 0) {
@@ -114,7 +108,7 @@ bool refuse_offer(int slot, int* number) {
   const float worth = object_trade_value(&record) * static_cast<float>(n);
   const float wanted = talk_state.wanted_value;
   if ((wanted < cheap_deal_below && wanted / cheap_share > worth) || wanted / any_share > worth) {
-    say_with("I'd prefer to get something more valuable than your %s.", item_name(id, n, 0));
+    npc_say_with("I'd prefer to get something more valuable than your %s.", item_name(id, n, 0));
     return true;
   }
   *number = n;
@@ -249,7 +243,7 @@ void complete_trade() {
   const int count = slot >= 0 && slot < kCarriedItemSlots ? partner_record().carried_counts[slot] : 0;
   if (std::strstr(upper_copy(talk_state.wanted_name), "SALT") != nullptr) course_task_event(course_salt_bought);
   course_task_event(course_goods_traded);
-  say_with("Alright, we have deal. You got my %s now.", talk_state.wanted_name);
+  npc_say_with("Alright, we have deal. You got my %s now.", talk_state.wanted_name);
   talk_state.exchange_result = exchange_goods_moved;
   talk_state.exchange = 0;
   // The partner takes what it was paid whatever it already carries.
@@ -262,7 +256,7 @@ void complete_trade() {
   clear_offers();
   if (talk_state.mode == chat_mode_owner_sale) talk_state.over = 1;
   if (talk_state.mode == chat_mode_buy_animal) {
-    say_with("I'll get your %s here and also give you a rope so you can leash it.", talk_state.wanted_name);
+    npc_say_with("I'll get your %s here and also give you a rope so you can leash it.", talk_state.wanted_name);
     hand_over_animal();
     talk_state.over = 1;
   }
@@ -313,8 +307,8 @@ void trade_next_goods() {
   }
   if (found >= 0) {
     talk_state.selected = found;
-    say_with("I could trade my %s. Are you interested?",
-             item_name_count(partner.carried_ids[found], partner.carried_counts[found], 9));
+    npc_say_with("I could trade my %s. Are you interested?",
+                 item_name_count(partner.carried_ids[found], partner.carried_counts[found], 9));
     add_reply(0, "Yes.", "[TRADEPROCEED]");
     add_reply(0, "No.", "[TRADENOGOOD]");
   } else {
