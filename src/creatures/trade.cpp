@@ -246,11 +246,13 @@ void complete_trade() {
   npc_say_with("Alright, we have deal. You got my %s now.", talk_state.wanted_name);
   talk_state.exchange_result = exchange_goods_moved;
   talk_state.exchange = 0;
-  // The partner takes what it was paid whatever it already carries.
+  // The partner takes what it was paid whatever it already carries; what finds
+  // no room among its slots goes back to the player rather than nowhere.
   current_creature = partner_record();
-  for (int i = 0; i < offer_slot_count; ++i)
-    if (talk_state.offered_ids[i] != 0)
-      creature_add_item(kCreatureReferenceBase, talk_state.offered_ids[i], talk_state.offered_counts[i]);
+  for (int i = 0; i < offer_slot_count; ++i) {
+    const int id = talk_state.offered_ids[i], count = talk_state.offered_counts[i];
+    if (id != 0 && creature_add_item(kCreatureReferenceBase, id, count) == 0) give_item(id, count);
+  }
   partner_record() = current_creature;
   if (partner_record().role_code == role_never_joins) course_task_event(course_foreign_trade);
   clear_offers();

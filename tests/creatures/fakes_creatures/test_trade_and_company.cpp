@@ -345,6 +345,33 @@ TEST_F(TradeTest, TheOwnerOfADwellingSellsForAFairPrice) {
   }
 }
 
+TEST_F(TradeTest, APaymentThePartnerHasNoRoomForGoesBackToThePlayer) {
+  CreatureRecord& c = partner();
+  for (int slot = 0; slot < kCarriedItemSlots; ++slot) {
+    c.carried_ids[slot] = 100 + slot;
+    c.carried_counts[slot] = 1;
+  }
+  c.carried_ids[7] = thing(3, category_tool, "Whetstone", 1);
+  c.carried_counts[7] = 255;
+  empty_pack();
+  const int knife = thing(1, category_weapon, "Knife", 20);
+  const int stones = c.carried_ids[7];
+  bargain_for(10, "Pot");
+  talk_state.mode = chat_mode_owner_sale;
+  add_offer(knife, 1);
+  add_offer(stones, 2);
+  talk_state.exchange = 2;
+  {
+    harness::KeysWhenIdle keys({SDLK_SPACE});
+    act_on_reply("[TRADECOMPLETE]");
+  }
+  EXPECT_EQ(talk_exchange_result(), exchange_goods_moved);
+  EXPECT_EQ(carried_count(knife), 1);
+  EXPECT_EQ(carried_count(stones), 2) << "a full stack takes no more";
+  EXPECT_EQ(c.carried_counts[7], 255);
+  EXPECT_EQ(talk_state.over, 1);
+}
+
 // --- Hiring -----------------------------------------------------------------------
 
 class RecruitTest : public TradeTest {
@@ -470,6 +497,28 @@ TEST_F(RecruitTest, AGiftTooHeavyStaysWithThePlayerAndAGivenMealCompletesTheRecr
   EXPECT_EQ(c.companion_flags & (companion_bit | companion_agreed_bit), companion_bit);
   EXPECT_EQ(fakes::course_events, std::vector<int>{course_companion_joined});
   harness::clear_events();
+}
+
+TEST_F(RecruitTest, DeliverRemindsOfWhatIsMissingAndTheRecruitCanBeCalledOff) {
+  CreatureRecord& c = partner();
+  c.companion_flags = companion_agreed_bit | companion_working_bit;
+  c.recruitment_needs = recruit_need_pending | recruit_need_food;
+  c.days_of_service = 5;
+  talk_state.mode = chat_mode_deliver;
+  open_chat_mode();
+  EXPECT_EQ(harness::spoken_by(0),
+            (Lines{"So, we talked about me working for you... Right?", "I think I'd like to have more food with me.",
+                   "That's what I'd like to have now."}));
+  EXPECT_STREQ(talk_state.replies[0].tag, "[DELIVER]");
+  EXPECT_STREQ(talk_state.replies[1].tag, "[RECRUIT CLEAR]");
+  EXPECT_EQ(talk_state.exchange, 1);
+
+  harness::forget_spoken();
+  act_on_reply("[RECRUIT CLEAR]");
+  EXPECT_EQ(c.companion_flags, 0);
+  EXPECT_EQ(c.recruitment_needs, 0);
+  EXPECT_EQ(last_said(), "Alright, fine. Let me know if you need my help some other time.");
+  EXPECT_STREQ(talk_state.replies[0].tag, "");
 }
 
 TEST_F(RecruitTest, ACompanionSaysHowLongItStaysAndLeavesAtTheEnd) {
