@@ -100,7 +100,7 @@ int is_companion(int creature) {
 int belongs_to_player(int creature) {
   if (is_companion(creature) || is_pet(creature)) return 1;
   const CreatureRecord* c = live(creature);
-  return c && c->body_class != body_person && c->temper_class == temper_players_animal ? 1 : 0;
+  return c && c->body_class != body_person && c->temper_class == 2 ? 1 : 0;
 }
 
 int is_aggressive(int creature) { return state_is(creature, state_aggressive, state_fighting); }

@@ -156,7 +156,7 @@ void hand_over_animal() {
     entry.y = player_y;
   }
   CreatureRecord& c = creature_table[row];
-  c.temper_class = temper_players_animal;
+  c.temper_class = temper_domestic;
   c.OMISTAJA = creature_the_player;
   c.state = state_normal;
   c.energy = static_cast<int16_t>(creature_energy_cap(row));

@@ -124,8 +124,8 @@ enum CreatureHabitat : int {
 
 // The attitude class byte: the creature is the player's (made so at loading).
 constexpr int attitude_owned_by_player = 20;
-// The temper class byte: a domestic animal that belongs to the player.
-constexpr int temper_players_animal = 2;
+// The temper class byte: a domestic animal (what a bought animal becomes).
+constexpr int temper_domestic = 2;
 
 // Bit numbers of the per-turn action bits (set_creature_turn_flag).
 enum TurnFlag : int {

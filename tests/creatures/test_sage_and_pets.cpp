@@ -198,7 +198,7 @@ TEST_F(AnimalsForSale, ABoughtAnimalComesToThePlayerWithARope) {
   EXPECT_EQ(talk_state.wanted_value, talk_state.sale_prices[0]);
   act_on_reply("[TRADECOMPLETE]");
   EXPECT_EQ(c.OMISTAJA, creature_the_player);
-  EXPECT_EQ(c.temper_class, temper_players_animal);
+  EXPECT_EQ(c.temper_class, temper_domestic);
   EXPECT_EQ(c.state, state_normal);
   EXPECT_EQ(c.energy, creature_energy_cap(1));
   EXPECT_EQ(creature_x(1), player_x);
