@@ -212,6 +212,49 @@ TEST_F(AnimalsForSale, ABoughtAnimalComesToThePlayerWithARope) {
   EXPECT_EQ(listed(), std::vector<int>{}) << "a bought animal is not for sale again";
 }
 
+TEST(BuyingAnAnimal, ThroughTheTalkScreenTheAnimalIsPaidForAndBrought) {
+  harness::FreshGame game;
+  harness::HeadlessScreen screen;
+  harness::creature_map();
+  player_record.hour = 12;
+  world_layers.world_terrain[layer_index(player_world_x(), player_world_y())] = terrain_village;
+  const int rope = 40;
+  object_kind_table[rope] = harness::object_named(category_tool, "Rope");
+  const int knife = harness::unique_object(1, category_weapon, "Knife");
+  unique_object_table[1].Price = 100000;
+  player_record.inventory_ids[0] = knife;
+  player_record.inventory_counts[0] = 1;
+  CreatureRecord& seller = harness::put_creature(0, 232, 230, body_person);
+  copy_text(seller.kind_name, sizeof seller.kind_name, "Peasant");
+  CreatureRecord& reindeer = harness::put_creature(1, 240, 236, body_deer);
+  copy_text(reindeer.kind_name, sizeof reindeer.kind_name, "Reindeer");
+  reindeer.kind_code = creature_kind_reindeer;
+  reindeer.Paino = 100;
+  // Its meat's fat and protein, as its template gives them; the templates outlive the test.
+  CreatureRecord& kind = creature_templates[creature_kind_reindeer];
+  const CreatureRecord kept = kind;
+  kind.meat_nutrients[1] = 5;
+  kind.meat_nutrients[2] = 22;
+  harness::choose_squares({{232, 230}});
+  {
+    // Buy; the reindeer; offer the knife; "Ok. It's a deal."; the narration; out.
+    harness::KeysWhenIdle keys({SDLK_b, SDLK_1, SDLK_1, SDLK_a, SDLK_1, SDLK_SPACE, SDLK_ESCAPE});
+    talk_command(0);
+  }
+  EXPECT_GT(talk_state.sale_prices[0], 0.0f) << "the reindeer has its price";
+  EXPECT_EQ(reindeer.OMISTAJA, creature_the_player);
+  EXPECT_EQ(creature_x(1), player_x);
+  EXPECT_EQ(seller.carried_ids[0], knife);
+  ObjectRecord carried;
+  ASSERT_NE(get_object_record(&carried, player_record.inventory_ids[0]), nullptr);
+  EXPECT_STREQ(carried.ocdescr, "Rope");
+  Lines said = harness::spoken_by(0);
+  EXPECT_NE(
+      std::find(said.begin(), said.end(), "I'll get your Reindeer here and also give you a rope so you can leash it."),
+      said.end());
+  kind = kept;
+}
+
 // --- Pets --------------------------------------------------------------------------
 
 class Pets : public ::testing::Test {
