@@ -310,15 +310,19 @@ TEST_F(Pets, CommandsThePetTakesOrRefuses) {
   harness::put_creature(2, 240, 230, body_deer);
   struct Case {
     SDLKey key;
-    const char* shown;
+    const char* order;  // the player's words
+    const char* answer;
   };
-  const Case cases[] = {{SDLK_a, "turns its head away"}, {SDLK_s, "to stay"}, {SDLK_f, "pricks up its ears"}};
+  const Case cases[] = {{SDLK_a, "point out the quarry to", "turns its head away"},
+                        {SDLK_s, "to stay", ""},
+                        {SDLK_f, "to come to you", "pricks up its ears"}};
   harness::choose_squares({{240, 230}});
   for (const Case& k : cases) {
     harness::forget_shown();
     harness::KeysWhenIdle keys({k.key});
     pet_command_menu(1);
-    EXPECT_TRUE(harness::shown(k.shown)) << k.shown;
+    EXPECT_TRUE(harness::shown(k.order)) << k.order;
+    EXPECT_TRUE(harness::shown(k.answer)) << k.answer;
   }
   EXPECT_EQ(dog.companion_flags & companion_staying_bit, 0) << "Follow ends the stay";
   EXPECT_EQ(dog.follow_bits & behaviour_called_bit, behaviour_called_bit);
