@@ -25,4 +25,8 @@ enum CourseEvent : int {
   course_skill_mastery = 42,    // a skill above 94 used, and again when it improves   // an item lost in a bog at night
   course_landing_far_out = 47,  // a boat brought ashore on a small island
   course_month_passed = 48,     // the clock entered a new month
+  course_goods_traded = 16,     // a deal closed in a conversation
+  course_companion_joined = 20,  // a recruit had all it wanted and joined the party
+  course_salt_bought = 37,       // a deal closed for goods whose name holds "SALT"
+  course_foreign_trade = 44,     // a deal closed with a foreign trader
 };

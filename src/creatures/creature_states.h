@@ -82,6 +82,20 @@ enum CreatureRole : int {
 constexpr int companion_bit = 256;
 // Bit of the companion flag word: the companion stays where it was told to.
 constexpr int companion_staying_bit = 512;
+// Bits of the companion flag word: what a recruit comes along for, and that it
+// agreed to come once it has what it needs.
+enum : int {
+  companion_hunting_bit = 2,
+  companion_working_bit = 4,
+  companion_adventuring_bit = 8,
+  companion_agreed_bit = 1024,
+};
+// Bits of the recruitment needs word.
+enum : int {
+  recruit_need_pending = 2,
+  recruit_need_food = 4,
+  recruit_need_weapons = 8,
+};
 
 // Bits of the name byte: the personal name is known to the player, or given by him.
 enum : uint8_t {
@@ -95,7 +109,9 @@ constexpr int creature_the_player = -1;
 constexpr int creature_nobody = 0;
 
 // Bits of the behaviour byte.
+constexpr int behaviour_obeys_bit = 1;  // a pet that takes commands
 constexpr int behaviour_passive_bit = 2;
+constexpr int behaviour_called_bit = 4;       // a pet called to come to the player
 constexpr int behaviour_comes_along_bit = 8;  // comes along on the next map change
 
 // The habitat byte of a creature.
@@ -108,6 +124,8 @@ enum CreatureHabitat : int {
 
 // The attitude class byte: the creature is the player's (made so at loading).
 constexpr int attitude_owned_by_player = 20;
+// The temper class byte: a domestic animal (what a bought animal becomes).
+constexpr int temper_domestic = 2;
 
 // Bit numbers of the per-turn action bits (set_creature_turn_flag).
 enum TurnFlag : int {

@@ -84,6 +84,8 @@ void open_chat_mode();
 // The partner's words, word by word with a short pause each; the player's words.
 void npc_say(const char* text);
 void player_say(const char* text);
+// npc_say of the format with its "%s" filled.
+void npc_say_with(const char* format, const char* value);
 // A narration line in the lower box (with_name puts the partner's name first),
 // then the key prompt.
 void narrate(int with_name, const char* text);
@@ -129,20 +131,57 @@ void say_way_there(const char* lead, int direction, int distance);
 const char* familiarity_sentence();
 const char* direction_name(int direction);
 
-// --- Services of trade, companions and pets not built yet ---------------------
+// --- Trade and giving ----------------------------------------------------------
 
+void add_offer(int object_id, int count);
+void clear_offers();
+// Every item on the table back into the player's pack.
 void return_offers();
+// The worth of everything on the table.
+float offered_total();
 void offer_item();
+void trade_proceed();
+void trade_clear();
+void no_deal();
+void complete_trade();
 void deliver_item();
-void exchange_replies();
+// The partner's next goods on offer in Trade.
 void trade_next_goods();
+// The lines and the bargain box of an exchange under way.
+void exchange_replies();
+void draw_bargain_box();
+
+// --- Recruiting, companions, the sage -----------------------------------------
+
+void help_company_menu();
+// The recruit offer of a reply tag ([RECRUIT WORK] ...).
+void recruit_by_tag(const char* tag);
+void recruit(int days, int needs, int activity_flags);
+// 0 while the recruit still misses something, else 1 (and it joins when it had agreed).
+int check_recruit_equipment(int days);
+int has_food_for_days(int creature, int days);
+int has_weapons(int creature, int n);
+// What the partner says when the player opens Deliver.
+void deliver_opening();
+void recruit_clear();
+const char* companion_activity_phrase(int flags);
+// A companion's word on its days of service left; at 0 it leaves.
+void companion_time_left();
+void dismiss_companion(int creature);
+// 1 when the creature now stays put, 0 refused (on the world map).
+int companion_stay(int creature);
+void offer_healing();
+void heal_player();
+void offer_ritual_teaching();
+void teach_ritual();
+
+// --- Animals for sale and pets -------------------------------------------------
+
+// The price of a tame animal whose meat is worth value_per_lb.
+float animal_price(float value_per_lb, float weight);
 void find_animals_for_sale();
 void animal_list_lines();
 void choose_animal(int index);
+void hand_over_animal();
 void pet_command_menu(int creature);
-void companion_stay(int creature);
-void dismiss_companion(int creature);
-void companion_report();
-void recruitment_check();
-void help_menu();
-void sage_replies();
+void name_pet(int creature);

@@ -131,7 +131,10 @@ void greet() {
   copy_text(line, sizeof line, greeting_for_hour(player_record.hour));
   npc_say(line);
   npc_say(" What's on your mind?");
-  if (creature_table[talk_state.partner].role_code == role_shaman) sage_replies();
+  if (creature_table[talk_state.partner].role_code == role_shaman) {
+    offer_healing();
+    offer_ritual_teaching();
+  }
   greeting_news();
   add_reply(0, "\"Who are you?\"", "[WHO ARE YOU]");
 }
@@ -222,16 +225,16 @@ void open_chat_mode() {
       command_menu();
       break;
     case chat_mode_deliver:
-      recruitment_check();
+      deliver_opening();
       break;
     case chat_mode_help:
-      help_menu();
+      help_company_menu();
       break;
     case chat_mode_partner_first:
       if (talk_state.approach_reason == approach_forbid)
         forbid_action_line();
       else
-        companion_report();
+        companion_time_left();
       talk_state.over = 1;
       break;
     default:

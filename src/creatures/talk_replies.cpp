@@ -25,14 +25,12 @@ constexpr int fire_duration = 150;
 CreatureRecord& partner_record() { return creature_table[talk_state.partner]; }
 
 void stay_here() {
-  companion_stay(talk_state.partner);
-  if (is_world_map()) {
+  if (!companion_stay(talk_state.partner)) {
     npc_say("I really don't feel like wanting to wait you here in the wilderness.");
     npc_say("What do you say if go find a nice local area for me and then talk about this again.");
     return;
   }
   npc_say("Alright, I will stay here. But whatever you have in your mind don't let it take for too long.");
-  partner_record().companion_flags |= companion_staying_bit;
 }
 
 void follow_me() {
@@ -163,10 +161,17 @@ void act_on_reply(const char* chosen) {
   }
   if (is("[STAY HERE]") && is_companion(talk_state.partner)) stay_here();
   if (is("[FOLLOW ME]") && is_companion(talk_state.partner)) follow_me();
+  if (is("[TRADECLEAR]")) trade_clear();
+  if (is("[RECRUIT CLEAR]")) recruit_clear();
+  if (is("[HEALING]")) heal_player();
+  if (is("[RITUAL]")) teach_ritual();
+  if (std::strncmp(tag, "[RECRUIT ", 9) == 0) recruit_by_tag(tag);
   if (is("[LOOKING FOR VILLAGE]")) tell_way_to(terrain_village, "settlement", 0);
   if (is("[LOOKING FOR DISTANT VILLAGE]")) tell_way_to(terrain_village, "settlement", 1);
   if (is("[LOOKING FOR LAKE]")) tell_way_to(terrain_water_247, "lake", 0);
   if (is("[LOOKING FOR CAVE]")) tell_way_to(terrain_cave, "cave", 0);
+  if (is("[TRADECOMPLETE]")) complete_trade();
+  if (is("[TRADEPROCEED]")) trade_proceed();
   if (is("[WHO ARE YOU]")) introduce_self();
   if (std::strstr(tag, "[NEWS") != nullptr) ask_news(tag);
   if (is("[FELL COMMAND]")) fell_command();
@@ -175,4 +180,5 @@ void act_on_reply(const char* chosen) {
   if (is("[UNJOIN NOCONFIRM]")) unjoin_withdrawn();
   if (is("[UNJOIN CONFIRM]")) dismiss_companion(talk_state.partner);
   if (is("[GO AWAY]")) go_away();
+  if (is("[NODEAL]")) no_deal();
 }

@@ -77,6 +77,12 @@ void npc_say(const char* text) {
   talk_state.npc_x += word_glyph_width * (rest + 1);
 }
 
+void npc_say_with(const char* format, const char* value) {
+  char line[story_text_size];
+  fill_percent_s(line, sizeof line, format, value);
+  npc_say(line);
+}
+
 void player_say(const char* text) {
   if (!outward->speak(1, text)) return;
   int rest = write_words(text, {175, 458, &talk_state.player_x, &talk_state.player_y}, 0, 0, nullptr);

@@ -73,6 +73,9 @@ int count_attackers(int who, int mode);
 void npc_combat_turn(int creature, int crdata_row);
 // The creature turns aggressive against the target (-1 the player).
 void npc_attacks(int creature, int target, int value);
+// 1 when the creature (an attacker, or -1 the player) or the other one may take
+// the target on: whether a pet can be set upon it.
+int creature_targets_either(int attacker, int creature, int target);
 // The creature flees from `from` (-1 the player): 1 fleeing, 0 a companion.
 int npc_escape(int creature, int from);
 void npc_stop_fighting(int creature);

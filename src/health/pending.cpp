@@ -100,3 +100,5 @@ void use_skill(const char* skill_name) {
   if (std::strcmp(skill_name, "BUILDING") == 0 && !is_world_map()) building_menu();
   if (std::strcmp(skill_name, "CARPENTRY") == 0) carpentry_menu();
 }
+// No creature takes another on yet: a pet told to attack refuses.
+int creature_targets_either(int, int, int) { return 0; }
