@@ -25,4 +25,9 @@ enum CourseEvent : int {
   course_skill_mastery = 42,    // a skill above 94 used, and again when it improves   // an item lost in a bog at night
   course_landing_far_out = 47,  // a boat brought ashore on a small island
   course_month_passed = 48,     // the clock entered a new month
+  course_shelter_built = 9,     // a building job of a shelter finished
+  course_building_finished = 17,        // any building job finished
+  course_shelter_in_no_mans_land = 24,  // a shelter finished where no people or only foresters live
+  course_fur_garment_made = 34,         // a garment whose name holds "Fur" made
+  course_built_while_enclosed = 38,     // a building job finished with the player in an enclosed room
 };
