@@ -50,6 +50,12 @@ int garment_condition(const ObjectRecord& garment) {
   return static_cast<int>(std::ceil(garment.WT / garment.full_weight * 100.0f - condition_slack));
 }
 
+bool material_taken_from(int object_id) {
+  for (const RequirementRow& r : used_item_list)
+    if (r.code != 0 && r.chosen == object_id) return true;
+  return false;
+}
+
 }  // namespace
 
 void make_clothing(const char* kind_name) {
@@ -136,6 +142,13 @@ void repair_clothing() {
   add_row(material, missing, 1);
   add_row(req_knife, 0, 0);
   if (!Kay_Tarvikelista("REPAIR A PIECE OF CLOTHING")) return;
+  // A garment whose name holds its material would be offered as its own patch.
+  if (material_taken_from(id)) {
+    restore_collect_backup();
+    std::snprintf(line, sizeof line, "!You can't mend your %s with a piece of itself.", item_name(id, 1, 0));
+    show_message(line);
+    return;
+  }
   rate_chosen_tools();
   if (!spend_time(TYOAIKA_mod(minutes, tool_usability, roll_success), "REPAIRING")) {
     restore_collect_backup();
