@@ -99,7 +99,7 @@ TEST_F(MakeMenu, CategoriesAfterTheFixedEntries) {
   EXPECT_STREQ(choice_menu.entries[0].label, "F.Fishing gear");
   EXPECT_STREQ(choice_menu.entries[1].label, "B.Hidden");
   // B is "Building" in the MAKE menu: the category behind it is never opened.
-  harness::KeysWhenIdle keys{SDLK_b, SDLK_d};
+  harness::KeysWhenIdle keys{SDLK_b, SDLK_d, SDLK_ESCAPE};  // ESC: no square to take down
   handcraft_menu();
   EXPECT_TRUE(harness::shown("HANDCRAFT OPTIONS: Building"));
   EXPECT_TRUE(harness::shown("BUILDING OPTIONS: Deconstruct something"));
