@@ -11,27 +11,15 @@
 #include "core/random.h"
 #include "core/spoilage.h"
 #include "core/timed_activity.h"
-#include "fakes.h"
 #include "items/items.h"
-#include "items/items_fixture.h"
 #include "items/requirements.h"
+#include "work_fixture.h"
 #include "world/terrain.h"
 
 namespace {
 
-class Clothing : public ItemsTest {
+class Clothing : public WorkTest {
  protected:
-  Clothing() : ItemsTest(harness::Outward::recorded_only) {}
-  void SetUp() override {
-    ItemsTest::SetUp();
-    fakes::reset();
-    seed_random(7);
-    player_record.month = 7;
-    build_terrain_table(player_record.month);
-    define_built_in_kinds();
-    harness::only_entries({});
-    harness::copy_game_file("linedist.arr");
-  }
   // A graded material or tool in the pack; its id.
   static int carry_graded(int row, int category, const char* name, int type, int grade, float weight,
                           const char* skill) {
@@ -55,12 +43,6 @@ class Clothing : public ItemsTest {
       if (std::strcmp(r.ocdescr, name) == 0) return &r;
     }
     return nullptr;
-  }
-  static std::vector<int> garment_events() {
-    std::vector<int> out;
-    for (int e : fakes::course_events)
-      if (e != course_local_map_query) out.push_back(e);
-    return out;
   }
 };
 
@@ -124,7 +106,7 @@ TEST_F(Clothing, MakingGarments) {
     EXPECT_NEAR(made->WT, c.weight, 0.001);
     EXPECT_EQ(quality_grade(made), 3);
     EXPECT_TRUE(harness::shown(c.blame));
-    EXPECT_EQ(garment_events(), c.events);
+    EXPECT_EQ(work_events(), c.events);
   }
 }
 

@@ -15,13 +15,12 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/timed_activity.h"
-#include "fakes.h"
 #include "health/skill_codes.h"
 #include "items/construction.h"
 #include "items/items.h"
-#include "items/items_fixture.h"
 #include "items/requirements.h"
 #include "screen/messages.h"
+#include "work_fixture.h"
 #include "world/culture_codes.h"
 #include "world/layers.h"
 #include "world/look.h"
@@ -31,18 +30,10 @@ namespace {
 
 constexpr int X = 232, Y = 232;
 
-class Construction : public ItemsTest {
+class Construction : public WorkTest {
  protected:
-  Construction() : ItemsTest(harness::Outward::recorded_only) {}
   void SetUp() override {
-    ItemsTest::SetUp();
-    fakes::reset();
-    seed_random(7);
-    player_record.month = 7;
-    build_terrain_table(player_record.month);
-    define_built_in_kinds();
-    harness::only_entries({});
-    harness::copy_game_file("linedist.arr");  // taking down makes a noise that creatures may hear
+    WorkTest::SetUp();
     lay_ground();
     harness::write_file("biy_test.txt",
                         ".Shelter. *BUILDING* /20/\n{Birch pole} (2) [remove]\n\n"
@@ -60,20 +51,6 @@ class Construction : public ItemsTest {
     const int id = thing(10, category_timber, "Birch pole");
     carry(id, count);
     return id;
-  }
-  // How many of the object the pack holds.
-  static int carried_of(int id) {
-    int n = 0;
-    for (int slot = 0; slot < inventory_slot_count; ++slot)
-      if (player_record.inventory_ids[slot] == id) n += player_record.inventory_counts[slot];
-    return n;
-  }
-  // The events of the job: the map queries of its minutes aside.
-  static std::vector<int> job_events() {
-    std::vector<int> out;
-    for (int e : fakes::course_events)
-      if (e != course_local_map_query) out.push_back(e);
-    return out;
   }
   static int entries_of(int type, int x, int y) {
     int n = 0;
@@ -216,7 +193,7 @@ TEST_F(Construction, CourseEventsOfAFinishedJob) {
     harness::choose_squares({{player_x + 1, player_y}});
     harness::RecordedWaits waits;
     EXPECT_EQ(build_structure(c.code, 0), 1);
-    EXPECT_EQ(job_events(), c.events);
+    EXPECT_EQ(work_events(), c.events);
   }
 }
 
@@ -377,7 +354,7 @@ TEST_F(Construction, AShelterThroughTheLoop) {
     EXPECT_EQ(held_twigs, cancel ? 0 : 10);
     EXPECT_EQ(held_trunks, cancel ? 0 : 3);
     if (!cancel) {
-      EXPECT_EQ(job_events(), (std::vector<int>{course_building_finished, course_shelter_built}));
+      EXPECT_EQ(work_events(), (std::vector<int>{course_building_finished, course_shelter_built}));
     }
   }
 }
