@@ -117,14 +117,16 @@ int load_structure(int code, char* header, int size, LoadMode mode) {
 }
 
 // Deletes what lies on a new structure's square: tracks, plants, traps and
-// the like; creatures stay, and so do the materials an earlier structure of
-// the square holds, which its own deconstruction gives back.
+// the like; creatures stay, and so do the materials of the structure the new
+// one stands on (a ceiling under a bench), which its own deconstruction gives
+// back.
 void clear_structure_square(int x, int y) {
+  const int underneath = terrain_at(x, y);
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
     if (e.x != x || e.y != y) continue;
     if (e.TYPE == entry_empty || e.TYPE == entry_deleted || e.TYPE == entry_creature) continue;
-    if (e.TYPE == entry_held_materials) continue;
+    if (e.TYPE == entry_held_materials && e.Extra == underneath) continue;
     delete_crdata_entry(row);
   }
 }

@@ -155,6 +155,32 @@ TEST_F(Construction, TheSquareIsClearedOnlyByAFinishedBuild) {
   }
 }
 
+// A bench built under a ceiling leaves the ceiling's materials where they
+// are; what no standing structure holds is cleared with the rest.
+TEST_F(Construction, AStructureOnAnotherKeepsItsMaterials) {
+  const int sx = player_x + 1, sy = player_y;
+  set_terrain(sx, sy, terrain_inside_of_a_building);
+  const int pole = thing(10, category_timber, "Birch pole");
+  harness::only_entries(
+      {harness::entry(entry_held_materials, sx, sy, pole, 2), harness::entry(entry_held_materials, sx, sy, pole, 1)});
+  crdata[0].Extra = terrain_inside_of_a_building;
+  crdata[1].Extra = terrain_northern_wall;
+  carry(kind_meeting_requirement(req_stone), 3);
+  harness::choose_squares({{sx, sy}});
+  harness::RecordedWaits waits;
+  ASSERT_EQ(build_structure(terrain_bench, 0), 1);
+  int ceiling = 0, wall = 0, bench = 0;
+  for (const CrdataEntry& e : crdata) {
+    if (e.TYPE != entry_held_materials) continue;
+    ceiling += e.Extra == terrain_inside_of_a_building;
+    wall += e.Extra == terrain_northern_wall;
+    bench += e.Extra == terrain_bench;
+  }
+  EXPECT_EQ(ceiling, 1);
+  EXPECT_EQ(wall, 0);
+  EXPECT_EQ(bench, 1);
+}
+
 // The game course hears of every finished job, of a shelter, of a shelter
 // where no people live, and of a job that closes the player's room.
 TEST_F(Construction, CourseEventsOfAFinishedJob) {
