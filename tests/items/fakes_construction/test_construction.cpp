@@ -277,7 +277,7 @@ TEST_F(Construction, Deconstruction) {
   }
 }
 
-// A wall paused at 30 percent is a site named by its stage in look-here; the
+// A wall of the console's "wallbuild" paused at 30 percent is a site named by its stage in look-here; the
 // next stint asks only for what was not used up and finishes it.
 TEST_F(Construction, APausedWallIsContinued) {
   wizard_success = skill_test_all_fumble;  // the work takes one and a half times its 100 minutes
@@ -289,7 +289,12 @@ TEST_F(Construction, APausedWallIsContinued) {
     if (activity_run.minutes_spent == 45) harness::push_key(SDLK_ESCAPE);
   });
   harness::choose_squares({{player_x, player_y - 1}});
-  EXPECT_EQ(build_structure_pausable(terrain_northern_wall, 0), 0);
+  // The console's lock, a typed line and the word.
+  harness::push_text("dc");
+  harness::push_key(SDLK_RETURN, KMOD_NONE, 13);
+  harness::push_text("wallbuild");
+  harness::push_key(SDLK_RETURN, KMOD_NONE, 13);
+  debug_console();
   set_wait_hook(nullptr);
   const int site = find_crdata_entry(entry_building_site, player_x, player_y - 1);
   ASSERT_GE(site, 0);
