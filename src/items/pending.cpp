@@ -3,13 +3,6 @@
 
 #include "items/items.h"
 
-void make_clothing(const char*) {}
-void repair_clothing() {}
-void deconstruct_command() {}
-int build_structure(int, int) { return 0; }
-int build_structure_pausable(int, int) { return 0; }
-const char* construction_site_name(int) { return ""; }
-
 void fill_container_command() {}
 void empty_container_command() {}
 void Kaada_Astiaan() {}

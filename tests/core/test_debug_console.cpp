@@ -350,6 +350,7 @@ TEST_F(DebugConsole, TypedFenceDrawsTheBorderOfThe31Square) {
 TEST_F(DebugConsole, FencebuildAlsoMatchesFence) {
   on_local_map(200, 200);
   typed_line("fencebuild");
+  escape();  // the pausable fence asks where to build it
   run();
   EXPECT_EQ(terrain(185, 185), fence_code);
   EXPECT_EQ(terrain(215, 215), fence_code);

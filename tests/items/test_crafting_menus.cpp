@@ -22,6 +22,7 @@
 #include "items_fixture.h"
 #include "screen/choice_menu.h"
 #include "screen/notes.h"
+#include "screen/sprites.h"
 #include "support/harness.h"
 #include "world/terrain.h"
 #include "world/terrain_codes.h"
@@ -98,7 +99,7 @@ TEST_F(MakeMenu, CategoriesAfterTheFixedEntries) {
   EXPECT_STREQ(choice_menu.entries[0].label, "F.Fishing gear");
   EXPECT_STREQ(choice_menu.entries[1].label, "B.Hidden");
   // B is "Building" in the MAKE menu: the category behind it is never opened.
-  harness::KeysWhenIdle keys{SDLK_b, SDLK_d};
+  harness::KeysWhenIdle keys{SDLK_b, SDLK_d, SDLK_ESCAPE};  // ESC: no square to take down
   handcraft_menu();
   EXPECT_TRUE(harness::shown("HANDCRAFT OPTIONS: Building"));
   EXPECT_TRUE(harness::shown("BUILDING OPTIONS: Deconstruct something"));
@@ -128,7 +129,8 @@ TEST_F(CraftingMenus, ShippedFilesKeepTheAuthorRules) {
     const std::string name = file.path().filename().string();
     const bool diy = name.rfind("diy_", 0) == 0;
     const bool menudef = name.rfind("menudef_", 0) == 0;
-    if (!diy && !menudef) continue;
+    const bool biy = name.rfind("biy_", 0) == 0;
+    if (!diy && !menudef && !biy) continue;
     std::ifstream in(file.path());
     std::string line, previous = "";
     int patches = 1, work = 0;
@@ -153,6 +155,10 @@ TEST_F(CraftingMenus, ShippedFilesKeepTheAuthorRules) {
               line.find("[patch") == std::string::npos ? 1 : std::atoi(get_tag_value(line.c_str(), "patch", "10"));
           EXPECT_LE(work * patches, 384) << entry;
         }
+        // A slow hand with a poor axe still finishes within the longest task.
+        if (biy) {
+          EXPECT_LE(definition_work_minutes(line.c_str()), 240) << entry;
+        }
       }
       if (line[0] == '{') {
         const std::string wanted = text_between(line.c_str(), "{}");
@@ -167,6 +173,103 @@ TEST_F(CraftingMenus, ShippedFilesKeepTheAuthorRules) {
       }
       previous = line;
     }
+  }
+}
+
+// Every entry of the shipped building files builds a terrain type of its own
+// name and is listed by the building menu or one of its submenus, none of
+// which holds more than the 25 entries a menu shows.
+TEST_F(CraftingMenus, ShippedBuildingEntriesAreListed) {
+  const std::filesystem::path dir = std::filesystem::path(harness::game_file("GAME.NFO")).parent_path();
+  std::vector<std::string> headers;
+  for (const auto& file : std::filesystem::directory_iterator(dir)) {
+    const std::string name = file.path().filename().string();
+    if (name.rfind("biy_", 0) != 0) continue;
+    harness::copy_game_file(name);
+    std::ifstream in(file.path());
+    std::string line;
+    while (std::getline(in, line))
+      if (!line.empty() && line[0] == '.') headers.push_back(line);
+  }
+  ASSERT_FALSE(headers.empty());
+  std::vector<int> listed;
+  for (const char* submenu : {"", "kota", "building"}) {
+    choice_clear();
+    build_definition_menu("biy_*.*", "BUILDING", submenu);
+    EXPECT_LE(choice_menu.count, 25) << submenu;
+    for (int i = 0; i < choice_menu.count; ++i) listed.push_back(choice_menu.entries[i].action_argument);
+  }
+  for (const std::string& header : headers) {
+    SCOPED_TRACE(header);
+    const int code = definition_terrain_type(header.c_str());
+    ASSERT_NE(code, 0);
+    EXPECT_EQ(std::string(terrain_name(code)), definition_name(header.c_str()));
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), code), 1);
+  }
+  // The pieces the game's rules name by their codes are all there.
+  for (int code : {terrain_shelter,
+                   terrain_fence,
+                   terrain_framework,
+                   terrain_kota_inside,
+                   terrain_kota_doorway,
+                   terrain_kota_western_wall,
+                   terrain_kota_eastern_wall,
+                   terrain_kota_northern_wall,
+                   terrain_kota_southern_wall,
+                   terrain_kota_north_west_corner,
+                   terrain_kota_north_east_corner,
+                   terrain_kota_south_west_corner,
+                   terrain_kota_south_east_corner,
+                   terrain_northern_wall,
+                   terrain_eastern_wall,
+                   terrain_western_wall,
+                   terrain_southern_wall,
+                   terrain_north_east_corner,
+                   terrain_south_west_corner,
+                   terrain_south_east_corner,
+                   terrain_north_west_corner,
+                   terrain_door,
+                   terrain_inside_of_a_building,
+                   terrain_fireplace,
+                   terrain_sleeping_bunk,
+                   terrain_bench,
+                   terrain_table_240}) {
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), code), 1) << terrain_name(code);
+  }
+}
+
+// The kota and wooden-building menus of the shipped files as the player sees
+// them, their pieces drawn where they stand: saved the moment the menu waits
+// for its key.
+TEST_F(MakeMenu, TheBuildingMenusOnTheScreen) {
+  harness::copy_game_file("biy_buildings.txt");
+  build_terrain_table(6);
+  load_sprites();
+  struct Case {
+    const char* key;
+    const char* chosen;
+    const char* shot;
+  };
+  for (const Case& c : {Case{"k", "BUILDING OPTIONS: Kota", "kota_menu.bmp"},
+                        Case{"w", "BUILDING OPTIONS: Wooden building", "building_menu.bmp"}}) {
+    static const Case* current = nullptr;
+    static int waits = 0;
+    current = &c;
+    waits = 0;
+    set_input_queue_empty_hook([] {
+      ++waits;
+      ASSERT_LT(waits, 5) << "the menus do not end on ESC";
+      if (waits == 1) {
+        harness::push_text(current->key);
+        return;
+      }
+      if (waits == 2) harness::save_screen_bmp(shot_path(current->shot));
+      harness::push_key(SDLK_ESCAPE);
+    });
+    building_menu();
+    set_input_queue_empty_hook(nullptr);
+    EXPECT_TRUE(harness::shown(c.chosen));
+    EXPECT_GT(harness::file_size(shot_path(c.shot)), 0);
   }
 }
 
