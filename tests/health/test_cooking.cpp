@@ -1,0 +1,318 @@
+// Cooking and preserving: the methods on fixture packs and surroundings, the
+// dish record's arithmetic, the settlements' cooking, and what a cancelled
+// job leaves.
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/crdata.h"
+#include "core/debug_console.h"
+#include "core/entry_kinds.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "health/cooking.h"
+#include "health/cooking_codes.h"
+#include "health/health.h"
+#include "health/skill_codes.h"
+#include "items/items_fixture.h"
+#include "items/requirements.h"
+#include "world/layers.h"
+#include "world/terrain.h"
+#include "world/terrain_codes.h"
+
+namespace {
+
+constexpr float elk_price_per_lb = 2.0f;
+
+class Cooking : public ItemsTest {
+ protected:
+  Cooking() : ItemsTest(harness::Outward::recorded_only) {}
+  void SetUp() override {
+    ItemsTest::SetUp();
+    seed_random(5);
+    player_record.month = 7;
+    build_terrain_table(player_record.month);
+    harness::only_entries({});
+    harness::unique_object(0, 0, "");
+    // Every roll a critical failure: at an unknown skill's level each piece is grade 2.
+    wizard_success = skill_test_all_fumble;
+  }
+  void TearDown() override { set_wait_hook(nullptr); }
+
+  static int food(int row, int type, const char* name, float weight, int c, int f, int p, float per_lb = 0) {
+    const int id = thing(row, category_food, name, weight);
+    ObjectRecord& r = unique_object_table[row];
+    r.ESINE = type;
+    r.octype = 3;
+    r.blunt = static_cast<uint8_t>(c);
+    r.edge = static_cast<uint8_t>(f);
+    r.point = static_cast<uint8_t>(p);
+    r.PricePerLbs = per_lb;
+    r.Price = per_lb * weight;
+    return id;
+  }
+  static int elk_cut(int row, float weight = 1.0f) {
+    return food(row, type_raw_meat, "Elk cut", weight, 0, 3, 21, elk_price_per_lb);
+  }
+  static int pot(int row) {
+    const int id = thing(row, category_container, "Pot", 1.0f);
+    unique_object_table[row].ESINE = type_pot;
+    unique_object_table[row].full_weight = 6.0f;
+    return id;
+  }
+  static void fire_beside() { harness::place_entry(0, entry_fire, player_x, player_y + 1, 0, 200); }
+  static void water_beside() { set_terrain(player_x + 1, player_y, terrain_water_244); }
+
+  // The entries lying at the player's feet of a kind: their pieces and the last one's object.
+  static int pieces_at_feet(int kind, int* object = nullptr, int* ready_tick = nullptr) {
+    int total = 0;
+    for (const CrdataEntry& e : crdata) {
+      if (e.TYPE != kind || e.x != player_x || e.y != player_y) continue;
+      total += e.COUNT;
+      if (object) *object = e.DATA;
+      if (ready_tick) *ready_tick = e.Ready_Tick;
+    }
+    return total;
+  }
+  static ObjectRecord record(int id) {
+    ObjectRecord r{};
+    get_object_record(&r, id);
+    return r;
+  }
+  static int carried(int id) {
+    int total = 0;
+    for (int slot = 0; slot < inventory_slot_count; ++slot)
+      if (player_record.inventory_ids[slot] == id) total += player_record.inventory_counts[slot];
+    return total;
+  }
+};
+
+// Roasting and drying cuts of elk, each piece its own dish, left on the
+// player's square until it is ready.
+TEST_F(Cooking, RoastingAndDryingMakeOneDishAPiece) {
+  struct Case {
+    int method;
+    int pieces;
+    float cut_weight;
+    int work_minutes;
+    int ready_minutes;
+    const char* name;
+    float weight;
+    int keep_days;
+    int fat, protein;
+    float price_factor;
+  };
+  const Case cases[] = {
+      {cooking_roasted, 4, 1.0f, 3, 15, "roasted elk cut", 1.0f, 5, 3, 21, 1.15f},
+      {cooking_roasted, 2, 0.4f, 3, 10, "roasted elk cut", 0.4f, 5, 3, 21, 1.15f},
+      {cooking_dried, 1, 1.0f, 3, 25 * 1440, "dried elk cut", 0.1f, 180, 30, 210, 15.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness::FreshGame again(harness::Outward::recorded_only);
+    SetUp();
+    harness::RecordedWaits waits;
+    const int cut = elk_cut(10, c.cut_weight);
+    carry(cut, 5);
+    if (c.method == cooking_roasted) fire_beside();
+    if (c.method == cooking_dried) {
+      player_record.month = 1;                                 // dry and cold
+      set_terrain(player_x, player_y - 1, terrain_fireplace);  // a wall to hang the meat on
+      const int knife = thing(11, category_weapon, "Knife");
+      std::strcpy(unique_object_table[11].Skill, "DAGGER");
+      carry(knife);
+      const int cord = thing(12, category_tool, "Cord", 0.1f);
+      unique_object_table[12].SPECIAL = sub_rope;
+      carry(cord, 3);
+    }
+    harness::push_text("a");
+    harness::push_text(std::to_string(c.pieces).c_str());
+    harness::push_key(SDLK_RETURN);
+    if (c.method == cooking_dried) harness::push_text("a");  // the cord
+    const int start = player_record.total_minutes;
+    const int dish = Kokkaa(c.method, "", 0, 0);
+    ASSERT_GT(dish, 0);
+    EXPECT_EQ(player_record.total_minutes - start, c.work_minutes);
+    EXPECT_EQ(carried(cut), 5 - c.pieces);
+    int made = 0, ready = 0;
+    EXPECT_EQ(pieces_at_feet(entry_preparing, &made, &ready), c.pieces);
+    EXPECT_EQ(ready - player_record.total_minutes, c.ready_minutes);
+    const ObjectRecord r = record(made);
+    EXPECT_STREQ(r.ocdescr, c.name);
+    EXPECT_NEAR(r.WT, c.weight, 0.001);
+    EXPECT_EQ(r.octype, c.keep_days);
+    EXPECT_EQ(r.TYPE, category_food);
+    EXPECT_EQ(r.ESINE, type_none) << "cooked meat is no longer raw";
+    EXPECT_EQ(r.edge, c.fat);
+    EXPECT_EQ(r.point, c.protein);
+    EXPECT_NEAR(r.PricePerLbs, elk_price_per_lb * c.price_factor, 0.001);
+    EXPECT_TRUE(harness::shown("You set"));
+  }
+}
+
+// Boiling is one dish in the pot, whatever the pieces; herbs become a beverage.
+TEST_F(Cooking, BoilingMakesOneDishInThePot) {
+  struct Case {
+    const char* what;
+    int type;
+    float weight;  // of one piece
+    int pieces;
+    float water;
+    int category;
+    int keep_days;
+    const char* name_end;
+  };
+  const Case cases[] = {
+      {"Turnip", type_root_vegetables, 0.5f, 2, 1.3f, category_food, 8, "boiled turnip"},
+      {"Turnip", type_root_vegetables, 0.2f, 2, 1.0f, category_food, 8, "boiled turnip"},
+      {"Nettle leaves", type_herbs, 0.1f, 1, 1.0f, category_container, 20, " beverage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.weight));
+    harness::FreshGame again(harness::Outward::recorded_only);
+    SetUp();
+    harness::RecordedWaits waits;
+    const int ingredient = food(10, c.type, c.what, c.weight, 10, 0, 2);
+    carry(ingredient, 3);
+    const int vessel = pot(11);
+    carry(vessel);
+    fire_beside();
+    water_beside();
+    harness::push_text("a");
+    harness::push_text(std::to_string(c.pieces).c_str());
+    harness::push_key(SDLK_RETURN);
+    harness::push_text("a");  // the pot
+    const int start = player_record.total_minutes;
+    const int dish = Kokkaa(cooking_boiled, "", 0, 0);
+    ASSERT_GT(dish, 0);
+    EXPECT_EQ(player_record.total_minutes - start, 3);
+    int made = 0;
+    EXPECT_EQ(pieces_at_feet(entry_preparing, &made), 1) << "one dish";
+    EXPECT_EQ(carried(vessel), 0) << "the pot went with the dish";
+    const ObjectRecord r = record(made);
+    EXPECT_EQ(r.Sailio, vessel) << "in the pot";
+    const float food_weight = c.weight * static_cast<float>(c.pieces);
+    const float water = c.type == type_herbs ? c.water : 0.0f;  // only a herb's water is in the dish
+    EXPECT_NEAR(r.WT, food_weight + water, 0.01);
+    EXPECT_NEAR(used_item_list[2].weight, c.water, 0.01) << "water " << c.water;
+    EXPECT_EQ(r.TYPE, c.category);
+    EXPECT_EQ(r.octype, c.keep_days);
+    const std::string name = r.ocdescr;
+    EXPECT_NE(name.find(c.name_end), std::string::npos) << name;
+  }
+}
+
+TEST_F(Cooking, TheSettlementsCookWithoutChecksTimeOrWords) {
+  struct Case {
+    int method;
+    const char* name;
+    int keep_days;
+    float weight;
+  };
+  const Case cases[] = {
+      {cooking_salted, "salted elk cut", 254, 1.0f},
+      {cooking_smoked, "smoked elk cut", 80, 0.125f},
+      {cooking_dried, "dried elk cut", 180, 0.1f},
+      {cooking_roasted, "roasted elk cut", 5, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness::forget_shown();
+    const int cut = elk_cut(10);
+    const int start = player_record.total_minutes;
+    const int dish = Kokkaa(c.method, "", 1, cut);
+    ASSERT_TRUE(is_unique_id(dish));
+    const ObjectRecord r = record(dish);
+    EXPECT_STREQ(r.ocdescr, c.name);
+    EXPECT_EQ(r.octype, c.keep_days);
+    EXPECT_NEAR(r.WT, c.weight, 0.001);
+    EXPECT_EQ(player_record.total_minutes, start);
+    EXPECT_TRUE(harness::shown_lines().empty());
+    EXPECT_EQ(pieces_at_feet(entry_preparing), 0);
+  }
+}
+
+// A refused list and a cooking task broken off both put the pack back and
+// make nothing; the minutes already worked stay spent.
+TEST_F(Cooking, CancelledJobsMakeNothing) {
+  const int cut = elk_cut(10);
+  carry(cut, 4);
+  fire_beside();
+  harness::push_key(SDLK_ESCAPE);
+  EXPECT_EQ(Kokkaa(cooking_roasted, "", 0, 0), -1);
+  EXPECT_EQ(carried(cut), 4);
+
+  harness::RecordedWaits waits;
+  static bool pressed = false;
+  static int start = 0;
+  pressed = false;
+  start = player_record.total_minutes;
+  // ESC once the first minute of the work has passed.
+  set_wait_hook([](int) {
+    if (pressed || player_record.total_minutes == start) return;
+    harness::push_key(SDLK_ESCAPE);
+    pressed = true;
+  });
+  carry(elk_cut(12), 10);
+  harness::push_text("b");
+  harness::push_text("10");
+  harness::push_key(SDLK_RETURN);
+  EXPECT_EQ(Kokkaa(cooking_roasted, "", 0, 0), -1);
+  EXPECT_TRUE(harness::shown("Task aborted!"));
+  EXPECT_EQ(carried(cut), 4);
+  EXPECT_EQ(carried(kUniqueIdBase + 12), 10);
+  EXPECT_EQ(pieces_at_feet(entry_preparing), 0);
+  EXPECT_GT(player_record.total_minutes, start) << "the minutes worked stay spent";
+}
+
+// The dish's arithmetic: gram totals over the weight, each byte held at 255,
+// no price from unpriced ingredients, nothing divided by a weight of 0.
+TEST(CookedDish, CompositionPriceAndScaling) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  ObjectRecord bear = harness::object_named(category_food, "Bear cut");
+  bear.ESINE = type_raw_meat;
+  bear.WT = 1.0f;
+  bear.edge = 20;
+  bear.point = 29;
+  ObjectRecord water = harness::object_named(category_food, "Water");
+  water.ESINE = type_water;
+  water.WT = 1.0f;
+  water.Neste = 100;
+
+  reset_dish();
+  add_dish_ingredient(2, 1.0f, bear);
+  add_dish_ingredient(1, 2.0f, water);
+  EXPECT_NEAR(cooked_dish.dish.WT, 4.0f, 0.001);
+  EXPECT_EQ(cooked_dish.dish.point, 15) << "29 g per 100 g over half the weight, rounded up";
+  EXPECT_EQ(cooked_dish.dish.Neste, 50);
+  EXPECT_EQ(cooked_dish.priced, 0) << "neither had a price";
+
+  ObjectRecord dried = bear;
+  scale_dish(&dried, 10.0f);
+  EXPECT_EQ(dried.point, 255) << "290 held at 255";
+  EXPECT_EQ(dried.edge, 200);
+  EXPECT_NEAR(dried.WT, 0.1f, 0.001);
+
+  reset_dish();
+  add_dish_ingredient(1, 0.0f, bear);
+  EXPECT_EQ(cooked_dish.dish.point, 0) << "a dish of no weight";
+
+  reset_dish();
+  const int cut = harness::unique_object(20, category_food, "Bear cut");
+  unique_object_table[20] = bear;
+  clear_requirement_lists();
+  clear_requirement();
+  current_requirement.code = req_raw_meat_or_fish;
+  current_requirement.cookery_method = cooking_baked;
+  current_requirement.chosen = cut;
+  current_requirement.count = 1;
+  add_requirement();
+  add_used_item(requirement_list[0]);
+  const int dish = cook_dish(cooking_baked, 0, "", 0);
+  ASSERT_TRUE(is_unique_id(dish));
+  EXPECT_EQ(unique_object_table[dish - kUniqueIdBase].PricePerLbs, 0.0f) << "no priced ingredient, no price";
+}
+
+}  // namespace
