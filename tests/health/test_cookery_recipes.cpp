@@ -1,0 +1,340 @@
+// Recipes of the cookery files and the COOKERY OPTIONS menu: the rows a
+// recipe's marks add, whole recipe jobs from a fixture file, the menu by
+// pushed keys, and the rules the shipped files keep.
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/debug_console.h"
+#include "core/entry_kinds.h"
+#include "core/object_kinds.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/timed_activity.h"
+#include "health/cooking.h"
+#include "health/cooking_codes.h"
+#include "health/health.h"
+#include "health/skill_codes.h"
+#include "items/definitions.h"
+#include "items/items.h"
+#include "items/items_fixture.h"
+#include "items/requirements.h"
+#include "screen/choice_menu.h"
+#include "screen/notes.h"
+#include "world/terrain.h"
+
+namespace {
+
+constexpr const char* fixture_recipes =
+    "[SUBMENU_START:baking]\n"
+    "\n"
+    ".Flatbread. *COOKERY* (4) /20/ :118:\n"
+    "{Flour} #1.0# [remove] [bake]\n"
+    "\n"
+    ".Herb cake. *HERBLORE* /20/\n"
+    "{Herbs} [remove] [bake]\n"
+    "\n"
+    "[SUBMENU_END:baking]\n"
+    "[SUBMENU_START:meat]\n"
+    "\n"
+    ".Grouse on a spit. *COOKERY* (4) /10/ \\30\\ :145:\n"
+    "{Raw meat} (2) [remove] [roast]\n"
+    "\n"
+    ".Quick grouse. *COOKERY* /10/ :146:\n"
+    "{Raw meat} [remove] [roast]\n"
+    "\n"
+    ".Grouse stew. *COOKERY* (2) /10/ :30: [patch:3]\n"
+    "{Raw meat} [remove] [boil] [patchwise] [naming:original]\n"
+    "{Raw fish} [remove] [boil] [naming:original]\n"
+    "\n"
+    ".Soup bones. *COOKERY* /10/\n"
+    "{Water} [remove] [boil]\n"
+    "\n"
+    ".Twice marked. *COOKERY* /10/\n"
+    "{Raw meat} [remove] [roast] [boil]\n"
+    "\n"
+    ".Cold cuts. *COOKERY* /10/\n"
+    "{Knife}\n"
+    "\n"
+    "[SUBMENU_END:meat]\n"
+    "[SUBMENU_START:Feast]\n"
+    "\n"
+    ".Honey bread. *BAKING* /10/\n"
+    "{Flour} [remove] [bake]\n"
+    "\n"
+    "[SUBMENU_END:Feast]\n";
+
+class Recipes : public ItemsTest {
+ protected:
+  Recipes() : ItemsTest(harness::Outward::recorded_only) {}
+  void SetUp() override {
+    ItemsTest::SetUp();
+    seed_random(3);
+    player_record.month = 7;
+    build_terrain_table(player_record.month);
+    harness::only_entries({});
+    harness::unique_object(0, 0, "");
+    wizard_success = skill_test_all_fumble;
+    harness::write_file("cookery_test.txt", fixture_recipes);
+    harness::write_file("menudef_test.txt", ".Feast. *COOKERY* -Y-\n");
+  }
+  static int food(int row, int type, const char* name, float weight) {
+    const int id = thing(row, category_food, name, weight);
+    unique_object_table[row].ESINE = type;
+    unique_object_table[row].octype = 3;
+    unique_object_table[row].point = 20;
+    unique_object_table[row].PricePerLbs = 1.0f;
+    return id;
+  }
+  static int carried(int id) {
+    int total = 0;
+    for (int slot = 0; slot < inventory_slot_count; ++slot)
+      if (player_record.inventory_ids[slot] == id) total += player_record.inventory_counts[slot];
+    return total;
+  }
+  // The pieces lying at the player's feet as entries of the kind, and the last one's object.
+  static int pieces_at_feet(int kind, int* object = nullptr, int* ready_tick = nullptr) {
+    int total = 0;
+    for (const CrdataEntry& e : crdata) {
+      if (e.TYPE != kind || e.x != player_x || e.y != player_y) continue;
+      total += e.COUNT;
+      if (object) *object = e.DATA;
+      if (ready_tick) *ready_tick = e.Ready_Tick;
+    }
+    return total;
+  }
+};
+
+// The cooking marks of the lines decide the vessel and the heat: read off the
+// list that an empty pack leaves behind when it refuses the job.
+TEST_F(Recipes, TheMarksAddThePotAndTheHeat) {
+  struct Case {
+    const char* recipe;
+    int method;  // of the first row
+    std::vector<int> codes;
+  };
+  const Case cases[] = {
+      {"Flatbread", cooking_baked, {req_flour, req_cooking_pot, req_heated_fireplace}},
+      {"Soup bones", cooking_boiled, {req_water, req_cooking_pot, req_fire}},
+      {"Quick grouse", cooking_roasted, {req_raw_meat, req_fire}},
+      {"Twice marked", cooking_roasted, {req_raw_meat, req_fire}},
+      {"Cold cuts", cooking_none, {req_knife}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.recipe);
+    harness::push_key(SDLK_ESCAPE);
+    cook_recipe(c.recipe);
+    harness::clear_events();
+    std::vector<int> codes;
+    for (int i = 0; i < requirement_rows && requirement_list[i].code != 0; ++i)
+      codes.push_back(requirement_list[i].code);
+    EXPECT_EQ(codes, c.codes);
+    EXPECT_EQ(requirement_list[0].cookery_method, c.method);
+    const int pot = find_container_requirement();
+    if (pot >= 0) {
+      EXPECT_EQ(requirement_list[pot].code, req_cooking_pot);
+      EXPECT_EQ(requirement_list[pot].remove, 1);
+    }
+    EXPECT_EQ(pieces_at_feet(entry_item) + pieces_at_feet(entry_preparing), 0);
+  }
+  harness::forget_shown();
+  cook_recipe("Roast swan");
+  EXPECT_TRUE(harness::shown("!Error! Object header not found!"));
+}
+
+// Whole jobs by a fire: the portions share the dish's weight, carry the
+// recipe's glyph and lie to cook, or ready, by the preparation time.
+TEST_F(Recipes, PortionsOfTheDishLieAtTheFire) {
+  struct Case {
+    const char* recipe;
+    const char* patches;  // the answer to the patch question; null when not asked
+    int portions;
+    float portion_weight;
+    int glyph;
+    int kind;  // of the entries at the feet
+    int ready_in;
+    const char* name;
+    int meat_left;
+  };
+  const Case cases[] = {
+      {"Grouse on a spit", nullptr, 4, 0.5f, 145, entry_preparing, 30, "Grouse on a spit", 1},
+      {"Quick grouse", nullptr, 1, 1.0f, 146, entry_item, 0, "Quick grouse", 2},
+      {"Grouse stew", "2", 4, 1.25f, 30, entry_item, 0, "Mixed grouse stew", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.recipe);
+    harness::FreshGame again(harness::Outward::recorded_only);
+    SetUp();
+    harness::RecordedWaits waits;
+    const int meat = food(10, type_raw_meat, "Grouse cut", 1.0f);
+    carry(meat, 3);
+    const int fish = food(11, type_raw_fish, "Pike", 0.5f);
+    carry(fish, 1);
+    harness::place_entry(0, entry_fire, player_x, player_y + 1, 0, 200);
+    if (std::strcmp(c.recipe, "Grouse stew") == 0) {
+      carry(thing(12, category_container, "Pot", 1.0f));
+      unique_object_table[12].ESINE = type_pot;
+      unique_object_table[12].full_weight = 6.0f;
+    }
+    if (c.patches) {
+      harness::push_text(c.patches);
+      harness::push_key(SDLK_RETURN);
+      harness::push_text("a");  // the pot
+    }
+    const int start = player_record.total_minutes;
+    cook_recipe(c.recipe);
+    EXPECT_EQ(player_record.total_minutes - start, 10);
+    EXPECT_EQ(carried(meat), c.meat_left);
+    int made = 0, ready = 0;
+    EXPECT_EQ(pieces_at_feet(c.kind, &made, &ready), c.portions);
+    if (c.kind == entry_preparing) EXPECT_EQ(ready - player_record.total_minutes, c.ready_in);
+    ObjectRecord r{};
+    get_object_record(&r, made);
+    EXPECT_STREQ(r.ocdescr, c.name);
+    EXPECT_NEAR(r.WT, c.portion_weight, 0.001);
+    EXPECT_EQ(r.SYMBOL, c.glyph);
+    EXPECT_EQ(r.TYPE, category_food);
+    EXPECT_EQ(r.ESINE, type_none) << "a recipe's dish is no raw food";
+  }
+}
+
+TEST_F(Recipes, TheMenuOffersMethodsGroupsAndCategories) {
+  struct Case {
+    SDLKey key;
+    const char* chosen;
+    const char* title;
+    std::vector<std::string> recipes;
+  };
+  const Case cases[] = {
+      {SDLK_a, "COOKERY OPTIONS: Baking recipes", "BREAD AND BAKING RECIPES", {"Flatbread (4 pieces)"}},
+      {SDLK_y, "COOKERY OPTIONS: Feast", "FEAST", {"Honey bread"}},
+      {SDLK_m,
+       "COOKERY OPTIONS: Meat recipes",
+       "MEAT RECIPES",
+       {"Grouse on a spit (4 pieces)", "Quick grouse", "Grouse stew (2 pieces)", "Soup bones", "Twice marked",
+        "Cold cuts"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    harness::forget_shown();
+    harness::KeysWhenIdle keys({c.key, SDLK_ESCAPE});
+    cookery_menu();
+    EXPECT_TRUE(harness::shown(c.chosen));
+    std::vector<std::string> labels;
+    for (int i = 0; i < choice_menu.count; ++i) {
+      const std::string label = choice_menu.entries[i].label;
+      labels.push_back(label.substr(label.find('.') + 1));
+      EXPECT_EQ(choice_menu.entries[i].action_code, 122);
+      EXPECT_STREQ(choice_menu.entries[i].topic, "COOKERY");
+    }
+    EXPECT_EQ(labels, c.recipes);
+  }
+  // R roasts: the roasting job asks for its food, which the empty pack cannot give.
+  harness::forget_shown();
+  harness::KeysWhenIdle keys({SDLK_r, SDLK_ESCAPE});
+  cookery_menu();
+  EXPECT_TRUE(harness::shown("COOKERY OPTIONS: Roast"));
+  EXPECT_STREQ(requirement_activity_name, "Roast");
+}
+
+// The rules an author of the cookery files keeps, checked on the shipped files:
+// every row names a requirement or a kind, every glyph is one the game's own
+// things are drawn with, each recipe group has a COOKERY recipe, and the files show every mark.
+TEST(ShippedRecipes, KeepTheAuthorRules) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  mkdir("HERO", 0755);
+  set_kind_directory("HERO");
+  define_object_kinds();
+  std::set<int> glyphs;
+  for (const ObjectRecord& kind : object_kind_table)
+    if (kind.TYPE != category_empty) glyphs.insert(kind.SYMBOL);
+  ObjectRecord cut{};
+  glyphs.insert(meat_cut_object(&cut, "Elk", -1, 1.0f)->SYMBOL);
+  std::set<std::string> groups_with_cookery;
+  std::set<std::string> seen;
+  const std::filesystem::path dir = std::filesystem::path(harness::game_file("GAME.NFO")).parent_path();
+  int files = 0;
+  for (const auto& file : std::filesystem::directory_iterator(dir)) {
+    const std::string name = file.path().filename().string();
+    if (name.rfind("cookery_", 0) != 0) continue;
+    ++files;
+    std::ifstream in(file.path());
+    std::string line, previous, group;
+    while (std::getline(in, line)) {
+      SCOPED_TRACE(name + ": " + line);
+      EXPECT_LE(line.size(), 399u);
+      const size_t start = line.find("SUBMENU_START:");
+      if (start != std::string::npos) group = line.substr(start + 14, line.find(']') - start - 14);
+      if (line[0] == '.') {
+        EXPECT_TRUE(previous.empty() || previous[0] != '{') << "no blank line before the recipe";
+        const std::string recipe = definition_name(line.c_str());
+        EXPECT_EQ(recipe.find_first_of("()-/\\:%|*#'"), std::string::npos) << "a delimiter in the name";
+        EXPECT_NE(glyphs.count(definition_count(line.c_str())), 0u) << "glyph " << definition_count(line.c_str());
+        if (std::strcmp(definition_skill(line.c_str()), "COOKERY") == 0) groups_with_cookery.insert(group);
+        const int patches =
+            line.find("[patch") == std::string::npos ? 1 : std::atoi(get_tag_value(line.c_str(), "patch", "10"));
+        EXPECT_LE(definition_work_minutes(line.c_str()) * patches, spend_time_limit);
+        if (definition_pieces(line.c_str()) > 1) seen.insert("pieces");
+        if (patches > 1) seen.insert("patch");
+        seen.insert(definition_prep_minutes(line.c_str()) > 0 ? "prepared" : "done at once");
+      }
+      if (line[0] == '{') {
+        const std::string wanted = text_between(line.c_str(), "{}");
+        const int code = requirement_code_by_name(wanted.c_str(), 0);
+        EXPECT_TRUE(code != 0 || find_kind_by_name(wanted.c_str(), 1) != 0) << wanted;
+        for (const char* mark : {"[boil]", "[roast]", "[bake]", "[patchwise]"})
+          if (line.find(mark) != std::string::npos) seen.insert(mark);
+      }
+      previous = line;
+    }
+  }
+  EXPECT_GT(files, 0);
+  for (const char* group : {"baking", "porridge", "meat", "fish", "vegetable"})
+    EXPECT_EQ(groups_with_cookery.count(group), 1u) << group;
+  for (const char* mark : {"[boil]", "[roast]", "[bake]", "[patchwise]", "pieces", "patch", "prepared", "done at once"})
+    EXPECT_EQ(seen.count(mark), 1u) << mark;
+}
+
+// The menu of the shipped files as the player sees it, saved the moment it
+// waits for its key, then left with ESC.
+class CookeryScreen : public ItemsTest {};
+
+TEST_F(CookeryScreen, TheShippedMenuOnTheScreen) {
+  for (const char* file : {"cookery_dishes.txt", "menudef_cookery.txt"}) harness::copy_game_file(file);
+  static int waits = 0;
+  waits = 0;
+  set_input_queue_empty_hook([] {
+    if (waits++ == 0) harness::save_screen_bmp(shot_path("cookery_menu.bmp"));
+    ASSERT_LT(waits, 5) << "the menu does not end on ESC";
+    harness::push_key(SDLK_ESCAPE);
+  });
+  cookery_menu();
+  set_input_queue_empty_hook(nullptr);
+  EXPECT_EQ(waits, 1);
+  ASSERT_GT(harness::file_size(shot_path("cookery_menu.bmp")), 0);
+  std::vector<std::string> labels;
+  for (int i = 0; i < choice_menu.count; ++i) labels.push_back(choice_menu.entries[i].label);
+  const std::vector<std::string> expected = {"R.Roast",
+                                             "B.Boil / Herbal beverages",
+                                             " ",
+                                             "A.Baking recipes",
+                                             "P.Porridge recipes",
+                                             "M.Meat recipes",
+                                             "F.Fish recipes",
+                                             "V.Vegetable recipes",
+                                             "C.Camp cooking",
+                                             " ",
+                                             "D.Dry (for preservation)",
+                                             "S.Salt (for preservation)",
+                                             "E.Smoke (for preservation)"};
+  EXPECT_EQ(labels, expected);
+}
+
+}  // namespace
