@@ -205,6 +205,21 @@ TEST_F(Recipes, PortionsOfTheDishLieAtTheFire) {
   }
 }
 
+// Meat lying beside the fire goes into the dish as meat from the pack does:
+// the reserved pieces are used up, the rest of the stack stays.
+TEST_F(Recipes, IngredientsFromTheGroundAreUsedUp) {
+  harness::RecordedWaits waits;
+  const int meat = food(10, type_raw_meat, "Grouse cut", 1.0f);
+  harness::place_entry(0, entry_fire, player_x, player_y + 1, 0, 200);
+  harness::place_entry(1, entry_item, player_x + 1, player_y, meat, 3);
+  cook_recipe("Grouse on a spit");
+  EXPECT_EQ(crdata[1].TYPE, entry_item);
+  EXPECT_EQ(crdata[1].DATA, meat);
+  EXPECT_EQ(crdata[1].COUNT, 1) << "two of three pieces went into the dish";
+  EXPECT_EQ(crdata[1].Activity, activity_none);
+  EXPECT_EQ(pieces_at_feet(entry_preparing), 4);
+}
+
 TEST_F(Recipes, TheMenuOffersMethodsGroupsAndCategories) {
   struct Case {
     SDLKey key;
