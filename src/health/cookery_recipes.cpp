@@ -1,7 +1,6 @@
 // Recipes of the cookery files and the COOKERY OPTIONS menu: a recipe's
 // ingredient lines become requirement rows, its cooking marks add the heat and
 // vessel, and the dish is portioned and graded by COOKERY rolls.
-#include <cstdlib>
 #include <cstring>
 
 #include "core/actions.h"
@@ -19,13 +18,11 @@
 #include "screen/choice_menu.h"
 #include "screen/messages.h"
 #include "screen/notes.h"
-#include "screen/prompts.h"
 
 namespace {
 
 constexpr int cookery_set = 2;
 constexpr int header_size = 450;
-constexpr int default_patches = 10;
 
 // The recipe groups of the menu: key, label, the submenu word of the files, title.
 struct RecipeGroup {
@@ -54,14 +51,6 @@ constexpr CookingMark cooking_marks[] = {
     {"[roast]", cooking_roasted},
     {"[bake]", cooking_baked},
 };
-
-int ask_patches(const char* header) {
-  if (std::strstr(header, "[patch") == nullptr) return 1;
-  const char* value = get_tag_value(header, "patch", "");
-  int most = value[0] ? std::atoi(value) : default_patches;
-  if (most < 1) most = default_patches;
-  return AskCount(most);
-}
 
 void load_recipe_body(int patches) {
   clear_requirement_lists();
@@ -130,7 +119,7 @@ void cook_recipe(const char* recipe_name) {
   const int improve_mode = definition_improve_mode(header);
   const int bonus = definition_skill_bonus(header);
   const int pieces = definition_pieces(header);
-  const int patches = ask_patches(header);
+  const int patches = ask_definition_patches(header);
   if (patches <= 0) {
     close_tekodata();
     return;

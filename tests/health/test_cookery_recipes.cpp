@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cooking_fixture.h"
 #include "core/debug_console.h"
 #include "core/entry_kinds.h"
 #include "core/object_kinds.h"
@@ -24,7 +25,6 @@
 #include "health/skill_codes.h"
 #include "items/definitions.h"
 #include "items/items.h"
-#include "items/items_fixture.h"
 #include "items/requirements.h"
 #include "screen/choice_menu.h"
 #include "screen/notes.h"
@@ -71,44 +71,15 @@ constexpr const char* fixture_recipes =
     "\n"
     "[SUBMENU_END:Feast]\n";
 
-class Recipes : public ItemsTest {
+class Recipes : public CookingFixture {
  protected:
-  Recipes() : ItemsTest(harness::Outward::recorded_only) {}
   void SetUp() override {
-    ItemsTest::SetUp();
-    seed_random(3);
-    player_record.month = 7;
-    build_terrain_table(player_record.month);
-    harness::only_entries({});
-    harness::unique_object(0, 0, "");
-    wizard_success = skill_test_all_fumble;
+    CookingFixture::SetUp();
     harness::write_file("cookery_test.txt", fixture_recipes);
     harness::write_file("menudef_test.txt", ".Feast. *COOKERY* -Y-\n");
   }
-  static int food(int row, int type, const char* name, float weight) {
-    const int id = thing(row, category_food, name, weight);
-    unique_object_table[row].ESINE = type;
-    unique_object_table[row].octype = 3;
-    unique_object_table[row].point = 20;
-    unique_object_table[row].PricePerLbs = 1.0f;
-    return id;
-  }
-  static int carried(int id) {
-    int total = 0;
-    for (int slot = 0; slot < inventory_slot_count; ++slot)
-      if (player_record.inventory_ids[slot] == id) total += player_record.inventory_counts[slot];
-    return total;
-  }
-  // The pieces lying at the player's feet as entries of the kind, and the last one's object.
-  static int pieces_at_feet(int kind, int* object = nullptr, int* ready_tick = nullptr) {
-    int total = 0;
-    for (const CrdataEntry& e : crdata) {
-      if (e.TYPE != kind || e.x != player_x || e.y != player_y) continue;
-      total += e.COUNT;
-      if (object) *object = e.DATA;
-      if (ready_tick) *ready_tick = e.Ready_Tick;
-    }
-    return total;
+  static int meat_of(int row, int type, const char* name, float weight) {
+    return food(row, type, name, weight, 0, 0, 20, 1.0f);
   }
 };
 
@@ -173,15 +144,13 @@ TEST_F(Recipes, PortionsOfTheDishLieAtTheFire) {
     harness::FreshGame again(harness::Outward::recorded_only);
     SetUp();
     harness::RecordedWaits waits;
-    const int meat = food(10, type_raw_meat, "Grouse cut", 1.0f);
+    const int meat = meat_of(10, type_raw_meat, "Grouse cut", 1.0f);
     carry(meat, 3);
-    const int fish = food(11, type_raw_fish, "Pike", 0.5f);
+    const int fish = meat_of(11, type_raw_fish, "Pike", 0.5f);
     carry(fish, 1);
-    harness::place_entry(0, entry_fire, player_x, player_y + 1, 0, 200);
+    fire_beside();
     if (std::strcmp(c.recipe, "Grouse stew") == 0) {
-      carry(thing(12, category_container, "Pot", 1.0f));
-      unique_object_table[12].ESINE = type_pot;
-      unique_object_table[12].full_weight = 6.0f;
+      carry(pot(12));
     }
     if (c.patches) {
       harness::push_text(c.patches);
@@ -194,7 +163,9 @@ TEST_F(Recipes, PortionsOfTheDishLieAtTheFire) {
     EXPECT_EQ(carried(meat), c.meat_left);
     int made = 0, ready = 0;
     EXPECT_EQ(pieces_at_feet(c.kind, &made, &ready), c.portions);
-    if (c.kind == entry_preparing) EXPECT_EQ(ready - player_record.total_minutes, c.ready_in);
+    if (c.kind == entry_preparing) {
+      EXPECT_EQ(ready - player_record.total_minutes, c.ready_in);
+    }
     ObjectRecord r{};
     get_object_record(&r, made);
     EXPECT_STREQ(r.ocdescr, c.name);
@@ -209,8 +180,8 @@ TEST_F(Recipes, PortionsOfTheDishLieAtTheFire) {
 // the reserved pieces are used up, the rest of the stack stays.
 TEST_F(Recipes, IngredientsFromTheGroundAreUsedUp) {
   harness::RecordedWaits waits;
-  const int meat = food(10, type_raw_meat, "Grouse cut", 1.0f);
-  harness::place_entry(0, entry_fire, player_x, player_y + 1, 0, 200);
+  const int meat = meat_of(10, type_raw_meat, "Grouse cut", 1.0f);
+  fire_beside();
   harness::place_entry(1, entry_item, player_x + 1, player_y, meat, 3);
   cook_recipe("Grouse on a spit");
   EXPECT_EQ(crdata[1].TYPE, entry_item);

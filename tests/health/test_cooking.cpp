@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cooking_fixture.h"
 #include "core/crdata.h"
 #include "core/debug_console.h"
 #include "core/entry_kinds.h"
@@ -16,7 +17,6 @@
 #include "health/cooking_codes.h"
 #include "health/health.h"
 #include "health/skill_codes.h"
-#include "items/items_fixture.h"
 #include "items/requirements.h"
 #include "world/layers.h"
 #include "world/terrain.h"
@@ -26,66 +26,11 @@ namespace {
 
 constexpr float elk_price_per_lb = 2.0f;
 
-class Cooking : public ItemsTest {
+class Cooking : public CookingFixture {
  protected:
-  Cooking() : ItemsTest(harness::Outward::recorded_only) {}
-  void SetUp() override {
-    ItemsTest::SetUp();
-    seed_random(5);
-    player_record.month = 7;
-    build_terrain_table(player_record.month);
-    harness::only_entries({});
-    harness::unique_object(0, 0, "");
-    // Every roll a critical failure: at an unknown skill's level each piece is grade 2.
-    wizard_success = skill_test_all_fumble;
-  }
   void TearDown() override { set_wait_hook(nullptr); }
-
-  static int food(int row, int type, const char* name, float weight, int c, int f, int p, float per_lb = 0) {
-    const int id = thing(row, category_food, name, weight);
-    ObjectRecord& r = unique_object_table[row];
-    r.ESINE = type;
-    r.octype = 3;
-    r.blunt = static_cast<uint8_t>(c);
-    r.edge = static_cast<uint8_t>(f);
-    r.point = static_cast<uint8_t>(p);
-    r.PricePerLbs = per_lb;
-    r.Price = per_lb * weight;
-    return id;
-  }
   static int elk_cut(int row, float weight = 1.0f) {
     return food(row, type_raw_meat, "Elk cut", weight, 0, 3, 21, elk_price_per_lb);
-  }
-  static int pot(int row) {
-    const int id = thing(row, category_container, "Pot", 1.0f);
-    unique_object_table[row].ESINE = type_pot;
-    unique_object_table[row].full_weight = 6.0f;
-    return id;
-  }
-  static void fire_beside() { harness::place_entry(0, entry_fire, player_x, player_y + 1, 0, 200); }
-  static void water_beside() { set_terrain(player_x + 1, player_y, terrain_water_244); }
-
-  // The entries lying at the player's feet of a kind: their pieces and the last one's object.
-  static int pieces_at_feet(int kind, int* object = nullptr, int* ready_tick = nullptr) {
-    int total = 0;
-    for (const CrdataEntry& e : crdata) {
-      if (e.TYPE != kind || e.x != player_x || e.y != player_y) continue;
-      total += e.COUNT;
-      if (object) *object = e.DATA;
-      if (ready_tick) *ready_tick = e.Ready_Tick;
-    }
-    return total;
-  }
-  static ObjectRecord record(int id) {
-    ObjectRecord r{};
-    get_object_record(&r, id);
-    return r;
-  }
-  static int carried(int id) {
-    int total = 0;
-    for (int slot = 0; slot < inventory_slot_count; ++slot)
-      if (player_record.inventory_ids[slot] == id) total += player_record.inventory_counts[slot];
-    return total;
   }
 };
 
