@@ -27,6 +27,7 @@
 #include "items/items.h"
 #include "items/requirements.h"
 #include "screen/choice_menu.h"
+#include "screen/logs.h"
 #include "screen/notes.h"
 #include "world/terrain.h"
 
@@ -158,7 +159,10 @@ TEST_F(Recipes, PortionsOfTheDishLieAtTheFire) {
       harness::push_text("a");  // the pot
     }
     const int start = player_record.total_minutes;
+    debug_messages_on = 1;  // each portion's roll says so
     cook_recipe(c.recipe);
+    debug_messages_on = 0;
+    EXPECT_EQ(harness::times_shown("Kayta no-list taitoa: COOKERY"), c.portions) << "a roll for each portion";
     EXPECT_EQ(player_record.total_minutes - start, 10);
     EXPECT_EQ(carried(meat), c.meat_left);
     int made = 0, ready = 0;

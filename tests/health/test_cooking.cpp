@@ -18,6 +18,7 @@
 #include "health/health.h"
 #include "health/skill_codes.h"
 #include "items/requirements.h"
+#include "screen/logs.h"
 #include "world/layers.h"
 #include "world/terrain.h"
 #include "world/terrain_codes.h"
@@ -77,8 +78,11 @@ TEST_F(Cooking, RoastingAndDryingMakeOneDishAPiece) {
     harness::push_key(SDLK_RETURN);
     if (c.method == cooking_dried) harness::push_text("a");  // the cord
     const int start = player_record.total_minutes;
+    debug_messages_on = 1;  // each piece's roll says so
     const int dish = Kokkaa(c.method, "", 0, 0);
+    debug_messages_on = 0;
     ASSERT_GT(dish, 0);
+    EXPECT_EQ(harness::times_shown("Kayta no-list taitoa: COOKERY"), c.pieces) << "a roll for each piece";
     EXPECT_EQ(player_record.total_minutes - start, c.work_minutes);
     EXPECT_EQ(carried(cut), 5 - c.pieces);
     int made = 0, ready = 0;
