@@ -19,6 +19,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/timed_activity.h"
+#include "gameflow/gameflow.h"
 #include "health/cooking.h"
 #include "health/cooking_codes.h"
 #include "health/health.h"
@@ -286,6 +287,9 @@ TEST(ShippedRecipes, KeepTheAuthorRules) {
     }
   }
   EXPECT_GT(files, 0);
+  harness::copy_game_file("GAME.NFO");
+  load_topic_index();
+  EXPECT_TRUE(info_topic_exists("COOKERY")) << "the menu's help topic";
   for (const char* group : {"baking", "porridge", "meat", "fish", "vegetable"})
     EXPECT_EQ(groups_with_cookery.count(group), 1u) << group;
   for (const char* mark : {"[boil]", "[roast]", "[bake]", "[patchwise]", "pieces", "patch", "prepared", "done at once"})
