@@ -30,14 +30,26 @@ constexpr float elk_price_per_lb = 2.0f;
 class Cooking : public CookingFixture {
  protected:
   void TearDown() override { set_wait_hook(nullptr); }
+  // A room of 3 x 3 floor cells round the player with a fire in its fireplace.
+  static void heated_hut_around_player() {
+    const int x0 = player_x - 2, y0 = player_y - 2, x2 = player_x + 2, y2 = player_y + 2;
+    for (int x = x0; x <= x2; ++x) set_terrain(x, y0, terrain_northern_wall), set_terrain(x, y2, terrain_southern_wall);
+    for (int y = y0; y <= y2; ++y) set_terrain(x0, y, terrain_western_wall), set_terrain(x2, y, terrain_eastern_wall);
+    set_terrain(x0, y0, terrain_north_west_corner), set_terrain(x2, y0, terrain_north_east_corner),
+        set_terrain(x0, y2, terrain_south_west_corner), set_terrain(x2, y2, terrain_south_east_corner);
+    for (int y = y0 + 1; y < y2; ++y)
+      for (int x = x0 + 1; x < x2; ++x) set_terrain(x, y, terrain_inside_of_a_building);
+    set_terrain(x0 + 1, y0 + 1, terrain_fireplace);
+    harness::place_entry(0, entry_fire, x0 + 1, y0 + 1);
+  }
   static int elk_cut(int row, float weight = 1.0f) {
     return food(row, type_raw_meat, "Elk cut", weight, 0, 3, 21, elk_price_per_lb);
   }
 };
 
-// Roasting and drying cuts of elk, each piece its own dish, left on the
-// player's square until it is ready.
-TEST_F(Cooking, RoastingAndDryingMakeOneDishAPiece) {
+// Roasting, drying and smoking cuts of elk, each piece its own dish, left on
+// the player's square until it is ready.
+TEST_F(Cooking, RoastingDryingAndSmokingMakeOneDishAPiece) {
   struct Case {
     int method;
     int pieces;
@@ -54,6 +66,7 @@ TEST_F(Cooking, RoastingAndDryingMakeOneDishAPiece) {
       {cooking_roasted, 4, 1.0f, 3, 15, "roasted elk cut", 1.0f, 5, 3, 21, 1.15f},
       {cooking_roasted, 2, 0.4f, 3, 10, "roasted elk cut", 0.4f, 5, 3, 21, 1.15f},
       {cooking_dried, 1, 1.0f, 3, 25 * 1440, "dried elk cut", 0.1f, 180, 30, 210, 15.0f},
+      {cooking_smoked, 2, 1.0f, 4, 16 * 1440, "smoked elk cut", 0.125f, 80, 24, 168, 12.8f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,6 +82,9 @@ TEST_F(Cooking, RoastingAndDryingMakeOneDishAPiece) {
       const int knife = thing(11, category_weapon, "Knife");
       std::strcpy(unique_object_table[11].Skill, "DAGGER");
       carry(knife);
+    }
+    if (c.method == cooking_smoked) heated_hut_around_player();
+    if (c.method != cooking_roasted) {
       const int cord = thing(12, category_tool, "Cord", 0.1f);
       unique_object_table[12].SPECIAL = sub_rope;
       carry(cord, 3);
@@ -76,7 +92,7 @@ TEST_F(Cooking, RoastingAndDryingMakeOneDishAPiece) {
     harness::push_text("a");
     harness::push_text(std::to_string(c.pieces).c_str());
     harness::push_key(SDLK_RETURN);
-    if (c.method == cooking_dried) harness::push_text("a");  // the cord
+    if (c.method != cooking_roasted) harness::push_text("a");  // the cord
     const int start = player_record.total_minutes;
     debug_messages_on = 1;  // each piece's roll says so
     const int dish = Kokkaa(c.method, "", 0, 0);
