@@ -1,6 +1,7 @@
 // Definition files (handcraft, buildings, cookery): the input is one file of
 // each set; every header it holds is looked up again, its fields read and its
-// requirement lines parsed, as the craft and the menus read them.
+// requirement lines parsed, as the craft and the menus read them; each recipe
+// is then cooked as far as an empty pack and a row of ESC keys let it go.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "core/object_kinds.h"
 #include "fuzz_support.h"
+#include "health/health.h"
 #include "items/definitions.h"
 #include "items/items.h"
 #include "items/requirements.h"
@@ -49,6 +51,15 @@ void read_entry(int set, const std::string& name) {
   close_tekodata();
 }
 
+// The recipe job: every question, list and pause it reaches is answered by ESC.
+void cook_entry(const std::string& name) {
+  constexpr int escape_key = 27;
+  fuzz::clear_events();
+  for (int i = 0; i < 12; ++i) fuzz::push_key(escape_key);
+  cook_recipe(name.c_str());
+  fuzz::clear_events();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -68,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::size_t end = text.find_first_of(".\r\n", at + 1);
     std::string name = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
     for (int set = 0; set < 3; ++set) read_entry(set, name);
+    if (names < 8) cook_entry(name);
     ++names;
   }
   read_entry(0, "");

@@ -89,6 +89,7 @@ void game_flow_seeds() {
   seed("definitions", "tools", fuzz::read_file("diy_tools.txt"));
   seed("definitions", "weapons", fuzz::read_file("diy_weapons.txt"));
   seed("definitions", "buildings", fuzz::read_file("biy_buildings.txt"));
+  seed("definitions", "cookery", fuzz::read_file("cookery_dishes.txt"));
   seed("definitions", "small",
        ".Stake. *CARPENTRY* (4) /20/ [patch:6]\r\n{Slender trunk} [remove] [patchwise]\r\n{Cutting weapon} <Knife>\r\n"
        "\r\n.Peg. \"Stake\" (2) /1h/ [max_set:5]\r\n{Branch} (4) [remove]\r\n");

@@ -8,6 +8,7 @@ enum CourseEvent : int {
   course_local_map_query = 2,           // a map-mode query on a local map
   course_item_picked_up = 3,            // each entry chosen in the pick-up command
   course_item_crafted = 6,              // a handcraft job finished
+  course_food_cooked = 8,               // a dish cooked, roasted, boiled or preserved by the player
   course_shelter_built = 9,             // a building job of a shelter finished
   course_animal_encounter = 10,         // entering an encounter with non-human creatures
   course_animal_killed = 12,            // an animal died on the map

@@ -106,15 +106,21 @@ int ice_state(int x, int y) {
   }
 }
 
-int water_at(int x, int y) {
-  if (x == -1) {
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (water_at(player_x + dx, player_y + dy)) return 1;
-    return 0;
-  }
+namespace {
+int water_on_square(int x, int y) {
   if (is_ice_hole_at(x, y)) return 1;
   return terrain_has_flag(get_terrain(x, y), T_WATER) && ice_state(x, y) == 0 ? 1 : 0;
+}
+}  // namespace
+
+int water_at(int x, int y) {
+  if (x != -1) return water_on_square(x, y);
+  // The squares around the player are asked as squares: at the map's west edge
+  // one of them has the x of -1, which must not ask around the player again.
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (water_on_square(player_x + dx, player_y + dy)) return 1;
+  return 0;
 }
 
 int water_within_five(int x, int y) {

@@ -7,6 +7,7 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
+#include "health/cooking.h"
 #include "health/health.h"
 #include "health/wound_codes.h"
 #include "items/items.h"
@@ -42,9 +43,6 @@ void Sleep(int) {}
 int hunger_level(int) { return 0; }
 const char* fatigue_word(int, int) { return ""; }
 
-int Kokkaa(int, const char*, int, int) { return -1; }
-int cook_dish(int, int, const char*, int) { return -1; }
-void cook_recipe(const char*) {}
 void update_felt_temperature(int) {}
 
 // --- the asleep flag, read by the side panel ---
@@ -63,6 +61,7 @@ void reset_health_state() {
   hit_location_given = 0;
   last_injury_cause[0] = '\0';
   player_asleep = 0;
+  reset_dish();
 }
 
 // No body has a height until missiles fly.
@@ -99,6 +98,7 @@ void use_skill(const char* skill_name) {
   if (skill_name == nullptr) return;
   if (std::strcmp(skill_name, "BUILDING") == 0 && !is_world_map()) building_menu();
   if (std::strcmp(skill_name, "CARPENTRY") == 0) carpentry_menu();
+  if (std::strcmp(skill_name, "COOKERY") == 0) cookery_menu();
 }
 // No creature takes another on yet: a pet told to attack refuses.
 int creature_targets_either(int, int, int) { return 0; }

@@ -24,19 +24,9 @@
 
 namespace {
 constexpr int header_size = 450;
-constexpr int default_patches = 10;
 constexpr int handcraft_picture = 108;
 // With no piece rolled, the work time is that of a plain success.
 constexpr int roll_without_pieces = 2;
-
-// How many patches the player makes at once; 0 cancels.
-int ask_patches(const char* header) {
-  if (std::strstr(header, "[patch") == nullptr) return 1;
-  const char* value = get_tag_value(header, "patch", "");
-  int most = value[0] ? std::atoi(value) : default_patches;
-  if (most < 1) most = default_patches;
-  return AskCount(most);
-}
 
 void load_entry_body(int patches) {
   clear_requirement_lists();
@@ -127,7 +117,7 @@ void Tee(int requirement_code, const char* item_name_text) {
   char alias[128];
   copy_text(alias, sizeof alias, definition_alias(header));
 
-  const int patches = ask_patches(header);
+  const int patches = ask_definition_patches(header);
   if (patches <= 0) {
     close_tekodata();
     return;

@@ -2,8 +2,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "items/definitions.h"
 #include "items/items.h"
 #include "screen/notes.h"
+#include "screen/prompts.h"
 
 namespace {
 // Pieces made by one job when the header does not say.
@@ -21,4 +23,13 @@ int definition_pieces(const char* header_line) {
   if (pieces > pieces_limit) return static_cast<int>(pieces_limit);
   if (pieces < -pieces_limit) return static_cast<int>(-pieces_limit);
   return static_cast<int>(pieces);
+}
+
+int ask_definition_patches(const char* header_line) {
+  constexpr int default_patches = 10;
+  if (std::strstr(header_line, "[patch") == nullptr) return 1;
+  const char* value = get_tag_value(header_line, "patch", "");
+  int most = value[0] ? std::atoi(value) : default_patches;
+  if (most < 1) most = default_patches;
+  return AskCount(most);
 }

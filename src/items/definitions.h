@@ -18,6 +18,9 @@ int definition_skill_bonus(const char* header_line);
 int definition_work_minutes(const char* header_line);  // 15 when absent
 int definition_prep_minutes(const char* header_line);  // 0 when absent
 int definition_count(const char* header_line);         // 1 when absent
+// How many patches the player makes at once of an entry with a [patch] tag
+// (asked, up to the tag's value or 10); 1 without the tag, 0 when cancelled.
+int ask_definition_patches(const char* header_line);
 
 // The first code 0..999 whose requirement name is the name (with ignore_case
 // also after upper-casing both); 0 none.

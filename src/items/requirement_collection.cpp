@@ -242,7 +242,8 @@ int resolve_requirement_row(int row) {
   }
   if (r.code == req_water && water_at(-1, -1)) {
     r.count = r.requested_count;
-    r.weight = r.requested_weight;
+    // A weight derived from another row keeps it: its requested weight is only the least.
+    if (r.weight_source == 0) r.weight = r.requested_weight;
     r.chosen = 1;
     add_used_item(r);
     show_message(msg("REQ_WATER_OK"));

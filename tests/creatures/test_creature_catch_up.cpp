@@ -3,6 +3,9 @@
 // stored is only stamped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/crdata.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
@@ -66,7 +69,11 @@ TEST_F(CreatureCatchUp, AVillagerAtHomeRestocksAfterMoreThanFiveDays) {
     unique_object_table[1].octype = 255;
     harness::place_entry(5, entry_item, 239, 239, rotten);
     catch_up_creature(0, days);
-    EXPECT_EQ(find_crdata_entry(entry_item, 239, 239) >= 0, days == 5) << "old stock is cleared only by a restock";
+    // The new stock may land on the same cell: it is the rotten fish that must go.
+    const bool rotten_left = std::any_of(std::begin(crdata), std::end(crdata), [&](const CrdataEntry& e) {
+      return e.TYPE == entry_item && e.x == 239 && e.y == 239 && e.DATA == rotten;
+    });
+    EXPECT_EQ(rotten_left, days == 5) << "old stock is cleared only by a restock";
   }
 }
 

@@ -80,6 +80,13 @@ TEST_F(StepRules, IceByMonthAndIceHoles) {
     EXPECT_EQ(ice_state(240, 240), c.ice);
     EXPECT_EQ(water_at(240, 240), c.water);
   }
+  // Around a player at the map's west edge, the square west of him is off the map.
+  player_record.month = 6;
+  player_x = 0;
+  player_y = 240;
+  EXPECT_EQ(water_at(-1, -1), 0);
+  player_x = 239;
+  EXPECT_EQ(water_at(-1, -1), 1);
   player_record.month = 1;
   EXPECT_EQ(ice_state(-1, terrain_water_182), 2);
   EXPECT_EQ(ice_state(-1, terrain_sea_180), 0) << "the sea does not freeze";

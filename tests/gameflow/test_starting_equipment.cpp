@@ -107,8 +107,8 @@ TEST_F(StartingKit, BreadAlwaysAndArrowsNowAndThenInTheirCounts) {
 
 // Whatever the draws, a character of the first four cultures starts clothed and
 // armed by his culture: legwear, a knife and one kind of the culture's axe or
-// spear list, footwear as well in cultures 0 and 1; no cooked meat, which only
-// comes with cooking.
+// spear list, footwear as well in cultures 0 and 1; and meat the settlements'
+// cooks have roasted, dried, smoked or salted.
 TEST_F(StartingKit, TheCultureDressesAndArmsTheCharacter) {
   auto in_list = [](const std::string& name, int draw, int culture) {
     fill_gear_list(draw, culture);
@@ -139,7 +139,8 @@ TEST_F(StartingKit, TheCultureDressesAndArmsTheCharacter) {
         footwear |= in_table(name, clothing_footwear);
         knife |= in_list(name, gear_knife, culture);
         axe_or_spear |= in_list(name, gear_axe_or_spear, culture);
-        cooked |= name.find("ooked") != std::string::npos || name.find("oasted") != std::string::npos;
+        for (const char* method : {"roasted ", "dried ", "smoked ", "salted "})
+          cooked |= strcasestr(name.c_str(), method) != nullptr;
       }
       SCOPED_TRACE(testing::Message() << "culture " << culture << ", seed " << seed);
       EXPECT_TRUE(legwear);
@@ -148,7 +149,7 @@ TEST_F(StartingKit, TheCultureDressesAndArmsTheCharacter) {
       if (culture <= 1) {
         EXPECT_TRUE(footwear);
       }
-      EXPECT_FALSE(cooked);
+      EXPECT_TRUE(cooked);
     }
   }
 }

@@ -1,5 +1,5 @@
 // Fakes of placeholder services the creature files and the player's step ask:
-// the swimming effort, the cook and the tanner.
+// the swimming effort and the tanner.
 #include "fakes.h"
 
 #include <cstdio>
@@ -15,7 +15,6 @@
 namespace fakes {
 
 std::vector<int> swimming_results;
-int cooked_id = -1;
 bool skin_tanned = false;
 std::vector<int> course_events;
 int plant_growth_days = 0;
@@ -23,7 +22,6 @@ bool trees_fall = false;
 
 void reset() {
   swimming_results.clear();
-  cooked_id = -1;
   skin_tanned = false;
   course_events.clear();
   plant_growth_days = 0;
@@ -41,9 +39,7 @@ int swimming_exertion(int) {
   return result;
 }
 
-// The cook and the tanner: a skin is always made, the dish and the tanned pelt
-// as the test says.
-int Kokkaa(int, const char*, int, int) { return cooked_id; }
+// The tanner: a skin is always made, the tanned pelt as the test says.
 ObjectRecord* skin_object(ObjectRecord* out, int, const CreatureRecord* creature) {
   clear_object_record(out);
   out->TYPE = 5;

@@ -6,8 +6,7 @@ namespace fakes {
 
 // The result of the next swimming turns, in order; 2 once they run out.
 extern std::vector<int> swimming_results;
-// What the cook answers (-1: no dish) and whether the tanner makes a pelt.
-extern int cooked_id;
+// Whether the tanner makes a pelt.
 extern bool skin_tanned;
 // The game-course events counted, in order.
 extern std::vector<int> course_events;

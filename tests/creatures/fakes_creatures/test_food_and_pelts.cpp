@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/object_codes.h"
 #include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/random.h"
@@ -28,21 +29,27 @@ class FoodAndPelts : public ::testing::Test {
   }
 };
 
-TEST_F(FoodAndPelts, NoDishNoPeltGivesNothing) {
-  fakes::cooked_id = -1;
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(random_cooked_meat(0), 0);
-    EXPECT_EQ(random_cooked_fish(0), 0);
-    EXPECT_EQ(random_food_item(3), 0);
-    EXPECT_EQ(make_random_pelt(0), 0);
-  }
+TEST_F(FoodAndPelts, NoPeltGivesNothing) {
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(make_random_pelt(0), 0);
 }
 
+// The cook's dish comes back registered, cooked by one of the methods the
+// settlements keep their meat and fish by, and ready to keep for its days.
 TEST_F(FoodAndPelts, TheDishAndThePeltAreGiven) {
-  fakes::cooked_id = kUniqueIdBase + 7;
   fakes::skin_tanned = true;
-  EXPECT_EQ(random_cooked_meat(0), kUniqueIdBase + 7);
-  EXPECT_EQ(random_cooked_fish(0), kUniqueIdBase + 7);
+  for (int i = 0; i < 10; ++i) {
+    for (int dish : {random_cooked_meat(0), random_cooked_fish(0), random_food_item(3)}) {
+      ASSERT_TRUE(is_unique_id(dish));
+      const ObjectRecord& r = unique_object_table[dish - kUniqueIdBase];
+      const std::string name = r.ocdescr;
+      const bool cooked = name.rfind("dried ", 0) == 0 || name.rfind("smoked ", 0) == 0 ||
+                          name.rfind("salted ", 0) == 0 || name.rfind("roasted ", 0) == 0;
+      EXPECT_TRUE(cooked) << name;
+      EXPECT_EQ(r.TYPE, category_food);
+      EXPECT_GE(r.octype, 5) << name;
+    }
+  }
+  EXPECT_TRUE(fakes::course_events.empty()) << "the settlements' cooking is not the player's";
   int pelt = make_random_pelt(0);
   ASSERT_TRUE(is_unique_id(pelt));
   EXPECT_NE(std::string(unique_object_table[pelt - kUniqueIdBase].ocdescr).find("-skin fur"), std::string::npos);
