@@ -38,9 +38,6 @@ constexpr int milking_minutes_spread = 15;
 constexpr float all_of_it = 1000.0f;  // reduce_container_contents empties the vessel
 constexpr float pour_spill = 0.1f;    // a pour leaves a little more behind than the room it fills
 
-int32_t* ids() { return player_record.inventory_ids; }
-int32_t* counts() { return player_record.inventory_counts; }
-
 ObjectRecord record_of(int object_id) {
   ObjectRecord r;
   get_object_record(&r, object_id);
@@ -65,48 +62,66 @@ bool milkable(int creature) {
 // The slot's vessel filled with contents of the type; the rest of its stack
 // keeps its own slot.
 void fill_slot_with(int slot, int type_code) {
-  const int filled = Sailioi(0, ids()[slot], type_code, 0);
+  const int filled = Sailioi(0, player_record.inventory_ids[slot], type_code, 0);
   if (filled == 0) return;
-  ids()[slot] = filled;
+  player_record.inventory_ids[slot] = filled;
   merge_equal_stacks(slot);
-  message_context.item = ids()[slot];
+  message_context.item = player_record.inventory_ids[slot];
 }
 
-void fill_with_water(int slot) {
-  play_sound("water", 0);
-  fill_slot_with(slot, type_water);
-  show_key("FILL_WATER");
-}
-
-void milk_animal(int slot, int creature) {
+// True when the vessel was filled with the animal's milk.
+bool milk_animal(int slot, int creature) {
   message_context.creature = creature;
   if (!milkable(creature)) {
     show_key("MILK_CANT");
-    merge_equal_stacks(slot);
-    return;
+    return false;
   }
   if (!is_pet(creature)) {
     show_key("MILK_REFUSE");
-    merge_equal_stacks(slot);
-    return;
+    return false;
   }
   CreatureRecord& animal = creature_table[creature];
   if (animal.last_milking_day == player_record.day_counter) {
     show_message3("It seems like this ", creature_name(creature, 1), " can't yield any more milk today.");
-    merge_equal_stacks(slot);
-    return;
+    return false;
   }
   const uint8_t state = animal.state;
   animal.state = state_being_milked;
-  if (spend_time(least_milking_minutes + random_below(milking_minutes_spread), "MILKING")) {
+  const bool milked = spend_time(least_milking_minutes + random_below(milking_minutes_spread), "MILKING") != 0;
+  if (milked) {
     fill_slot_with(slot, type_milk);
     show_message3("Alright. Thank you for the milk, ", creature_name(creature, 1), ".");
-  } else {
-    merge_equal_stacks(slot);
   }
   // Even a milking cut short leaves the animal dry for the day.
   animal.state = state;
   animal.last_milking_day = player_record.day_counter;
+  return milked;
+}
+
+// True when the slot's one vessel was filled at the water in front or from
+// the square the player chooses.
+bool fill_vessel(int slot) {
+  int x = 0, y = 0;
+  cell_in_front(-1, &x, &y);
+  if (!water_at(x, y)) {
+    message_context.item = player_record.inventory_ids[slot];
+    show_key("FILL_INFO");
+    choose_location("water source or an animal to milk");
+    if (no_square_chosen()) return false;
+    x = target_square.x;
+    y = target_square.y;
+  }
+  if (water_at(x, y)) {
+    play_sound("water", 0);
+    fill_slot_with(slot, type_water);
+    show_key("FILL_WATER");
+    return true;
+  }
+  const int creature = creature_at(x, y);
+  if (creature >= 0) return milk_animal(slot, creature);
+  message_context.item = player_record.inventory_ids[slot];
+  show_key("FILL_CANT");
+  return false;
 }
 
 }  // namespace
@@ -116,46 +131,21 @@ void fill_container_command() {
                                          action_fill_container);
   if (slot == SEL_NOTHING) show_message(out_of_items_text("fill"));
   if (slot < 0) return;
-  const ObjectRecord vessel = record_of(ids()[slot]);
+  const ObjectRecord vessel = record_of(player_record.inventory_ids[slot]);
   if (container_class(&vessel) == 0) {
     show_key("NOT_SUITABLE_ITEM");
     return;
   }
   split_one_from_stack(slot);
-  int x = 0, y = 0;
-  cell_in_front(-1, &x, &y);
-  if (water_at(x, y)) {
-    fill_with_water(slot);
-    return;
-  }
-  message_context.item = ids()[slot];
-  show_key("FILL_INFO");
-  choose_location("water source or an animal to milk");
-  if (no_square_chosen()) {
-    merge_equal_stacks(slot);
-    return;
-  }
-  x = target_square.x;
-  y = target_square.y;
-  if (water_at(x, y)) {
-    fill_with_water(slot);
-    return;
-  }
-  const int creature = creature_at(x, y);
-  if (creature < 0) {
-    message_context.item = ids()[slot];
-    show_key("FILL_CANT");
-    merge_equal_stacks(slot);
-    return;
-  }
-  milk_animal(slot, creature);
+  // Whatever was not filled goes back onto its stack.
+  if (!fill_vessel(slot)) merge_equal_stacks(slot);
 }
 
 void empty_container_command() {
   const int slot = select_inventory_item("Select a container to empty?", "empty", 0, 0, 0);
   if (slot == SEL_NOTHING) show_message(out_of_items_text("empty"));
   if (slot < 0) return;
-  const ObjectRecord held = record_of(ids()[slot]);
+  const ObjectRecord held = record_of(player_record.inventory_ids[slot]);
   if (container_class(&held) == 0) {
     show_key("NOT_SUITABLE_ITEM");
     return;
@@ -185,7 +175,7 @@ void Kaada_Astiaan() {
   const int source_slot =
       select_inventory_item("Select the source container or items?", "pour into a container", 0, 0, 0);
   if (source_slot < 0) return;
-  ObjectRecord source = record_of(ids()[source_slot]);
+  ObjectRecord source = record_of(player_record.inventory_ids[source_slot]);
   if (container_class(&source) == 0 && source.TYPE != category_food) {
     show_key("POUR_CANT");
     return;
@@ -194,12 +184,12 @@ void Kaada_Astiaan() {
     show_filled("!The %s is empty!", lower_copy(source.ocdescr));
     return;
   }
-  const int source_id = ids()[source_slot];
+  const int source_id = player_record.inventory_ids[source_slot];
   message_context.item = source_id;
   show_filled(msg("POUR_SOURCE_OK"), lower_copy(item_name(source_id, 1, 0)));
   const int target_slot = select_inventory_item("Select the target container?", "be filled", 0, 0, 0);
   if (target_slot < 0) return;
-  const int target_id = ids()[target_slot];
+  const int target_id = player_record.inventory_ids[target_slot];
   const ObjectRecord target = record_of(target_id);
   if (target_slot == source_slot || container_class(&target) == 0) {
     show_key("NOT_SUITABLE_ITEM");
@@ -229,7 +219,7 @@ void Kaada_Astiaan() {
     const float unit = source.WT;
     taken = unit > 0.0f ? static_cast<int>(std::ceil(room / unit)) : 1;
     if (taken < 1) taken = 1;
-    if (taken > counts()[source_slot]) taken = counts()[source_slot];
+    if (taken > player_record.inventory_counts[source_slot]) taken = player_record.inventory_counts[source_slot];
     source.WT = unit * static_cast<float>(taken);
     source.full_weight = source.WT;
   }

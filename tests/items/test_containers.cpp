@@ -58,11 +58,6 @@ class Containers : public ItemsTest {
     copy_text(c.kind_name, sizeof c.kind_name, kind == creature_kind_bull ? "bull" : "cow");
     harness::place_entry(0, entry_creature, east_x, 230, kCreatureReferenceBase + animal_row);
   }
-  static std::string lines() {
-    std::string all;
-    for (const std::string& line : harness::shown_lines()) all += line + "\n";
-    return all;
-  }
   static bool same_pack(const PlayerRecord& a) {
     return std::memcmp(a.inventory_ids, player_record.inventory_ids, sizeof a.inventory_ids) == 0 &&
            std::memcmp(a.inventory_counts, player_record.inventory_counts, sizeof a.inventory_counts) == 0;

@@ -53,11 +53,6 @@ class Hauling : public ItemsTest {
     harness::place_entry(9, entry_creature, x, y, kCreatureReferenceBase + animal_row);
     return c;
   }
-  static std::string lines() {
-    std::string all;
-    for (const std::string& line : harness::shown_lines()) all += line + "\n";
-    return all;
-  }
 };
 
 TEST_F(Hauling, TheFactorOfEachItemByItsWeight) {

@@ -46,11 +46,6 @@ class Throwing : public ItemsTest {
     }
     return n;
   }
-  static std::string lines() {
-    std::string all;
-    for (const std::string& line : harness::shown_lines()) all += line + "\n";
-    return all;
-  }
 };
 
 TEST_F(Throwing, AWieldedLauncherAndMissileShootWithoutADialog) {
