@@ -124,32 +124,32 @@ bool fill_vessel(int slot) {
   return false;
 }
 
+// The slot of the vessel the player chooses, or -1 (the refusal shown).
+int choose_vessel(const char* title, const char* verb, int flags, int type_filter, int action) {
+  const int slot = select_inventory_item(title, verb, flags, type_filter, action);
+  if (slot == SEL_NOTHING) show_message(out_of_items_text(verb));
+  if (slot < 0) return -1;
+  const ObjectRecord vessel = record_of(player_record.inventory_ids[slot]);
+  if (container_class(&vessel) != 0) return slot;
+  show_key("NOT_SUITABLE_ITEM");
+  return -1;
+}
+
 }  // namespace
 
 void fill_container_command() {
-  const int slot = select_inventory_item("Select a container to fill", "fill", SEL_TYPE_ONLY, category_container,
-                                         action_fill_container);
-  if (slot == SEL_NOTHING) show_message(out_of_items_text("fill"));
+  const int slot =
+      choose_vessel("Select a container to fill", "fill", SEL_TYPE_ONLY, category_container, action_fill_container);
   if (slot < 0) return;
-  const ObjectRecord vessel = record_of(player_record.inventory_ids[slot]);
-  if (container_class(&vessel) == 0) {
-    show_key("NOT_SUITABLE_ITEM");
-    return;
-  }
   split_one_from_stack(slot);
   // Whatever was not filled goes back onto its stack.
   if (!fill_vessel(slot)) merge_equal_stacks(slot);
 }
 
 void empty_container_command() {
-  const int slot = select_inventory_item("Select a container to empty?", "empty", 0, 0, 0);
-  if (slot == SEL_NOTHING) show_message(out_of_items_text("empty"));
+  const int slot = choose_vessel("Select a container to empty?", "empty", 0, 0, 0);
   if (slot < 0) return;
   const ObjectRecord held = record_of(player_record.inventory_ids[slot]);
-  if (container_class(&held) == 0) {
-    show_key("NOT_SUITABLE_ITEM");
-    return;
-  }
   if (container_is_empty(&held)) {
     show_filled("!The %s is empty!", lower_copy(held.ocdescr));
     return;
