@@ -170,6 +170,19 @@ TEST_F(Hauling, UnpackingWhatDoesNotFitAsksOnceAndDropsEveryMisfit) {
   EXPECT_EQ(cow.carried_counts[0] + cow.carried_counts[1] + cow.carried_counts[2], 0);
 }
 
+TEST_F(Hauling, ThePickUpFromASquareUnpacksTheAnimalStandingThere) {
+  harness::only_entries({});
+  CreatureRecord& cow = animal_at(east_x, 230, -1);
+  cow.carried_ids[0] = thing(2, category_tool, "Knife", 1.0f);
+  cow.carried_counts[0] = 1;
+  harness::choose_squares({{east_x, 230}});
+  harness::push_text("a");
+  pick_up_from_where();
+  EXPECT_EQ(player_record.inventory_ids[0], kUniqueIdBase + 2) << lines();
+  EXPECT_EQ(cow.carried_counts[0], 0);
+  EXPECT_TRUE(harness::shown("You pick up knife"));
+}
+
 TEST_F(Hauling, OnlyOnesAnimalOrCompanionIsUnpacked) {
   animal_at(east_x, 230, 0);
   EXPECT_EQ(unpack_command(animal_row), -1);
