@@ -213,4 +213,21 @@ TEST_F(Containers, PouringTakesWhatTheRoomCallsForOrPutsEverythingBack) {
   }
 }
 
+TEST_F(Containers, PouringFromAVesselFillsTheOtherAndKeepsTheRest) {
+  const int bucket = vessel(1, "Bucket");  // 12 lbs of water
+  const int pot = vessel(2, "Pot", 6.0f);  // weighs 1, room for 5
+  carry(Sailioi(0, bucket, type_water, 0));
+  carry(pot);
+  harness::push_text("ab");
+  Kaada_Astiaan();
+  EXPECT_TRUE(harness::shown("You've got a full pot of water now")) << lines();
+  const ObjectRecord source = in_slot(0);
+  EXPECT_STREQ(unique_object_table[source.Sailio - kUniqueIdBase].ocdescr, "Bucket");
+  EXPECT_NEAR(source.WT, 12.0f - 5.1f, 0.001f) << "the room poured out, and a little spilt";
+  const ObjectRecord target = in_slot(1);
+  EXPECT_EQ(target.ESINE, type_water);
+  EXPECT_STREQ(unique_object_table[target.Sailio - kUniqueIdBase].ocdescr, "Pot");
+  EXPECT_FLOAT_EQ(target.WT, 6.0f);
+}
+
 }  // namespace

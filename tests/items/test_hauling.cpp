@@ -185,8 +185,13 @@ TEST_F(Hauling, ThePickUpFromASquareUnpacksTheAnimalStandingThere) {
 
 TEST_F(Hauling, OnlyOnesAnimalOrCompanionIsUnpacked) {
   animal_at(east_x, 230, 0);
-  EXPECT_EQ(unpack_command(animal_row), -1);
-  EXPECT_EQ(unpack_command(-1), -1);
+  EXPECT_EQ(unpack_command(animal_row), -1) << "a stranger's animal";
+  EXPECT_EQ(unpack_command(-1), -1) << "no creature";
+  CreatureRecord& friend_ = harness::creature(1, body_person);
+  friend_.companion_flags = companion_bit;
+  harness::place_entry(10, entry_creature, 229, 230, kCreatureReferenceBase + 1);
+  EXPECT_EQ(unpack_command(1), 0) << "a companion with empty hands";
+  EXPECT_TRUE(harness::shown("not carrying anything"));
 }
 
 }  // namespace
