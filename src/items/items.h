@@ -48,9 +48,10 @@ void Kaada_Astiaan();
 void drop_command();
 void haul_command();
 // The minutes one hauling step costs who (-1 the player); the pace class the
-// load calls for goes into pace_class.
+// load calls for goes into pace_class (left as it was when nothing is hauled).
 int hauling_load(int who, int* pace_class);
-// Moves the things who hauls by (dx, dy); the number moved.
+// After the player's step (by dx, dy) every hauled entry, whoever hauls it, is
+// put on the player's square; the number moved.
 int move_hauled_items(int who, int dx, int dy);
 // who lets go of what it hauls.
 void stop_hauling(int who);

@@ -177,7 +177,7 @@ void throw_command() {
   }
   if (target < 0) {
     missile_flight.target = no_target;
-    missile_attack(-1, x, y, launcher != -1 ? launcher : -1, &missile);
+    missile_attack(-1, x, y, launcher, &missile);
     if (missile_flight.result[0]) show_with_full_stop(missile_flight.result);
     if (missile_flight.hit_obstacle) missile_hits_obstacle();
     if (missile_flight.missed) missile_miss_message();
