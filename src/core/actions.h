@@ -17,6 +17,7 @@ enum ActionCode : int {
   action_wield = 423,
   action_drop = 424,
   action_take_off = 426,
+  action_fill_container = 451,
   action_pick_up = 702,
   action_apply = 900,
 };

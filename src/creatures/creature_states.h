@@ -12,6 +12,7 @@ enum CreatureState : int {
   state_waiting_to_join = 6,
   state_running_off = 7,
   state_asleep = 8,
+  state_being_milked = 12,
   state_dead = 13,
   state_fighting = 99,  // aggressive, in a fight
 };

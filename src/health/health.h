@@ -66,6 +66,29 @@ void add_skill(int ignored, const char* skill_name);
 
 // One attack command for an attack key.
 void attack_menu(int key);
+// A launcher: a bow or crossbow, or a weapon fought with a bow skill (never a missile).
+int is_bow(const ObjectRecord* record);
+// A missile that a launcher shoots: an arrow or a bolt.
+int is_arrow(const ObjectRecord* record);
+// One exchange of the attacker (-1 the player) with the weapon, armed 1,
+// against the defender, the launcher (or the weapon itself) given last; 0 when
+// the attack did not take place.
+int resolve_attack(int attacker, int weapon_id, int armed, int defender, int launcher_or_weapon);
+// What the last missile flight left: its result text, and whether it ended on
+// an obstacle or missed; target -1000 for a throw at a square.
+constexpr int missile_result_size = 200;
+struct MissileFlight {
+  int target = -1000;
+  char result[missile_result_size] = "";
+  int hit_obstacle = 0;
+  int missed = 0;
+};
+extern MissileFlight missile_flight;
+// Flies a thrown or shot missile (the record of the thrown item) from the
+// attacker (-1 the player) to the square; launcher -1 for a throw.
+void missile_attack(int attacker, int x, int y, int launcher, const ObjectRecord* missile);
+void missile_hits_obstacle();
+void missile_miss_message();
 // side: a creature row, -1 the player; -1000 clears.
 void set_tactical_advantage(int side);
 // The creatures fighting the player next to him (0 for anyone else).

@@ -20,7 +20,6 @@ unsigned char wake_cause = 0;
 
 int use_skill_command() { return 0; }
 
-void attack_menu(int) {}
 void set_tactical_advantage(int side) { TACTICAL_ADVANTAGE = side; }
 int count_attackers(int, int) { return 0; }
 void npc_combat_turn(int, int) {}
@@ -62,6 +61,7 @@ void reset_health_state() {
   last_injury_cause[0] = '\0';
   player_asleep = 0;
   reset_dish();
+  missile_flight = {};
 }
 
 // No body has a height until missiles fly.
@@ -102,3 +102,45 @@ void use_skill(const char* skill_name) {
 }
 // No creature takes another on yet: a pet told to attack refuses.
 int creature_targets_either(int, int, int) { return 0; }
+
+// --- throwing and shooting until fights are built ---
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/object_codes.h"
+#include "core/objects.h"
+#include "core/text_utils.h"
+#include "items/items.h"
+#include "screen/words.h"
+
+// The throw key throws; the other attacks wait for the fights.
+void attack_menu(int key) {
+  if (key == 't') throw_command();
+}
+int is_bow(const ObjectRecord* r) {
+  if (!r) return 0;
+  if (r->SPECIAL == sub_missile_launcher) return 1;
+  if (r->TYPE != category_weapon || r->SPECIAL == sub_missile) return 0;
+  char skill[sizeof r->Skill + 1];
+  std::memcpy(skill, r->Skill, sizeof r->Skill);
+  skill[sizeof r->Skill] = '\0';
+  return std::strstr(upper_copy(skill), "BOW") != nullptr ? 1 : 0;
+}
+int is_arrow(const ObjectRecord* r) { return r && r->SPECIAL == sub_missile ? 1 : 0; }
+// No exchange takes place: the thrower keeps what he threw.
+int resolve_attack(int, int, int, int, int) { return 0; }
+MissileFlight missile_flight;
+// The missile lands on the square, so nothing thrown is lost.
+void missile_attack(int, int x, int y, int, const ObjectRecord* missile) {
+  missile_flight.hit_obstacle = missile_flight.missed = 0;
+  missile_flight.result[0] = '\0';
+  if (!missile) return;
+  const int id = register_object(missile);
+  if (id == 0) return;
+  aseta_heitetty_esine(x, y, id);
+  copy_text(missile_flight.result, sizeof missile_flight.result, ":");
+  append_text(missile_flight.result, sizeof missile_flight.result, with_the(item_name(id, 1, 0)));
+  append_text(missile_flight.result, sizeof missile_flight.result, " lands on the ground");
+}
+void missile_hits_obstacle() {}
+void missile_miss_message() {}

@@ -48,12 +48,26 @@ void Kaada_Astiaan();
 void drop_command();
 void haul_command();
 // The minutes one hauling step costs who (-1 the player); the pace class the
-// load calls for goes into pace_class.
+// load calls for goes into pace_class (left as it was when nothing is hauled).
 int hauling_load(int who, int* pace_class);
-// Moves the things who hauls by (dx, dy); the number moved.
+// After the player's step (by dx, dy) every hauled entry, whoever hauls it, is
+// put on the player's square; the number moved.
 int move_hauled_items(int who, int dx, int dy);
 // who lets go of what it hauls.
 void stop_hauling(int who);
+// count items of the record dragged along: count times the factor of its unit
+// weight, in minutes a step; the pace class the weight calls for goes into
+// pace_class.
+float hauling_factor(int count, const ObjectRecord* record, int* pace_class);
+// The largest pace class of the player's haul, as hauling_load last found it.
+extern int hauling_pace_class;
+// Marks count items of the ground entry as hauled by hauler (-1 the player),
+// the rest split off to stay behind; 1.
+int set_hauled(int hauler, int crdata_row, int count);
+// The number of entries hauler hauls; with release 1 each is laid down again.
+int count_hauled(int hauler, int release);
+// Throwing an item, or shooting a missile from a wielded launcher.
+void throw_command();
 void wear_command();
 void wield_command();
 void take_off_command();

@@ -6,6 +6,7 @@
 
 void reset_items_state() {
   last_wielded_hand = 1;
+  hauling_pace_class = 0;
   reset_ground_list();
   reset_selection_state();
   reset_requirement_state();

@@ -16,3 +16,9 @@ int move_hauled_items(int, int, int) { return 0; }
 void stop_hauling(int) {}
 void pack_or_move_command() {}
 int unpack_command(int) { return -1; }
+void make_clothing(const char*) {}
+void repair_clothing() {}
+void deconstruct_command() {}
+int build_structure(int, int) { return 0; }
+int build_structure_pausable(int, int) { return 0; }
+const char* construction_site_name(int) { return ""; }

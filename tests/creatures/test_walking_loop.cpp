@@ -1,11 +1,12 @@
 // Walking through the real game loop with scripted keys: the fixture character
 // walks the world map, zooms in and walks off the middle local map; swims a
-// lake; and skis in January.
+// lake; skis in January; and hauls logs along.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "core/character_files.h"
+#include "core/crdata.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/object_codes.h"
@@ -13,6 +14,7 @@
 #include "core/player_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "items/items.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
@@ -116,6 +118,33 @@ TEST_F(WalkingLoop, WithSkisAndAStickTheCharacterSkisInJanuary) {
   EXPECT_EQ(player_record.movement_mode, movement_skiing);
   EXPECT_TRUE(harness::shown("You ski."));
   EXPECT_EQ(player_y, y - 1);
+}
+
+TEST_F(WalkingLoop, StepsDragTheHauledLogsAndChargeTheirMinutes) {
+  enter(7);
+  zoom_in();
+  unique_object_table[30] = harness::object_named(category_timber, "Log");
+  unique_object_table[30].WT = 120.0f;
+  const int row = add_crdata_entry(entry_item, player_x, player_y, kUniqueIdBase + 30, 4);
+  ASSERT_GE(row, 0);
+  set_hauled(-1, row, 4);
+  player_record.movement_mode = movement_hauling;
+  const int x = player_x, y = player_y;
+  const int32_t minutes = player_record.total_minutes;
+  pass_with_key(SDLK_UP);
+  pass_with_key(SDLK_UP);
+  ASSERT_EQ(player_y, y - 2);
+  int dragged = 0, left = 0;
+  for (const CrdataEntry& e : crdata) {
+    if (e.TYPE != entry_item || e.Activity != activity_hauled) continue;
+    if (e.x == x && e.y == y - 2) dragged += e.COUNT;
+    if (e.x == x && e.y == y) left += e.COUNT;
+  }
+  EXPECT_EQ(dragged, 4) << "the logs came along";
+  EXPECT_EQ(left, 0);
+  EXPECT_GE(player_record.total_minutes - minutes, 2 * 2) << "two minutes a step for four 120-lb logs";
+  EXPECT_LT(player_record.total_minutes - minutes, 2 * 2 + 2) << "and the steps' own seconds";
+  EXPECT_TRUE(harness::shown("You haul items along"));
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ class ItemsTest : public ::testing::Test {
     }
     return -1;
   }
+  // Every line shown so far, one a line, for the failure messages.
+  static std::string lines() {
+    std::string all;
+    for (const std::string& line : harness::shown_lines()) all += line + "\n";
+    return all;
+  }
   static uint8_t marks_of(int id) { return unique_object_table[id - kUniqueIdBase].state_flags; }
   static void mark(int id, uint8_t flags) { unique_object_table[id - kUniqueIdBase].state_flags = flags; }
 
