@@ -111,6 +111,7 @@ constexpr int attitude_owned_by_player = 20;
 
 // Bit numbers of the per-turn action bits (set_creature_turn_flag).
 enum TurnFlag : int {
+  turn_flag_attacked = 0,
   turn_flag_moved = 1,
   turn_flag_defended = 2,
   turn_flag_wounded = 3,

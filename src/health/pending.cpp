@@ -7,30 +7,23 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
+#include "health/combat.h"
 #include "health/health.h"
 #include "health/wound_codes.h"
 #include "items/items.h"
 #include "world/layers.h"
 
-int TACTICAL_ADVANTAGE = no_tactical_advantage;
-int fight_attacker = 0;
-int fight_defender = 0;
 unsigned char wake_cause = 0;
 
 int use_skill_command() { return 0; }
 
 void attack_menu(int) {}
-void set_tactical_advantage(int side) { TACTICAL_ADVANTAGE = side; }
-int count_attackers(int, int) { return 0; }
 void npc_combat_turn(int, int) {}
 void npc_attacks(int, int, int) {}
 int npc_escape(int, int) { return 0; }
 void npc_stop_fighting(int) {}
-int melee_result(int, int, int, int) { return 0; }
 
-void apply_wound(int, int, int, int, int, int) {}
 void hourly_vitals() {}
-void debug_hurt_player() {}
 // Without shock to keep him down the player comes to at once, lying.
 void lie_unconscious() { player_record.posture = posture_lying; }
 int injuries_screen() { return -1; }
@@ -55,8 +48,7 @@ unsigned char player_asleep = 0;
 
 // --- the subsystem's run-time state back to its start ---
 void reset_health_state() {
-  TACTICAL_ADVANTAGE = no_tactical_advantage;
-  fight_attacker = fight_defender = 0;
+  reset_combat_state();
   wake_cause = 0;
   last_hit_side = side_none;
   last_hit_side_word = side_none;
@@ -100,3 +92,6 @@ void use_skill(const char* skill_name) {
   if (std::strcmp(skill_name, "BUILDING") == 0 && !is_world_map()) building_menu();
   if (std::strcmp(skill_name, "CARPENTRY") == 0) carpentry_menu();
 }
+
+// --- a creature's choice of natural attack: its first row until creatures fight back ---
+int npc_pick_natural_attack(int) { return 0; }
