@@ -176,10 +176,7 @@ bool choose_armed(int actor, int weapon, int armed, int missile) {
     get_object_record(&launcher, missile);
     w.shooting = is_bow(launcher);
   }
-  char skill[sizeof w.weapon.Skill + 1];
-  std::memcpy(skill, w.weapon.Skill, sizeof w.weapon.Skill);
-  skill[sizeof w.weapon.Skill] = '\0';
-  copy_text(w.skill_name, sizeof w.skill_name, skill);
+  weapon_skill_name(w.weapon, w.skill_name, sizeof w.skill_name);
   copy_text(w.attack_noun, sizeof w.attack_noun, item_name_count(weapon, 1, 0));
   w.weapon_class = static_cast<uint8_t>(attack_rating(w.weapon));
   // Only a thrown thing of no sure aspect draws for one.

@@ -3,6 +3,7 @@
 // injury table. What other subsystems call is declared in health/health.h;
 // this header is for the health subsystem and its tests.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "core/objects.h"
@@ -75,6 +76,8 @@ WeaponProfile weapon_profile_of(const ObjectRecord& record, int with_random);
 // 2 when b is the better weapon, else 1.
 int compare_weapons(int a, int b);
 int is_melee_weapon(const ObjectRecord& record);
+// The record's skill field as a terminated text.
+void weapon_skill_name(const ObjectRecord& record, char* out, std::size_t size);
 int is_lodging_missile(const ObjectRecord& record);
 int attack_rating(const ObjectRecord& record);
 int defence_rating(const ObjectRecord& record);

@@ -34,13 +34,6 @@ struct DefenceOptions {
   int block_hand = 0;  // 0 no block offered
 };
 
-void skill_of(const ObjectRecord& r, char* out, std::size_t size) {
-  char skill[sizeof r.Skill + 1];
-  std::memcpy(skill, r.Skill, sizeof r.Skill);
-  skill[sizeof r.Skill] = '\0';
-  copy_text(out, size, skill);
-}
-
 bool notices_attack(int defender) {
   const int x = creature_x(fight_attacker);
   const int y = creature_y(fight_attacker);
@@ -110,7 +103,7 @@ int creature_chooses(int defender, DefenceOptions& o) {
       o.weapon_ids[1] = c.wielded_item;
       o.weapons[1] = r;
       char skill[combat_text_size];
-      skill_of(r, skill, sizeof skill);
+      weapon_skill_name(r, skill, sizeof skill);
       w = skill_value(defender, skill);
       b = defence_rating(r);
       a = attack_rating(r);
@@ -185,14 +178,14 @@ void NPCdefend(int defender) {
       break;
     case defence_block:
       w.weapon = o.weapons[hand];
-      skill_of(w.weapon, w.skill_name, sizeof w.skill_name);
+      weapon_skill_name(w.weapon, w.skill_name, sizeof w.skill_name);
       copy_text(w.attack_noun, sizeof w.attack_noun, item_name_count(o.weapon_ids[hand], 1, 0));
       w.hand = hand;
       w.weapon_class = static_cast<uint8_t>(defence_rating(w.weapon));
       break;
     case defence_counterstrike:
       w.weapon = o.weapons[hand];
-      skill_of(w.weapon, w.skill_name, sizeof w.skill_name);
+      weapon_skill_name(w.weapon, w.skill_name, sizeof w.skill_name);
       w.armed = w.hand = hand;
       w.weapon_class = static_cast<uint8_t>(attack_rating(w.weapon));
       break;

@@ -314,29 +314,27 @@ void store_combat_wound(int victim, int aspect_class, int severity, int location
     }
   }
   const auto byte = [](int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
-  if (victim == -1) {
-    PlayerRecord& p = player_record;
-    // The total is the pain of the slots in use: a wound put over an old one
-    // takes the old one's pain out of it.
-    if (p.wound_kind[slot] != ailment_free) p.total_pain -= p.wound_pain[slot];
-    p.wound_kind[slot] = byte(kind);
-    p.wound_severity[slot] = byte(severity);
-    p.wound_location[slot] = byte(location);
-    p.wound_pain[slot] = byte(pain);
-    p.wound_bleeding[slot] = byte(bleeding);
-    p.wound_side[slot] = byte(side);
-    p.wound_state[slot] = 0;
-    p.wound_herb_treatment[slot] = 0;
-    p.total_pain += pain;
+  // The player's record and a creature's keep their wound columns under the same names.
+  const auto write = [&](auto& record) {
+    record.wound_kind[slot] = byte(kind);
+    record.wound_severity[slot] = byte(severity);
+    record.wound_location[slot] = byte(location);
+    record.wound_pain[slot] = byte(pain);
+    record.wound_bleeding[slot] = byte(bleeding);
+    record.wound_side[slot] = byte(side);
+  };
+  if (victim != -1) {
+    write(creature_table[victim]);
     return;
   }
-  CreatureRecord& c = creature_table[victim];
-  c.wound_kind[slot] = byte(kind);
-  c.wound_severity[slot] = byte(severity);
-  c.wound_location[slot] = byte(location);
-  c.wound_pain[slot] = byte(pain);
-  c.wound_bleeding[slot] = byte(bleeding);
-  c.wound_side[slot] = byte(side);
+  PlayerRecord& p = player_record;
+  // The total is the pain of the slots in use: a wound put over an old one
+  // takes the old one's pain out of it.
+  if (p.wound_kind[slot] != ailment_free) p.total_pain -= p.wound_pain[slot];
+  write(p);
+  p.wound_state[slot] = 0;
+  p.wound_herb_treatment[slot] = 0;
+  p.total_pain += pain;
 }
 
 void debug_hurt_player() {

@@ -20,13 +20,6 @@ namespace {
 constexpr int unusable_impact = 200;
 constexpr int aspect_count = 3;
 
-bool skill_holds(const ObjectRecord& record, const char* part) {
-  char skill[sizeof record.Skill + 1];
-  std::memcpy(skill, record.Skill, sizeof record.Skill);
-  skill[sizeof record.Skill] = '\0';
-  return std::strstr(skill, part) != nullptr;
-}
-
 int impact_of(const ObjectRecord& record, int aspect) {
   if (aspect == aspect_edge) return record.edge;
   if (aspect == aspect_point) return record.point;
@@ -35,9 +28,18 @@ int impact_of(const ObjectRecord& record, int aspect) {
 
 }  // namespace
 
+void weapon_skill_name(const ObjectRecord& record, char* out, std::size_t size) {
+  char skill[sizeof record.Skill + 1];
+  std::memcpy(skill, record.Skill, sizeof record.Skill);
+  skill[sizeof record.Skill] = '\0';
+  copy_text(out, size, skill);
+}
+
 int is_bow(const ObjectRecord& record) {
   if (record.SPECIAL == sub_missile_launcher) return 1;
-  return record.TYPE == category_weapon && record.SPECIAL != sub_missile && skill_holds(record, "BOW") ? 1 : 0;
+  char skill[sizeof record.Skill + 1];
+  weapon_skill_name(record, skill, sizeof skill);
+  return record.TYPE == category_weapon && record.SPECIAL != sub_missile && std::strstr(skill, "BOW") ? 1 : 0;
 }
 
 int is_arrow(const ObjectRecord& record) { return record.SPECIAL == sub_missile ? 1 : 0; }

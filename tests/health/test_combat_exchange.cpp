@@ -22,9 +22,9 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
-#include "gameflow/game_graphics.h"
 #include "health/combat.h"
 #include "health/combat_codes.h"
+#include "health/combat_fixture.h"
 #include "health/health.h"
 #include "health/skill_codes.h"
 #include "health/wound_codes.h"
@@ -80,13 +80,8 @@ class MenuAnswers {
 constexpr int wolf = 1;
 constexpr int wolf_x = 231;  // east of the player, facing him
 
-class Exchange : public ::testing::Test {
+class Exchange : public CombatFixture {
  protected:
-  harness::FreshGame game_{harness::Outward::recorded_only};
-  harness::HeadlessScreen screen_;
-  GameGraphics graphics_;
-  harness::RecordedWaits waits_;
-
   void SetUp() override {
     // A character whose death can be recorded, on a level local map.
     ASSERT_TRUE(harness::write_fixture_directory("Tester"));
@@ -374,10 +369,6 @@ TEST_F(Exchange, HowACreatureDefends) {
     int action;
   };
   const std::vector<int> no_counter = draws_giving({{0, 50}, {10, 50}});
-  const auto join = [](std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
   const Case cases[] = {
       {"asleep", state_asleep, posture_lying, 50, 3, 1, {}, defence_ignore},
       {"unconscious", state_fighting, posture_unconscious, 50, 3, 1, {}, defence_ignore},
@@ -388,7 +379,7 @@ TEST_F(Exchange, HowACreatureDefends) {
       {"a club guarding at 3 blocks", state_fighting, posture_upright, 50, 3, 1,
        draws_giving({{30, 55}, {20, 50}, {0, 50}, {10, 55}}), defence_block},
       {"a club guarding at 3 loses to the dodge", state_fighting, posture_upright, 50, 3, 1,
-       join(draws_giving({{10, 55}, {20, 50}}), no_counter), defence_dodge},
+       harness::joined({draws_giving({{10, 55}, {20, 50}}), no_counter}), defence_dodge},
       {"striking back", state_fighting, posture_upright, 50, 3, 1,
        draws_giving({{30, 55}, {20, 50}, {40, 50}, {10, 55}}), defence_counterstrike},
       {"blocking a bare fist", state_fighting, posture_upright, 50, 3, 0,
@@ -502,11 +493,6 @@ class ScriptedFight : public Exchange {
   static std::vector<int> roll(int result) { return draws_giving({{result, 4}}); }
   static std::vector<int> die(int face) { return draws_giving({{face - 1, 6}}); }
   static std::vector<int> in_100(int r) { return draws_giving({{r - 1, 100}}); }
-  static std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-  }
 };
 
 TEST_F(ScriptedFight, TheSwordAgainstTheWolf) {
@@ -519,8 +505,8 @@ TEST_F(ScriptedFight, TheSwordAgainstTheWolf) {
     // The player's blow: the chest, a success against a failed dodge, one die
     // of 4 with the edge's 5 through the wolf's 2 of hide; pain 4, the shock
     // test passed.
-    harness::ScriptedRandom script(join({in_100(chest), roll(roll_success), roll(roll_failure), die(4),
-                                         draws_giving({{3, 10}}), die(2), draws_giving({{0, 20}})}));
+    harness::ScriptedRandom script(harness::joined({in_100(chest), roll(roll_success), roll(roll_failure), die(4),
+                                                    draws_giving({{3, 10}}), die(2), draws_giving({{0, 20}})}));
     ASSERT_EQ(resolve_attack(-1, weapon, 1, wolf, 0), 1);
     EXPECT_EQ(script.left(), 0);
   }
@@ -544,8 +530,9 @@ TEST_F(ScriptedFight, TheSwordAgainstTheWolf) {
   harness::forget_shown();
   MenuAnswers answers({SDLK_1});
   {
-    harness::ScriptedRandom script(join({in_100(chest), in_100(belly), roll(roll_failure), roll(roll_success), die(6),
-                                         draws_giving({{0, 10}}), die(1), die(1), die(1), draws_giving({{0, 20}})}));
+    harness::ScriptedRandom script(
+        harness::joined({in_100(chest), in_100(belly), roll(roll_failure), roll(roll_success), die(6),
+                         draws_giving({{0, 10}}), die(1), die(1), die(1), draws_giving({{0, 20}})}));
     ASSERT_EQ(resolve_attack(wolf, 0, 0, -1, 0), 1);
     EXPECT_EQ(script.left(), 0);
   }

@@ -18,9 +18,9 @@
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
-#include "gameflow/game_graphics.h"
 #include "health/combat.h"
 #include "health/combat_codes.h"
+#include "health/combat_fixture.h"
 #include "health/health.h"
 #include "health/skill_codes.h"
 #include "health/wound_codes.h"
@@ -33,21 +33,8 @@ namespace {
 
 using harness::draws_giving;
 
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
-// Each die of n d6 showing `face`.
-std::vector<int> dice(int n, int face) {
-  std::vector<int> draws;
-  for (int i = 0; i < n; ++i) {
-    std::vector<int> one = draws_giving({{face - 1, 6}});
-    draws.insert(draws.end(), one.begin(), one.end());
-  }
-  return draws;
-}
+std::vector<int> join(std::initializer_list<std::vector<int>> parts) { return harness::joined(parts); }
+std::vector<int> dice(int n, int face) { return harness::dice_showing(n, face); }
 
 ObjectRecord weapon(int blunt, int edge, int point, int attack, int defence) {
   ObjectRecord r = harness::object_named(category_weapon, "Sword");
@@ -58,13 +45,8 @@ ObjectRecord weapon(int blunt, int edge, int point, int attack, int defence) {
   return r;
 }
 
-class CombatTables : public ::testing::Test {
+class CombatTables : public CombatFixture {
  protected:
-  harness::FreshGame game_{harness::Outward::recorded_only};
-  harness::HeadlessScreen screen_;
-  GameGraphics graphics_;
-  harness::RecordedWaits waits_;
-
   void SetUp() override {
     harness::creature_map();
     player_record.endurance = 15;
