@@ -4,6 +4,7 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,27 @@ TEST_F(Exchange, ModifiersOfThePlayersBlow) {
   }
 }
 
+TEST_F(Exchange, AnAimedCounterstrikeBurdensTheDefender) {
+  struct Case {
+    int zone_key;
+    const char* line;
+  };
+  for (const Case& c : {Case{'H', "DEFENDER ZonePenalty: 10"}, Case{'A', "DEFENDER ZonePenalty: 15"}}) {
+    SCOPED_TRACE(c.line);
+    harness::forget_shown();
+    fixture_wolf();
+    sword();
+    remember('E', c.zone_key);
+    MenuAnswers answers({SDLK_1});
+    debug_messages_on = 1;
+    seed_random(6);
+    ASSERT_EQ(resolve_attack(wolf, 0, 0, -1, 0), 1);
+    EXPECT_EQ(combat_defender.action, defence_counterstrike);
+    EXPECT_TRUE(harness::shown(c.line));
+    EXPECT_FALSE(harness::shown(">A_PEN:1")) << "the wolf's own aim is the body";
+  }
+}
+
 TEST_F(Exchange, AShieldOutclassesAWeakWeapon) {
   CreatureRecord& man = harness::put_creature(2, 231, 231, body_person);
   man.facing = direction_between(231, 231, player_x, player_y);
@@ -434,6 +456,30 @@ TEST_F(Exchange, AWolfNeverStrikesBack) {
     EXPECT_EQ(combat_work.action, defence_dodge);
   }
   EXPECT_EQ(animal_can_block(wolf), 0);
+}
+
+// The defence menu as the player sees it, saved the moment it waits for its key.
+TEST_F(Exchange, TheDefenceMenuOnTheScreen) {
+  fixture_wolf();
+  wield(1, 1, "Shield", "SHIELD", 1, 200, 200, 1, 6);
+  wield(0, 2, "Sword", "SWORD", 2, 5, 3, 3, 2);
+  fight_attacker = wolf;
+  combat_attacker = CombatAction{};
+  combat_attacker.action = attack_melee;
+  combat_attacker.armed = 1;
+  const std::filesystem::path dir = std::filesystem::path(TARNVELD_BINARY_DIR) / "shots";
+  std::filesystem::create_directories(dir);
+  static std::string shot;
+  shot = (dir / "defence_menu.bmp").string();
+  set_input_queue_empty_hook([] {
+    harness::save_screen_bmp(shot);
+    harness::push_key(SDLK_d, KMOD_NONE, 'd');
+  });
+  NPCdefend(-1);
+  set_input_queue_empty_hook(nullptr);
+  EXPECT_EQ(combat_work.action, defence_dodge);
+  EXPECT_GT(harness::file_size(shot), 0);
+  EXPECT_TRUE(harness::shown("Defense Maneuver: Dodge"));
 }
 
 TEST_F(Exchange, ThePlayersDefenceMenu) {
