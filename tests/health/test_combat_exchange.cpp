@@ -269,6 +269,32 @@ TEST_F(Exchange, EscapeInEitherMenuCancelsBeforeAnyDraw) {
   EXPECT_EQ(resolve_attack(-1, weapon, 1, wolf, weapon), 0);
 }
 
+TEST_F(Exchange, AFightOutOfSightIsHeard) {
+  struct Case {
+    const char* what;
+    int defender;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"two creatures", 2, {":You hear a scuffle.", ":You hear the sounds of a fight."}},
+      {"the player, attacked from out of sight", -1, {"!Something attacks you from where you cannot see!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::forget_shown();
+    harness::only_entries({});
+    fixture_wolf(wolf, 245, 230).opponent = c.defender;
+    harness::put_creature(2, 246, 230, body_person);
+    seed_random(8);
+    ASSERT_EQ(resolve_attack(wolf, 0, 0, c.defender, 0), 1);
+    for (const std::string& line : c.shown) EXPECT_TRUE(harness::shown(line)) << line;
+    EXPECT_EQ(harness::times_shown("wolf"), 0) << "nothing of what was not seen";
+    if (c.defender == -1) {
+      EXPECT_EQ(combat_defender.action, defence_ignore) << "a blow not seen is not met";
+    }
+  }
+}
+
 // --- Bonuses and penalties ------------------------------------------------------------------
 
 TEST_F(Exchange, ModifiersOfThePlayersBlow) {
