@@ -335,6 +335,12 @@ SOUNDS = {
     "hitplr5.wav": (cue_hit(200), 3, ""),
     "hitcr.wav": (cue_hit(150), 3, ""),
     "smash.wav": ([[tone(0.35, "whitenoise", f"lowpass 5000 {fades(0.35, 0.001, 0.33, 'l')}")], [tone(0.3, "sine 120-60", fades(0.3, 0.001, 0.28, "l"))]], 2, ""),
+    # Combat: a blow that goes by, and how a landed blow sounds to the one it hits.
+    "miss.wav": ([[tone(0.3, "pinknoise", f"bandpass 900 0.7q bend 0,600,0.25 {fades(0.3, 0.08, 0.2, 'h')}")]], 6, ""),
+    "hit_minor.wav": (cue_hit(320), 4, ""),
+    "hit_serious.wav": (cue_hit(220), 3, ""),
+    "hit_grievous.wav": (cue_hit(140), 2, "overdrive 8"),
+    "hit_npc.wav": ([[tone(0.2, "brownnoise", f"lowpass 900 {fades(0.2, 0.001, 0.18, 'l')}")], [tone(0.18, "sine 180-90", fades(0.18, 0.001, 0.16, "l"))]], 3, ""),
     # Task loops found under their own file names: chewing while a meal lasts.
     "eat.ogg": (noise_bursts(6, 0.09, 0.32, 250, 2400, 141, "brownnoise"), 6, ""),
     # The intro music.

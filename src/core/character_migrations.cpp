@@ -124,7 +124,7 @@ constexpr GlyphChange glyph_changes[] = {
     {156, 29}, {158, 69}, {159, 80}, {160, 81}, {161, 82}, {162, 83}, {163, 84}, {165, 90}, {164, 91}, {166, 62},
 };
 
-bool is_arrow(const ObjectRecord& r) { return r.TYPE == category_weapon && r.SPECIAL == sub_missile; }
+bool is_weapon_arrow(const ObjectRecord& r) { return r.TYPE == category_weapon && r.SPECIAL == sub_missile; }
 
 bool text_holds(const char* field, std::size_t size, const char* part) {
   char text[64];
@@ -161,7 +161,7 @@ void repair_category_codes(ObjectRecord& c) {
 
 void repair_object(ObjectRecord& row) {
   ObjectRecord c = row;
-  if (is_arrow(c) && c.blunt == 0 && c.edge == 0 && c.point == 0) c.point = 8;
+  if (is_weapon_arrow(c) && c.blunt == 0 && c.edge == 0 && c.point == 0) c.point = 8;
   repair_category_codes(c);
   if (c.ESINE == 0) {
     for (const NamedKind& k : kinds_by_name) {

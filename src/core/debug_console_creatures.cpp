@@ -9,6 +9,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "health/combat.h"
 #include "health/health.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"

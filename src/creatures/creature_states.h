@@ -130,6 +130,7 @@ constexpr int temper_domestic = 2;
 
 // Bit numbers of the per-turn action bits (set_creature_turn_flag).
 enum TurnFlag : int {
+  turn_flag_attacked = 0,
   turn_flag_moved = 1,
   turn_flag_defended = 2,
   turn_flag_wounded = 3,

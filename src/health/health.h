@@ -51,6 +51,8 @@ int skill_value(int who, const char* skill_name);
 // The player's check, 0..3 (critical failure .. critical success); may
 // improve the skill.
 int skill_check(int penalty, int bonus, const char* skill_name, int mode);
+// The same check with the penalty taken as it stands: a penalty of 1 is 1.
+int skill_check_exact(int penalty, int bonus, const char* skill_name, int mode);
 // A roll against a value less a penalty, 0..3.
 int skill_roll(int penalty, int value);
 // 0 when cancelled.
@@ -66,14 +68,6 @@ void add_skill(int ignored, const char* skill_name);
 
 // One attack command for an attack key.
 void attack_menu(int key);
-// A launcher: a bow or crossbow, or a weapon fought with a bow skill (never a missile).
-int is_bow(const ObjectRecord* record);
-// A missile that a launcher shoots: an arrow or a bolt.
-int is_arrow(const ObjectRecord* record);
-// One exchange of the attacker (-1 the player) with the weapon, armed 1,
-// against the defender, the launcher (or the weapon itself) given last; 0 when
-// the attack did not take place.
-int resolve_attack(int attacker, int weapon_id, int armed, int defender, int launcher_or_weapon);
 // What the last missile flight left: its result text, and whether it ended on
 // an obstacle or missed; target -1000 for a throw at a square.
 constexpr int missile_result_size = 200;
@@ -110,8 +104,18 @@ int npc_locate_target(int creature);
 void npc_morale_check(int creature, int attacker, int mode);
 // Steps toward the target and attacks when beside it.
 void npc_close_and_attack(int creature, int crdata_row);
-// Narrates and applies one melee exchange between fight_attacker and fight_defender.
-int melee_result(int attack, int attack_result, int defence, int defence_result);
+// One exchange of blows between two bodies (creature rows, -1 the player; a
+// defender of 1000 is the player too): 1 when it took place, 0 when the player
+// cancelled. Armed attacks pass the weapon's object id and the hand (1, 2; a
+// creature 1); unarmed ones armed 0 and the blow (3 kick, 4 punch) or a
+// creature's natural-attack row. missile 0 in melee; a throw passes the thrown
+// item as weapon and missile, a shot the arrow and the bow.
+int resolve_attack(int attacker, int weapon, int armed, int defender, int missile);
+// The natural-attack row a creature strikes with (1000: none usable).
+int npc_pick_natural_attack(int creature);
+// Bows (the launcher sub-kind, or a weapon whose skill names a bow) and missiles.
+int is_bow(const ObjectRecord& record);
+int is_arrow(const ObjectRecord& record);
 
 // --- Wounds, shock and death -----------------------------------------------------
 
@@ -135,6 +139,8 @@ extern int last_hit_side_word;  // the same side, as combat reads it
 // Set when an attack aims at one location: the next hit location is the zone
 // argument itself.
 extern int hit_location_given;
+// The ailment kind a hit of the aspect class leaves; above 6 the class is the kind.
+int ailment_kind_of_aspect(int aspect);
 // Adds an ailment to the player's table; aspect above 6 is itself the kind.
 void add_wound(int pain, int location, int severity, int bleeding, int aspect);
 // Slot 0..19 of the player's (-1) or a creature's table; out of range reads free.

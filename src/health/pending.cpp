@@ -7,30 +7,23 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
+#include "health/combat.h"
 #include "health/cooking.h"
 #include "health/health.h"
 #include "health/wound_codes.h"
 #include "items/items.h"
 #include "world/layers.h"
 
-int TACTICAL_ADVANTAGE = no_tactical_advantage;
-int fight_attacker = 0;
-int fight_defender = 0;
 unsigned char wake_cause = 0;
 
 int use_skill_command() { return 0; }
 
-void set_tactical_advantage(int side) { TACTICAL_ADVANTAGE = side; }
-int count_attackers(int, int) { return 0; }
 void npc_combat_turn(int, int) {}
 void npc_attacks(int, int, int) {}
 int npc_escape(int, int) { return 0; }
 void npc_stop_fighting(int) {}
-int melee_result(int, int, int, int) { return 0; }
 
-void apply_wound(int, int, int, int, int, int) {}
 void hourly_vitals() {}
-void debug_hurt_player() {}
 // Without shock to keep him down the player comes to at once, lying.
 void lie_unconscious() { player_record.posture = posture_lying; }
 int injuries_screen() { return -1; }
@@ -52,8 +45,7 @@ unsigned char player_asleep = 0;
 
 // --- the subsystem's run-time state back to its start ---
 void reset_health_state() {
-  TACTICAL_ADVANTAGE = no_tactical_advantage;
-  fight_attacker = fight_defender = 0;
+  reset_combat_state();
   wake_cause = 0;
   last_hit_side = side_none;
   last_hit_side_word = side_none;
@@ -117,18 +109,6 @@ int creature_targets_either(int, int, int) { return 0; }
 void attack_menu(int key) {
   if (key == 't') throw_command();
 }
-int is_bow(const ObjectRecord* r) {
-  if (!r) return 0;
-  if (r->SPECIAL == sub_missile_launcher) return 1;
-  if (r->TYPE != category_weapon || r->SPECIAL == sub_missile) return 0;
-  char skill[sizeof r->Skill + 1];
-  std::memcpy(skill, r->Skill, sizeof r->Skill);
-  skill[sizeof r->Skill] = '\0';
-  return std::strstr(upper_copy(skill), "BOW") != nullptr ? 1 : 0;
-}
-int is_arrow(const ObjectRecord* r) { return r && r->SPECIAL == sub_missile ? 1 : 0; }
-// No exchange takes place: the thrower keeps what he threw.
-int resolve_attack(int, int, int, int, int) { return 0; }
 MissileFlight missile_flight;
 // The missile lands on the square, so nothing thrown is lost.
 void missile_attack(int, int x, int y, int, const ObjectRecord* missile) {
@@ -144,3 +124,6 @@ void missile_attack(int, int x, int y, int, const ObjectRecord* missile) {
 }
 void missile_hits_obstacle() {}
 void missile_miss_message() {}
+
+// --- a creature's choice of natural attack: its first row until creatures fight back ---
+int npc_pick_natural_attack(int) { return 0; }

@@ -96,10 +96,14 @@ int skill_roll(int penalty, int value) {
 }
 
 int skill_check(int penalty, int bonus, const char* skill_name, int mode) {
+  return skill_check_exact(penalty == 1 ? total_burden() : penalty, bonus, skill_name, mode);
+}
+
+int skill_check_exact(int penalty, int bonus, const char* skill_name, int mode) {
   if (!skill_name || skill_name[0] == '\0') return roll_critical_failure;
   char name[13];
   copy_text(name, sizeof name, upper_copy(skill_name));
-  int effective = penalty == 1 ? total_burden() : penalty;
+  const int effective = penalty;
   PlayerRecord& p = player_record;
   int row = 0;
   while (row < skill_slot_count && !(p.skill_names[row][0] != '\0' && same_name(p.skill_names[row], name))) ++row;

@@ -207,26 +207,6 @@ const char* animal_part_word(int location, int who) {
   }
 }
 
-int kind_of_aspect(int aspect) {
-  switch (aspect) {
-    case 0:
-    case 1:
-      return ailment_blunt;
-    case 2:
-      return ailment_cut;
-    case 3:
-      return ailment_bite;
-    case 4:
-      return ailment_puncture;
-    case 5:
-      return ailment_burn;
-    case 6:
-      return ailment_frost;
-    default:
-      return aspect;
-  }
-}
-
 const char* wound_name(int kind, int severity) {
   int row = kind * 3 + severity - 1;
   return row >= 0 && row < 21 ? wound_names[row] : "";
@@ -271,6 +251,26 @@ void wound_phrase(char* out, int size, const WoundRecord& w, int who) {
 
 }  // namespace
 
+int ailment_kind_of_aspect(int aspect) {
+  switch (aspect) {
+    case 0:
+    case 1:
+      return ailment_blunt;
+    case 2:
+      return ailment_cut;
+    case 3:
+      return ailment_bite;
+    case 4:
+      return ailment_puncture;
+    case 5:
+      return ailment_burn;
+    case 6:
+      return ailment_frost;
+    default:
+      return aspect;
+  }
+}
+
 const char* body_part_name(int location, int who) {
   static char name[TEMPLATE_TEXT_SIZE];
   if (location < 0 || location >= body_location_count) location = location_thorax;
@@ -306,7 +306,7 @@ int random_hit_location(int zone, int who) {
 
 void add_wound(int pain, int location, int severity, int bleeding, int aspect) {
   PlayerRecord& p = player_record;
-  const int kind = kind_of_aspect(aspect);
+  const int kind = ailment_kind_of_aspect(aspect);
   int slot = wound_slot_count - 1;
   for (int i = 0; i < wound_slot_count; ++i) {
     if (p.wound_kind[i] == ailment_free) {

@@ -53,7 +53,7 @@ int launcher_slot() {
     const int slot = wielded_slot(hand);
     if (slot == hand_free) continue;
     const ObjectRecord r = slot_record(slot);
-    if (is_bow(&r)) return slot;
+    if (is_bow(r)) return slot;
   }
   return -1;
 }
@@ -65,8 +65,8 @@ int ready_missile_slot() {
     const int slot = wielded_slot(hand);
     if (slot == hand_free) continue;
     const ObjectRecord r = slot_record(slot);
-    if (is_bow(&r)) launcher = hand;
-    if (is_arrow(&r)) missile = hand;
+    if (is_bow(r)) launcher = hand;
+    if (is_arrow(r)) missile = hand;
   }
   return launcher != 0 && missile != 0 ? wielded_slot(missile) : -1;
 }
@@ -75,7 +75,7 @@ int ready_missile_slot() {
 const char* throw_refusal(const ObjectRecord& r) {
   if (r.state_flags & kMarkWorn) return "!You can't select something that is being worn!";
   if (r.SPECIAL == sub_fishing_gear) return "!Don't throw your nets - use your fishing skill to set them!";
-  if (is_bow(&r)) return "!Throwing a bow isn't a wise move! Keep it wielded and shoot arrows instead.";
+  if (is_bow(r)) return "!Throwing a bow isn't a wise move! Keep it wielded and shoot arrows instead.";
   return nullptr;
 }
 
@@ -130,7 +130,7 @@ void throw_command() {
     return;
   }
   int launcher = -1;
-  if (is_arrow(&chosen)) {
+  if (is_arrow(chosen)) {
     const int launcher_at = ready_to_shoot(slot);
     if (launcher_at < 0) return;
     launcher = ids()[launcher_at];

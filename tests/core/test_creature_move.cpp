@@ -19,6 +19,7 @@
 #include "creatures/creatures.h"
 #include "creatures/goal_codes.h"
 #include "health/health.h"
+#include "health/wound_codes.h"
 #include "screen/messages.h"
 #include "support/builders.h"
 #include "support/harness.h"
@@ -202,8 +203,14 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
     on_map(c.map);
     tick_flags.burnt_this_turn = 0;
     put(0, entry_fire, player_x, player_y, 0, 40);
+    player_record.endurance = 15;
+    for (int slot = 0; slot < wound_slot_count; ++slot) player_record.wound_kind[slot] = ailment_free;
+    // Each burn: the thorax, an impact of 14, its pain, a shock test of three
+    // dice that the player stands, and the wound's slot.
+    std::vector<int> shock = draws({draw(0, 6), draw(0, 6), draw(0, 6)});
     std::vector<int> script;
-    for (int n = 0; n < c.burns; ++n) script = draws({script, draw(40, 100), draw(4, 10)});  // the thorax
+    for (int n = 0; n < c.burns; ++n)
+      script = draws({script, draw(40, 100), draw(4, 10), draw(2, 10), shock, draw(0, 20)});
     {
       harness::ScriptedRandom random(script);
       CreatureMove();
@@ -211,6 +218,9 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
     }
     EXPECT_EQ(tick_flags.burnt_this_turn, 1);
     EXPECT_STREQ(last_injury_cause, "Burned by fire");
+    int burns = 0;
+    for (int slot = 0; slot < wound_slot_count; ++slot) burns += player_record.wound_kind[slot] == ailment_burn;
+    EXPECT_EQ(burns, c.burns);
     harness::ScriptedRandom none({});
     CreatureMove();  // the same command: no second burn
   }

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
+#include "health/combat.h"
 #include "health/health.h"
 #include "items/items.h"
 #include "wilderness/wilderness.h"

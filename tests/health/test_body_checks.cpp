@@ -50,21 +50,8 @@ class Bodies : public ::testing::Test {
   }
 };
 
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
-// Each die of n d6 showing `face`.
-std::vector<int> dice(int n, int face) {
-  std::vector<int> draws;
-  for (int i = 0; i < n; ++i) {
-    std::vector<int> one = draws_giving({{face - 1, 6}});
-    draws.insert(draws.end(), one.begin(), one.end());
-  }
-  return draws;
-}
+std::vector<int> join(std::initializer_list<std::vector<int>> parts) { return harness::joined(parts); }
+std::vector<int> dice(int n, int face) { return harness::dice_showing(n, face); }
 
 TEST_F(Bodies, StumbleChecks) {
   struct Case {

@@ -65,4 +65,19 @@ std::vector<int> draws_giving(std::initializer_list<std::pair<int, int>> values)
   return draws;
 }
 
+std::vector<int> dice_showing(int n, int face) {
+  std::vector<int> draws;
+  for (int i = 0; i < n; ++i) {
+    const std::vector<int> one = draws_giving({{face - 1, 6}});
+    draws.insert(draws.end(), one.begin(), one.end());
+  }
+  return draws;
+}
+
+std::vector<int> joined(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
 }  // namespace harness

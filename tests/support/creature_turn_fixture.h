@@ -20,5 +20,9 @@ CreatureRecord& put_creature(int row, int x, int y, int body_class = 2);
 int entry_of(int row);
 // Raw draws after which random_below(n) gives v, for each (v, n) in turn.
 std::vector<int> draws_giving(std::initializer_list<std::pair<int, int>> values);
+// Raw draws after which n d6 show `face` on every die.
+std::vector<int> dice_showing(int n, int face);
+// Scripts of draws one after the other.
+std::vector<int> joined(std::initializer_list<std::vector<int>> parts);
 
 }  // namespace harness

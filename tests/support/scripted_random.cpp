@@ -36,6 +36,7 @@ ScriptedRandom::~ScriptedRandom() {
 int ScriptedRandom::used() const { return static_cast<int>(next_draw); }
 int ScriptedRandom::left() const { return static_cast<int>(script.size() - next_draw); }
 void ScriptedRandom::add(std::initializer_list<int> draws) { script.insert(script.end(), draws); }
+void ScriptedRandom::add(const std::vector<int>& draws) { script.insert(script.end(), draws.begin(), draws.end()); }
 
 }  // namespace harness
 

@@ -20,6 +20,7 @@ class ScriptedRandom {
   int left() const;
   // Adds further draws to the end of the script.
   void add(std::initializer_list<int> draws);
+  void add(const std::vector<int>& draws);
 };
 
 }  // namespace harness
