@@ -100,3 +100,13 @@ void use_skill(const char* skill_name) {
   if (std::strcmp(skill_name, "BUILDING") == 0 && !is_world_map()) building_menu();
   if (std::strcmp(skill_name, "CARPENTRY") == 0) carpentry_menu();
 }
+
+// --- using a skill by its row: the skill's own menu, until the use-skill command exists ---
+void use_skill_slot(int row) {
+  if (row >= 0 && row < skill_slot_count && player_record.skill_names[row][0] != '\0') {
+    char name[sizeof player_record.skill_names[0] + 1];
+    std::memcpy(name, player_record.skill_names[row], sizeof player_record.skill_names[0]);
+    name[sizeof player_record.skill_names[0]] = '\0';
+    use_skill(name);
+  }
+}
