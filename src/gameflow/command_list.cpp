@@ -20,7 +20,7 @@ constexpr int box_style = window_light;
 // A help line of the command table, or a fixed key-cap line.
 struct CommandLine {
   int y;
-  int key;                   // the help line of this key, when text is null
+  int key;  // the help line of this key, when text is null
   const char* text = nullptr;
 };
 

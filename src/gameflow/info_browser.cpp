@@ -109,13 +109,15 @@ void add_page_link(const char* topic) {
 
 void history_push(const char* topic) {
   if (std::strcmp(topic_history[last_history], topic) == 0) return;
-  for (int slot = 0; slot < last_history; ++slot) copy_text(topic_history[slot], topic_text_size, topic_history[slot + 1]);
+  for (int slot = 0; slot < last_history; ++slot)
+    copy_text(topic_history[slot], topic_text_size, topic_history[slot + 1]);
   copy_text(topic_history[last_history], topic_text_size, topic);
 }
 
 const char* history_previous(int pop) {
   if (!pop) return topic_history[last_history - 1];
-  for (int slot = last_history; slot > 0; --slot) copy_text(topic_history[slot], topic_text_size, topic_history[slot - 1]);
+  for (int slot = last_history; slot > 0; --slot)
+    copy_text(topic_history[slot], topic_text_size, topic_history[slot - 1]);
   topic_history[0][0] = '\0';
   return topic_history[last_history];
 }

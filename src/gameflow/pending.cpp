@@ -17,9 +17,9 @@
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/info_browser.h"
-#include "gameflow/skills_screen.h"
 #include "gameflow/info_index.h"
 #include "gameflow/screen_templates.h"
+#include "gameflow/skills_screen.h"
 
 // The profile accepts the first roll until it can be shown.
 #include "gameflow/creation.h"

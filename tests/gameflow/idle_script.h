@@ -45,8 +45,7 @@ class IdleScript {
     IdleScript& s = *current();
     const std::size_t n = s.given_;
     if (s.before_key_) s.before_key_(n);
-    if (s.shots_.count(n))
-      harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) + "/screenshots/" + s.shots_[n]);
+    if (s.shots_.count(n)) harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) + "/screenshots/" + s.shots_[n]);
     if (n >= s.keys_.size()) {
       ADD_FAILURE() << "the screen waits for a key after the script";
       std::_Exit(EXIT_FAILURE);

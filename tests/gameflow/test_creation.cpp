@@ -104,22 +104,22 @@ TEST_F(Creation, EscapeAtTheCultureAsksTheNameAgainAndAtTheNameCreatesNothing) {
 
 TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
   {
-    harness::KeysWhenIdle keys{SDLK_a,      SDLK_b,      SDLK_c, SDLK_RETURN,  // name
-                               SDLK_DOWN,   SDLK_2,                            // the highlight moves first
-                               SDLK_m,                                         // sex
-                               SDLK_RIGHT,  SDLK_RETURN,                       // the second portrait
-                               SDLK_ESCAPE,                                    // back from the season
-                               SDLK_RETURN,                                    // the portrait again
-                               SDLK_4,                                         // winter
-                               SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS,            // five skills one step up,
-                               SDLK_DOWN,   SDLK_PLUS,   SDLK_DOWN,            // each to its limit
-                               SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS,            //
-                               SDLK_y,                                         // happy with it
-                               SDLK_e,                                         // this world
-                               SDLK_RETURN, SDLK_y,                            // the plain start
-                               SDLK_SPACE,                                     // objects and creatures made
-                               SDLK_1,                                         // the free game
-                               SDLK_SPACE};                                    // the closing box
+    harness::KeysWhenIdle keys{SDLK_a,      SDLK_b,      SDLK_c,    SDLK_RETURN,  // name
+                               SDLK_DOWN,   SDLK_2,                               // the highlight moves first
+                               SDLK_m,                                            // sex
+                               SDLK_RIGHT,  SDLK_RETURN,                          // the second portrait
+                               SDLK_ESCAPE,                                       // back from the season
+                               SDLK_RETURN,                                       // the portrait again
+                               SDLK_4,                                            // winter
+                               SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS,               // five skills one step up,
+                               SDLK_DOWN,   SDLK_PLUS,   SDLK_DOWN,               // each to its limit
+                               SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS,               //
+                               SDLK_y,                                            // happy with it
+                               SDLK_e,                                            // this world
+                               SDLK_RETURN, SDLK_y,                               // the plain start
+                               SDLK_SPACE,                                        // objects and creatures made
+                               SDLK_1,                                            // the free game
+                               SDLK_SPACE};                                       // the closing box
     create_character(creation_custom);
   }
   EXPECT_STREQ(character_stem, "ABC");

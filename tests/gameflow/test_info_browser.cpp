@@ -264,9 +264,10 @@ std::vector<std::string> index_keys() {
 TEST_F(GameInfoPages, EverySkillAndSubjectHasAPageThatFitsItsWindow) {
   const std::vector<std::string> keys = index_keys();
   EXPECT_LE(keys.size(), 500u);
-  std::vector<std::string> wanted = {"START", "THE TARNVELD", "FIRST TIMER INFO", "WATER", "FOOD", "FIRE",
-                                     "SHELTER", "COLD", "WOUNDS", "ILLNESS", "HUNTING", "TRAPS", "FISH",
-                                     "PLANTS", "SPIRITS", "CRAFTING", "TRADE", "PEOPLES", "GAME COURSE"};
+  std::vector<std::string> wanted = {"START",      "THE TARNVELD", "FIRST TIMER INFO", "WATER",    "FOOD",    "FIRE",
+                                     "SHELTER",    "COLD",         "WOUNDS",           "ILLNESS",  "HUNTING", "TRAPS",
+                                     "FISH",       "PLANTS",       "SPIRITS",          "CRAFTING", "TRADE",   "PEOPLES",
+                                     "GAME COURSE"};
   std::ifstream skills("ini_skills.txt");
   for (std::string line; std::getline(skills, line);)
     if (line.size() > 2 && line[0] == '.') wanted.push_back(line.substr(1, line.find('.', 1) - 1));

@@ -175,7 +175,8 @@ TEST_F(SkillsScreen, AdjustingRaisesAndLowersUntilNoOptionsRemain) {
   skill_adjustment = {};
   skill_adjustment.options = 2;
   skill_adjustment.max_raise = 2;
-  for (int slot = 0; slot < skill_slot_count; ++slot) skill_adjustment.start_levels[slot] = player_record.skill_values[slot];
+  for (int slot = 0; slot < skill_slot_count; ++slot)
+    skill_adjustment.start_levels[slot] = player_record.skill_values[slot];
   std::vector<int> acorn_values;
   uint32_t dodge_key_red = 0;
   IdleScript script({{SDLK_PLUS}, {SDLK_MINUS}, {SDLK_PLUS}, {SDLK_DOWN}, {SDLK_PLUS}}, [&](std::size_t n) {
@@ -203,8 +204,8 @@ TEST_F(SkillsScreen, MoreSkillsThanTheScreenHoldsGoToASecondPage) {
   for (int n = 0; n < 40; ++n) {
     std::snprintf(names[n], sizeof names[n], "SKILL%02d", n);
     many.push_back({names[n], 10 + n, 9});
-    file += std::string(".") + names[n] + ". [def:1]\nATTRIBS [ATTRIBS:str]\nKEY [KEY:" +
-            static_cast<char>('a' + n % 26) + "]\n\n";
+    file += std::string(".") + names[n] +
+            ". [def:1]\nATTRIBS [ATTRIBS:str]\nKEY [KEY:" + static_cast<char>('a' + n % 26) + "]\n\n";
   }
   harness::write_file("ini_skills.txt", file);
   give_skills(many.data(), 40);
