@@ -289,7 +289,9 @@ int run_skills_screen(int mode) {
     const int selected_key = list_entry_key(selected);
     if (selected_key != key_f1 && selected_key != key_escape) {
       const int slot = slot_of_row(remembered);
-      info_hint_bar(slot != no_skill_slot ? player_record.skill_names[slot] : "", "", 0);
+      char name[sizeof player_record.skill_names[0] + 1] = "";
+      if (slot != no_skill_slot) copy_text(name, sizeof name, player_record.skill_names[slot]);
+      info_hint_bar(name, "", 0);
     }
     const int chosen = LIST_GO();
     if (chosen >= 0) {

@@ -1,8 +1,7 @@
 // The list of game commands: two pages turned by any key, left with ESC, and
 // the screen before it put back.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

@@ -221,8 +221,14 @@ TEST_F(SkillsScreen, MoreSkillsThanTheScreenHoldsGoToASecondPage) {
   EXPECT_EQ(rows_first + rows_second, 40);
 }
 
+TEST_F(SkillsScreen, AClosedWindowLeavesAsEscDoes) {
+  harness::push_window_close();
+  EXPECT_EQ(skills_screen(0), no_skill_slot);
+}
+
 TEST_F(SkillsScreen, ScreenshotOfTheStartingSkills) {
-  harness::copy_game_file("ini_skills.txt");
+  for (const char* name : {"ini_skills.txt", "GAME.NFO"}) harness::copy_game_file(name);
+  load_topic_index();
   std::memset(player_record.skill_names, 0, sizeof player_record.skill_names);
   for (int row = 0; row < initial_skill_count; ++row) {
     std::strncpy(player_record.skill_names[row], initial_skill_name(row), sizeof player_record.skill_names[row]);
