@@ -1,10 +1,13 @@
 // "GAME.NFO": the topic index read at start-up and at every F1, its lookups and
 // the hint bar that hands a topic on through "GFX.NFO".
+#include <SDL.h>
+
 #include <cstdlib>
 #include <cstring>
 
 #include "fuzz_support.h"
 #include "gameflow/gameflow.h"
+#include "gameflow/info_browser.h"
 #include "gameflow/info_index.h"
 #include "screen/list_widget.h"
 
@@ -25,6 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     info_hint_bar(key, "", 0);
   }
   info_hint_bar("START", "", 0);
+  // The browser at the start page: HOME, a link or two, a typed keyword and
+  // Back, then ESC; the notice of a missing page takes the first key.
+  fuzz::clear_events();
+  const int keys[] = {SDLK_HOME, SDLK_RIGHT, 13, 13, 8, ' ', 'q', 'u', 'i', 't', 13, 27, 27, 27};
+  for (int key : keys) fuzz::push_key(key, key < 128 ? key : 0);
   open_info_browser("FILE");
+  for (int slot = 0; slot < topic_index_slots; ++slot) {
+    if (!topic_index.keys[slot][0]) continue;
+    show_topic_page(topic_index.keys[slot]);
+  }
+  fuzz::clear_events();
   return 0;
 }

@@ -339,7 +339,7 @@ int dispatch_command_key(int key) {
     return 1;
   }
   if (key >= key_alt_a && key <= key_alt_a + 25) {
-    skill_hotkey(key - key_alt_a);
+    use_skill_by_key(key - key_alt_a);
     return 1;
   }
   if (key >= key_home && key <= key_page_down) return movement_key(key);

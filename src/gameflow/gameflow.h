@@ -56,7 +56,7 @@ void armour_screen(int mode);
 void known_areas_map();
 void show_first_timer_info();
 // Uses the skill bound to the hotkey letter 'a' + index, if any.
-void skill_hotkey(int letter_index);
+void use_skill_by_key(int letter_index);
 // mode 0 chooses a skill: its slot, 1000 on ESC.
 int skills_screen(int mode);
 // 1 when the topic names an entry of the game-information index.

@@ -132,7 +132,20 @@ void info_hint_bar(const char* topic, const char* text, int) {
   draw_text(15, 563, line, yellow(), 1);
   list_save_colours();
   list_set_colours(map_rgb(176, 196, 222), 1);
-  if (list_find_key(key_f1) < 0) list_add_textspot(key_f1, 10, 575, "F1.Launch the game info-browser and learn more");
+  // A bar drawn again over its old self (the selection moved) draws the key
+  // spot again too; the list keeps its one F1 entry.
+  constexpr const char* f1_label = "F1.Launch the game info-browser and learn more";
+  if (list_find_key(key_f1) < 0) {
+    list_add_textspot(key_f1, 10, 575, f1_label);
+  } else {
+    const uint32_t colour = keycap_text_colour;
+    const int outline = keycap_text_outline;
+    keycap_text_colour = map_rgb(176, 196, 222);
+    keycap_text_outline = 1;
+    draw_keycap_label(10, 575, f1_label);
+    keycap_text_colour = colour;
+    keycap_text_outline = outline;
+  }
   list_restore_colours();
 }
 

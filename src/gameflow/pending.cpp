@@ -16,8 +16,10 @@
 #include "gameflow/creation_modes.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
+#include "gameflow/info_browser.h"
 #include "gameflow/info_index.h"
 #include "gameflow/screen_templates.h"
+#include "gameflow/skills_screen.h"
 
 // The profile accepts the first roll until it can be shown.
 #include "gameflow/creation.h"
@@ -28,18 +30,12 @@ void course_task_event(int) {}
 void course_completed_reward() {}
 
 void character_profile_loop() {}
-void command_list_screen() {}
 void armour_screen(int) {}
 void known_areas_map() {}
-void skill_hotkey(int) {}
-int skills_screen(int) { return 1000; }
-// The browser shows nothing until its pages can be drawn.
-void run_info_browser(const char*) {}
 
 // Backgrounds of screens still to come: nothing drawn.
 void draw_armour_background() {}
 void draw_wounds_screen() {}
-void draw_skills_background() {}
 void draw_profile_background() {}
 
 // --- the game course's task flag, set by the developer console ---
@@ -65,6 +61,8 @@ void reset_gameflow_state() {
   for (int& kind : given_kinds) kind = 0;
   skill_adjustment = {};
   ancestors_highlight = 0;
+  reset_info_browser_state();
+  reset_skills_screen_state();
   for (AncestorRow& row : ancestors_table) row = AncestorRow{};
 }
 

@@ -8,10 +8,12 @@
 #include "core/text_utils.h"
 #include "gameflow/creation.h"
 #include "gameflow/gameflow.h"
+#include "gameflow/skills_screen.h"
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/list_widget.h"
 #include "screen/markup.h"
+#include "screen/snapshots.h"
 #include "screen/window.h"
 
 char locked_skill_names[50][locked_name_size] = {};
@@ -94,6 +96,12 @@ void adjust_skill(int slot, int direction) {
     }
   }
   p.skill_values[slot] = static_cast<uint8_t>(value);
+  // The skills screen shows the new value at once, and keeps it as the list's
+  // background.
+  if (skills_screen_run.rows_listed) {
+    draw_skill_boxes();
+    save_screen_4();
+  }
   draw_skill_options_box();
 }
 

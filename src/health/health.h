@@ -57,6 +57,8 @@ int skill_check_exact(int penalty, int bonus, const char* skill_name, int mode);
 int skill_roll(int penalty, int value);
 // 0 when cancelled.
 int use_skill_command();
+// Uses the skill of a row of the skill table; nothing for an empty row.
+void use_skill_slot(int row);
 // Opens the menu of a skill that has one.
 void use_skill(const char* skill_name);
 // A line on the player's prospects with the skill.

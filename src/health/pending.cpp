@@ -127,3 +127,13 @@ void missile_miss_message() {}
 
 // --- a creature's choice of natural attack: its first row until creatures fight back ---
 int npc_pick_natural_attack(int) { return 0; }
+
+// --- using a skill by its row: the skill's own menu, until the use-skill command exists ---
+void use_skill_slot(int row) {
+  if (row >= 0 && row < skill_slot_count && player_record.skill_names[row][0] != '\0') {
+    char name[sizeof player_record.skill_names[0] + 1];
+    std::memcpy(name, player_record.skill_names[row], sizeof player_record.skill_names[0]);
+    name[sizeof player_record.skill_names[0]] = '\0';
+    use_skill(name);
+  }
+}

@@ -1,6 +1,7 @@
 // Running the list: the player moves the highlight and chooses an entry.
 #include <SDL.h>
 
+#include "core/game_state.h"
 #include "core/keys.h"
 #include "screen/audio.h"
 #include "screen/draw.h"
@@ -100,6 +101,12 @@ int LIST_GO() {
     read_mouse_position();
     int key = list_fold_key(get_key());
     bool clicked = mouse_clicked() != 0;
+    // A closed window leaves a list as its ESC entry does, so that the quit
+    // questions can follow; a list without one waits as before.
+    if (quit_requested && list_match_key(key_escape) >= 0) {
+      key = key_escape;
+      clicked = false;
+    }
     int before = head.selection;
     chosen = handle_key(key, clicked, start);
     redraw = head.selection != before;

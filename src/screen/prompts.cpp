@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/game_state.h"
 #include "core/keys.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
@@ -347,7 +348,8 @@ const char* input_line(uint32_t colour, int maximum) {
     fill_rect(cursor_x, start_y + 1, cursor_x + 8, start_y + 10, background);
     int length = static_cast<int>(std::strlen(input_buffer));
     if (key == key_enter) break;
-    if (key == key_escape) {
+    // A closed window cancels the line as ESC does.
+    if (key == key_escape || quit_requested) {
       input_buffer[0] = 27;
       input_buffer[1] = '\0';
       break;

@@ -221,7 +221,7 @@ TEST(Services, EveryDeclaredServiceLinks) {
   keep(&armour_screen);
   keep(&known_areas_map);
   keep(&show_first_timer_info);
-  keep(&skill_hotkey);
+  keep(&use_skill_by_key);
   keep(&skills_screen);
   keep(&info_topic_exists);
   keep(&info_hint_bar);

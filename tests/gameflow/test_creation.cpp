@@ -13,6 +13,7 @@
 #include "gameflow/gameflow.h"
 #include "gameflow/info_index.h"
 #include "health/health.h"
+#include "health/skill_codes.h"
 #include "support/harness.h"
 #include "world/culture_codes.h"
 
@@ -103,19 +104,22 @@ TEST_F(Creation, EscapeAtTheCultureAsksTheNameAgainAndAtTheNameCreatesNothing) {
 
 TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
   {
-    harness::KeysWhenIdle keys{SDLK_a,      SDLK_b,      SDLK_c, SDLK_RETURN,  // name
-                               SDLK_DOWN,   SDLK_2,                            // the highlight moves first
-                               SDLK_m,                                         // sex
-                               SDLK_RIGHT,  SDLK_RETURN,                       // the second portrait
-                               SDLK_ESCAPE,                                    // back from the season
-                               SDLK_RETURN,                                    // the portrait again
-                               SDLK_4,                                         // winter
-                               SDLK_n,      SDLK_y,                            // no raise made: undoing is safe
-                               SDLK_e,                                         // this world
-                               SDLK_RETURN, SDLK_y,                            // the plain start
-                               SDLK_SPACE,                                     // objects and creatures made
-                               SDLK_1,                                         // the free game
-                               SDLK_SPACE};                                    // the closing box
+    harness::KeysWhenIdle keys{SDLK_a,      SDLK_b,      SDLK_c,    SDLK_RETURN,  // name
+                               SDLK_DOWN,   SDLK_2,                               // the highlight moves first
+                               SDLK_m,                                            // sex
+                               SDLK_RIGHT,  SDLK_RETURN,                          // the second portrait
+                               SDLK_ESCAPE,                                       // back from the season
+                               SDLK_RETURN,                                       // the portrait again
+                               SDLK_4,                                            // winter
+                               SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS,               // five skills one step up,
+                               SDLK_DOWN,   SDLK_PLUS,   SDLK_DOWN,               // each to its limit
+                               SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS,               //
+                               SDLK_y,                                            // happy with it
+                               SDLK_e,                                            // this world
+                               SDLK_RETURN, SDLK_y,                               // the plain start
+                               SDLK_SPACE,                                        // objects and creatures made
+                               SDLK_1,                                            // the free game
+                               SDLK_SPACE};                                       // the closing box
     create_character(creation_custom);
   }
   EXPECT_STREQ(character_stem, "ABC");
@@ -126,7 +130,14 @@ TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
   EXPECT_EQ(r.month, 11);
   EXPECT_FLOAT_EQ(r.outdoor_temperature, -5.0f);
   EXPECT_EQ(r.known_rituals[0], 20);
-  for (int row = 0; row < initial_skill_count; ++row) EXPECT_EQ(r.skill_values[row], r.skill_start_values[row]);
+  int raised = 0;
+  for (int row = 0; row < initial_skill_count; ++row) {
+    const int initial = read_skill_definition(-1, initial_skill_name(row), definition_start_value) & 0xFF;
+    if (r.skill_values[row] == initial) continue;
+    EXPECT_EQ(r.skill_values[row], initial + r.skill_learning[row]) << r.skill_names[row];
+    ++raised;
+  }
+  EXPECT_EQ(raised, 5) << "the five options spent on the skills screen";
 }
 
 }  // namespace

@@ -118,10 +118,11 @@ void play_a_new_character() {
       {SDLK_d, nullptr},
       {SDLK_e, nullptr},
       {SDLK_r, nullptr},
-      {SDLK_RETURN, nullptr},                   // the name
-      {SDLK_1, nullptr},                        // the free game
-      {SDLK_SPACE, note_files_after_creation},  // the story and first-timer page
-      {SDLK_DOWN, note_after_first_pass},       // steps on the world map: back, turn, ahead
+      {SDLK_RETURN, nullptr},                    // the name
+      {SDLK_1, nullptr},                         // the free game
+      {SDLK_ESCAPE, note_files_after_creation},  // leaves the first-timer page
+      {SDLK_SPACE, nullptr},                     // the story
+      {SDLK_DOWN, note_after_first_pass},        // steps on the world map: back, turn, ahead
       {SDLK_LEFT, note_world_position},
       {SDLK_UP, note_world_position},
       {SDLK_RETURN, note_world_position},  // into the local map

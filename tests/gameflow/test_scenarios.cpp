@@ -140,8 +140,14 @@ TEST_F(Scenarios, OnlyTheFirstEntryOfANewCharacterDressesAndCountsTheEventDown) 
     player_record.scenario_event = c.event_before;
     player_record.day_counter = c.day_counter;
     {
-      harness::KeysWhenIdle keys{SDLK_SPACE};
-      show_first_timer_info();
+      // The first entry opens the first-timer page; ESC leaves it for the story.
+      if (c.event_before >= 100) {
+        harness::KeysWhenIdle keys{SDLK_ESCAPE, SDLK_SPACE};
+        show_first_timer_info();
+      } else {
+        harness::KeysWhenIdle keys{SDLK_SPACE};
+        show_first_timer_info();
+      }
     }
     EXPECT_EQ(player_record.scenario_event, c.event_after) << c.what;
     ObjectRecord worn{};

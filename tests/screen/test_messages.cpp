@@ -139,6 +139,7 @@ TEST_F(MessageWindow, EleventhLineWaitsForSpace) {
 TEST_F(MessageWindow, PromptWithATopicEndsOnF1AndForcedPausesOnSpace) {
   attach_info_topic("FISHING");
   harness::push_key(SDLK_F1);
+  harness::push_key(SDLK_x, KMOD_NONE, 'x');  // the browser's notice: no GAME.NFO here
   message_line_count = 10;
   show_message("one line too many");
   EXPECT_EQ(waiting_key_presses(), 0);
