@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -264,6 +265,9 @@ std::vector<std::string> index_keys() {
 TEST_F(GameInfoPages, EverySkillAndSubjectHasAPageThatFitsItsWindow) {
   const std::vector<std::string> keys = index_keys();
   EXPECT_LE(keys.size(), 500u);
+  // A key written twice leaves its second page out of reach.
+  std::set<std::string> seen;
+  for (const std::string& key : keys) EXPECT_TRUE(seen.insert(key).second) << key << " is written twice";
   std::vector<std::string> wanted = {"START",      "THE TARNVELD", "FIRST TIMER INFO", "WATER",    "FOOD",    "FIRE",
                                      "SHELTER",    "COLD",         "WOUNDS",           "ILLNESS",  "HUNTING", "TRAPS",
                                      "FISH",       "PLANTS",       "SPIRITS",          "CRAFTING", "TRADE",   "PEOPLES",
