@@ -8,6 +8,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "health/health.h"
+#include "health/sleep_codes.h"
 #include "health/wound_codes.h"
 #include "items/items.h"
 #include "world/layers.h"
@@ -15,7 +16,6 @@
 int TACTICAL_ADVANTAGE = no_tactical_advantage;
 int fight_attacker = 0;
 int fight_defender = 0;
-unsigned char wake_cause = 0;
 
 int use_skill_command() { return 0; }
 
@@ -29,40 +29,23 @@ void npc_stop_fighting(int) {}
 int melee_result(int, int, int, int) { return 0; }
 
 void apply_wound(int, int, int, int, int, int) {}
-void hourly_vitals() {}
 void debug_hurt_player() {}
-// Without shock to keep him down the player comes to at once, lying.
-void lie_unconscious() { player_record.posture = posture_lying; }
 int injuries_screen() { return -1; }
-
-void set_pace(int, int) {}
-void update_fatigue(int, int) {}
-void spend_energy(int, int) {}
-void Sleep(int) {}
-int hunger_level(int) { return 0; }
-const char* fatigue_word(int, int) { return ""; }
 
 int Kokkaa(int, const char*, int, int) { return -1; }
 int cook_dish(int, int, const char*, int) { return -1; }
 void cook_recipe(const char*) {}
-void update_felt_temperature(int) {}
-
-// --- the asleep flag, read by the side panel ---
-#include "health/health.h"
-
-// Nobody sleeps until sleeping is built.
-unsigned char player_asleep = 0;
 
 // --- the subsystem's run-time state back to its start ---
 void reset_health_state() {
   TACTICAL_ADVANTAGE = no_tactical_advantage;
   fight_attacker = fight_defender = 0;
-  wake_cause = 0;
+  wake_cause = wake_none;
   last_hit_side = side_none;
   last_hit_side_word = side_none;
   hit_location_given = 0;
   last_injury_cause[0] = '\0';
-  player_asleep = 0;
+  sleeping = 0;
 }
 
 // No body has a height until missiles fly.
@@ -92,8 +75,6 @@ int npc_locate_target(int creature) {
 void npc_morale_check(int, int, int) {}
 void npc_close_and_attack(int, int) {}
 
-// --- the player's day: ailments stay as they are until the body over time exists ---
-void daily_ailments() {}
 // Only the menus of the crafting skills until the skills have their own uses.
 void use_skill(const char* skill_name) {
   if (skill_name == nullptr) return;
