@@ -1,6 +1,7 @@
 // The body over time: what time costs, the words for tiredness, hunger and
 // thirst, the turn's vitals, sleep and helpless turns, the daily step of
 // wounds and diseases, falls and the felt temperature.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,12 +13,14 @@
 #include "core/debug_console.h"
 #include "core/file_utils.h"
 #include "core/game_clock.h"
+#include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/inventory.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "core/startup.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
@@ -28,6 +31,7 @@
 #include "health/skill_codes.h"
 #include "health/sleep_codes.h"
 #include "health/wound_codes.h"
+#include "screen/graphics_screen.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "screen/notes.h"
@@ -38,6 +42,7 @@
 #include "support/scripted_random.h"
 #include "wilderness/wilderness.h"
 #include "world/layers.h"
+#include "world/map_change.h"
 #include "world/terrain_codes.h"
 #include "world/weather.h"
 
@@ -700,6 +705,34 @@ TEST_F(BodyOverTime, ALevelOneFrostbiteWarnsAndLeavesAMinorFrostWound) {
   EXPECT_EQ(harness::more_pauses(), 0) << "a warning asks for no pause";
 }
 
+TEST_F(BodyOverTime, DeepColdGivesFrostbiteThatASecondOneWorsens) {
+  // Naked at 0 degrees the hand has a light frost (level 1); at -20 with a
+  // felt warmth of -30 it is cold by 32 (level 3), below its floor of -10.
+  player_record.outdoor_temperature = 0.0f;
+  player_record.felt_warmth = 0;
+  {
+    harness::ScriptedRandom script(draws_giving({{location_hand, 17}, {0, 2}, {3, 10}}));
+    update_felt_temperature(0);
+  }
+  EXPECT_EQ(player_record.wound_severity[0], 1);
+  EXPECT_EQ(player_record.wound_pain[0], 4);
+  EXPECT_EQ(harness::more_pauses(), 0);
+
+  player_record.outdoor_temperature = -20.0f;
+  player_record.felt_warmth = -30;
+  {
+    harness::ScriptedRandom script(draws_giving({{location_hand, 17}, {0, 2}, {8, 10}}));
+    update_felt_temperature(0);
+  }
+  EXPECT_TRUE(harness::shown("You feel a serious frostbite in your hand.")) << harness::shown_lines().back();
+  EXPECT_EQ(harness::more_pauses(), 1);
+  EXPECT_EQ(player_record.wound_kind[0], ailment_frost);
+  EXPECT_EQ(player_record.wound_severity[0], 2) << "the second frostbite of the hand worsens the first";
+  EXPECT_EQ(player_record.wound_pain[0], 9);
+  EXPECT_EQ(player_record.wound_kind[1], ailment_free);
+  EXPECT_EQ(player_record.total_pain, 9);
+}
+
 TEST_F(BodyOverTime, AWarmlyDressedBodyFeelsAboveTheWeather) {
   player_record.outdoor_temperature = 20.0f;
   player_record.felt_warmth = 20;
@@ -721,6 +754,84 @@ TEST_F(BodyOverTime, AWarmlyDressedBodyFeelsAboveTheWeather) {
   update_felt_temperature(0);
   EXPECT_EQ(player_record.felt_warmth, 20 + (112 - 20) / 2);
   EXPECT_TRUE(harness::shown("You feel warm.")) << harness::shown_lines().back();
+}
+
+// --- Through the game loop ----------------------------------------------------------------------
+
+// The fixture character on the middle of a local map at noon, as the game
+// runs it: one pass of the loop per key.
+class BodyThroughTheLoop : public ::testing::Test {
+ protected:
+  harness::FreshGame game_{harness::Outward::recorded_only};
+  GraphicsScreen screen_;
+
+  void SetUp() override {
+    harness::copy_game_file("linedist.arr");
+    harness::copy_game_file("messages");
+    harness::copy_game_file("NOTES.STD");
+    load_notes();
+    ASSERT_TRUE(harness::write_fixture_directory());
+    copy_text(game_directory, sizeof game_directory, get_current_dir());
+    std::memcpy(player_record.map_name, "ZOOMMAP", 8);
+    player_x = player_y = 230;
+    player_record.hour = 12;
+    last_hour_seen = player_record.hour;
+    reset_game_flags();
+    hourly_step_runner = hours_without_weather;
+    PlayerRecord& p = player_record;
+    p.energy = 5000;
+    p.stomach = 255;
+    p.thirst = 0;
+    p.endurance = 12;
+    p.posture = posture_upright;
+  }
+  // A key that costs nothing after each: the loop charges the turn before it.
+  static void turn(SDLKey key) {
+    for (SDLKey k : {key, SDLK_z}) {
+      harness::push_key(k, KMOD_NONE, static_cast<uint16_t>(k));
+      ASSERT_EQ(game_loop_pass(), 1);
+    }
+  }
+};
+
+TEST_F(BodyThroughTheLoop, AnExhaustedCharacterFallsAsleepSleepsAndWakes) {
+  seed_random(41);
+  night_safety = 1;
+  player_record.exhaustion = 2600;
+  const int start = player_record.total_minutes;
+  turn(SDLK_PERIOD);
+  EXPECT_TRUE(harness::shown("too tired to stay on your feet"));
+  EXPECT_TRUE(harness::shown("You lie down and fall asleep"));
+  EXPECT_TRUE(harness::shown("You wake up rested"));
+  EXPECT_EQ(player_record.total_minutes - start, 12 * 60) << "2600 asks for the most hours";
+  EXPECT_EQ(player_record.exhaustion, 2600 - 12 * 185);
+  EXPECT_EQ(sleeping, 0);
+  EXPECT_EQ(messages_muted, 0);
+  EXPECT_EQ(drawing_suspended, 0);
+}
+
+TEST_F(BodyThroughTheLoop, AWoundHealsOverTheDays) {
+  seed_random(12);
+  PlayerRecord& p = player_record;
+  p.wound_kind[0] = ailment_cut;
+  p.wound_severity[0] = 1;
+  p.wound_location[0] = location_forearm;
+  p.wound_side[0] = side_right;
+  p.wound_pain[0] = 3;
+  p.total_pain = 3;
+  p.hour = 9;
+  last_hour_seen = 9;
+  turn(SDLK_PERIOD);  // the day the character entered the world: no step
+  for (int day = 0; day < 12 && p.wound_kind[0] != ailment_free; ++day) {
+    p.day = static_cast<uint8_t>(p.day % 30 + 1);
+    p.energy = 5000;
+    p.stomach = 255;
+    p.thirst = 0;
+    turn(SDLK_PERIOD);
+  }
+  EXPECT_EQ(p.wound_kind[0], ailment_free);
+  EXPECT_EQ(p.total_pain, 0);
+  EXPECT_TRUE(harness::shown("has fully healed!"));
 }
 
 }  // namespace
