@@ -223,7 +223,7 @@ TEST_F(FoodTest, DrinksByThirst) {
   const Case cases[] = {
       {"no thirst", food_record(type_water, "Water", 2.0f), 0, 1.9f, 1, 0, 0, "sip"},
       {"milk", food_record(type_milk, "Milk", 2.0f), 700, 1.0f, 0, 340, 0, "you drink"},
-      {"last drops", food_record(type_water, "Water", 0.2f), 3000, -1.0f, 0, 0, 2800, "sip"},
+      {"last drops", food_record(type_water, "Water", 0.2f), 3000, -1.0f, 0, 0, 2802, "sip"},
       {"dry", food_record(1000, "Porridge", 2.0f, 10, 1, 2), 500, 2.0f, 0, 0, 500, "not suitable"},
   };
   for (const Case& c : cases) {
@@ -233,6 +233,7 @@ TEST_F(FoodTest, DrinksByThirst) {
     player_record.stomach = 0;
     player_record.energy = 0;
     player_record.thirst = c.thirst;
+    player_record.pace = 2;  // at rest while drinking: each minute of it costs 2 thirst
     thing(20, category_container, "Cup", 0.3f);
     unique_object_table[20].full_weight = 2.0f;
     ObjectRecord contents = c.drink;
