@@ -36,31 +36,8 @@ CreatureRecord saved_creatures[kLiveCreatureRows];
 void populate_village() {
   std::memset(crdata, 0, sizeof crdata);
   seed_random(17);
-  for (int y = 220; y < 260; ++y)
-    for (int x = 240; x < 280; ++x) world_layers.terrain_layer[layer_index(x, y)] = terrain_inside_of_a_building;
-  int row = 0;
-  for (int c = 0; c < villagers + animals; ++c) {
-    CreatureRecord& cr = creature_table[c];
-    cr = CreatureRecord{};
-    const bool person = c < villagers;
-    cr.body_class = person ? body_person : body_deer;
-    cr.kind_code = person ? 530 : 600 + c % 30;
-    cr.state = person && c % 3 == 0 ? state_at_home : state_normal;
-    cr.speed_base = 20;
-    cr.hrg = 14;
-    cr.daily_rhythm = 4;
-    cr.Paino = person ? 70.0f : 30.0f;
-    cr.end = 10;
-    cr.energy = 3000;
-    creature_source_ids[c] = 1000 + c;
-    cr.SOTU = 1000 + c;
-    CrdataEntry& e = crdata[row++];
-    e.TYPE = entry_creature;
-    e.x = static_cast<uint16_t>(person ? 242 + (c % 6) * 6 : 100 + (c % 10) * 28);
-    e.y = static_cast<uint16_t>(person ? 222 + (c / 6) * 6 : 100 + (c / 10) * 28);
-    e.DATA = 1000 + c;
-    e.COUNT = 1;
-  }
+  const int row = place_village(villagers, animals);
+  for (int c = 0; c < villagers + animals; ++c) creature_table[c].energy = 3000;
   scatter_items_and_plants(row, other_entries);
   std::memcpy(saved_crdata, crdata, sizeof crdata);
   std::memcpy(saved_creatures, creature_table, sizeof creature_table);
