@@ -733,6 +733,19 @@ TEST_F(BodyOverTime, DeepColdGivesFrostbiteThatASecondOneWorsens) {
   EXPECT_EQ(player_record.total_pain, 9);
 }
 
+TEST_F(BodyOverTime, TheEyeIsNeverCold) {
+  // At -90 every other part is frozen; the rival draw of the eye, with no
+  // frost level, leaves the coldest part (a foot) as it is.
+  player_record.outdoor_temperature = -90.0f;
+  player_record.felt_warmth = -100;
+  harness::ScriptedRandom script(draws_giving({{location_eye, 17}, {0, 2}, {0, 10}}));
+  update_felt_temperature(0);
+  EXPECT_EQ(player_record.wound_kind[0], ailment_frost);
+  EXPECT_EQ(player_record.wound_location[0], location_foot);
+  EXPECT_EQ(player_record.wound_severity[0], 3) << "level 4: a severe frostbite";
+  EXPECT_TRUE(harness::shown("severe frostbite in your foot"));
+}
+
 TEST_F(BodyOverTime, AWarmlyDressedBodyFeelsAboveTheWeather) {
   player_record.outdoor_temperature = 20.0f;
   player_record.felt_warmth = 20;
