@@ -35,33 +35,14 @@ void populate() {
   player_record.block_world_x = 1000;
   player_record.block_world_y = 700;
   seed_random(17);
-  for (int y = 220; y < 260; ++y)
-    for (int x = 240; x < 280; ++x) world_layers.terrain_layer[layer_index(x, y)] = terrain_inside_of_a_building;
-  int row = 0;
+  int row = place_village(villagers, animals);
   for (int c = 0; c < villagers + animals; ++c) {
     CreatureRecord& cr = creature_table[c];
-    cr = CreatureRecord{};
     const bool person = c < villagers;
-    cr.body_class = person ? 1 : 2;
-    cr.kind_code = person ? 530 : 600 + c % 30;
-    cr.state = person && c % 3 == 0 ? state_at_home : state_normal;
-    cr.speed_base = 20;
-    cr.hrg = 14;
-    cr.daily_rhythm = 4;
     cr.Pakene = 30;
     cr.Karta = 20;
-    cr.Paino = person ? 70.0f : 30.0f;
-    cr.end = 10;
     cr.ruokavalio[0] = person ? 0 : c % 5 == 0 ? 0x2 : 0x100;
     cr.day_stored = cr.arrival_day = player_record.day_counter - days_away;
-    creature_source_ids[c] = 1000 + c;
-    cr.SOTU = 1000 + c;
-    CrdataEntry& e = crdata[row++];
-    e.TYPE = entry_creature;
-    e.x = static_cast<uint16_t>(person ? 242 + (c % 6) * 6 : 100 + (c % 10) * 28);
-    e.y = static_cast<uint16_t>(person ? 222 + (c / 6) * 6 : 100 + (c / 10) * 28);
-    e.DATA = 1000 + c;
-    e.COUNT = 1;
   }
   scatter_items_and_plants(row, other_entries);
   int m = marker_index(player_world_x(), player_world_y());

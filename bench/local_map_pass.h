@@ -15,6 +15,9 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/startup.h"
+#include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
+#include "creatures/creatures.h"
 #include "screen/draw.h"
 #include "screen/sprites.h"
 #include "world/layers.h"
@@ -58,6 +61,37 @@ inline void scatter_items_and_plants(int row, int count) {
     e.DATA = 1 + n % 50;
     e.COUNT = 1;
   }
+}
+
+// Houses over the middle of the map and a village on it from crdata row 0 on:
+// `villagers` people (a third of them at home) among the houses, then
+// `animals` animals spread about. Gives the next free crdata row.
+inline int place_village(int villagers, int animals) {
+  for (int y = 220; y < 260; ++y)
+    for (int x = 240; x < 280; ++x) world_layers.terrain_layer[layer_index(x, y)] = terrain_inside_of_a_building;
+  int row = 0;
+  for (int c = 0; c < villagers + animals; ++c) {
+    CreatureRecord& cr = creature_table[c];
+    cr = CreatureRecord{};
+    const bool person = c < villagers;
+    cr.body_class = person ? 1 : 2;
+    cr.kind_code = person ? 530 : 600 + c % 30;
+    cr.state = person && c % 3 == 0 ? state_at_home : state_normal;
+    cr.speed_base = 20;
+    cr.hrg = 14;
+    cr.daily_rhythm = 4;
+    cr.Paino = person ? 70.0f : 30.0f;
+    cr.end = 10;
+    creature_source_ids[c] = 1000 + c;
+    cr.SOTU = 1000 + c;
+    CrdataEntry& e = crdata[row++];
+    e.TYPE = entry_creature;
+    e.x = static_cast<uint16_t>(person ? 242 + (c % 6) * 6 : 100 + (c % 10) * 28);
+    e.y = static_cast<uint16_t>(person ? 222 + (c / 6) * 6 : 100 + (c / 10) * 28);
+    e.DATA = 1000 + c;
+    e.COUNT = 1;
+  }
+  return row;
 }
 
 inline void push_rest_key() {

@@ -56,6 +56,7 @@ FAMILIES = {
     "src/health/wound_codes.h": ("ailment_", "location_", "side_", "zone_"),
     "src/creatures/talk.h": ("chat_mode_", "news_topic_", "exchange_"),
     "src/health/combat_codes.h": ("attack_", "defence_", "aspect_", "blow_", "hit_option_"),
+    "src/health/sleep_codes.h": ("wake_",),
 }
 
 # Words that may stand beside a code's own words in the name of a copy
@@ -81,6 +82,7 @@ CODE_FIELDS = [
     (r"\blook\.state\s*(?:==|!=|=)\s*", "a look state"),
     (r"\.Activity\s*(?:==|!=|=)\s*", "an entry activity"),
     (r"\bscreen_value\s*(?:==|!=|=)\s*", "a screen value"),
+    (r"\bwake_cause\s*(?:==|!=|=)\s*", "a wake cause"),
     (r"\bcourse_task_event\(\s*", "a course event"),
     (r"\bsave_version\s*(?:==|!=|<=|>=|<|>)\s*", "a save version step"),
     (r"\b(?:add_crdata_entry|find_crdata_entry|crdata_entry_near\w*)\(\s*", "an entry kind"),

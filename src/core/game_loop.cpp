@@ -92,7 +92,7 @@ void before_command() {
   }
   if (player_record.posture == posture_unconscious) {
     fade_map_area();
-    lie_unconscious();
+    helpless_turns();
   }
   choose_ambient_sound();
   update_ambience();

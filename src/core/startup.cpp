@@ -25,6 +25,7 @@
 #include "screen/side_panel.h"
 #include "screen/snapshots.h"
 #include "screen/sprites.h"
+#include "wilderness/wilderness.h"
 #include "world/arrival.h"
 #include "world/map_change.h"
 #include "world/weather.h"
@@ -94,7 +95,8 @@ void reset_game_flags() {
   precipitation_level = 0;
   cloud_cover = 50;
   wet_day = 0;
-  player_asleep = 0;
+  sleeping = 0;
+  night_safety = 0;
   pending_encounter = 0;
   catch_up_value = catch_up_after_entry;
   map_change_pending = 0;

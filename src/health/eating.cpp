@@ -71,7 +71,7 @@ const char* taste_ending(int taste) {
   for (const Row& row : rows) {
     if (taste < row.taste_from) continue;
     if (player_record.starvation) return row.starving;
-    if (hunger_level(-1) > hungry_from) return row.hungry;
+    if (hunger_value(-1) > hungry_from) return row.hungry;
     return ".";
   }
   return ".";
@@ -124,7 +124,7 @@ void vitals_line(const char* head) {
 
 float Itemruoan_Tarve(int, const NutritionValues* values) {
   int need = stomach_full - player_record.stomach;
-  int hunger = hunger_level(-1);
+  int hunger = hunger_value(-1);
   if (hunger > need) need = hunger;
   if (need <= 0) return 0.0f;
   float lbs = static_cast<float>(need) / static_cast<float>(values->kcal_100g + 50) + 0.05f;

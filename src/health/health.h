@@ -20,8 +20,8 @@ extern int TACTICAL_ADVANTAGE;
 extern int fight_attacker;
 extern int fight_defender;
 // 1 while the player sleeps (set by Sleep); the side panel shows it.
-extern unsigned char player_asleep;
-// Why sleep ended; 0 while it goes on (6: rain or snow on a sleeper outdoors).
+extern unsigned char sleeping;
+// Why sleep ended (health/sleep_codes.h); 0 while it goes on.
 extern unsigned char wake_cause;
 // The subsystem's run-time state back to its start.
 void reset_health_state();
@@ -163,8 +163,8 @@ int injury_percent(int who);
 void hourly_vitals();
 void injury_death_check();
 void debug_hurt_player();
-// The player lies unconscious while shock keeps him down, then lies awake.
-void lie_unconscious();
+// The world goes on while shock keeps the player down; then he lies awake.
+void helpless_turns();
 // The slot of the picked entry, -1 when left with ESC.
 int injuries_screen();
 // 1 when who was lying and rose this turn.
@@ -239,8 +239,8 @@ void fumble_drop(int who, int hand);
 int spoil_carried_food();
 // The player's ailments a day further on.
 void daily_ailments();
-// 0..255.
-int hunger_level(int who);
+// 0..255: how hungry the player is; a creature always 255.
+int hunger_value(int who);
 // phrase 0 the state word, 1 the lead-in phrase of the message.
 const char* fatigue_word(int exhaustion, int phrase);
 
@@ -314,3 +314,15 @@ float creature_elevation(int who);
 float target_size_factor(int who);
 // How fast who tires.
 float fatigue_rate(int who);
+
+// --- The body over time -------------------------------------------------------------------
+
+// The word for a hunger value, empty when not hungry.
+const char* hunger_word(int hunger);
+// The word for a thirst, empty when not thirsty.
+const char* thirst_word(int thirst);
+// The prognosis state of one of the player's wound slots; who's PHYSICIAN
+// skill counts; forced 1 takes the roll as a failure (an untreated wound).
+int wound_prognosis(int who, int slot, int bonus, int forced);
+// A fall of height thirds of a metre.
+void fall_damage(int height);

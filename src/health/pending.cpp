@@ -10,11 +10,10 @@
 #include "health/combat.h"
 #include "health/cooking.h"
 #include "health/health.h"
+#include "health/sleep_codes.h"
 #include "health/wound_codes.h"
 #include "items/items.h"
 #include "world/layers.h"
-
-unsigned char wake_cause = 0;
 
 int use_skill_command() { return 0; }
 
@@ -23,35 +22,17 @@ void npc_attacks(int, int, int) {}
 int npc_escape(int, int) { return 0; }
 void npc_stop_fighting(int) {}
 
-void hourly_vitals() {}
-// Without shock to keep him down the player comes to at once, lying.
-void lie_unconscious() { player_record.posture = posture_lying; }
 int injuries_screen() { return -1; }
-
-void set_pace(int, int) {}
-void update_fatigue(int, int) {}
-void spend_energy(int, int) {}
-void Sleep(int) {}
-int hunger_level(int) { return 0; }
-const char* fatigue_word(int, int) { return ""; }
-
-void update_felt_temperature(int) {}
-
-// --- the asleep flag, read by the side panel ---
-#include "health/health.h"
-
-// Nobody sleeps until sleeping is built.
-unsigned char player_asleep = 0;
 
 // --- the subsystem's run-time state back to its start ---
 void reset_health_state() {
   reset_combat_state();
-  wake_cause = 0;
+  wake_cause = wake_none;
   last_hit_side = side_none;
   last_hit_side_word = side_none;
   hit_location_given = 0;
   last_injury_cause[0] = '\0';
-  player_asleep = 0;
+  sleeping = 0;
   reset_dish();
   missile_flight = {};
 }
@@ -83,8 +64,6 @@ int npc_locate_target(int creature) {
 void npc_morale_check(int, int, int) {}
 void npc_close_and_attack(int, int) {}
 
-// --- the player's day: ailments stay as they are until the body over time exists ---
-void daily_ailments() {}
 // Only the menus of the crafting skills until the skills have their own uses.
 void use_skill(const char* skill_name) {
   if (skill_name == nullptr) return;

@@ -58,7 +58,7 @@ Rgb hunger_colour() {
 }
 
 void draw_hunger_bar(Rgb colour) {
-  int h = hunger_level(-1);
+  int h = hunger_value(-1);
   bar_colour_preset = static_cast<int>(map_rgb(colour.r, colour.g, colour.b));
   draw_ratio_bar(678, 211, 75, h > 30 ? h - 30 : 0, 225);
 }

@@ -40,7 +40,7 @@ PostureShown posture_shown() {
   PostureShown shown = {"Walking", 171, 171, 171, 1};
   switch (player_record.posture) {
     case 1:
-      shown = player_asleep ? PostureShown{"Sleeping", 255, 87, 87, 6} : PostureShown{"Fallen", 255, 87, 87, 3};
+      shown = sleeping ? PostureShown{"Sleeping", 255, 87, 87, 6} : PostureShown{"Fallen", 255, 87, 87, 3};
       break;
     case 3:
       shown = {"Shocked", 168, 0, 0, 6};

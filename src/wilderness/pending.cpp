@@ -113,3 +113,7 @@ int TYOAIKA_mod(int minutes, int tool_quality, int roll) {
   const double whole = static_cast<double>(static_cast<long long>(m));
   return static_cast<int>(m > whole ? whole + 1 : whole);
 }
+// --- the safe night: no ritual grants it until the rituals exist ---
+#include "wilderness/wilderness.h"
+
+unsigned char night_safety = 0;

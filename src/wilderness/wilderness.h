@@ -224,3 +224,8 @@ const char* herb_plant_name(const ObjectRecord* item);
 void mark_herb_effects_noted(int row, int32_t bits);
 // Puts a plant kind into the plant-knowledge rows.
 void register_plant_knowledge(int identified, int level, const ObjectRecord* plant);
+
+// --- Rituals' services ----------------------------------------------------------------
+
+// 1 after the safe-night ritual: no encounter checks during the next sleep.
+extern unsigned char night_safety;

@@ -5,6 +5,7 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "health/health.h"
+#include "health/sleep_codes.h"
 #include "screen/audio.h"
 #include "screen/messages.h"
 #include "screen/sky_and_date.h"
@@ -21,8 +22,6 @@ uint8_t precipitating = 0;
 uint8_t wet_day = 0;
 
 namespace {
-
-constexpr uint8_t rain_wake_cause = 6;
 
 // The band of one season. A temperature below `reset_below` first jumps to
 // `reset_to`; one above `high_above` steps from `high_base` instead; the result
@@ -133,7 +132,7 @@ void update_cloud_cover() {
 }
 
 void rain_wakes_sleeper() {
-  if (!is_built_cell(player_x, player_y)) wake_cause = rain_wake_cause;
+  if (!is_built_cell(player_x, player_y)) wake_cause = wake_rain;
 }
 
 void choose_ambient_sound() {

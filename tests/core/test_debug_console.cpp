@@ -278,7 +278,7 @@ TEST_F(DebugConsole, ReportKeysEndWithTheirLastLine) {
     const char* key;
     const char* last_line;
   };
-  for (const Case& c : {Case{"u", "vatsa: 3 jano: 4 energia: 500 10:5"}, Case{"l", "now: 40"}, Case{"o", "Mitattu: 15"},
+  for (const Case& c : {Case{"u", "vatsa: 3 jano: 4 energia: 500 10:5"}, Case{"l", "now: 40"}, Case{"o", "You feel"},
                         Case{"z", "Zoom-out loc x,y: 0,0"}}) {
     SCOPED_TRACE(c.key);
     press(c.key);

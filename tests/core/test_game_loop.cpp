@@ -74,9 +74,10 @@ TEST_F(GameLoop, TurningOnTheWorldMapCostsNothing) {
 }
 
 TEST_F(GameLoop, ARestCostsSixteenSeconds) {
-  run_keys({SDLK_PERIOD, SDLK_z});
+  run_keys({SDLK_PERIOD});
+  EXPECT_EQ(player_record.pace, 1);  // the next command sets its own
+  run_keys({SDLK_z});
   EXPECT_EQ(seconds_passed(), 16);
-  EXPECT_EQ(player_record.pace, 1);
 }
 
 TEST_F(GameLoop, ThePlayersTacticalAdvantageCostsNoTime) {

@@ -140,7 +140,7 @@ TEST(Services, EveryDeclaredServiceLinks) {
   keep(&hourly_vitals);
   keep(&injury_death_check);
   keep(&debug_hurt_player);
-  keep(&lie_unconscious);
+  keep(&helpless_turns);
   keep(&injuries_screen);
   keep(&stand_up_check);
   keep(&set_pace);
@@ -154,7 +154,7 @@ TEST(Services, EveryDeclaredServiceLinks) {
   keep(&fatigue_penalty);
   keep(&movement_speed);
   keep(&base_speed);
-  keep(&hunger_level);
+  keep(&hunger_value);
   keep(&fatigue_word);
   keep(&eat_command);
   keep(&drink_command);

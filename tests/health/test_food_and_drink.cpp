@@ -146,19 +146,20 @@ TEST_F(FoodTest, MealsBySizeTimeAndRefusal) {
     ObjectRecord food;
     int stomach, energy, thirst, bits;
     float left;  // weight left in the slot
+    // The minutes of the meal cost thirst, less what the food's water gives.
     int stomach_after, thirst_after, minutes;
     const char* shown;
   };
   const Case cases[] = {
-      {"energy dense", food_record(1000, "Fat cake", 2.0f, 10, 30, 10), 55, 0, 0, 0, 1.45f, 255, 0, 9, "eat some"},
-      {"capped", food_record(1000, "Gruel", 5.0f, 1, 0, 0), 0, 0, 0, 0, 2.0f, 255, 0, 1, "eat some"},
-      {"appetite", food_record(1000, "Gruel", 5.0f, 1, 0, 0), 0, 0, 0, 8, 1.0f, 255, 0, 1, "eat some"},
-      {"whole item", food_record(1000, "Stew", 0.2f, 20, 5, 10), 0, 0, 0, 0, 0.0f, 43, 0, 1, "you eat the stew"},
-      {"long meal", food_record(1000, "Lard", 3.0f, 0, 99, 0), 0, 0, 0, 0, 2.68f, 255, 0, 14, "eat some"},
-      {"liquid", food_record(1000, "Broth", 0.5f, 0, 0, 0, 70), 0, 0, 400, 0, 0.0f, 25, 0, 1, "thirst is extinguished"},
-      {"liquid less", food_record(1000, "Broth", 0.5f, 0, 0, 0, 70), 0, 0, 1000, 0, 0.0f, 25, 650, 1,
+      {"energy dense", food_record(1000, "Fat cake", 2.0f, 10, 30, 10), 55, 0, 0, 0, 1.31f, 255, 24, 12, "eat some"},
+      {"capped", food_record(1000, "Gruel", 5.0f, 1, 0, 0), 0, 0, 0, 0, 2.0f, 255, 2, 1, "eat some"},
+      {"appetite", food_record(1000, "Gruel", 5.0f, 1, 0, 0), 0, 0, 0, 8, 1.0f, 255, 2, 1, "eat some"},
+      {"whole item", food_record(1000, "Stew", 0.2f, 20, 5, 10), 0, 0, 0, 0, 0.0f, 43, 2, 1, "you eat the stew"},
+      {"long meal", food_record(1000, "Lard", 3.0f, 0, 99, 0), 0, 0, 0, 0, 2.68f, 255, 28, 14, "eat some"},
+      {"liquid", food_record(1000, "Broth", 0.5f, 0, 0, 0, 70), 0, 0, 398, 0, 0.0f, 25, 0, 1, "thirst is extinguished"},
+      {"liquid less", food_record(1000, "Broth", 0.5f, 0, 0, 0, 70), 0, 0, 1000, 0, 0.0f, 25, 652, 1,
        "you eat the broth"},
-      {"raw at 500", food_record(type_raw_meat, "Elk cut", 0.2f), 0, 500, 0, 0, 0.0f, 32, 0, 1, "tastes awful"},
+      {"raw at 500", food_record(type_raw_meat, "Elk cut", 0.2f), 0, 500, 0, 0, 0.0f, 32, 2, 1, "tastes awful"},
       {"raw at 501", food_record(type_raw_meat, "Elk cut", 0.2f), 0, 501, 0, 0, 0.2f, 0, 0, 0, "hungry enough"},
       {"full", food_record(1000, "Stew", 1.0f), 255, 0, 0, 0, 1.0f, 255, 0, 0, "can't eat"},
       {"seeds", food_record(type_seeds, "Flax seeds", 1.0f, 10, 10, 10), 0, 0, 0, 0, 1.0f, 0, 0, 0, "can't be eaten"},
@@ -173,6 +174,7 @@ TEST_F(FoodTest, MealsBySizeTimeAndRefusal) {
     player_record.energy = c.energy;
     player_record.thirst = c.thirst;
     player_record.pending_effects = c.bits;
+    player_record.pace = 2;  // at rest while eating
     int slot = carry_food(10, c.food);
     int32_t start = player_record.total_minutes;
     eat(slot);
@@ -221,7 +223,7 @@ TEST_F(FoodTest, DrinksByThirst) {
   const Case cases[] = {
       {"no thirst", food_record(type_water, "Water", 2.0f), 0, 1.9f, 1, 0, 0, "sip"},
       {"milk", food_record(type_milk, "Milk", 2.0f), 700, 1.0f, 0, 340, 0, "you drink"},
-      {"last drops", food_record(type_water, "Water", 0.2f), 3000, -1.0f, 0, 0, 2800, "sip"},
+      {"last drops", food_record(type_water, "Water", 0.2f), 3000, -1.0f, 0, 0, 2802, "sip"},
       {"dry", food_record(1000, "Porridge", 2.0f, 10, 1, 2), 500, 2.0f, 0, 0, 500, "not suitable"},
   };
   for (const Case& c : cases) {
@@ -231,6 +233,7 @@ TEST_F(FoodTest, DrinksByThirst) {
     player_record.stomach = 0;
     player_record.energy = 0;
     player_record.thirst = c.thirst;
+    player_record.pace = 2;  // at rest while drinking: each minute of it costs 2 thirst
     thing(20, category_container, "Cup", 0.3f);
     unique_object_table[20].full_weight = 2.0f;
     ObjectRecord contents = c.drink;

@@ -33,7 +33,7 @@ class SidePanel : public PanelScreenTest {
     player_record.starvation = 0;
     player_record.posture = posture_upright;
     player_record.movement_mode = 0;
-    running = 0, sneaking = 0, player_asleep = 0;
+    running = 0, sneaking = 0, sleeping = 0;
     work_picture_shown = 0;
     last_action = {0, 0, ""};
     build_side_panel();
@@ -123,7 +123,7 @@ TEST_F(SidePanel, PostureWordAndActivityFollowTheCharacter) {
   for (const Case& c : cases) {
     player_record.posture = static_cast<uint8_t>(c.posture);
     player_record.movement_mode = static_cast<uint8_t>(c.mode);
-    player_asleep = static_cast<unsigned char>(c.asleep);
+    sleeping = static_cast<unsigned char>(c.asleep);
     running = static_cast<unsigned char>(c.run);
     sneaking = static_cast<unsigned char>(c.hide);
     refresh_side_panel();
