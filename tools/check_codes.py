@@ -55,6 +55,7 @@ FAMILIES = {
     "src/items/requirement_codes.h": ("req_",),
     "src/health/wound_codes.h": ("ailment_", "location_", "side_", "zone_"),
     "src/creatures/talk.h": ("chat_mode_", "news_topic_", "exchange_"),
+    "src/health/treatment_codes.h": ("treatment_", "prognosis_"),
 }
 
 # Words that may stand beside a code's own words in the name of a copy

@@ -4,6 +4,7 @@ GAME_DIR/audio/:
 - "outro.ogg"        the farewell: a slow kantele-like tune in a minor mode over a drone
 - "music_death.ogg"  the death and ancestors screens: a low lament with a soft drum
 - "music_birth.ogg"  character creation: a hopeful rising tune in D over a drone, looped
+- "music_chant.ogg"  the injuries screen: a slow healer's chant in E over a drone, looped
 
 Every note is a plucked or sine tone made here, nothing is taken from anywhere.
 """
@@ -73,6 +74,10 @@ BIRTH = [("D4", 1), ("E4", 1), ("F4", 1), ("A4", 2), ("G4", 1), ("F4", 1), ("E4"
          ("D4", 1), ("F4", 1), ("A4", 1), ("C5", 2), ("D5", 2), ("A4", 1), ("G4", 1),
          ("F4", 1), ("E4", 1), ("D4", 4)]
 
+# A healer's chant: a narrow, repeating line that ends where it began.
+CHANT = [("E3", 2), ("G3", 1), ("A3", 1), ("G3", 2), ("E3", 2), ("D3", 1), ("E3", 1), ("G3", 2),
+         ("A3", 1), ("C4", 1), ("A3", 2), ("G3", 1), ("E3", 1), ("E3", 4)]
+
 
 def main():
     if len(sys.argv) != 2:
@@ -82,7 +87,8 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         pieces = (("outro.ogg", tune(work, "outro", OUTRO, 0.45, "pluck", "A3", 0)),
                   ("music_death.ogg", tune(work, "death", DEATH, 0.6, "sine", "D3", 4)),
-                  ("music_birth.ogg", tune(work, "birth", BIRTH, 0.4, "pluck", "D3", 4)))
+                  ("music_birth.ogg", tune(work, "birth", BIRTH, 0.4, "pluck", "D3", 4)),
+                  ("music_chant.ogg", tune(work, "chant", CHANT, 0.7, "sine", "E3", 4)))
         for name, wav in pieces:
             run(f"oggenc -Q -q 2 -o {os.path.join(out, name)} {wav}")
 

@@ -38,7 +38,6 @@ void run_info_browser(const char*) {}
 
 // Backgrounds of screens still to come: nothing drawn.
 void draw_armour_background() {}
-void draw_wounds_screen() {}
 void draw_skills_background() {}
 void draw_profile_background() {}
 

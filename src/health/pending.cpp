@@ -18,8 +18,6 @@ int fight_attacker = 0;
 int fight_defender = 0;
 unsigned char wake_cause = 0;
 
-int use_skill_command() { return 0; }
-
 void attack_menu(int) {}
 void set_tactical_advantage(int side) { TACTICAL_ADVANTAGE = side; }
 int count_attackers(int, int) { return 0; }
@@ -34,7 +32,6 @@ void hourly_vitals() {}
 void debug_hurt_player() {}
 // Without shock to keep him down the player comes to at once, lying.
 void lie_unconscious() { player_record.posture = posture_lying; }
-int injuries_screen() { return -1; }
 
 void set_pace(int, int) {}
 void update_fatigue(int, int) {}
@@ -93,12 +90,9 @@ void npc_close_and_attack(int, int) {}
 
 // --- the player's day: ailments stay as they are until the body over time exists ---
 void daily_ailments() {}
-// Only the menus of the crafting skills until the skills have their own uses.
-void use_skill(const char* skill_name) {
-  if (skill_name == nullptr) return;
-  if (std::strcmp(skill_name, "BUILDING") == 0 && !is_world_map()) building_menu();
-  if (std::strcmp(skill_name, "CARPENTRY") == 0) carpentry_menu();
-  if (std::strcmp(skill_name, "COOKERY") == 0) cookery_menu();
-}
 // No creature takes another on yet: a pet told to attack refuses.
 int creature_targets_either(int, int, int) { return 0; }
+// --- a wound's prognosis: until the body over time exists, as it stands ---
+int wound_prognosis(int, int slot, int, int) {
+  return slot >= 0 && slot < wound_slot_count ? player_record.wound_state[slot] : 0;
+}
