@@ -138,6 +138,8 @@ void debug_hurt_player();
 void lie_unconscious();
 // The slot of the picked entry, -1 when left with ESC.
 int injuries_screen();
+// The injuries screen's lines, one per ailment, and the wound marks; the list is begun.
+void injuries_list();
 // Up to 7 outlined squares of the state colours, downwards from (x, y).
 void draw_colour_legend(int x, int y, int count);
 // The prognosis state of one of the player's slots; the PHYSICIAN skill of who

@@ -95,7 +95,7 @@ void draw_wounds_screen() {
   draw_title_bar(10, 30, 460, "STATE      WOUND DESCRIPTION             INJURY  TREATED", 4);
   draw_window(10, 400, 460, 135, "", 4);
   load_screen_info("WOUNDS");
-  draw_markup_text(20, 410, 370, 100, map_rgb(238, 232, 170), 0);
+  draw_markup_text(20, 410, 370, 100, map_rgb(238, 232, 170), 1);
   draw_colour_legend(420, 405, 7);
   const uint32_t label = map_rgb(255, 255, 224);
   draw_text(385, 420, "  CRITICAL", label, 0);
