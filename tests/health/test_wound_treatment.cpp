@@ -263,15 +263,7 @@ TEST_F(Treatment, StoppingTheBloodWithTheLowSkillBonus) {
 // slot as it was.
 TEST_F(Treatment, AnInterruptedDressingChangesNothing) {
   harness::RecordedWaits waits;
-  static bool pressed = false;
-  static int start = 0;
-  pressed = false;
-  start = player_record.total_minutes;
-  set_wait_hook([](int) {
-    if (pressed || player_record.total_minutes == start) return;
-    harness::push_key(SDLK_ESCAPE);
-    pressed = true;
-  });
+  escape_after_first_minute();
   const int b = bandage(1);
   const int h = herbs(2, 1 << 13);
   carry(b);
