@@ -57,6 +57,7 @@ FAMILIES = {
     "src/creatures/talk.h": ("chat_mode_", "news_topic_", "exchange_"),
     "src/health/combat_codes.h": ("attack_", "defence_", "aspect_", "blow_", "hit_option_"),
     "src/health/sleep_codes.h": ("wake_",),
+    "src/health/treatment_codes.h": ("treatment_", "prognosis_"),
 }
 
 # Words that may stand beside a code's own words in the name of a copy

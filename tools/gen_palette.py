@@ -2,7 +2,8 @@
 (0..255). The layout is the VGA default (16 EGA colours, a grey ramp, nine rings
 of 24 hues), with the game's own ramps laid over the entries it names: the sky
 from day (115) to night (127), the five bands of faded messages (129..133) and
-the protection and wound-state scale from inferior to superior."""
+the protection and wound-state scale from inferior to superior, and the
+blood and bruise shades that wound marks are painted with."""
 import os
 import struct
 import sys
@@ -22,6 +23,16 @@ FADED_MESSAGE_BANDS = {129: (150, 140, 120), 130: (128, 118, 100), 131: (106, 98
 # The protection legend and wound states, from inferior to superior: red to green.
 QUALITY_SCALE = {45: (200, 40, 40), 59: (224, 120, 40), 56: (224, 200, 60), 32: (170, 200, 60),
                  196: (110, 200, 90)}
+
+# Wound marks: fresh to dark blood (40, 57, 58, 60..63) and bruises from dark
+# purple to yellowish (65..71, 152..159). The state colours 56 and 59 are also
+# painted by marks and keep their scale colours.
+BLOOD = {40: (120, 10, 12), 57: (150, 20, 20), 58: (135, 16, 18), 60: (175, 28, 26), 61: (160, 22, 22),
+         62: (190, 30, 28), 63: (205, 36, 32)}
+BRUISES = {65: (70, 40, 90), 66: (82, 46, 100), 67: (94, 52, 108), 68: (106, 60, 112), 69: (118, 70, 116),
+           70: (128, 80, 112), 71: (136, 92, 108), 152: (90, 50, 96), 153: (104, 62, 104), 154: (118, 76, 110),
+           155: (130, 92, 112), 156: (140, 110, 100), 157: (150, 128, 92), 158: (160, 144, 90),
+           159: (168, 156, 96)}
 
 
 def six_to_eight(c):
@@ -54,7 +65,7 @@ def make_palette():
     span = SKY_LAST - SKY_FIRST
     for i in range(span + 1):
         palette[SKY_FIRST + i] = tuple(round(d + (n - d) * i / span) for d, n in zip(SKY_DAY, SKY_NIGHT))
-    for table in (FADED_MESSAGE_BANDS, QUALITY_SCALE):
+    for table in (FADED_MESSAGE_BANDS, QUALITY_SCALE, BLOOD, BRUISES):
         for index, rgb in table.items():
             palette[index] = rgb
     return palette

@@ -54,6 +54,11 @@ void command_list_screen();
 // mode 0 the worn clothing, 1 the current object.
 void armour_screen(int mode);
 void known_areas_map();
+// The frame of the armour and injuries screens: the picture, the title and the body figure.
+void draw_body_screen_frame(const char* title, const char* picture);
+// Puts the text cursor on a body part's point of the figure (mirror 1: its
+// mirror point); 0 for a part without a point (tail, wing).
+int body_point(int part, int mirror);
 void show_first_timer_info();
 // Uses the skill bound to the hotkey letter 'a' + index, if any.
 void use_skill_by_key(int letter_index);

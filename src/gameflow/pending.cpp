@@ -35,7 +35,6 @@ void known_areas_map() {}
 
 // Backgrounds of screens still to come: nothing drawn.
 void draw_armour_background() {}
-void draw_wounds_screen() {}
 void draw_profile_background() {}
 
 // --- the game course's task flag, set by the developer console ---

@@ -57,9 +57,9 @@ int skill_check_exact(int penalty, int bonus, const char* skill_name, int mode);
 int skill_roll(int penalty, int value);
 // 0 when cancelled.
 int use_skill_command();
-// Uses the skill of a row of the skill table; nothing for an empty row.
+// Uses the skill of a row of the player's skill table; nothing for an empty row.
 void use_skill_slot(int row);
-// Opens the menu of a skill that has one.
+// Runs the command or option menu of a skill by name.
 void use_skill(const char* skill_name);
 // A line on the player's prospects with the skill.
 const char* skill_prospects_text(const char* skill_name, int mode);
@@ -167,6 +167,22 @@ void debug_hurt_player();
 void helpless_turns();
 // The slot of the picked entry, -1 when left with ESC.
 int injuries_screen();
+// The injuries screen's lines, one per ailment, and the wound marks; the list is begun.
+void injuries_list();
+// Up to 7 outlined squares of the state colours, downwards from (x, y).
+void draw_colour_legend(int x, int y, int count);
+// Treats one of the player's slots with the PHYSICIAN skill.
+void treat_wound(int slot);
+// The treatment bits (treatment_* of health/treatment_codes.h) a wound needs.
+int needed_treatments(int kind, int severity);
+const char* treatment_name(int method);
+// The herb-effect bits that help the method on the slot.
+int herbal_treatment_needs(int slot, int method);
+// The set bits among bits 0..15.
+int count_bits16(uint32_t mask);
+// Shows the new prognosis of a treated slot and keeps it, or opens the wound
+// again (prognosis 61, 62).
+void show_treatment_result(int slot, int state);
 // 1 when who was lying and rose this turn.
 int stand_up_check(int who);
 // 0..1; 1 when the creature's limbs are fully impaired.

@@ -15,14 +15,10 @@
 #include "items/items.h"
 #include "world/layers.h"
 
-int use_skill_command() { return 0; }
-
 void npc_combat_turn(int, int) {}
 void npc_attacks(int, int, int) {}
 int npc_escape(int, int) { return 0; }
 void npc_stop_fighting(int) {}
-
-int injuries_screen() { return -1; }
 
 // --- the subsystem's run-time state back to its start ---
 void reset_health_state() {
@@ -64,13 +60,6 @@ int npc_locate_target(int creature) {
 void npc_morale_check(int, int, int) {}
 void npc_close_and_attack(int, int) {}
 
-// Only the menus of the crafting skills until the skills have their own uses.
-void use_skill(const char* skill_name) {
-  if (skill_name == nullptr) return;
-  if (std::strcmp(skill_name, "BUILDING") == 0 && !is_world_map()) building_menu();
-  if (std::strcmp(skill_name, "CARPENTRY") == 0) carpentry_menu();
-  if (std::strcmp(skill_name, "COOKERY") == 0) cookery_menu();
-}
 // No creature takes another on yet: a pet told to attack refuses.
 int creature_targets_either(int, int, int) { return 0; }
 
@@ -106,13 +95,3 @@ void missile_miss_message() {}
 
 // --- a creature's choice of natural attack: its first row until creatures fight back ---
 int npc_pick_natural_attack(int) { return 0; }
-
-// --- using a skill by its row: the skill's own menu, until the use-skill command exists ---
-void use_skill_slot(int row) {
-  if (row >= 0 && row < skill_slot_count && player_record.skill_names[row][0] != '\0') {
-    char name[sizeof player_record.skill_names[0] + 1];
-    std::memcpy(name, player_record.skill_names[row], sizeof player_record.skill_names[0]);
-    name[sizeof player_record.skill_names[0]] = '\0';
-    use_skill(name);
-  }
-}

@@ -117,3 +117,18 @@ int TYOAIKA_mod(int minutes, int tool_quality, int roll) {
 #include "wilderness/wilderness.h"
 
 unsigned char night_safety = 0;
+// --- skill commands: each opens nothing until its work exists ---
+void herblore_command() {}
+void fishing_menu() {}
+void agriculture_menu() {}
+void weatherlore() {}
+void start_swimming() {}
+void climb() {}
+void timbercraft_menu() {}
+void traps_menu() {}
+void hidework_menu() {}
+void survival_menu() {}
+void search_tracks_world(int) {}
+void search_tracks_here(int, int) {}
+// --- plant knowledge learns nothing from a treatment until it exists ---
+void learn_herb_effect(int) {}

@@ -229,3 +229,20 @@ void register_plant_knowledge(int identified, int level, const ObjectRecord* pla
 
 // 1 after the safe-night ritual: no encounter checks during the next sleep.
 extern unsigned char night_safety;
+// --- Skill commands reached by using a skill ------------------------------------------
+
+void herblore_command();
+void fishing_menu();
+void agriculture_menu();
+void weatherlore();
+void start_swimming();
+void climb();
+void timbercraft_menu();
+void traps_menu();
+void hidework_menu();
+void survival_menu();
+// mode 0 the player's look for tracks on the world map.
+void search_tracks_world(int mode);
+void search_tracks_here(int x, int y);
+// Every plant-knowledge row that has noticed the effect learns it.
+void learn_herb_effect(int effect);

@@ -7,6 +7,7 @@
 #include "core/crdata.h"
 #include "core/debug_console.h"
 #include "core/entry_kinds.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "health/skill_codes.h"
 #include "items/items_fixture.h"
@@ -64,6 +65,19 @@ class CookingFixture : public ItemsTest {
     ObjectRecord r{};
     get_object_record(&r, id);
     return r;
+  }
+  // The player presses ESC once the first minute of the next task has passed;
+  // the caller clears the hook (set_wait_hook(nullptr)) afterwards.
+  static void escape_after_first_minute() {
+    static bool pressed = false;
+    static int start = 0;
+    pressed = false;
+    start = player_record.total_minutes;
+    set_wait_hook([](int) {
+      if (pressed || player_record.total_minutes == start) return;
+      harness::push_key(SDLK_ESCAPE);
+      pressed = true;
+    });
   }
   static int carried(int id) {
     int total = 0;

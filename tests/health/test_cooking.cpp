@@ -210,16 +210,8 @@ TEST_F(Cooking, CancelledJobsMakeNothing) {
   EXPECT_EQ(carried(cut), 4);
 
   harness::RecordedWaits waits;
-  static bool pressed = false;
-  static int start = 0;
-  pressed = false;
-  start = player_record.total_minutes;
-  // ESC once the first minute of the work has passed.
-  set_wait_hook([](int) {
-    if (pressed || player_record.total_minutes == start) return;
-    harness::push_key(SDLK_ESCAPE);
-    pressed = true;
-  });
+  const int start = player_record.total_minutes;
+  escape_after_first_minute();
   carry(elk_cut(12), 10);
   harness::push_text("b");
   harness::push_text("10");
