@@ -1,18 +1,23 @@
 // The information screens through the real game loop with the fixture
 // character: F1 opens the encyclopedia at its start page, '?' the list of
-// game commands; each gives the game screen back as it was.
+// game commands, 's' the skills screen, whose PHYSICIAN opens the injuries
+// screen; each gives the game screen back as it was.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/game_loop.h"
+#include "core/keys.h"
 #include "core/player_record.h"
 #include "core/startup.h"
+#include "core/text_utils.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/idle_script.h"
 #include "gameflow/info_browser.h"
+#include "gameflow/skills_screen.h"
 #include "screen/graphics_screen.h"
+#include "screen/list_widget.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 
@@ -23,7 +28,7 @@ class InformationKeys : public ::testing::Test {
   harness::FreshGame game;
   GraphicsScreen screen;
   void SetUp() override {
-    for (const char* name : {"linedist.arr", "GAME.NFO", "gameinfo"}) harness::copy_game_file(name);
+    for (const char* name : {"linedist.arr", "GAME.NFO", "gameinfo", "ini_skills.txt"}) harness::copy_game_file(name);
     harness::make_fixture_character();
     player_x = player_y = 230;
     reset_game_flags();
@@ -50,6 +55,36 @@ TEST_F(InformationKeys, QuestionMarkShowsTheCommandListUntilEsc) {
   IdleScript script({{SDLK_SPACE}, {SDLK_ESCAPE}});
   ASSERT_EQ(game_loop_pass(), 1);
   EXPECT_EQ(script.given(), 2u);
+}
+
+// The key letter the skills screen gives the skill in that slot.
+char skills_screen_key(int slot) {
+  sort_skills_by_group();
+  for (const SkillGroupList& group : skill_group_lists)
+    for (int i = 0; i < skill_group_positions; ++i)
+      if (group.slots[i] == slot) return group.keys[i];
+  return 0;
+}
+
+TEST_F(InformationKeys, SOpensTheSkillsWherePhysicianOpensTheInjuries) {
+  constexpr int physician = 5;
+  copy_text(player_record.skill_names[physician], sizeof player_record.skill_names[physician], "PHYSICIAN");
+  player_record.skill_values[physician] = 40;
+  const char key = skills_screen_key(physician);
+  ASSERT_NE(key, 0);
+  bool injuries_up = false;
+  harness::push_key(SDLK_s, KMOD_NONE, 's');
+  {
+    IdleScript script({{static_cast<SDLKey>(key)}, {SDLK_ESCAPE}}, [&](std::size_t n) {
+      // The injuries screen's exit button, drawn at (10, 375), answers clicks from (12, 376).
+      const int exit = list_find_key(key_escape);
+      if (n == 1) injuries_up = exit >= 0 && list_entry(exit).x == 12 && list_entry(exit).y == 376;
+    });
+    ASSERT_EQ(game_loop_pass(), 1);
+    EXPECT_EQ(script.given(), 2u);
+  }
+  EXPECT_TRUE(harness::shown("Using: PHYSICIAN"));
+  EXPECT_TRUE(injuries_up);
 }
 
 }  // namespace
