@@ -181,7 +181,7 @@ bool disease_day(int slot, const char* name, const HerbBonuses& herbs) {
     show_message3(":@You don't suffer from ", name, " anymore.");
   } else if (state == 0) {
     char cause[160];
-    std::snprintf(cause, sizeof cause, "You died from %s.", name);
+    std::snprintf(cause, sizeof cause, "You died from %.140s.", name);
     character_death(cause);
     return false;
   }
