@@ -18,11 +18,6 @@ unsigned char wake_cause = 0;
 
 int use_skill_command() { return 0; }
 
-void npc_combat_turn(int, int) {}
-void npc_attacks(int, int, int) {}
-int npc_escape(int, int) { return 0; }
-void npc_stop_fighting(int) {}
-
 void hourly_vitals() {}
 // Without shock to keep him down the player comes to at once, lying.
 void lie_unconscious() { player_record.posture = posture_lying; }
@@ -66,23 +61,6 @@ float fatigue_rate(int) { return 0.0f; }
 #include "core/objects.h"
 #include "world/vision.h"
 
-// The target is kept and its real distance given, so that a noticed creature
-// is not taken to stand within attack range.
-void set_npc_target(int creature, int target) {
-  if (creature < 0 || creature >= kLiveCreatureRows) return;
-  CreatureRecord& c = creature_table[creature];
-  c.opponent = target;
-  c.target_seen_x = static_cast<int16_t>(creature_x(target));
-  c.target_seen_y = static_cast<int16_t>(creature_y(target));
-}
-int npc_locate_target(int creature) {
-  if (creature < 0 || creature >= kLiveCreatureRows) return 1000;
-  int target = creature_table[creature].opponent;
-  return chebyshev_distance(creature_x(creature), creature_y(creature), creature_x(target), creature_y(target));
-}
-void npc_morale_check(int, int, int) {}
-void npc_close_and_attack(int, int) {}
-
 // --- the player's day: ailments stay as they are until the body over time exists ---
 void daily_ailments() {}
 // Only the menus of the crafting skills until the skills have their own uses.
@@ -92,8 +70,6 @@ void use_skill(const char* skill_name) {
   if (std::strcmp(skill_name, "CARPENTRY") == 0) carpentry_menu();
   if (std::strcmp(skill_name, "COOKERY") == 0) cookery_menu();
 }
-// No creature takes another on yet: a pet told to attack refuses.
-int creature_targets_either(int, int, int) { return 0; }
 
 // --- throwing and shooting until fights are built ---
 #include <cstring>
@@ -105,10 +81,6 @@ int creature_targets_either(int, int, int) { return 0; }
 #include "items/items.h"
 #include "screen/words.h"
 
-// The throw key throws; the other attacks wait for the fights.
-void attack_menu(int key) {
-  if (key == 't') throw_command();
-}
 MissileFlight missile_flight;
 // The missile lands on the square, so nothing thrown is lost.
 void missile_attack(int, int x, int y, int, const ObjectRecord* missile) {
@@ -124,6 +96,3 @@ void missile_attack(int, int x, int y, int, const ObjectRecord* missile) {
 }
 void missile_hits_obstacle() {}
 void missile_miss_message() {}
-
-// --- a creature's choice of natural attack: its first row until creatures fight back ---
-int npc_pick_natural_attack(int) { return 0; }
