@@ -54,22 +54,7 @@ class Fighting : public CombatFixture {
   }
 
   // A creature of the bestiary on the square, fighting nobody yet.
-  static CreatureRecord& bred(int row, int kind, int x, int y = 230) {
-    seed_random(5);
-    generate_creature(kind);
-    const CreatureRecord made = current_creature;
-    CreatureRecord& c = harness::put_creature(row, x, y, made.body_class);
-    c = made;
-    c.current_x = x;
-    c.current_y = y;
-    c.daily_rhythm = 1;
-    c.state = state_normal;
-    c.saved_state = state_normal;
-    c.posture = posture_upright;
-    c.movement_type = mover_ground;
-    c.facing = direction_between(x, y, player_x, player_y);
-    return c;
-  }
+  static CreatureRecord& bred(int row, int kind, int x, int y = 230) { return bred_creature(row, kind, x, y); }
 
   // A weapon of unique row `row`; its object id.
   static int weapon(int row, const char* name, const char* skill, int sub, int edge, int attack) {

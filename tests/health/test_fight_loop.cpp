@@ -18,6 +18,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "health/combat_fixture.h"
 #include "health/health.h"
 #include "screen/choice_menu.h"
 #include "support/creature_turn_fixture.h"
@@ -79,17 +80,7 @@ TEST_F(FightLoop, ThePlayerKicksAWolfUntilOneFallsOrFlees) {
   map_change_test::pass_with_key(SDLK_F12);
   ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
 
-  seed_random(11);
-  generate_creature(creature_kind_wolf);
-  const CreatureRecord made = current_creature;
-  const int wx = player_x + 1, wy = player_y;
-  CreatureRecord& w = harness::put_creature(wolf, wx, wy, made.body_class);
-  w = made;
-  w.current_x = wx;
-  w.current_y = wy;
-  w.daily_rhythm = 4;
-  w.posture = posture_upright;
-  w.movement_type = mover_ground;
+  CreatureRecord& w = bred_creature(wolf, creature_kind_wolf, player_x + 1, player_y);
   w.sees_player = 1;
   w.hyokkaavyys = 100;  // a wolf that flees only on a d100 of 100
   npc_attacks(wolf, -1, 0);
