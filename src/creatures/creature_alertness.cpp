@@ -217,7 +217,8 @@ int alert_reaction(int a, int b) {
   if (is_asleep(a) && heard) return wake_creature(a);
   if (!seen && heard) show_creature_event(a, "NPC_GETS_ALERT");
   set_npc_target(a, b);
-  int distance = npc_locate_target(a);
+  // A target no longer on the map is out of every range.
+  int distance = npc_locate_target(a) ? located_target.distance : reaction_limit + 1;
   if (distance > reaction_limit) return 0;
   int caution = cr.Varovaisuus > most_caution ? most_caution : cr.Varovaisuus;
   int attack_range = range_of(cr.Hyokkaa, caution);

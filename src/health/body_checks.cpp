@@ -68,13 +68,17 @@ void die(int who, const char* cause) {
   }
 }
 
+// Where a creature has no opponent on the map, nobody is near enough to stop it.
+constexpr int unreachable_distance = 1000;
+
 // A creature bleeding from little may stanch it: a person out of its
 // opponent's reach also tries while the bleeding is worse.
 bool stanches_bleeding(int who, int sum, int endurance) {
   if (sum <= 2 && roll_d6(6) < endurance) return true;
   const CreatureRecord& c = creature_table[who];
   if (c.body_class != body_person || is_helpless(who)) return false;
-  return 2 * sum < npc_locate_target(who) && roll_d6(4) < endurance;
+  const int reach = npc_locate_target(who) ? located_target.distance : unreachable_distance;
+  return 2 * sum < reach && roll_d6(4) < endurance;
 }
 
 void stanch_first_bleeding(int who) {

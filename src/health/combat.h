@@ -147,3 +147,22 @@ InjuryEffects injury_table_lookup(int aspect_class, int impact, int location);
 // The dice's sum (every die 6 with a hit option) plus the strike impact.
 int RealImpact(int dice, int strike_impact, int hit_option);
 void store_combat_wound(int victim, int aspect_class, int severity, int location, int side, int pain, int bleeding);
+
+// --- Creatures in a fight ------------------------------------------------------
+
+// 1 when the person took up a weapon this turn (that is its turn).
+int npc_choose_weapon(int creature);
+// The filled skill row of the highest value, -1 none.
+int best_skill_row(int creature);
+// The held weapon goes back among the creature's items; 0 when it had none or
+// no room for it.
+int npc_unwield(int creature);
+// 1 when the creature would rather shoot than strike.
+int npc_prefers_bow(int creature);
+// A PUNCH needs the arms, every other natural attack the legs.
+int natural_attack_usable(int creature, int row);
+// One step toward the located target: 1 when beside it.
+int npc_step_toward_target(int creature);
+void npc_clear_goals_unless_busy(int creature);
+// The player's companions and trained pets turn on the attacker.
+void allies_join_fight(int attacker, int crdata_row);

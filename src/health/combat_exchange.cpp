@@ -220,7 +220,8 @@ int resolve_attack(int attacker, int weapon, int armed, int defender, int missil
   const int skill_a = attacker_skill(attacker);
   const int skill_d = defender_skill(defender);
   char line[300];
-  std::snprintf(line, sizeof line, "A-SKILL:%.100s(%d) D-SKILL:%.100s(%d)", a.skill_name, skill_a, d.skill_name, skill_d);
+  std::snprintf(line, sizeof line, "A-SKILL:%.100s(%d) D-SKILL:%.100s(%d)", a.skill_name, skill_a, d.skill_name,
+                skill_d);
   debug_message(line);
 
   Modifiers m;

@@ -141,6 +141,8 @@ void NPCdefend(int defender) {
   DefenceOptions o;
   o.dodge = skill_value(defender, "DODGE");
   if (is_helpless(defender)) return;
+  // A sleeper meets the blow unaware: no defence menu on a screen that is not drawn.
+  if (defender == -1 && sleeping) return;
   const bool noticed = notices_attack(defender);
   if (defender != -1) {
     if (!is_aggressive(defender) && !is_escaping(defender)) return;

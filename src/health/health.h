@@ -70,6 +70,9 @@ void add_skill(int ignored, const char* skill_name);
 
 // One attack command for an attack key.
 void attack_menu(int key);
+// The player strikes an adjacent square: mode 1 or 2 the weapon in that hand,
+// 3 a kick, 4 a punch. 1 when the turn is spent.
+int player_attack(int mode);
 // What the last missile flight left: its result text, and whether it ended on
 // an obstacle or missed; target -1000 for a throw at a square.
 constexpr int missile_result_size = 200;
@@ -100,12 +103,19 @@ int npc_escape(int creature, int from);
 void npc_stop_fighting(int creature);
 // The creature's combat target (-1 the player) and where the target was seen.
 void set_npc_target(int creature, int target);
-// Finds the creature's target: the distance to it.
+// Finds the creature's target: 1 with located_target filled, 0 when it has
+// none on the map (gone, dead, itself) or the creature is the player.
 int npc_locate_target(int creature);
+// Where npc_locate_target found the target, and how far it is.
+struct LocatedTarget {
+  int x = 0, y = 0, target = 0, distance = 0;
+};
+extern LocatedTarget located_target;
 // An attacked creature weighs its wounds against its aggressiveness.
 void npc_morale_check(int creature, int attacker, int mode);
-// Steps toward the target and attacks when beside it.
-void npc_close_and_attack(int creature, int crdata_row);
+// Attacks the target when beside it: 1 attacked, 0 not, -1 fled for lack of
+// a usable attack.
+int npc_close_and_attack(int creature, int crdata_row);
 // One exchange of blows between two bodies (creature rows, -1 the player; a
 // defender of 1000 is the player too): 1 when it took place, 0 when the player
 // cancelled. Armed attacks pass the weapon's object id and the hand (1, 2; a
@@ -210,6 +220,9 @@ void update_fatigue(int who, int divisor);
 void spend_energy(int who, int minutes);
 // mode 1 sleep by choice, 0 forced by exhaustion.
 void Sleep(int mode);
+// The sleep after falling asleep, for the hours given: the steps, the wake
+// causes and the waking.
+void sleep_until_woken(int hours, int mode);
 float player_load_factor();
 // Recomputes and stores the carried load in lb.
 float carried_weight(int who);

@@ -15,11 +15,6 @@
 #include "items/items.h"
 #include "world/layers.h"
 
-void npc_combat_turn(int, int) {}
-void npc_attacks(int, int, int) {}
-int npc_escape(int, int) { return 0; }
-void npc_stop_fighting(int) {}
-
 // --- the subsystem's run-time state back to its start ---
 void reset_health_state() {
   reset_combat_state();
@@ -43,26 +38,6 @@ float fatigue_rate(int) { return 0.0f; }
 #include "core/objects.h"
 #include "world/vision.h"
 
-// The target is kept and its real distance given, so that a noticed creature
-// is not taken to stand within attack range.
-void set_npc_target(int creature, int target) {
-  if (creature < 0 || creature >= kLiveCreatureRows) return;
-  CreatureRecord& c = creature_table[creature];
-  c.opponent = target;
-  c.target_seen_x = static_cast<int16_t>(creature_x(target));
-  c.target_seen_y = static_cast<int16_t>(creature_y(target));
-}
-int npc_locate_target(int creature) {
-  if (creature < 0 || creature >= kLiveCreatureRows) return 1000;
-  int target = creature_table[creature].opponent;
-  return chebyshev_distance(creature_x(creature), creature_y(creature), creature_x(target), creature_y(target));
-}
-void npc_morale_check(int, int, int) {}
-void npc_close_and_attack(int, int) {}
-
-// No creature takes another on yet: a pet told to attack refuses.
-int creature_targets_either(int, int, int) { return 0; }
-
 // --- throwing and shooting until fights are built ---
 #include <cstring>
 
@@ -73,10 +48,6 @@ int creature_targets_either(int, int, int) { return 0; }
 #include "items/items.h"
 #include "screen/words.h"
 
-// The throw key throws; the other attacks wait for the fights.
-void attack_menu(int key) {
-  if (key == 't') throw_command();
-}
 MissileFlight missile_flight;
 // The missile lands on the square, so nothing thrown is lost.
 void missile_attack(int, int x, int y, int, const ObjectRecord* missile) {
@@ -92,6 +63,3 @@ void missile_attack(int, int x, int y, int, const ObjectRecord* missile) {
 }
 void missile_hits_obstacle() {}
 void missile_miss_message() {}
-
-// --- a creature's choice of natural attack: its first row until creatures fight back ---
-int npc_pick_natural_attack(int) { return 0; }

@@ -146,9 +146,9 @@ void end_of_sleep(int slept) {
   }
 }
 
-}  // namespace
-
-void Sleep(int mode) {
+// Lies down and falls asleep, the map saved and reloaded under the sleeper;
+// the hours of sleep, 0 when sleep is refused.
+int fall_asleep(int mode) {
   PlayerRecord& p = player_record;
   sneaking = 0;
   wake_cause = wake_none;
@@ -161,14 +161,14 @@ void Sleep(int mode) {
 
   if (p.exhaustion < least_exhaustion_to_sleep) {
     show_message(msg("NOT_TIRED"));
-    return;
+    return 0;
   }
   if (p.thirst > very_thirsty) show_message("!You feel very, very thirsty as you close your eyes.");
   if (precipitating) {
     rain_wakes_sleeper();
     if (wake_cause == wake_rain) {
       show_message("!You can't sleep outside in the rain!");
-      return;
+      return 0;
     }
   }
   int hours = p.exhaustion / exhaustion_per_hour_slept + 1;
@@ -183,6 +183,19 @@ void Sleep(int mode) {
   fade_map_area();
   show_message("#Zzzz... [HOLD ON]");
   save_and_reload_map();
+  return hours;
+}
+
+}  // namespace
+
+void Sleep(int mode) {
+  const int hours = fall_asleep(mode);
+  if (hours > 0) sleep_until_woken(hours, mode);
+}
+
+void sleep_until_woken(int hours, int mode) {
+  PlayerRecord& p = player_record;
+  char line[64];
   spirit_act(sleeping_spirit_act, sleeping_spirit_count);
   messages_muted = 1;
   drawing_suspended = 1;

@@ -92,9 +92,20 @@ WeaponProfile weapon_attack_profile(int object_id) {
   return weapon_profile_of(record, 1);
 }
 
+namespace {
+
+// Only best impacts and ratings are compared: no aspect needs drawing.
+WeaponProfile plain_profile(int object_id) {
+  ObjectRecord record{};
+  get_object_record(&record, object_id);
+  return weapon_profile_of(record, 0);
+}
+
+}  // namespace
+
 int compare_weapons(int a, int b) {
-  const WeaponProfile first = weapon_attack_profile(a);
-  const WeaponProfile second = weapon_attack_profile(b);
+  const WeaponProfile first = plain_profile(a);
+  const WeaponProfile second = plain_profile(b);
   return second.best_impact >= first.best_impact || first.attack_rating < second.attack_rating ? 2 : 1;
 }
 

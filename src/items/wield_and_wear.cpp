@@ -140,6 +140,7 @@ int wield_item(int slot) {
   last_wielded_hand = wielded_slot(1) == hand_free ? 1 : 2;
   object_set_flag(id - kUniqueIdBase, last_wielded_hand == 1 ? kMarkWielded1 : kMarkWielded2);
   message_context.item = id;
+  message_context.creature = -1;
   show_message(msg("WIELD_WEAPON"));
   if (!load_crossbow_if_needed()) return 0;
   if (std::strstr(upper_copy(record_of(id).ocdescr), "NORTHERN")) course_task_event(course_northern_item_wielded);
@@ -186,6 +187,7 @@ int take_off_item(int slot) {
     key = "UNWIELD_WEAPON";
   }
   message_context.item = id;
+  message_context.creature = -1;
   show_message(msg(key));
   if (flag == 0) return 0;
   object_clear_flag(id - kUniqueIdBase, flag);

@@ -36,7 +36,7 @@ const char* trap_name(int) { return "useless old trap"; }
 // Nothing springs or holds until traps are built; nobody leaves tracks.
 int walk_into_trap(int, int, int) { return 0; }
 int trap_holds(int, int) { return 0; }
-void release_trap(int) {}
+int release_trap(int) { return 0; }
 int trap_catches(int, int) { return 0; }
 void lay_creature_tracks(int, int, int, int, int) {}
 // Every swimming turn succeeds plainly.

@@ -82,8 +82,8 @@ const char* trap_name(int crdata_row);
 int walk_into_trap(int who, int x, int y);
 // 1 when the sprung trap of the row still holds who.
 int trap_holds(int crdata_row, int who);
-// The sprung trap of the row lets go.
-void release_trap(int crdata_row);
+// The sprung trap of the row lets go: 1 when it was set.
+int release_trap(int crdata_row);
 // 1 when the armed trap of the row would catch the creature.
 int trap_catches(int crdata_row, int creature);
 // A creature's tracks from one cell to the next.

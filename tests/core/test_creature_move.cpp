@@ -386,7 +386,8 @@ TEST_F(Creatures, StatesAndPostures) {
   creature(3, 7, 116, 116).state = state_aggressive;               // aggressive: may pick up
   push_goal(2, goal_rest, 5);                                      // the one that ends its state rests on
   // The villager at home, away from settlements by day, goes for a wander
-  // (no felling); the aggressive one picks nothing up.
+  // (no felling); the aggressive one picks nothing up and, with no fighting
+  // turns left, calms down to the state it had.
   // The unconscious one fails its shock test on 3d6.
   harness::ScriptedRandom random(draws({draw(0, 6), draw(0, 6), draw(0, 6), draw(1, 10), draw(3, 15), draw(4, 10)}));
   CreatureMove();
@@ -395,7 +396,7 @@ TEST_F(Creatures, StatesAndPostures) {
   EXPECT_EQ(creature_table[1].goal_codes[0], goal_wander);
   EXPECT_EQ(tick_flags.dwelling_flag, 1);
   EXPECT_EQ(creature_table[2].state, 0);
-  EXPECT_EQ(creature_table[3].state, 2);
+  EXPECT_EQ(creature_table[3].state, state_normal);
 }
 
 TEST_F(Creatures, HomeDwellerIsFoundNearOrAnywhere) {

@@ -22,7 +22,6 @@
 #include "core/random.h"
 #include "core/startup.h"
 #include "core/text_utils.h"
-#include "creatures/creature_file.h"
 #include "creatures/creature_kinds.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
@@ -853,8 +852,6 @@ TEST_F(BodyThroughTheLoop, AWoundHealsOverTheDays) {
 // A creature fighting the player wakes him when he chose to sleep; one who
 // was overwhelmed by exhaustion is left helpless while the fight goes on.
 TEST_F(BodyOverTime, AChosenSleeperWakesAForcedOneLiesHelpless) {
-  // On a local map, whose creatures the sleep's save and reload keep.
-  std::memcpy(player_record.map_name, "ZOOMMAP", 8);
   player_x = player_y = 230;
   player_record.endurance = 40;  // shrugs off the shock of lying helpless
   struct Case {
@@ -866,7 +863,7 @@ TEST_F(BodyOverTime, AChosenSleeperWakesAForcedOneLiesHelpless) {
     SCOPED_TRACE(c.mode);
     seed_random(9);
     harness::forget_shown();
-    // A wolf of the bestiary fighting the player from the square east of him.
+    // A wolf of the bestiary beside the bed that bites once.
     generate_creature(creature_kind_wolf);
     const CreatureRecord made = current_creature;
     CreatureRecord& wolf = harness::put_creature(3, 231, 230, made.body_class);
@@ -874,18 +871,17 @@ TEST_F(BodyOverTime, AChosenSleeperWakesAForcedOneLiesHelpless) {
     wolf.current_x = 231;
     wolf.current_y = 230;
     wolf.daily_rhythm = 1;
-    wolf.state = state_fighting;
-    wolf.opponent = -1;
     wolf.posture = posture_upright;
     wolf.movement_type = mover_ground;
-    // Its own slot of the creature file, so that the sleep's save and reload keep it.
-    creature_source_ids[3] = creature_file_id_base + 5;
+    npc_attacks(3, -1, 1);  // one turn of fighting, then it calms down
     night_safety = 1;
     turn_spent = turn_free;
-    player_record.posture = posture_upright;
+    // As he has just fallen asleep.
+    player_record.posture = posture_lying;
+    sleeping = 1;
     player_record.exhaustion = 1500;
     const int start = player_record.total_minutes;
-    Sleep(c.mode);
+    sleep_until_woken(12, c.mode);
     EXPECT_EQ(player_record.total_minutes - start, 2) << "the first step ends the sleep";
     EXPECT_EQ(harness::shown("You awake! You have been attacked."), c.woken);
     EXPECT_EQ(harness::shown("Slowly you come to your senses again."), c.helpless);

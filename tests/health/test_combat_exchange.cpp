@@ -569,6 +569,7 @@ class ScriptedFight : public Exchange {
 
 TEST_F(ScriptedFight, TheSwordAgainstTheWolf) {
   CreatureRecord& w = fixture_wolf();
+  w.hyokkaavyys = 90;  // it stands its ground unless the morale die comes up 90 or more
   const int weapon = sword();
   remember('E', 'B');
   const int chest = 45;  // of the body zone's 100: the thorax
@@ -577,8 +578,9 @@ TEST_F(ScriptedFight, TheSwordAgainstTheWolf) {
     // The player's blow: the chest, a success against a failed dodge, one die
     // of 4 with the edge's 5 through the wolf's 2 of hide; pain 4, the shock
     // test passed.
-    harness::ScriptedRandom script(harness::joined({in_100(chest), roll(roll_success), roll(roll_failure), die(4),
-                                                    draws_giving({{3, 10}}), die(2), draws_giving({{0, 20}})}));
+    harness::ScriptedRandom script(
+        harness::joined({in_100(chest), roll(roll_success), roll(roll_failure), die(4), draws_giving({{3, 10}}), die(2),
+                         draws_giving({{0, 20}}), in_100(50)}));
     ASSERT_EQ(resolve_attack(-1, weapon, 1, wolf, 0), 1);
     EXPECT_EQ(script.left(), 0);
   }
