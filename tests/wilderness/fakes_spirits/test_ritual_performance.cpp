@@ -1,0 +1,173 @@
+// Performing rituals through the rituals command: conditions refused before any
+// time passes, the time spent, the words shown and what each ritual does.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/game_clock.h"
+#include "core/object_codes.h"
+#include "core/player_record.h"
+#include "items/items_fixture.h"
+#include "ritual_screen_fake.h"
+#include "screen/messages.h"
+#include "support/harness.h"
+#include "wilderness/ritual_codes.h"
+#include "wilderness/rituals.h"
+#include "wilderness/spirits.h"
+#include "wilderness/wilderness.h"
+#include "world/layers.h"
+
+namespace {
+
+class Rituals : public ItemsTest {
+ protected:
+  Rituals() : ItemsTest(harness::Outward::recorded_only) {}
+  PlayerRecord& p = player_record;
+  harness::RecordedWaits waits;
+  void SetUp() override {
+    ItemsTest::SetUp();
+    harness::copy_game_file("linedist.arr");
+    harness::copy_game_file("HUNT.RIT");
+    harness::copy_game_file("BLOODS.RIT");
+    harness::copy_game_file("GREET.RIT");
+    screen_modes.clear();
+    p.forest_balance = 5;
+    p.water_balance = 5;
+    p.spirit_acts = 0;
+    std::memset(p.spirit_act_states, 0, sizeof p.spirit_act_states);
+    std::memset(p.skill_names, 0, sizeof p.skill_names);
+    std::memcpy(p.skill_names[2], "TRACKING", 8);
+    p.skill_values[2] = 80;
+    p.skill_boosts[2] = 0;
+  }
+  // Chooses the ritual on the rituals screen and runs the command; its answer.
+  int perform(int code) {
+    screen_choice = code;
+    const int r = rituals_command();
+    screen_choice = 1000;
+    return r;
+  }
+  int32_t clock() const { return p.total_minutes; }
+};
+
+TEST_F(Rituals, LeavingTheScreenDoesNothing) {
+  EXPECT_EQ(perform(1000), 0);
+  EXPECT_EQ(screen_modes, std::vector<int>{rituals_screen_perform});
+}
+
+TEST_F(Rituals, TheHuntingIncantationInTheMorningOnly) {
+  // hour, minute, whether performed
+  struct Case {
+    int hour, minute;
+    bool performed;
+  };
+  const Case cases[] = {{3, 59, false}, {9, 0, false}, {8, 59, true}, {4, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hour);
+    harness::forget_shown();
+    reset_message_window();
+    p.hour = static_cast<uint8_t>(c.hour);
+    p.minute = static_cast<uint8_t>(c.minute);
+    p.skill_values[2] = 80;
+    p.skill_boosts[2] = 0;
+    p.forest_balance = 5;
+    const int32_t start = clock();
+    harness::KeysWhenIdle keys{SDLK_SPACE};
+    EXPECT_EQ(perform(ritual_hunting_incantation), 1);
+    if (c.performed) {
+      EXPECT_EQ(clock(), start + 15);
+      EXPECT_EQ(p.skill_values[2], 95);
+      EXPECT_EQ(p.skill_boosts[2], 15);
+      EXPECT_EQ(p.skill_boost_minutes[2], 240);
+      EXPECT_EQ(p.forest_balance, 5 - 4 + 1) << "the words cost 4, the appeasement gives 1";
+    } else {
+      EXPECT_TRUE(harness::shown("This incantation must be performed early in the morning."));
+      EXPECT_EQ(clock(), start);
+      EXPECT_EQ(p.forest_balance, 5);
+      EXPECT_EQ(p.skill_values[2], 80);
+    }
+  }
+}
+
+TEST_F(Rituals, ARepeatWhileBoostedGivesNoMoreButCostsTheSame) {
+  p.hour = 6;
+  {
+    harness::KeysWhenIdle keys{SDLK_SPACE};
+    perform(ritual_hunting_incantation);
+  }
+  harness::KeysWhenIdle keys{SDLK_SPACE};
+  perform(ritual_hunting_incantation);
+  EXPECT_EQ(p.skill_values[2], 95);
+  EXPECT_EQ(p.skill_boosts[2], 15);
+  EXPECT_EQ(p.forest_balance, 5 - 3 - 3);
+}
+
+TEST_F(Rituals, BloodStanchingSpendsNoTimeAndStopsAllBleeding) {
+  for (int slot = 0; slot < wound_slot_count; ++slot) p.wound_bleeding[slot] = static_cast<uint8_t>(slot % 3);
+  const int32_t start = clock();
+  harness::KeysWhenIdle keys{SDLK_SPACE};
+  EXPECT_EQ(perform(ritual_blood_stanching_incantation), 1);
+  EXPECT_EQ(clock(), start);
+  ASSERT_EQ(harness::sounds_played().size(), 1u) << "the words' window sounds its cue";
+  for (int slot = 0; slot < wound_slot_count; ++slot) EXPECT_EQ(p.wound_bleeding[slot], 0) << slot;
+  EXPECT_EQ(p.forest_balance, 1);
+  EXPECT_EQ(p.water_balance, 1);
+}
+
+TEST_F(Rituals, RefusalsChangeNothing) {
+  // ritual, the refusal (away from water, on a local map)
+  struct Case {
+    int code;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {ritual_banishing_water_guardian, "You should stand by the water."},
+      {ritual_fishers_request, "You should stand by the water!"},
+      {ritual_fox_request, "The ritual must be performed on the wilderness map!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    harness::forget_shown();
+    const PlayerRecord before = p;
+    EXPECT_EQ(perform(c.code), 1);
+    EXPECT_TRUE(harness::shown(c.refusal)) << lines();
+    EXPECT_EQ(std::memcmp(&before, &p, sizeof p), 0);
+  }
+}
+
+TEST_F(Rituals, AMissingTextLeavesOutOnlyTheWindow) {
+  std::remove("GREET.RIT");
+  const int32_t start = clock();
+  EXPECT_EQ(perform(ritual_greet_the_guardian), 1);
+  EXPECT_EQ(clock(), start + 10);
+  EXPECT_EQ(spirits_greeted, 1);
+  EXPECT_TRUE(harness::sounds_played().empty()) << "no window, no cue";
+}
+
+TEST_F(Rituals, TheGreetingOnceThenMeaningless) {
+  {
+    harness::KeysWhenIdle keys{SDLK_SPACE};
+    EXPECT_EQ(perform(ritual_greet_the_guardian), 1);
+  }
+  EXPECT_TRUE(harness::shown("You feel more comfortable."));
+  EXPECT_FALSE(harness::shown("meaningless"));
+  harness::KeysWhenIdle keys{SDLK_SPACE};
+  perform(ritual_greet_the_guardian);
+  EXPECT_TRUE(harness::shown("Doing this ritual feels meaningless."));
+}
+
+TEST_F(Rituals, BreadForTheKillStillCounts) {
+  const int bread = thing(0, category_food, "Bread");
+  carry(bread);
+  p.spirit_act_states[ritual_newly_killed_animal] = 6;
+  harness::KeysWhenIdle keys{SDLK_RETURN, SDLK_RETURN};
+  EXPECT_EQ(perform(ritual_newly_killed_animal), 1);
+  EXPECT_TRUE(harness::shown("You feel a bit unsteady.")) << lines();
+  EXPECT_EQ(p.inventory_ids[0], 0);
+  EXPECT_EQ(p.spirit_act_states[ritual_newly_killed_animal], 0);
+  EXPECT_EQ(p.forest_balance, 6);
+}
+
+}  // namespace
