@@ -19,10 +19,13 @@
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "items/items.h"
+#include "items/requirement_codes.h"
+#include "items/requirements.h"
 #include "items/selection_codes.h"
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/messages.h"
+#include "screen/prompts.h"
 #include "screen/side_panel.h"
 #include "screen/snapshots.h"
 #include "screen/window.h"
@@ -32,6 +35,7 @@
 #include "wilderness/spirits.h"
 #include "wilderness/wilderness.h"
 #include "world/layers.h"
+#include "world/view.h"
 
 namespace {
 
@@ -60,6 +64,12 @@ enum SacrificeKind : int { sacrifice_raw_meat = 0, sacrifice_raw_fish = 1, sacri
 // The hours of the morning for the hunting incantation.
 constexpr int morning_first_hour = 4;
 constexpr int morning_last_hour = 8;
+// The weapons whose iron knows the oath, by their skill words.
+constexpr const char* iron_weapon_words = " DAGGER AXE SWORD SPEAR ";
+// The enchanted weapon's mark in its state byte.
+constexpr uint8_t iron_oath_mark = 10;
+// A blessed trap takes this grade of its setting.
+constexpr uint16_t blessed_trap_grade = 3;
 // Where the mother of foxes sends her foxes, in world cells from the player.
 constexpr int near_fox_radius = 5;
 constexpr int far_fox_radius = 50;
@@ -101,6 +111,51 @@ int read_ritual_rows(const char* file_name, char rows[][row_chars + 1], int max_
   ++n;
   std::fclose(f);
   return n;
+}
+
+// The oath of iron: a weapon of iron chosen, a fire near, the words, and the
+// weapon comes back as a unique object with its mark.
+void oath_of_iron() {
+  const int slot = select_inventory_item("Select a weapon to enchant", "enchant", SEL_TYPE_ONLY, category_weapon, 0);
+  if (slot == SEL_NOTHING) show_message(out_of_items_text("enchant"));
+  if (slot < 0) return;
+  ObjectRecord weapon;
+  get_object_record(&weapon, player_record.inventory_ids[slot]);
+  char word[sizeof weapon.Skill + 2] = " ";
+  copy_text(word + 1, sizeof weapon.Skill, weapon.Skill);
+  std::strcat(word, " ");
+  char name[sizeof weapon.ocdescr + 1];
+  copy_text(name, sizeof name, weapon.ocdescr);
+  if (word[1] == ' ' || word[1] == '\0' || std::strstr(iron_weapon_words, word) == nullptr ||
+      std::strstr(name, "Javelin") != nullptr) {
+    show_message("!This weapon is not of iron!");
+    return;
+  }
+  clear_requirement_lists();
+  clear_requirement();
+  current_requirement.code = req_fire;
+  add_requirement();
+  if (!Kay_Tarvikelista("perform a ritual")) return;
+  if (!perform_ritual(0, 0, incantation_minutes, "OIRON.RIT")) return;
+  weapon.octype = iron_oath_mark;
+  remove_from_slot(slot, 1);
+  const int id = register_object(&weapon);
+  if (id != 0) add_item_at(id, 1, 1, -1);
+}
+
+// The blessing of a trap the player points at.
+void bless_trap() {
+  update_view();
+  show_message("+Now select to which trap you wish to target the ritual to.");
+  choose_location("where is the trap");
+  const int row = find_crdata_entry(entry_trap, target_square.x, target_square.y);
+  if (row < 0) {
+    show_message("!You must have a trap set before you can do this ritual!");
+    return;
+  }
+  if (!perform_ritual(1, 0, incantation_minutes, "FTRAP.RIT")) return;
+  crdata[row].COUNT = blessed_trap_grade;
+  appease_spirits(1, 0);
 }
 
 }  // namespace
@@ -196,6 +251,12 @@ void ritual_effect(int code) {
       // One fox near enough to find soon, and one further out.
       for (int radius : {near_fox_radius, far_fox_radius})
         if (random_land_spot(radius)) add_crdata_entry(entry_group, found_spot.x, found_spot.y, creature_kind_fox, 0);
+      return;
+    case ritual_oath_of_iron:
+      oath_of_iron();
+      return;
+    case ritual_favourable_trap:
+      bless_trap();
       return;
     case ritual_origin_of_fire:
       if (perform_ritual(0, 0, incantation_minutes, "FORIGIN.RIT")) set_ritual_flag(ritual_origin_of_fire);

@@ -6,9 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/entry_kinds.h"
 #include "core/game_clock.h"
 #include "core/object_codes.h"
+#include "core/objects.h"
 #include "core/player_record.h"
+#include "core/text_utils.h"
 #include "items/items_fixture.h"
 #include "ritual_screen_fake.h"
 #include "screen/messages.h"
@@ -168,6 +171,62 @@ TEST_F(Rituals, BreadForTheKillStillCounts) {
   EXPECT_EQ(p.inventory_ids[0], 0);
   EXPECT_EQ(p.spirit_act_states[ritual_newly_killed_animal], 0);
   EXPECT_EQ(p.forest_balance, 6);
+}
+
+TEST_F(Rituals, TheOathOfIronTakesIronWeaponsByAFire) {
+  // the weapon's name and skill word, whether a fire burns beside, whether enchanted
+  struct Case {
+    const char* name;
+    const char* skill;
+    bool fire, enchanted;
+  };
+  const Case cases[] = {
+      {"Spear", "SPEAR", true, true},   {"Javelin", "SPEAR", true, false}, {"Bow", "BOW", true, false},
+      {"Spear", "SPEAR", false, false}, {"Knife", "DAGGER", true, true},
+  };
+  harness::copy_game_file("OIRON.RIT");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness::forget_shown();
+    reset_message_window();
+    harness::only_entries({});
+    if (c.fire) harness::place_entry(0, entry_fire, player_x, player_y + 1, 0, 200);
+    std::memset(p.inventory_ids, 0, sizeof p.inventory_ids);
+    const int weapon = thing(1, category_weapon, c.name);
+    copy_text(unique_object_table[1].Skill, sizeof unique_object_table[1].Skill, c.skill);
+    carry(weapon);
+    p.forest_balance = 5;
+    harness::KeysWhenIdle keys{SDLK_RETURN, SDLK_RETURN, SDLK_RETURN, SDLK_SPACE};
+    EXPECT_EQ(perform(ritual_oath_of_iron), 1);
+    int marked = 0;
+    for (int slot = 0; slot < inventory_slot_count; ++slot) {
+      if (p.inventory_ids[slot] == 0) continue;
+      ObjectRecord r{};
+      get_object_record(&r, p.inventory_ids[slot]);
+      if (r.octype == 10 && std::strcmp(r.ocdescr, c.name) == 0) ++marked;
+    }
+    EXPECT_EQ(marked, c.enchanted ? 1 : 0) << lines();
+    EXPECT_EQ(p.forest_balance, c.enchanted ? 1 : 5);
+    EXPECT_EQ(harness::shown("This weapon is not of iron!"), c.fire && !c.enchanted);
+  }
+}
+
+TEST_F(Rituals, TheTrapBlessing) {
+  harness::copy_game_file("FTRAP.RIT");
+  harness::only_entries({});
+  harness::choose_squares({{player_x + 1, player_y}});
+  {
+    harness::KeysWhenIdle keys{SDLK_SPACE};
+    perform(ritual_favourable_trap);
+  }
+  EXPECT_TRUE(harness::shown("You must have a trap set before you can do this ritual!"));
+  EXPECT_EQ(p.forest_balance, 5);
+  const int row = harness::place_entry(0, entry_trap, player_x + 1, player_y, 0, 1);
+  harness::choose_squares({{player_x + 1, player_y}});
+  harness::KeysWhenIdle keys{SDLK_SPACE};
+  perform(ritual_favourable_trap);
+  EXPECT_EQ(crdata[row].COUNT, 3);
+  EXPECT_EQ(p.forest_balance, 5 - 4 + 1);
 }
 
 }  // namespace
