@@ -19,3 +19,6 @@ int perform_ritual(int spirit_kind, int world_map_only, int minutes, const char*
 int offer_sacrifice(int kind);
 // The rituals with an effect of their own, each after its condition.
 void ritual_effect(int code);
+// Draws a ritual the character does not know into the first empty slot of the
+// known rituals, marked as untaught when mark is set: 1 when one was added.
+int learn_random_ritual(int mark);
