@@ -119,6 +119,31 @@ TEST_F(Rituals, BloodStanchingSpendsNoTimeAndStopsAllBleeding) {
   EXPECT_EQ(p.water_balance, 1);
 }
 
+TEST_F(Rituals, RitualsThatAskNothingFirst) {
+  std::memcpy(p.skill_names[4], "PHYSICIAN", 9);
+  p.skill_values[4] = 40;
+  // the ritual, and what its performance left
+  struct Case {
+    int code;
+    bool (*done)();
+  };
+  const Case cases[] = {
+      {ritual_safety_of_the_night, [] { return night_safety == 1; }},
+      {ritual_origin_of_fire, [] { return player_record.spirit_act_states[ritual_origin_of_fire] == 1; }},
+      {ritual_blood_stanching_prayer, [] { return player_record.skill_values[4] == 90; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    p.forest_balance = 5;
+    const int32_t start = clock();
+    EXPECT_EQ(perform(c.code), 1);
+    EXPECT_TRUE(c.done());
+    EXPECT_EQ(clock(), start + 15);
+    EXPECT_EQ(p.forest_balance, 1) << "the words cost both spirits";
+  }
+  night_safety = 0;
+}
+
 TEST_F(Rituals, RefusalsChangeNothing) {
   // ritual, the refusal (away from water, on a local map)
   struct Case {
