@@ -35,4 +35,6 @@ enum CourseEvent : int {
   course_foreign_trade = 44,            // a deal closed with a foreign trader
   course_landing_far_out = 47,          // a boat brought ashore on a small island
   course_month_passed = 48,             // the clock entered a new month
+  course_ritual_performed = 11,         // a ritual or sacrifice performed
+  course_spirits_appeased = 49,         // a ritual that meant something to the forest spirits
 };

@@ -52,7 +52,6 @@ void harvest_time_text(int) {}
 int plant_growth_stage(int) { return 0; }
 void show_plant_knowledge_debug() {}
 
-int rituals_command() { return 0; }
 // As in the quick mode: no second ritual is learnt.
 int rituals_screen(int) { return 1000; }
 
@@ -87,15 +86,10 @@ ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { r
 int plant_state_set(int) { return 0; }
 // --- food that creatures find: no flora plant is told apart yet ---
 int is_planted_flora(int) { return 0; }
-// --- what the spirits note of a kill: nothing until the spirits exist ---
-void spirit_act(int, int) {}
 // --- the plants of a map a day older: no growth until plant growth exists ---
 void daily_plant_growth() {}
 // --- encounters that wilderness lore brings: none until its happenings exist ---
 void random_happening() {}
-void spirit_event() {}
-// --- the spirits' day: their mood stays until the spirits exist ---
-void appease_spirits(int, int) {}
 #include "core/object_codes.h"
 
 // --- plant names and felt effects for eating and drinking, until plant knowledge exists ---
@@ -113,10 +107,6 @@ int TYOAIKA_mod(int minutes, int tool_quality, int roll) {
   const double whole = static_cast<double>(static_cast<long long>(m));
   return static_cast<int>(m > whole ? whole + 1 : whole);
 }
-// --- the safe night: no ritual grants it until the rituals exist ---
-#include "wilderness/wilderness.h"
-
-unsigned char night_safety = 0;
 // --- skill commands: each opens nothing until its work exists ---
 void herblore_command() {}
 void fishing_menu() {}

@@ -21,3 +21,12 @@ enum RitualCode : int {
   ritual_greet_the_guardian = 41,
   ritual_favourable_trap = 42,
 };
+
+// Modes of the rituals screen: choosing a ritual to perform, the second ritual
+// at creation, learning one from the spirits, and marking new ones to learn.
+enum RitualsScreenMode : int {
+  rituals_screen_perform = 1,
+  rituals_screen_creation = 10,
+  rituals_screen_learn = 20,
+  rituals_screen_mark_new = 30,
+};

@@ -31,8 +31,9 @@ void hourly_herb_effects();
 
 // 1 when the tree was felled; the player's call is (0, 0, -1, 0).
 int fell_tree(int x, int y, int creature, int mode);
-// An act the spirits take note of: kind 1 a kill, counted n times.
-void spirit_act(int kind, int n);
+// An act the spirits take note of: spirit kind 1 forest, 2 water; slot the
+// number of the ritual that answers it (1 a kill, 3 a catch, 4 sleep, 5 a tree).
+void spirit_act(int kind, int slot);
 // Non-zero when the plant is no longer in its plain growing state.
 int plant_state_set(int crdata_row);
 // Non-zero when the plant of the map entry is a wild plant grown from a flora kind.
@@ -94,8 +95,9 @@ int swimming_exertion(int mode);
 void expire_tracks();
 // One day of growth of the plants of the map.
 void daily_plant_growth();
-// The day's settling of the spirits' mood away from settlements.
-void appease_spirits(int mode, int value);
+// A ritual's appeasement of the spirits (ritual 0 the plain one of each day away
+// from settlements): 1 when it meant something, 0 when it was meaningless.
+int appease_spirits(int kind, int ritual);
 // The pending encounters of the wilderness: a random happening, a spirit event.
 void random_happening();
 void spirit_event();

@@ -59,6 +59,7 @@ TEST_F(NewDay, AdvancesTheDayOnceLogsItAndEndsExpiredEffects) {
   area_effect_table[1].type = area_kills;
   area_effect_table[1].last_day = 31;
   player_record.pending_effects = 0x40;
+  const int water = player_record.water_balance;
   new_day();
   EXPECT_EQ(player_record.day_counter, 31);
   EXPECT_EQ(last_daily_day, 12);  // the game loop does not run it again today
@@ -67,7 +68,9 @@ TEST_F(NewDay, AdvancesTheDayOnceLogsItAndEndsExpiredEffects) {
   EXPECT_EQ(player_record.pending_effects, 0);
   new_day();
   std::vector<uint8_t> log = harness::file_bytes("HERO/EQUIP.DAT");
-  EXPECT_EQ(std::string(log.begin(), log.end()), "5\n5\n");
+  // The forest balance of each day, after the daily appeasement away from settlements.
+  EXPECT_EQ(std::string(log.begin(), log.end()), "7\n9\n");
+  EXPECT_EQ(player_record.water_balance, water + 4);
 }
 
 TEST_F(NewDay, CompanionsReportAsTheirServiceRunsOut) {
