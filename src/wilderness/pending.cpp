@@ -3,11 +3,6 @@
 
 #include "wilderness/wilderness.h"
 
-HerbEffect herb_effect_table[herb_effect_rows] = {};
-
-void build_herb_effect_table() {}
-void hourly_herb_effects() {}
-
 int fell_tree(int, int, int, int) { return 0; }
 void timbercraft(int) {}
 void remove_bark() {}
@@ -45,8 +40,6 @@ void expire_tracks() {}
 void sense_world_cell() {}
 void sound_in_distance() {}
 
-void save_herblore() {}
-void reapply_plant_knowledge() {}
 const char* describe_plant_spot(int) { return ""; }
 void harvest_time_text(int) {}
 int plant_growth_stage(int) { return 0; }
@@ -67,9 +60,6 @@ void build_plant_parts(const ObjectRecord* plant) {
 }
 // No flour until grinding exists: the loader stores no flour kind.
 ObjectRecord* make_flour_object(ObjectRecord*, float, const ObjectRecord*) { return nullptr; }
-void load_herblore() {}
-int initial_plant_knowledge(int, int, const ObjectRecord*) { return 1; }
-void register_plant_knowledge(int, int, const ObjectRecord*) {}
 
 // --- crops, prepared items and tools as the pick-up and apply commands ask ---
 #include "wilderness/wilderness.h"
@@ -78,8 +68,6 @@ void register_plant_knowledge(int, int, const ObjectRecord*) {}
 int harvest_plant(int, int, int, int) { return 0; }
 int count_preparing_items(int, int, int) { return 0; }
 void apply_tool(int) {}
-// No plant knowledge is kept yet: no plant has a row.
-int find_herblore_row(const ObjectRecord*) { return -1; }
 // No skins or furs are made until hide work exists.
 ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nullptr; }
 ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }
@@ -98,12 +86,6 @@ void spirit_event() {}
 void appease_spirits(int, int) {}
 #include "core/object_codes.h"
 
-// --- plant names and felt effects for eating and drinking, until plant knowledge exists ---
-// Without knowledge rows only a plant kind names its own plant.
-const char* herb_plant_name(const ObjectRecord* item) {
-  return item->TYPE == category_plant && item->ocdescr[0] ? item->ocdescr : "unknown";
-}
-void mark_herb_effects_noted(int, int32_t) {}
 // Slower with a poor tool, by the roll result, rounded up.
 int TYOAIKA_mod(int minutes, int tool_quality, int roll) {
   double m = minutes;
@@ -118,7 +100,6 @@ int TYOAIKA_mod(int minutes, int tool_quality, int roll) {
 
 unsigned char night_safety = 0;
 // --- skill commands: each opens nothing until its work exists ---
-void herblore_command() {}
 void fishing_menu() {}
 void agriculture_menu() {}
 void weatherlore() {}
@@ -130,5 +111,3 @@ void hidework_menu() {}
 void survival_menu() {}
 void search_tracks_world(int) {}
 void search_tracks_here(int, int) {}
-// --- plant knowledge learns nothing from a treatment until it exists ---
-void learn_herb_effect(int) {}

@@ -25,6 +25,11 @@ extern HerbEffect herb_effect_table[herb_effect_rows];
 void build_herb_effect_table();
 // The hourly effects of the player's herb and condition bits.
 void hourly_herb_effects();
+// The hourly turns of nausea (the player may vomit), of a stomach cramp (the
+// player falls unless a pain-killing herb acts) and of the dream state.
+void nausea_vomit();
+void stomach_cramp();
+void dream_turn();
 
 // --- Work actions -------------------------------------------------------------------
 // Each runs its work as a timed task.
@@ -106,8 +111,9 @@ void sound_in_distance();
 
 // --- Plants ---------------------------------------------------------------------------
 
-// Writes the plant knowledge with the character.
-void save_herblore();
+// Writes the plant knowledge with the character (and its debug dump); false
+// when it could not be written (the player is told, the old file stays).
+bool save_herblore();
 // Sets the plant knowledge up again after loading.
 void reapply_plant_knowledge();
 // The look text of a field or plant patch entry.
