@@ -52,15 +52,6 @@ int rituals_screen(int) { return 1000; }
 // --- plant parts and plant knowledge, as the flora loader needs them ---
 #include <cstring>
 
-// The plant alone, unchanged in its slot, with no parts to store.
-PlantPartSet plant_parts = {};
-void build_plant_parts(const ObjectRecord* plant) {
-  std::memset(&plant_parts, 0, sizeof plant_parts);
-  if (plant) plant_parts.slots[plant_part_plant].record = *plant;
-}
-// No flour until grinding exists: the loader stores no flour kind.
-ObjectRecord* make_flour_object(ObjectRecord*, float, const ObjectRecord*) { return nullptr; }
-
 // --- crops, prepared items and tools as the pick-up and apply commands ask ---
 #include "wilderness/wilderness.h"
 

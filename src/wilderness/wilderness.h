@@ -203,6 +203,7 @@ struct PlantPartSet {
   int32_t threshing_factor;
   uint8_t flail;
   int32_t work_factor;
+  uint8_t harvest_mode;  // 0 picked, 1 picked or dug, 2 cut and threshed, 3 cut only
 };
 extern PlantPartSet plant_parts;
 
@@ -212,6 +213,8 @@ float size_word_weight(const char* word);
 void build_plant_parts(const ObjectRecord* plant);
 // Flour of a grain part, in out; null when no flour is made.
 ObjectRecord* make_flour_object(ObjectRecord* out, float weight, const ObjectRecord* grain);
+// 1 for seeds, grains and a root whose plant's ROOT_USE holds "flour".
+int is_grindable(const ObjectRecord* record);
 // Reads the character's "HERBLORE.DAT" into the plant-knowledge rows.
 void load_herblore();
 // 1 when the player (who -1, mode 1) knows the plant at start, else the HERBLORE
