@@ -43,7 +43,6 @@ void sound_in_distance() {}
 const char* describe_plant_spot(int) { return ""; }
 void harvest_time_text(int) {}
 int plant_growth_stage(int) { return 0; }
-void show_plant_knowledge_debug() {}
 
 int rituals_command() { return 0; }
 // As in the quick mode: no second ritual is learnt.

@@ -39,3 +39,5 @@ extern PlantKnowledge plant_knowledge[plant_knowledge_rows];
 void aseta_kasvitieto(int row, int index);
 // Every row empty, as at start.
 void reset_plant_knowledge();
+// One character per herb effect of the row: '0' not noted, '1' noted, '*' learned.
+void plant_knowledge_effect_marks(const PlantKnowledge& row, char out[33]);

@@ -222,3 +222,16 @@ TEST_F(PlantKnowledgeRows, FeltEffectsAreNotedAndLearnedByEveryRowThatNotedThem)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlantKnowledgeMarks, EachEffectShowsWhetherItIsNotedOrLearned) {
+  PlantKnowledge row{};
+  row.noted = (1 << 0) | (1 << 3) | (1 << 31);
+  row.learned = (1 << 3);
+  char marks[33];
+  plant_knowledge_effect_marks(row, marks);
+  EXPECT_STREQ(marks, "100*0000000000000000000000000001");
+}
+
+}  // namespace
