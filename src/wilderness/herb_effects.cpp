@@ -138,7 +138,7 @@ void clear_pending(int bit) { player_record.pending_effects &= ~(int32_t{1} << b
 
 HerbEffect herb_effect_table[herb_effect_rows] = {};
 
-void build_herb_effect_table() {
+void init_herb_effect_table() {
   std::memset(herb_effect_table, 0, sizeof herb_effect_table);
   int bit = 0;
   for (const HerbEffectRow& row : herb_effect_rows_table) {

@@ -24,7 +24,7 @@ class HerbEffects : public ::testing::Test {
   PlayerRecord& p = player_record;
   void SetUp() override {
     harness::creature_map();
-    build_herb_effect_table();
+    init_herb_effect_table();
     p.will = 10;
   }
   void pend(int bit) { p.pending_effects |= int32_t{1} << bit; }

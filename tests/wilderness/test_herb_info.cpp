@@ -26,7 +26,7 @@ class HerbInfo : public ::testing::Test {
   harness::FreshGame game{harness::Outward::recorded_only};
   void SetUp() override {
     ASSERT_TRUE(harness::write_fixture_character());
-    build_herb_effect_table();
+    init_herb_effect_table();
     harness::write_file("flora_test.txt",
                         ".Mint. :42: (3) [flower]\n[NAME:mint]\n\n"
                         ".Bitterroot. :42: (3) [root]\n[NAME:bitterroot][REMOVE_BOILED:gut_irritating]\n\n"

@@ -28,7 +28,7 @@ class Herblore : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(harness::write_fixture_character());
     harness::creature_map();
-    build_herb_effect_table();
+    init_herb_effect_table();
     harness::write_file("flora_test.txt", ".Henbane. :42: (3) [flower]\n[NAME:henbane]\n\n");
     ObjectRecord plant = harness::object_named(category_plant, "Henbane");
     plant.ESINE = type_plant;
