@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "gameflow/gameflow.h"
+#include "wilderness/plant_knowledge.h"
 #include "wilderness/wilderness.h"
 
 namespace fs = std::filesystem;
@@ -49,5 +51,26 @@ void BM_PlacementOfEveryPlantKind(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlacementOfEveryPlantKind)->Unit(benchmark::kMillisecond);
+
+// Every knowledge row in use and every object a plant item of some row: the
+// walk over all kinds and unique objects after each load.
+void BM_ReapplyPlantKnowledgeOnFullTables(benchmark::State& state) {
+  for (int row = 0; row < plant_knowledge_rows; ++row) {
+    PlantKnowledge& r = plant_knowledge[row];
+    r = PlantKnowledge{};
+    std::snprintf(r.plant.ocdescr, sizeof r.plant.ocdescr, "Plant %d", row);
+    std::snprintf(r.plant.Skill, sizeof r.plant.Skill, "plant %d", row);
+    r.unid_index = static_cast<uint8_t>(2 + row % 98);
+  }
+  for (int i = 0; i < kUniqueObjectCount; ++i) {
+    ObjectRecord& o = unique_object_table[i];
+    o = ObjectRecord{};
+    o.TYPE = category_food;
+    o.ESINE = type_seeds;
+    std::snprintf(o.Skill, sizeof o.Skill, "plant %d", i % plant_knowledge_rows);
+  }
+  for (auto _ : state) reapply_plant_knowledge();
+}
+BENCHMARK(BM_ReapplyPlantKnowledgeOnFullTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace

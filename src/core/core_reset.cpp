@@ -22,9 +22,11 @@
 #include "core/startup.h"
 #include "core/text_utils.h"
 #include "core/timed_activity.h"
+#include "wilderness/plant_knowledge.h"
 #include "world/layers.h"
 
 void reset_core_state() {
+  reset_plant_knowledge();
   std::memset(crdata, 0, sizeof crdata);
   forget_creature_entry_rows();
   crdata_staging = CrdataEntry{};

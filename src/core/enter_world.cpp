@@ -69,7 +69,7 @@ int enter_world() {
   show_loading_box();
   messages_muted = 1;
   load_notes();
-  build_herb_effect_table();
+  init_herb_effect_table();
   build_ray_patterns();
   message_line_count = 0;
 

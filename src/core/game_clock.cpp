@@ -56,30 +56,6 @@ void next_year_if_due() {
   ++r.year;
 }
 
-// Everything of the normalisation but the hourly upkeep.
-void carry_clock() {
-  PlayerRecord& r = player_record;
-  while (r.minute >= minutes_per_hour) {
-    end_or_count_down_boosts();
-    r.minute -= minutes_per_hour;
-    ++r.hour;
-  }
-  if (r.day > days_per_month) {
-    r.day = 1;
-    next_month();
-  }
-  next_year_if_due();
-  if (r.hour >= hours_per_day) {
-    r.hour -= hours_per_day;
-    if (r.day == days_per_month) {
-      r.day = 0;
-      next_month();
-      next_year_if_due();
-    }
-    ++r.day;
-  }
-}
-
 // The minute is one byte: rather than let it wrap, whole hours are carried
 // before it would pass 255. The upkeep still waits for the next normalisation.
 void advance_minute(int minutes) {
@@ -146,6 +122,30 @@ constexpr HourlyStep hourly_steps[] = {
     {"recovery", [](int) { recovery_step(); }},
 };
 }  // namespace
+
+// Everything of the normalisation but the hourly upkeep.
+void carry_clock() {
+  PlayerRecord& r = player_record;
+  while (r.minute >= minutes_per_hour) {
+    end_or_count_down_boosts();
+    r.minute -= minutes_per_hour;
+    ++r.hour;
+  }
+  if (r.day > days_per_month) {
+    r.day = 1;
+    next_month();
+  }
+  next_year_if_due();
+  if (r.hour >= hours_per_day) {
+    r.hour -= hours_per_day;
+    if (r.day == days_per_month) {
+      r.day = 0;
+      next_month();
+      next_year_if_due();
+    }
+    ++r.day;
+  }
+}
 
 void add_seconds(int seconds, int mode) {
   seconds_accumulator += seconds;

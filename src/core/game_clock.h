@@ -25,6 +25,9 @@ void add_minutes(int minutes, int mode);
 // upkeep when the hour differs from the last one seen (once, however many
 // hours passed).
 void normalize_clock();
+// Everything of the normalisation but the hourly upkeep: an hour moved on
+// past 23 is carried into the next day at once.
+void carry_clock();
 // Weather, date and sky, view distance, felt temperature, night spirits, herb
 // effects, timed map entries, starvation and recovery, in that order: each step
 // of hourly_steps through hourly_step_runner.

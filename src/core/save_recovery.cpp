@@ -28,6 +28,7 @@ bool is_whole_file_name(const char* base, const char* stem) {
       "CONSTANT.OBJ", "kulttuuri.dat", "MARKER.DAT",  "EXTRAMARKER.DAT", "WORLD.DAT",     "WORLD.PLM",
       "DATA.DAT",     "BIGMAP.DAT",    "ZOOMMAP.DAT", "ZOOMMAPS.DAT",    "ZOOMINDEX.DAT", save_journal_name,
       "names.dat",  // written whole when the world is made
+      "HERBLORE.DAT",
   };
   for (const char* name : fixed) {
     if (std::strcmp(base, name) == 0) return true;

@@ -11,19 +11,14 @@
 #include "health/wound_codes.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
+#include "wilderness/herb_codes.h"
 
 namespace {
 
 // The herbal condition bits the day uses up; a set bit is worth ENDURANCE.
-constexpr int diaphoretic_bit = 10;
-constexpr int anti_inflammatory_bit = 12;
-constexpr int tonic_bit = 14;
-constexpr int alterative_bit = 15;
-constexpr int pectoral_bit = 16;
-constexpr int anti_catarrhal_bit = 17;
-constexpr int depurative_bit = 19;
-constexpr int daily_herb_bits[] = {diaphoretic_bit, anti_inflammatory_bit, tonic_bit,     alterative_bit,
-                                   pectoral_bit,    anti_catarrhal_bit,    depurative_bit};
+constexpr int daily_herb_bits[] = {herb_bit_diaphoretic, herb_bit_anti_inflammatory, herb_bit_tonic,
+                                   herb_bit_alterative,  herb_bit_pectoral,          herb_bit_anti_catarrhal,
+                                   herb_bit_depurative};
 
 // How a wound of a kind heals: the difficulty of its prognosis roll by
 // severity, and the state chosen by severity and the roll's result.
@@ -114,7 +109,7 @@ HerbBonuses take_herb_bonuses() {
 
 void wound_day(int slot, const HerbBonuses& herbs) {
   PlayerRecord& p = player_record;
-  const int bonus = herbs[tonic_bit] + herbs[alterative_bit];
+  const int bonus = herbs[herb_bit_tonic] + herbs[herb_bit_alterative];
   p.wound_treatment_bits[slot] = 0;
   const int state = p.wound_state[slot];
   if (state == state_heals_daily) {
@@ -128,10 +123,12 @@ void wound_day(int slot, const HerbBonuses& herbs) {
 }
 
 int disease_bonus(int kind, const HerbBonuses& herbs) {
-  int bonus = herbs[alterative_bit] + herbs[diaphoretic_bit];
+  int bonus = herbs[herb_bit_alterative] + herbs[herb_bit_diaphoretic];
   if (kind == ailment_influenza || kind == ailment_plague)
-    bonus += herbs[tonic_bit] + herbs[anti_inflammatory_bit] + herbs[pectoral_bit] + herbs[anti_catarrhal_bit];
-  if (kind == ailment_poisoning || kind == ailment_deadly_poisoning) bonus += herbs[depurative_bit] + herbs[tonic_bit];
+    bonus += herbs[herb_bit_tonic] + herbs[herb_bit_anti_inflammatory] + herbs[herb_bit_pectoral] +
+             herbs[herb_bit_anti_catarrhal];
+  if (kind == ailment_poisoning || kind == ailment_deadly_poisoning)
+    bonus += herbs[herb_bit_depurative] + herbs[herb_bit_tonic];
   return bonus;
 }
 
@@ -191,7 +188,8 @@ bool disease_day(int slot, const char* name, const HerbBonuses& herbs) {
 void blood_day(const HerbBonuses& herbs) {
   PlayerRecord& p = player_record;
   if (p.blood_loss <= 0) return;
-  const int r = skill_roll(0, p.endurance * blood_endurance_factor + herbs[tonic_bit] + herbs[alterative_bit]);
+  const int r =
+      skill_roll(0, p.endurance * blood_endurance_factor + herbs[herb_bit_tonic] + herbs[herb_bit_alterative]);
   const int drop = r == roll_critical_success ? 8 : r == roll_success ? 4 : 2;
   p.blood_loss = p.blood_loss > drop ? p.blood_loss - drop : 0;
 }

@@ -3,11 +3,6 @@
 
 #include "wilderness/wilderness.h"
 
-HerbEffect herb_effect_table[herb_effect_rows] = {};
-
-void build_herb_effect_table() {}
-void hourly_herb_effects() {}
-
 int fell_tree(int, int, int, int) { return 0; }
 void timbercraft(int) {}
 void remove_bark() {}
@@ -45,30 +40,15 @@ void expire_tracks() {}
 void sense_world_cell() {}
 void sound_in_distance() {}
 
-void save_herblore() {}
-void reapply_plant_knowledge() {}
 const char* describe_plant_spot(int) { return ""; }
 void harvest_time_text(int) {}
 int plant_growth_stage(int) { return 0; }
-void show_plant_knowledge_debug() {}
 
 // As in the quick mode: no second ritual is learnt.
 int rituals_screen(int) { return 1000; }
 
 // --- plant parts and plant knowledge, as the flora loader needs them ---
 #include <cstring>
-
-// The plant alone, unchanged in its slot, with no parts to store.
-PlantPartSet plant_parts = {};
-void build_plant_parts(const ObjectRecord* plant) {
-  std::memset(&plant_parts, 0, sizeof plant_parts);
-  if (plant) plant_parts.slots[plant_part_plant].record = *plant;
-}
-// No flour until grinding exists: the loader stores no flour kind.
-ObjectRecord* make_flour_object(ObjectRecord*, float, const ObjectRecord*) { return nullptr; }
-void load_herblore() {}
-int initial_plant_knowledge(int, int, const ObjectRecord*) { return 1; }
-void register_plant_knowledge(int, int, const ObjectRecord*) {}
 
 // --- crops, prepared items and tools as the pick-up and apply commands ask ---
 #include "wilderness/wilderness.h"
@@ -77,8 +57,6 @@ void register_plant_knowledge(int, int, const ObjectRecord*) {}
 int harvest_plant(int, int, int, int) { return 0; }
 int count_preparing_items(int, int, int) { return 0; }
 void apply_tool(int) {}
-// No plant knowledge is kept yet: no plant has a row.
-int find_herblore_row(const ObjectRecord*) { return -1; }
 // No skins or furs are made until hide work exists.
 ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nullptr; }
 ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }
@@ -92,12 +70,6 @@ void daily_plant_growth() {}
 void random_happening() {}
 #include "core/object_codes.h"
 
-// --- plant names and felt effects for eating and drinking, until plant knowledge exists ---
-// Without knowledge rows only a plant kind names its own plant.
-const char* herb_plant_name(const ObjectRecord* item) {
-  return item->TYPE == category_plant && item->ocdescr[0] ? item->ocdescr : "unknown";
-}
-void mark_herb_effects_noted(int, int32_t) {}
 // Slower with a poor tool, by the roll result, rounded up.
 int TYOAIKA_mod(int minutes, int tool_quality, int roll) {
   double m = minutes;
@@ -108,7 +80,6 @@ int TYOAIKA_mod(int minutes, int tool_quality, int roll) {
   return static_cast<int>(m > whole ? whole + 1 : whole);
 }
 // --- skill commands: each opens nothing until its work exists ---
-void herblore_command() {}
 void fishing_menu() {}
 void agriculture_menu() {}
 void weatherlore() {}
@@ -120,5 +91,3 @@ void hidework_menu() {}
 void survival_menu() {}
 void search_tracks_world(int) {}
 void search_tracks_here(int, int) {}
-// --- plant knowledge learns nothing from a treatment until it exists ---
-void learn_herb_effect(int) {}

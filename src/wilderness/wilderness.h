@@ -22,9 +22,14 @@ constexpr int herb_effect_rows = 32;
 extern HerbEffect herb_effect_table[herb_effect_rows];
 
 // Fills the herb-effect table; once per character entering the world.
-void build_herb_effect_table();
+void init_herb_effect_table();
 // The hourly effects of the player's herb and condition bits.
 void hourly_herb_effects();
+// The hourly turns of nausea (the player may vomit), of a stomach cramp (the
+// player falls unless a pain-killing herb acts) and of the dream state.
+void nausea_vomit();
+void stomach_cramp();
+void dream_turn();
 
 // --- Work actions -------------------------------------------------------------------
 // Each runs its work as a timed task.
@@ -108,8 +113,9 @@ void sound_in_distance();
 
 // --- Plants ---------------------------------------------------------------------------
 
-// Writes the plant knowledge with the character.
-void save_herblore();
+// Writes the plant knowledge with the character (and its debug dump); false
+// when it could not be written (the player is told, the old file stays).
+bool save_herblore();
 // Sets the plant knowledge up again after loading.
 void reapply_plant_knowledge();
 // The look text of a field or plant patch entry.
@@ -199,6 +205,7 @@ struct PlantPartSet {
   int32_t threshing_factor;
   uint8_t flail;
   int32_t work_factor;
+  uint8_t harvest_mode;  // 0 picked, 1 picked or dug, 2 cut and threshed, 3 cut only
 };
 extern PlantPartSet plant_parts;
 
@@ -208,6 +215,8 @@ float size_word_weight(const char* word);
 void build_plant_parts(const ObjectRecord* plant);
 // Flour of a grain part, in out; null when no flour is made.
 ObjectRecord* make_flour_object(ObjectRecord* out, float weight, const ObjectRecord* grain);
+// 1 for seeds, grains and a root whose plant's ROOT_USE holds "flour".
+int is_grindable(const ObjectRecord* record);
 // Reads the character's "HERBLORE.DAT" into the plant-knowledge rows.
 void load_herblore();
 // 1 when the player (who -1, mode 1) knows the plant at start, else the HERBLORE

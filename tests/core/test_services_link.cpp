@@ -165,7 +165,7 @@ TEST(Services, EveryDeclaredServiceLinks) {
   keep(&Sailioi);
   keep(&update_felt_temperature);
   // wilderness/wilderness.h
-  keep(&build_herb_effect_table);
+  keep(&init_herb_effect_table);
   keep(&hourly_herb_effects);
   keep(&fell_tree);
   keep(&timbercraft);

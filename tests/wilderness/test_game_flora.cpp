@@ -231,3 +231,31 @@ TEST_F(GameFlora, TheNameListFillsEveryRowWithMadeUpNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameFlora, EveryPlantPartAndFlourOfTheRealFilesGetsAKindRow) {
+  InitObj("HERO");
+  std::set<int> types;
+  for (const std::string& name : names) {
+    const int row = kind_index_by_name(name.c_str(), category_plant);
+    ASSERT_GT(row, 0) << name;
+    const ObjectRecord plant = object_kind_table[row];
+    types.insert(plant.ESINE);
+    build_plant_parts(&plant);
+    const PlantPartSet parts = plant_parts;
+    for (int s : {plant_part_seeds, plant_part_root, plant_part_leaves, plant_part_flowers}) {
+      if (parts.slots[s].count == 0) continue;
+      EXPECT_GT(kind_index_by_name(parts.slots[s].record.ocdescr, category_food), 0) << parts.slots[s].record.ocdescr;
+    }
+    if (plant.ESINE != type_grain_plant) continue;
+    ObjectRecord flour;
+    ASSERT_TRUE(make_flour_object(&flour, 1.0f, &parts.slots[plant_part_seeds].record));
+    EXPECT_GT(kind_index_by_name(flour.ocdescr, category_food), 0) << flour.ocdescr;
+  }
+  for (int type :
+       {type_berries, type_pods, type_root_vegetables, type_flowers, type_plant, type_grain_plant, type_mushrooms})
+    EXPECT_TRUE(types.count(type)) << type;
+}
+
+}  // namespace
