@@ -20,6 +20,7 @@ enum CourseEvent : int {
   course_companion_joined = 20,         // a recruit had all it wanted and joined the party
   course_trap_left = 21,                // each trap on a local map being left
   course_shelter_in_no_mans_land = 24,  // a shelter finished where no people or only foresters live
+  course_track_read = 25,               // a track read with TRACKING
   course_cave_floor_step = 28,          // a step onto a cave floor
   course_bow_mastery = 29,              // a bow skill above 94 used, and again when it improves
   course_big_game_killed = 31,          // a bear or another animal of the bear's build died

@@ -208,6 +208,6 @@ int creature_step_rule(int row, int x, int y, int act) {
   if (trial) return step_free;
   set_creature_turn_flag(row, turn_flag_moved);
   if (cr.movement_type == mover_in_tree && !terrain_has_flag(code, T_TREES)) cr.movement_type = mover_ground;
-  if (!is_world_map() && cr.movement_type == mover_ground) lay_creature_tracks(row, own_x, own_y, x, y);
+  if (!is_world_map() && cr.movement_type == mover_ground) lay_track(row, own_x, own_y, x, y);
   return step_free;
 }

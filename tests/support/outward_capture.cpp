@@ -16,6 +16,7 @@
 #include "screen/prompts.h"
 #include "screen/screen_state.h"
 #include "support/harness.h"
+#include "wilderness/tracks.h"
 #include "world/layers.h"
 #include "world/world_state.h"
 #include "worldgen/worldgen.h"
@@ -118,6 +119,7 @@ void reset_game_state() {
   reset_gameflow_state();
   reset_worldgen_state();
   reset_items_state();
+  reset_track_state();
 }
 
 void restart_with_character() {
