@@ -34,6 +34,7 @@ enum CourseEvent : int {
   course_item_lost_in_bog = 41,         // an item lost in a bog at night
   course_skill_mastery = 42,            // a skill above 94 used, and again when it improves
   course_foreign_trade = 44,            // a deal closed with a foreign trader
+  course_trap_sprung = 45,              // a creature walked into a trap
   course_landing_far_out = 47,          // a boat brought ashore on a small island
   course_month_passed = 48,             // the clock entered a new month
 };

@@ -69,7 +69,7 @@ int trap_and_blocker_rule(int row, int own_x, int own_y, int x, int y, int act, 
     if (e.TYPE == entry_empty) break;
     if (e.x == x && e.y == y) {
       if (e.TYPE == entry_trap && e.Activity == activity_trap_armed && act) {
-        if (!trap_catches(r, row)) return step_refused;
+        if (!trap_can_catch(r, row)) return step_refused;
         walk_into_trap(row, x, y);
       }
       if (e.TYPE == entry_creature || e.TYPE == entry_fire) return step_refused;

@@ -32,12 +32,6 @@ void set_trap(int, int) {}
 void dismantle_trap() {}
 void trap_cover_bait_improve(int) {}
 void trap_catch_check() {}
-const char* trap_name(int) { return "useless old trap"; }
-// Nothing springs or holds until traps are built.
-int walk_into_trap(int, int, int) { return 0; }
-int trap_holds(int, int) { return 0; }
-void release_trap(int) {}
-int trap_catches(int, int) { return 0; }
 // Every swimming turn succeeds plainly.
 int swimming_exertion(int) { return 2; }
 void sound_in_distance() {}

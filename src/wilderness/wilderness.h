@@ -85,10 +85,11 @@ const char* trap_name(int crdata_row);
 int walk_into_trap(int who, int x, int y);
 // 1 when the sprung trap of the row still holds who.
 int trap_holds(int crdata_row, int who);
-// The sprung trap of the row lets go.
-void release_trap(int crdata_row);
-// 1 when the armed trap of the row would catch the creature.
-int trap_catches(int crdata_row, int creature);
+// The armed or sprung trap of the row lets go: 1 when it did.
+int release_trap(int crdata_row);
+// 1 when the trap of the row can catch the creature (a live row, or -1 the
+// current creature).
+int trap_can_catch(int crdata_row, int creature);
 // A creature's tracks on the square it left for the next (creature row, or
 // 1000 the current creature); none where the ground or the player's eye
 // takes none.
