@@ -20,6 +20,7 @@ enum CourseEvent : int {
   course_companion_joined = 20,         // a recruit had all it wanted and joined the party
   course_trap_left = 21,                // each trap on a local map being left
   course_shelter_in_no_mans_land = 24,  // a shelter finished where no people or only foresters live
+  course_track_read = 25,               // a track read with TRACKING
   course_cave_floor_step = 28,          // a step onto a cave floor
   course_bow_mastery = 29,              // a bow skill above 94 used, and again when it improves
   course_big_game_killed = 31,          // a bear or another animal of the bear's build died
@@ -33,6 +34,7 @@ enum CourseEvent : int {
   course_item_lost_in_bog = 41,         // an item lost in a bog at night
   course_skill_mastery = 42,            // a skill above 94 used, and again when it improves
   course_foreign_trade = 44,            // a deal closed with a foreign trader
+  course_trap_sprung = 45,              // a creature walked into a trap
   course_landing_far_out = 47,          // a boat brought ashore on a small island
   course_month_passed = 48,             // the clock entered a new month
   course_ritual_performed = 11,         // a ritual or sacrifice performed

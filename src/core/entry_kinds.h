@@ -48,8 +48,10 @@ enum EntryActivity : int {
 
 // Extra values and bits that readers of several kinds test.
 enum EntryExtra : int {
-  extra_group_staged = 2,   // a world-event entry staged from a stored local map, shown for 30 minutes
-  extra_item_trap_bit = 2,  // a trap entry whose DATA is an item set as a trap
+  extra_group_staged = 2,           // a world-event entry staged from a stored local map, shown for 30 minutes
+  extra_item_trap_bit = 2,          // a trap entry whose DATA is an item set as a trap
+  extra_track_numerous_bit = 0x20,  // many passes of one kind
+  extra_track_mixed_bit = 0x40,     // passes of other kinds over it
   extra_track_hidden_bit = 0x80,
   extra_patch_picked = 100,  // a plant patch picked clean
 };

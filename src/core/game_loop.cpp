@@ -80,7 +80,7 @@ void before_command() {
     update_view();
     redraw_needed = 0;
   }
-  if (is_world_map()) sense_world_cell();
+  sense_presence();
   if (site_check_pending && !map_change_pending) {
     enter_site_here();
     site_check_pending = 0;

@@ -69,7 +69,7 @@ int trap_and_blocker_rule(int row, int own_x, int own_y, int x, int y, int act, 
     if (e.TYPE == entry_empty) break;
     if (e.x == x && e.y == y) {
       if (e.TYPE == entry_trap && e.Activity == activity_trap_armed && act) {
-        if (!trap_catches(r, row)) return step_refused;
+        if (!trap_can_catch(r, row)) return step_refused;
         walk_into_trap(row, x, y);
       }
       if (e.TYPE == entry_creature || e.TYPE == entry_fire) return step_refused;
@@ -208,6 +208,6 @@ int creature_step_rule(int row, int x, int y, int act) {
   if (trial) return step_free;
   set_creature_turn_flag(row, turn_flag_moved);
   if (cr.movement_type == mover_in_tree && !terrain_has_flag(code, T_TREES)) cr.movement_type = mover_ground;
-  if (!is_world_map() && cr.movement_type == mover_ground) lay_creature_tracks(row, own_x, own_y, x, y);
+  if (!is_world_map() && cr.movement_type == mover_ground) lay_track(row, own_x, own_y, x, y);
   return step_free;
 }

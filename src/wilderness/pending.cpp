@@ -27,17 +27,8 @@ void set_trap(int, int) {}
 void dismantle_trap() {}
 void trap_cover_bait_improve(int) {}
 void trap_catch_check() {}
-const char* trap_name(int) { return "useless old trap"; }
-// Nothing springs or holds until traps are built; nobody leaves tracks.
-int walk_into_trap(int, int, int) { return 0; }
-int trap_holds(int, int) { return 0; }
-int release_trap(int) { return 0; }
-int trap_catches(int, int) { return 0; }
-void lay_creature_tracks(int, int, int, int, int) {}
 // Every swimming turn succeeds plainly.
 int swimming_exertion(int) { return 2; }
-void expire_tracks() {}
-void sense_world_cell() {}
 void sound_in_distance() {}
 
 const char* describe_plant_spot(int) { return ""; }
@@ -70,24 +61,7 @@ void daily_plant_growth() {}
 void random_happening() {}
 #include "core/object_codes.h"
 
-// Slower with a poor tool, by the roll result, rounded up.
-int TYOAIKA_mod(int minutes, int tool_quality, int roll) {
-  double m = minutes;
-  if (tool_quality > 0 && tool_quality < 150) m = m * 100.0 / tool_quality;
-  static constexpr double by_roll[4] = {1.5, 1.25, 1.0, 0.75};
-  if (roll >= 0 && roll <= 3) m *= by_roll[roll];
-  const double whole = static_cast<double>(static_cast<long long>(m));
-  return static_cast<int>(m > whole ? whole + 1 : whole);
-}
 // --- skill commands: each opens nothing until its work exists ---
-void fishing_menu() {}
-void agriculture_menu() {}
 void weatherlore() {}
 void start_swimming() {}
 void climb() {}
-void timbercraft_menu() {}
-void traps_menu() {}
-void hidework_menu() {}
-void survival_menu() {}
-void search_tracks_world(int) {}
-void search_tracks_here(int, int) {}

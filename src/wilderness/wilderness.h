@@ -65,6 +65,9 @@ void skin_carcass();
 // The minutes of a work by the tool quality in percent (below 150 slows it)
 // and the roll result (a critical failure takes half again as long).
 int TYOAIKA_mod(int minutes, int tool_quality, int roll);
+// The minutes of a work done with a tool of the given usability in percent;
+// above 100 shortens it, 0 or less leaves it plain.
+int work_time_by_percent(int minutes, int percent);
 void cure_skin();
 void tan_skin();
 void dehair_skin();
@@ -88,12 +91,15 @@ const char* trap_name(int crdata_row);
 int walk_into_trap(int who, int x, int y);
 // 1 when the sprung trap of the row still holds who.
 int trap_holds(int crdata_row, int who);
-// The sprung trap of the row lets go: 1 when it was set.
+// The armed or sprung trap of the row lets go: 1 when it did.
 int release_trap(int crdata_row);
-// 1 when the armed trap of the row would catch the creature.
-int trap_catches(int crdata_row, int creature);
-// A creature's tracks from one cell to the next.
-void lay_creature_tracks(int creature, int from_x, int from_y, int to_x, int to_y);
+// 1 when the trap of the row can catch the creature (a live row, or -1 the
+// current creature).
+int trap_can_catch(int crdata_row, int creature);
+// A creature's tracks on the square it left for the next (creature row, or
+// 1000 the current creature); none where the ground or the player's eye
+// takes none.
+void lay_track(int creature, int from_x, int from_y, int to_x, int to_y);
 // The effort of a swimming turn: -1 drowning, else a skill roll result 0..3.
 int swimming_exertion(int mode);
 // Deletes old tracks and tracks on water.
@@ -106,8 +112,9 @@ int appease_spirits(int kind, int ritual);
 // The pending encounters of the wilderness: a random happening, a spirit event.
 void random_happening();
 void spirit_event();
-// On the world map after the player's world cell changed: who was here.
-void sense_world_cell();
+// After the player moved: who is here, and on the world map a fresh track.
+// Always 0.
+int sense_presence();
 // On the world map: the first wandering group within 8 squares is heard.
 void sound_in_distance();
 
@@ -254,6 +261,7 @@ void hidework_menu();
 void survival_menu();
 // mode 0 the player's look for tracks on the world map.
 void search_tracks_world(int mode);
-void search_tracks_here(int x, int y);
+// 1 when a track at (x, y) was read or hidden ones around the player came to light.
+int search_tracks_here(int x, int y);
 // Every plant-knowledge row that has noticed the effect learns it.
 void learn_herb_effect(int effect);

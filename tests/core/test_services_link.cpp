@@ -192,7 +192,7 @@ TEST(Services, EveryDeclaredServiceLinks) {
   keep(&trap_catch_check);
   keep(&trap_name);
   keep(&expire_tracks);
-  keep(&sense_world_cell);
+  keep(&sense_presence);
   keep(&sound_in_distance);
   keep(&save_herblore);
   keep(&reapply_plant_knowledge);

@@ -30,14 +30,16 @@ class CreatureMovement : public ::testing::Test {
     CreatureRecord& c = harness::put_creature(0, 240, 240);
     c.speed_base = static_cast<uint8_t>(creature * 2);
     c.kaynti = 0;
+    c.Paino = 0;  // too light to leave a track on bare ground
     player_record.speed = static_cast<uint8_t>(player / 5);
     return c;
   }
-  // The draws of n steps straight east: the first candidate, no slope loss.
+  // The draws of n steps straight east: the first candidate, no slope loss,
+  // and the ground's draw for a track (too faint to leave one).
   static std::vector<int> eastward_steps(int n) {
     std::vector<int> draws;
     for (int i = 0; i < n; ++i) {
-      std::vector<int> step = harness::draws_giving({{0, 3}, {1, 2}});
+      std::vector<int> step = harness::draws_giving({{0, 3}, {1, 2}, {0, 5}});
       draws.insert(draws.end(), step.begin(), step.end());
     }
     return draws;

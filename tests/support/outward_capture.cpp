@@ -17,6 +17,7 @@
 #include "screen/screen_state.h"
 #include "support/harness.h"
 #include "wilderness/spirits.h"
+#include "wilderness/tracks.h"
 #include "world/layers.h"
 #include "world/world_state.h"
 #include "worldgen/worldgen.h"
@@ -120,6 +121,7 @@ void reset_game_state() {
   reset_worldgen_state();
   reset_items_state();
   reset_spirits_state();
+  reset_track_state();
 }
 
 void restart_with_character() {

@@ -23,7 +23,10 @@ void traps_menu() { fakes::commands.push_back("traps"); }
 void hidework_menu() { fakes::commands.push_back("hidework"); }
 void survival_menu() { fakes::commands.push_back("survival"); }
 void search_tracks_world(int) { fakes::commands.push_back("tracks on the world map"); }
-void search_tracks_here(int, int) { fakes::commands.push_back("tracks here"); }
+int search_tracks_here(int, int) {
+  fakes::commands.push_back("tracks here");
+  return 0;
+}
 int rituals_command() {
   fakes::commands.push_back("rituals");
   return 0;

@@ -1,0 +1,110 @@
+// Traps that spring: what each catches, walking into one, holding and letting go.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/crdata.h"
+#include "core/entry_kinds.h"
+#include "core/player_record.h"
+#include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
+#include "health/health.h"
+#include "support/builders.h"
+#include "support/creature_turn_fixture.h"
+#include "support/harness.h"
+#include "support/step_fixture.h"
+#include "wilderness/traps.h"
+#include "wilderness/wilderness.h"
+#include "world/terrain_codes.h"
+
+namespace {
+
+class Traps : public ::testing::Test {
+ protected:
+  harness::FreshGame game_{harness::Outward::recorded_only};
+  void SetUp() override { harness::creature_map(); }
+  // A construction of the kind at (x, y), armed, of the grade.
+  static int trap_at(int x, int y, int kind, int grade) {
+    clear_crdata_staging();
+    crdata_staging.TYPE = entry_trap;
+    crdata_staging.x = static_cast<uint16_t>(x);
+    crdata_staging.y = static_cast<uint16_t>(y);
+    crdata_staging.DATA = kind;
+    crdata_staging.COUNT = static_cast<uint16_t>(grade);
+    crdata_staging.Activity = activity_trap_armed;
+    return insert_crdata_staging(-1);
+  }
+};
+
+TEST_F(Traps, WhatEachConstructionCatches) {
+  struct Case {
+    const char* what;
+    int body_class;
+    float pounds;
+    int grade;
+    bool lever, small, big, heavy, pit, staked;
+  };
+  const Case cases[] = {
+      {"2 lb", 2, 2, 3, true, false, false, false, false, false},
+      {"4 lb", 2, 4, 3, true, true, false, false, false, false},
+      {"6 lb", 2, 6, 3, false, true, false, false, false, false},
+      {"8 lb", 2, 8, 3, false, false, false, false, false, false},
+      {"40 lb", 2, 40, 3, false, false, true, true, true, true},
+      {"300 lb", 2, 300, 3, false, false, false, true, true, true},
+      {"a person", body_person, 150, 3, false, false, false, false, true, true},
+      {"grade 0", 2, 40, 0, false, false, false, false, false, false},
+  };
+  const int kinds[] = {trap_light_lever, trap_small_deadfall, trap_big_deadfall, trap_heavy_deadfall_bear,
+                       trap_pit,         trap_pit_with_stakes};
+  for (const Case& c : cases) {
+    current_creature = CreatureRecord{};
+    current_creature.body_class = static_cast<uint8_t>(c.body_class);
+    current_creature.Paino = c.pounds;
+    const bool expected[] = {c.lever, c.small, c.big, c.heavy, c.pit, c.staked};
+    for (int k = 0; k < 6; ++k) {
+      harness::only_entries({});
+      const int row = trap_at(240, 240, kinds[k], c.grade);
+      EXPECT_EQ(trap_can_catch(row, -1), expected[k] ? 1 : 0) << c.what << ", kind " << kinds[k];
+    }
+  }
+}
+
+TEST_F(Traps, ThePlayerSpringsALeverTrapAndIsNeverHeld) {
+  harness::only_entries({});
+  const int row = trap_at(player_x, player_y, trap_light_lever, 3);
+  EXPECT_EQ(walk_into_trap(-1, player_x, player_y), 1);
+  EXPECT_EQ(crdata[row].Activity, activity_trap_triggered);
+  EXPECT_STREQ(last_injury_cause, "Walked into a light lever trap");
+  EXPECT_EQ(walk_into_trap(-1, player_x, player_y), 0) << "a sprung trap springs no more";
+  EXPECT_EQ(trap_holds(row, -1), 0);
+  EXPECT_EQ(release_trap(row), 1);
+  EXPECT_EQ(crdata[row].Activity, activity_none);
+  EXPECT_EQ(release_trap(row), 0);
+}
+
+TEST_F(Traps, AHeldAnimalNeedsAGradeOfTwo) {
+  struct Case {
+    int grade;
+    float pounds;
+    int held;
+  };
+  for (const Case& c : {Case{1, 40, 0}, Case{2, 40, 1}, Case{5, 40, 1}, Case{3, 8, 0}}) {
+    harness::only_entries({});
+    CreatureRecord& animal = harness::put_creature(0, 240, 240);
+    animal.Paino = c.pounds;
+    const int row = trap_at(240, 240, trap_big_deadfall, c.grade);
+    crdata[row].Activity = activity_trap_triggered;
+    EXPECT_EQ(trap_holds(row, 0), c.held) << "grade " << c.grade << ", " << c.pounds << " lb";
+  }
+}
+
+TEST_F(Traps, AnAnimalTooHeavyForItNeverSpringsIt) {
+  harness::only_entries({});
+  CreatureRecord& bear = harness::put_creature(0, 239, 240);
+  bear.Paino = 300;
+  const int row = trap_at(240, 240, trap_big_deadfall, 3);
+  EXPECT_EQ(walk_into_trap(0, 240, 240), 0);
+  EXPECT_EQ(crdata[row].Activity, activity_trap_armed);
+}
+
+}  // namespace
