@@ -18,6 +18,7 @@
 #include "health/combat.h"
 #include "health/health.h"
 #include "screen/logs.h"
+#include "world/culture_codes.h"
 #include "world/vision.h"
 
 LocatedTarget located_target;
@@ -30,7 +31,6 @@ constexpr int no_natural_attack = 1000;
 constexpr int natural_attack_rows = 3;
 constexpr int villager_disturbance = 10000;
 constexpr int villager_disturbance_modifier = -100;
-constexpr int culture_rozadev_people = 11;
 // Full impairment, with the strain of a fight added.
 constexpr int impairment_of_a_blow = 10;
 constexpr int limbs_legs = 0;
@@ -125,7 +125,7 @@ void npc_morale_check(int creature, int attacker, int hits) {
     return;
   }
   if (attacker == -1 && (c.body_class == body_person || is_passive_creature(creature)) && !is_pet(creature) &&
-      !is_companion(creature) && c.culture != culture_rozadev_people) {
+      !is_companion(creature) && c.culture != culture_rozadev) {
     disturbance_event(villager_disturbance, player_x, player_y, villager_disturbance_modifier);
   }
   c.opponent = attacker;
