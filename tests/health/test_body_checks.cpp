@@ -18,6 +18,7 @@
 #include "gameflow/ancestors.h"
 #include "gameflow/game_graphics.h"
 #include "gameflow/gameflow.h"
+#include "health/death_fixture.h"
 #include "health/health.h"
 #include "health/wound_codes.h"
 #include "support/builders.h"
@@ -30,18 +31,10 @@ namespace {
 
 using harness::draws_giving;
 
-// A map with creatures and a character whose death can be recorded.
-class Bodies : public ::testing::Test {
+class Bodies : public RecordableDeathTest {
  protected:
-  harness::FreshGame game_{harness::Outward::recorded_only};
-  harness::HeadlessScreen screen_;
-  GameGraphics graphics_;
-  harness::RecordedWaits waits_;
-
   void SetUp() override {
-    harness::creature_map();
-    ASSERT_TRUE(harness::write_fixture_directory("Tester"));
-    copy_text(game_directory, sizeof game_directory, get_current_dir());
+    RecordableDeathTest::SetUp();
     player_record.endurance = 15;
     player_record.agility = 10;
     player_record.dexterity = 10;

@@ -29,6 +29,7 @@
 #include "gameflow/ancestors.h"
 #include "gameflow/game_graphics.h"
 #include "gameflow/gameflow.h"
+#include "health/death_fixture.h"
 #include "health/health.h"
 #include "health/skill_codes.h"
 #include "health/sleep_codes.h"
@@ -72,17 +73,10 @@ void hours_with_cold(const HourlyStep& step, int hour) {
 
 // A character on level ground whose death can be recorded: fed, watered,
 // rested and warm in a summer noon.
-class BodyOverTime : public ::testing::Test {
+class BodyOverTime : public RecordableDeathTest {
  protected:
-  harness::FreshGame game_{harness::Outward::recorded_only};
-  harness::HeadlessScreen screen_;
-  GameGraphics graphics_;
-  harness::RecordedWaits waits_;
-
   void SetUp() override {
-    harness::creature_map();
-    ASSERT_TRUE(harness::write_fixture_directory("Tester"));
-    copy_text(game_directory, sizeof game_directory, get_current_dir());
+    RecordableDeathTest::SetUp();
     harness::copy_game_file("NOTES.STD");
     load_notes();
     PlayerRecord& p = player_record;
