@@ -5,6 +5,9 @@ background, painted into GAME_DIR/truegfx/:
                      about x 668.5: every body part a skin-coloured region closed in
                      the outline colour (the pixel at (668, 91)), so that the armour
                      screen can flood-fill a part and wound marks fall on skin only
+- "armour_black.png" drawn beneath "armour.png" at the same place: the figure's
+                     shape widened by two pixels in black, a dark rim that sets
+                     the figure off from the armour screen's backdrop
 - "woundscreen.jpg"  the injuries screen: a dim healer's hut lit by a fire
 """
 import os
@@ -47,7 +50,10 @@ def figure(out):
     for box in REGIONS:
         d.rectangle(box, fill=SKIN, outline=OUTLINE)
     d.ellipse(HEAD, fill=SKIN, outline=OUTLINE)
-    d.line([(80, SKULL_LINE), (117, SKULL_LINE)], fill=OUTLINE)
+    # The line between skull and face runs from outline to outline, so that
+    # the two parts are closed regions of their own.
+    row = [x for x in range(FIGURE_W) if img.getpixel((x, SKULL_LINE)) == OUTLINE]
+    d.line([(row[0], SKULL_LINE), (row[-1], SKULL_LINE)], fill=OUTLINE)
     d.ellipse(EYE, fill=SKIN, outline=OUTLINE)
     # The head's top is the outline sample the fills stop at.
     d.point([(98, 1), (99, 1)], fill=OUTLINE)
@@ -56,6 +62,14 @@ def figure(out):
         for x in range(FIGURE_W // 2):
             img.putpixel((FIGURE_W - 1 - x, y), img.getpixel((x, y)))
     img.save(out)
+    return img
+
+
+def figure_shadow(figure_img, out):
+    mask = figure_img.getchannel("A").point(lambda a: 255 if a else 0).filter(ImageFilter.MaxFilter(5))
+    shadow = Image.new("RGBA", figure_img.size, (0, 0, 0, 0))
+    shadow.paste((0, 0, 0, 255), mask=mask)
+    shadow.save(out)
 
 
 def woundscreen(out):
@@ -83,7 +97,7 @@ def main():
         sys.exit("usage: gen_body_figure.py GAME_DIR")
     out = os.path.join(sys.argv[1], "truegfx")
     os.makedirs(out, exist_ok=True)
-    figure(os.path.join(out, "armour.png"))
+    figure_shadow(figure(os.path.join(out, "armour.png")), os.path.join(out, "armour_black.png"))
     woundscreen(os.path.join(out, "woundscreen.jpg"))
 
 

@@ -6,6 +6,7 @@ GAME_DIR/audio/:
 - "music_birth.ogg"  character creation: a hopeful rising tune in D over a drone, looped
 - "music_munni.ogg"  the game-information browser: a calm, slow plucked tune in A over a drone, looped
 - "music_chant.ogg"  the injuries screen: a slow healer's chant in E over a drone, looped
+- "music_beat.ogg"   the armour coverage screen: a steady war-drum beat under a plucked line in D, looped
 
 Every note is a plucked or sine tone made here, nothing is taken from anywhere.
 """
@@ -82,6 +83,10 @@ MUNNI = [("A3", 2), ("C4", 1), ("E4", 1), ("D4", 2), ("C4", 2), ("A3", 2), ("G3"
 CHANT = [("E3", 2), ("G3", 1), ("A3", 1), ("G3", 2), ("E3", 2), ("D3", 1), ("E3", 1), ("G3", 2),
          ("A3", 1), ("C4", 1), ("A3", 2), ("G3", 1), ("E3", 1), ("E3", 4)]
 
+# A steady marching line over the drum: the armour screen's beat.
+BEAT = [("D4", 1), ("D4", 1), ("F4", 1), ("D4", 1), ("G4", 1), ("F4", 1), ("E4", 2),
+        ("D4", 1), ("D4", 1), ("A4", 1), ("G4", 1), ("F4", 1), ("E4", 1), ("D4", 2)]
+
 
 def main():
     if len(sys.argv) != 2:
@@ -93,7 +98,8 @@ def main():
                   ("music_death.ogg", tune(work, "death", DEATH, 0.6, "sine", "D3", 4)),
                   ("music_birth.ogg", tune(work, "birth", BIRTH, 0.4, "pluck", "D3", 4)),
                   ("music_munni.ogg", tune(work, "munni", MUNNI, 0.55, "pluck", "A3", 0)),
-                  ("music_chant.ogg", tune(work, "chant", CHANT, 0.7, "sine", "E3", 4)))
+                  ("music_chant.ogg", tune(work, "chant", CHANT, 0.7, "sine", "E3", 4)),
+                  ("music_beat.ogg", tune(work, "beat", BEAT, 0.35, "pluck", "D3", 1)))
         for name, wav in pieces:
             run(f"oggenc -Q -q 2 -o {os.path.join(out, name)} {wav}")
 

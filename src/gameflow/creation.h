@@ -26,8 +26,8 @@ constexpr int creation_progress_size = 100;  // 99 characters
 constexpr int new_directory_size = 30;
 struct CreationState {
   int abandoned = 0;
-  int attributes_accepted = 0;
-  int profile_answer = 0;  // the preselected entry of the profile question
+  int profile_accepted = 0;          // 1 once the profile's question was answered Yes
+  int profile_prompt_selection = 0;  // the preselected entry of the profile question
   int progress_count = 0;
   char progress[creation_progress_rows][creation_progress_size] = {};
 };

@@ -16,6 +16,7 @@
 #include "gameflow/creation_modes.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
+#include "gameflow/profile_screens.h"
 #include "health/health.h"
 #include "screen/audio.h"
 #include "screen/draw.h"
@@ -53,15 +54,15 @@ void make_choices() {
 }
 
 void roll_body_and_mind() {
-  creation_state.profile_answer = 0;
-  while (!creation_state.attributes_accepted) {
+  creation_state.profile_prompt_selection = 0;
+  while (!creation_state.profile_accepted) {
     roll_physique();
     roll_attributes();
     if (quick()) {
-      creation_state.attributes_accepted = 1;
+      creation_state.profile_accepted = 1;
     } else {
-      character_profile(profile_question_mode);
-      creation_state.profile_answer = profile_reroll_entry;
+      attribute_profile(profile_question_mode);
+      creation_state.profile_prompt_selection = profile_reroll_entry;
     }
   }
 }

@@ -43,8 +43,6 @@ void start_advanced_course();
 // --- Information screens --------------------------------------------------------------------
 
 void character_profile_loop();
-// The character profile; mode 1 asks whether the rolled attributes are kept.
-void character_profile(int mode);
 // The new character's world, scenario, objects and creatures; the game course;
 // the starting equipment.
 void create_world_and_objects();

@@ -13,6 +13,7 @@
 #include "core/file_utils.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
+#include "gameflow/creation.h"
 #include "gameflow/creation_modes.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
@@ -20,22 +21,10 @@
 #include "gameflow/info_index.h"
 #include "gameflow/screen_templates.h"
 #include "gameflow/skills_screen.h"
-
-// The profile accepts the first roll until it can be shown.
-#include "gameflow/creation.h"
-void character_profile(int) { creation_state.attributes_accepted = 1; }
 void run_course_event() {}
 void course_task_list_screen() {}
 void course_task_event(int) {}
 void course_completed_reward() {}
-
-void character_profile_loop() {}
-void armour_screen(int) {}
-void known_areas_map() {}
-
-// Backgrounds of screens still to come: nothing drawn.
-void draw_armour_background() {}
-void draw_profile_background() {}
 
 // --- the game course's task flag, set by the developer console ---
 #include "gameflow/gameflow.h"

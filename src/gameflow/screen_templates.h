@@ -24,7 +24,6 @@ void show_screen_template(ScreenTemplate kind);
 
 void draw_rituals_background();
 void draw_task_background();
-// Backgrounds of screens still to come; they draw nothing until then.
 void draw_armour_background();
 void draw_wounds_screen();
 void draw_skills_background();

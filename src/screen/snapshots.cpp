@@ -131,6 +131,14 @@ void Palauta_Ruutu(const char* name) {
   }
 }
 
+void drop_named_screen(const char* name) {
+  for (auto& entry : named_snapshots)
+    if (entry.name[0] && std::strncmp(entry.name, name, snapshot_name_max) == 0) {
+      entry.name[0] = 0;
+      return;
+    }
+}
+
 void blit_map_view() {
   SDL_Surface* screen = live_screen_surface();
   if (!map_view_surface || !screen) return;

@@ -38,6 +38,8 @@ void restore_rect_from_slot_4(int x, int y, int w, int h);
 
 void push_named_screen(const char* name);
 void Palauta_Ruutu(const char* name);
+// Forgets a named snapshot without showing it.
+void drop_named_screen(const char* name);
 
 void blit_map_view();
 void clear_map_view_flags();

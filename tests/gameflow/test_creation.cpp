@@ -111,6 +111,7 @@ TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
                                SDLK_ESCAPE,                                       // back from the season
                                SDLK_RETURN,                                       // the portrait again
                                SDLK_4,                                            // winter
+                               SDLK_y,                                            // the profile kept
                                SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS,               // five skills one step up,
                                SDLK_DOWN,   SDLK_PLUS,   SDLK_DOWN,               // each to its limit
                                SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS,               //
