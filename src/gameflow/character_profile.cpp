@@ -1,7 +1,9 @@
 // The character profile: who the character is, his attributes as bars, his
 // phobia and his frame; and the menu of the further profiles behind it.
+#include <cstddef>
 #include <cstdio>
 
+#include "core/game_state.h"
 #include "core/keys.h"
 #include "core/player_record.h"
 #include "gameflow/creation.h"
@@ -114,10 +116,10 @@ void draw_frame_and_physique() {
   const PlayerRecord& p = player_record;
   char text[64];
   draw_text(170, 500, "HEIGHT", 0, 0);
-  std::snprintf(text, sizeof text, "%d\" / %d cm", p.height, static_cast<int>(p.height * 2.54));
+  height_text(text, sizeof text, p.height);
   draw_title_bar(225, 495, 120, text, window_bark);
   draw_text(170, 515, "WEIGHT", 0, 0);
-  std::snprintf(text, sizeof text, "%d lbs/%d kgs", p.body_weight, static_cast<int>(p.body_weight * 0.453));
+  weight_text(text, sizeof text, p.body_weight);
   draw_title_bar(225, 510, 120, text, window_bark);
   draw_text(170, 530, "PHYSIQUE", 0, 0);
   draw_picture("framebox.jpg", 165, 540, 0, 0, 0);
@@ -159,7 +161,9 @@ void show_raised_attributes() {
   add_words(0, "Press any key to continue.");
   draw_note_window();
   flip_screen();
-  get_key();
+  // A closed window leaves the wait as a key does.
+  while (get_key() <= 0 && !quit_requested) {
+  }
 }
 
 void draw_profiles_menu() {
@@ -187,6 +191,14 @@ const char* phobia_name(int psyche) {
 const char* phobia_description(int psyche) {
   const Phobia* p = phobia_of(psyche);
   return p ? p->description : "";
+}
+
+void height_text(char* out, std::size_t size, int inches) {
+  std::snprintf(out, size, "%d\" / %d cm", inches, static_cast<int>(inches * 2.54));
+}
+
+void weight_text(char* out, std::size_t size, int pounds) {
+  std::snprintf(out, size, "%d lbs/%d kgs", pounds, static_cast<int>(pounds * 0.453));
 }
 
 void draw_attribute_bar(int x, int y, int value, int maximum) {

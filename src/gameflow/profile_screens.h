@@ -1,6 +1,7 @@
 // The character profile with its menu of further profiles, the armour coverage
 // screen and the map of known areas.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // --- Character profile ------------------------------------------------------------------
@@ -13,6 +14,9 @@ const char* phobia_description(int psyche);
 void attribute_profile(int mode);
 // 27 when left with ESC; 1 when a skill was used or a ritual performed from it.
 int profiles_menu();
+// The frame's texts: 70 inches "70\" / 177 cm", 180 pounds "180 lbs/81 kgs".
+void height_text(char* out, std::size_t size, int inches);
+void weight_text(char* out, std::size_t size, int pounds);
 void draw_attribute_row(int x, int y, const char* name, int value);
 void draw_attribute_bar(int x, int y, int value, int maximum);
 
