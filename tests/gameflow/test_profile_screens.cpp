@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/inventory.h"
 #include "core/keys.h"
 #include "core/objects.h"
@@ -185,6 +186,38 @@ TEST_F(ProfileScreens, TheMenuComesBackOverTheProfileAfterEachScreen) {
   const std::vector<uint32_t> after = whole_screen();
   Palauta_Ruutu("before the menu");
   EXPECT_EQ(whole_screen(), after) << "ESC leaves the profile as it was under the menu";
+}
+
+// The skill used from the menu is the game's action: the menu ends at once
+// and forgets the screen it kept.
+TEST_F(ProfileScreens, UsingASkillFromTheMenuEndsIt) {
+  harness::copy_game_file("ini_skills.txt");
+  std::strcpy(player_record.skill_names[0], "Dodge");
+  player_record.skill_values[0] = 30;
+  attribute_profile(0);
+  harness::KeysWhenIdle keys{SDLK_s, SDLK_RETURN};
+  EXPECT_EQ(profiles_menu(), 1);
+  for (const NamedSnapshot& kept : named_snapshots) EXPECT_STRNE(kept.name, "profiles");
+}
+
+// Closing the window leaves each screen as its ESC does.
+TEST_F(ProfileScreens, ClosingTheWindowLeavesEachScreen) {
+  struct Case {
+    const char* name;
+    void (*run)();
+  };
+  const Case cases[] = {
+      {"reward profile", [] { attribute_profile(2); }},
+      {"profiles menu", [] { EXPECT_EQ(profiles_menu(), 27); }},
+      {"armour screen", [] { armour_screen(0); }},
+      {"map of known areas", [] { known_areas_map(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness::push_window_close();
+    c.run();
+    quit_requested = 0;
+  }
 }
 
 // --- The armour coverage screen --------------------------------------------------------------
