@@ -74,9 +74,11 @@ void draw_outlined_rect(int x1, int y1, int x2, int y2, uint32_t colour) {
 void fill_rect_alpha(int x, int y, int w, int h, uint32_t colour, int alpha) {
   SDL_Surface* screen = live_screen_surface();
   if (!alpha_scratch || !screen || w <= 0 || h <= 0) return;
-  SDL_FillRect(alpha_scratch, nullptr, colour);
-  SDL_SetAlpha(alpha_scratch, SDL_SRCALPHA, static_cast<Uint8>(alpha));
   SDL_Rect from = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  // Only the part blitted is filled: the map of known areas lays hundreds of small squares.
+  SDL_Rect filled = from;
+  SDL_FillRect(alpha_scratch, &filled, colour);
+  SDL_SetAlpha(alpha_scratch, SDL_SRCALPHA, static_cast<Uint8>(alpha));
   SDL_Rect to = from;
   SDL_BlitSurface(alpha_scratch, &from, screen, &to);
 }
