@@ -248,12 +248,11 @@ int profiles_menu() {
       Palauta_Ruutu(kept_screen_name);
       return menu_left_with_escape;
     }
+    // A skill used or a ritual performed is the game's action: back to the game at once.
+    int acted = 0;
     switch (key) {
       case 'S':
-        if (use_skill_command() != 0) {
-          drop_named_screen(kept_screen_name);
-          return 1;
-        }
+        acted = use_skill_command();
         break;
       case 'W':
         injuries_screen();
@@ -265,16 +264,17 @@ int profiles_menu() {
         log_view();
         break;
       case 'R':
-        if (rituals_command() != 0) {
-          drop_named_screen(kept_screen_name);
-          return 1;
-        }
+        acted = rituals_command();
         break;
       case 'M':
         known_areas_map();
         break;
       default:
         continue;
+    }
+    if (acted) {
+      drop_named_screen(kept_screen_name);
+      return 1;
     }
     restore_kept_screen();
     draw_profiles_menu();

@@ -50,6 +50,7 @@ class ProfileScreens : public ItemsTest {
     harness::copy_game_file("GAME.NFO");
     harness::copy_game_file("gameinfo");
     harness::copy_game_file("audio");
+    load_topic_index();
     PlayerRecord& p = player_record;
     std::strcpy(p.name, "Aino");
     std::strcpy(p.culture_name, "Kaumolainen");
@@ -325,11 +326,38 @@ TEST_F(ArmourCoverage, EachFillStaysInsideItsOwnRegion) {
     }
 }
 
+// The screen stays as last drawn when left, so it can be looked at: a fur
+// tunic, a leather cap, mittens and boots, in BLUNT and in the average.
 TEST_F(ArmourCoverage, TheScreenRunsByKeysToEscape) {
-  wear(garment(3, 0, 0x02, 0, 3));
-  harness::KeysWhenIdle keys{SDLK_b, SDLK_p, SDLK_w, SDLK_a, SDLK_ESCAPE};
-  armour_screen(0);
-  EXPECT_EQ(get_pixel(668, 180), palette_colour(45)) << "the average of blunt 3 alone";
+  struct Piece {
+    uint8_t prot1, prot2, prot3;
+    int blunt, edge, warmth;
+  };
+  const Piece outfit[] = {
+      {0x70, 0x0E, 0x00, 3, 2, 6},  // shoulders, arms, thorax, abdomen, hip
+      {0x01, 0x00, 0x00, 6, 4, 3},  // skull
+      {0x80, 0x01, 0x00, 1, 1, 8},  // hands, forearms... and more warmth
+      {0x00, 0x00, 0x01, 8, 5, 5},  // feet
+  };
+  int row = 3;
+  for (const Piece& p : outfit) {
+    const int id = garment(row++, p.prot1, p.prot2, p.prot3, p.blunt);
+    unique_object_table[id - kUniqueIdBase].edge = static_cast<uint8_t>(p.edge);
+    unique_object_table[id - kUniqueIdBase].warmth = static_cast<uint8_t>(p.warmth);
+    wear(id);
+  }
+  {
+    harness::KeysWhenIdle keys{SDLK_p, SDLK_w, SDLK_b, SDLK_ESCAPE};
+    armour_screen(0);
+  }
+  EXPECT_EQ(get_pixel(668, 180), palette_colour(56)) << "the tunic's blunt 3 over the thorax";
+  save_screenshot("armour_screen_blunt.bmp");
+  {
+    harness::KeysWhenIdle keys{SDLK_ESCAPE};
+    armour_screen(0);
+  }
+  EXPECT_EQ(get_pixel(668, 180), palette_colour(45)) << "the tunic's average (3 + 2 + 6) / 6";
+  save_screenshot("armour_screen_average.bmp");
 }
 
 // --- The map of known areas -----------------------------------------------------------------
