@@ -162,6 +162,7 @@ TEST_F(ProfileScreens, TheCreationQuestionByKeys) {
     EXPECT_EQ(creation_state.profile_accepted, c.accepted) << c.key;
     EXPECT_EQ(creation_state.profile_prompt_selection, c.selection) << c.key;
   }
+  save_screenshot("profile_question.bmp");
 }
 
 TEST_F(ProfileScreens, AfterARewardTheProfileWaitsForAKey) {
@@ -173,8 +174,9 @@ TEST_F(ProfileScreens, AfterARewardTheProfileWaitsForAKey) {
 TEST_F(ProfileScreens, EachMenuEntryComesBackToTheMenuAndEscapeRestoresTheGame) {
   fill_rect(0, 0, screen_width - 1, screen_height - 1, colour_green());
   const std::vector<uint32_t> game_screen = whole_screen();
+  // The log has no entries yet: its screen says so and is gone at once.
   harness::KeysWhenIdle keys{SDLK_w,      SDLK_ESCAPE, SDLK_a,      SDLK_ESCAPE, SDLK_m,
-                             SDLK_ESCAPE, SDLK_s,      SDLK_ESCAPE, SDLK_ESCAPE};
+                             SDLK_ESCAPE, SDLK_s,      SDLK_ESCAPE, SDLK_l,      SDLK_ESCAPE};
   character_profile_loop();
   EXPECT_EQ(whole_screen(), game_screen);
 }
