@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_screen.h"
 #include "core/text_utils.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/info_browser.h"
@@ -19,10 +20,7 @@ namespace {
 
 bool prepare() {
   static bool ready = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (chdir(TARNVELD_GAME_DIR) != 0) return false;
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
-    init_graphics(0);
+    if (!open_headless_game_screen()) return false;
     load_topic_index();
     return true;
   }();

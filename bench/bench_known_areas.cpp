@@ -3,11 +3,10 @@
 // remembered places and of a full marker table, and the player.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 
+#include "bench_screen.h"
 #include "core/player_record.h"
 #include "gameflow/profile_screens.h"
 #include "screen/draw.h"
@@ -20,10 +19,7 @@ namespace {
 
 bool prepare() {
   static bool ready = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (chdir(TARNVELD_GAME_DIR) != 0) return false;
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
-    init_graphics(0);
+    if (!open_headless_game_screen()) return false;
     return true;
   }();
   return ready;

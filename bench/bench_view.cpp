@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bench_screen.h"
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -48,10 +49,7 @@ void fill_landscape(int cx, int cy) {
 
 bool prepare() {
   static bool ready = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (chdir(TARNVELD_GAME_DIR) != 0) return false;
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
-    init_graphics(0);
+    if (!open_headless_game_screen()) return false;
     load_sprites();
     build_terrain_table(7);
     derive_tile_variants();

@@ -1,0 +1,18 @@
+// The game's screen on SDL's headless video driver, in the game directory,
+// for the benchmarks that draw.
+#pragma once
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "screen/draw.h"
+
+// 0 when the game directory or the video cannot be had.
+inline bool open_headless_game_screen() {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (chdir(TARNVELD_GAME_DIR) != 0) return false;
+  if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
+  init_graphics(0);
+  return true;
+}
