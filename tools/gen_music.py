@@ -6,6 +6,7 @@ GAME_DIR/audio/:
 - "music_birth.ogg"  character creation: a hopeful rising tune in D over a drone, looped
 - "music_munni.ogg"  the game-information browser: a calm, slow plucked tune in A over a drone, looped
 - "music_chant.ogg"  the injuries screen: a slow healer's chant in E over a drone, looped
+- "music_ritual.ogg" the rituals screen: a low, drummed incantation in D over a drone, looped
 
 Every note is a plucked or sine tone made here, nothing is taken from anywhere.
 """
@@ -81,6 +82,9 @@ MUNNI = [("A3", 2), ("C4", 1), ("E4", 1), ("D4", 2), ("C4", 2), ("A3", 2), ("G3"
 # A healer's chant: a narrow, repeating line that ends where it began.
 CHANT = [("E3", 2), ("G3", 1), ("A3", 1), ("G3", 2), ("E3", 2), ("D3", 1), ("E3", 1), ("G3", 2),
          ("A3", 1), ("C4", 1), ("A3", 2), ("G3", 1), ("E3", 1), ("E3", 4)]
+# An incantation to the spirits: few notes, steady drum, back to its first note so that it loops.
+RITUAL = [("D3", 2), ("D3", 1), ("F3", 1), ("G3", 2), ("F3", 1), ("D3", 1), ("A3", 2), ("G3", 1), ("F3", 1),
+          ("D3", 2), (None, 1), ("F3", 1), ("G3", 1), ("A3", 1), ("G3", 2), ("F3", 1), ("E3", 1), ("D3", 4)]
 
 
 def main():
@@ -93,7 +97,8 @@ def main():
                   ("music_death.ogg", tune(work, "death", DEATH, 0.6, "sine", "D3", 4)),
                   ("music_birth.ogg", tune(work, "birth", BIRTH, 0.4, "pluck", "D3", 4)),
                   ("music_munni.ogg", tune(work, "munni", MUNNI, 0.55, "pluck", "A3", 0)),
-                  ("music_chant.ogg", tune(work, "chant", CHANT, 0.7, "sine", "E3", 4)))
+                  ("music_chant.ogg", tune(work, "chant", CHANT, 0.7, "sine", "E3", 4)),
+                  ("music_ritual.ogg", tune(work, "ritual", RITUAL, 0.5, "pluck", "D3", 2)))
         for name, wav in pieces:
             run(f"oggenc -Q -q 2 -o {os.path.join(out, name)} {wav}")
 

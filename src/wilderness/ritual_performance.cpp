@@ -291,9 +291,10 @@ constexpr int last_ritual_number = 250;
 
 }  // namespace
 
-int rituals_command() {
-  const int n = rituals_screen(rituals_screen_perform);
-  if (n > last_ritual_number) return 0;
+int rituals_command() { return perform_chosen_ritual(rituals_screen(rituals_screen_perform)); }
+
+int perform_chosen_ritual(int n) {
+  if (n <= ritual_none || n > last_ritual_number) return 0;
   if (has_own_effect(n)) {
     ritual_effect(n);
     return 1;
