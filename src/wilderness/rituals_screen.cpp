@@ -13,6 +13,7 @@
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/list_widget.h"
+#include "screen/snapshots.h"
 #include "screen/window.h"
 #include "wilderness/ritual_codes.h"
 #include "wilderness/rituals.h"
@@ -31,6 +32,7 @@ constexpr int spot_height = 14;
 constexpr int help_x = 545;
 constexpr int learn_tries_in_reward = 3;
 constexpr const char* ritual_music = "music_ritual.ogg";
+constexpr const char* saved_screen_name = "rituals";
 
 // The lines of the help window, by screen mode.
 struct HelpLine {
@@ -172,10 +174,14 @@ int rituals_screen(int mode) {
     }
   }
   if (mode == rituals_screen_creation && creation_mode == creation_quick) return no_choice;
+  // Whatever was on the screen comes back when it is left.
+  push_named_screen(saved_screen_name);
   draw_known_rituals();
   draw_help(mode);
   flip_screen();
   play_music(ritual_music, -1);
   draw_rituals_list();
-  return run_list(mode);
+  const int chosen = run_list(mode);
+  Palauta_Ruutu(saved_screen_name);
+  return chosen;
 }
