@@ -9,6 +9,7 @@
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
 #include "core/game_clock.h"
+#include "core/game_state.h"
 #include "core/inventory.h"
 #include "core/keys.h"
 #include "core/object_codes.h"
@@ -177,7 +178,10 @@ void show_ritual_text(const char* file_name) {
   for (int i = 0; i < n; ++i) draw_text_palette(row_x, first_row_y + row_step * i, rows[i], text_black);
   flip_screen();
   message_sound_cues("MANAUS");
-  wait_any_key();
+  // A closed window ends the reading as a key does, so the quit can follow.
+  flip_screen();
+  while (get_key() <= 0 && !quit_requested) {
+  }
   Palauta_Ruutu(saved_screen_name);
 }
 

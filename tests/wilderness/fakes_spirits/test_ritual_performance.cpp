@@ -118,6 +118,13 @@ TEST_F(Rituals, BloodStanchingSpendsNoTimeAndStopsAllBleeding) {
   EXPECT_EQ(p.water_balance, 1);
 }
 
+TEST_F(Rituals, AClosedWindowLeavesTheWordsAsAKeyDoes) {
+  p.wound_bleeding[0] = 2;
+  harness::push_window_close();
+  EXPECT_EQ(perform(ritual_blood_stanching_incantation), 1);
+  EXPECT_EQ(p.wound_bleeding[0], 0);
+}
+
 TEST_F(Rituals, RitualsThatAskNothingFirst) {
   std::memcpy(p.skill_names[4], "PHYSICIAN", 9);
   p.skill_values[4] = 40;
