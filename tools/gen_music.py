@@ -7,6 +7,7 @@ GAME_DIR/audio/:
 - "music_munni.ogg"  the game-information browser: a calm, slow plucked tune in A over a drone, looped
 - "music_chant.ogg"  the injuries screen: a slow healer's chant in E over a drone, looped
 - "music_beat.ogg"   the armour coverage screen: a steady war-drum beat under a plucked line in D, looped
+- "music_ritual.ogg" the rituals screen: a low, drummed incantation in D over a drone, looped
 
 Every note is a plucked or sine tone made here, nothing is taken from anywhere.
 """
@@ -82,6 +83,9 @@ MUNNI = [("A3", 2), ("C4", 1), ("E4", 1), ("D4", 2), ("C4", 2), ("A3", 2), ("G3"
 # A healer's chant: a narrow, repeating line that ends where it began.
 CHANT = [("E3", 2), ("G3", 1), ("A3", 1), ("G3", 2), ("E3", 2), ("D3", 1), ("E3", 1), ("G3", 2),
          ("A3", 1), ("C4", 1), ("A3", 2), ("G3", 1), ("E3", 1), ("E3", 4)]
+# An incantation to the spirits: few notes, steady drum, back to its first note so that it loops.
+RITUAL = [("D3", 2), ("D3", 1), ("F3", 1), ("G3", 2), ("F3", 1), ("D3", 1), ("A3", 2), ("G3", 1), ("F3", 1),
+          ("D3", 2), (None, 1), ("F3", 1), ("G3", 1), ("A3", 1), ("G3", 2), ("F3", 1), ("E3", 1), ("D3", 4)]
 
 # A steady marching line over the drum: the armour screen's beat.
 BEAT = [("D4", 1), ("D4", 1), ("F4", 1), ("D4", 1), ("G4", 1), ("F4", 1), ("E4", 2),
@@ -99,7 +103,8 @@ def main():
                   ("music_birth.ogg", tune(work, "birth", BIRTH, 0.4, "pluck", "D3", 4)),
                   ("music_munni.ogg", tune(work, "munni", MUNNI, 0.55, "pluck", "A3", 0)),
                   ("music_chant.ogg", tune(work, "chant", CHANT, 0.7, "sine", "E3", 4)),
-                  ("music_beat.ogg", tune(work, "beat", BEAT, 0.35, "pluck", "D3", 1)))
+                  ("music_beat.ogg", tune(work, "beat", BEAT, 0.35, "pluck", "D3", 1)),
+                  ("music_ritual.ogg", tune(work, "ritual", RITUAL, 0.5, "pluck", "D3", 2)))
         for name, wav in pieces:
             run(f"oggenc -Q -q 2 -o {os.path.join(out, name)} {wav}")
 

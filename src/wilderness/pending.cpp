@@ -35,9 +35,6 @@ const char* describe_plant_spot(int) { return ""; }
 void harvest_time_text(int) {}
 int plant_growth_stage(int) { return 0; }
 
-// As in the quick mode: no second ritual is learnt.
-int rituals_screen(int) { return 1000; }
-
 // --- plant parts and plant knowledge, as the flora loader needs them ---
 #include <cstring>
 

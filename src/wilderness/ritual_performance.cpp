@@ -1,5 +1,6 @@
 // Performing a ritual: the rituals command, sacrifices, the words of a rite in
 // their window, and the effects of the incantations.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
 #include "core/game_clock.h"
+#include "core/game_state.h"
 #include "core/inventory.h"
 #include "core/keys.h"
 #include "core/object_codes.h"
@@ -166,13 +168,20 @@ void show_ritual_text(const char* file_name) {
   if (counted < 0) return;
   // A longer file is cut so that the window stays on the screen.
   const int n = counted < rows_on_screen ? counted : rows_on_screen;
+  // The window widens to its longest row, so that no words run past its frame.
+  int width = window_width;
+  for (int i = 0; i < n; ++i) width = std::max(width, text_width(rows[i]) + 2 * (row_x - window_x));
+  width = std::min(width, screen_width - window_x - (row_x - window_x));
   push_named_screen(saved_screen_name);
   show_activity_picture(ritual_picture);
-  draw_window(window_x, window_y, window_width, row_step * n + window_frame, "RITUAL PERFORMANCE", 2);
+  draw_window(window_x, window_y, width, row_step * n + window_frame, "RITUAL PERFORMANCE", 2);
   for (int i = 0; i < n; ++i) draw_text_palette(row_x, first_row_y + row_step * i, rows[i], text_black);
   flip_screen();
   message_sound_cues("MANAUS");
-  wait_any_key();
+  // A closed window ends the reading as a key does, so the quit can follow.
+  flip_screen();
+  while (get_key() <= 0 && !quit_requested) {
+  }
   Palauta_Ruutu(saved_screen_name);
 }
 
@@ -291,9 +300,10 @@ constexpr int last_ritual_number = 250;
 
 }  // namespace
 
-int rituals_command() {
-  const int n = rituals_screen(rituals_screen_perform);
-  if (n > last_ritual_number) return 0;
+int rituals_command() { return perform_chosen_ritual(rituals_screen(rituals_screen_perform)); }
+
+int perform_chosen_ritual(int n) {
+  if (n <= ritual_none || n > last_ritual_number) return 0;
   if (has_own_effect(n)) {
     ritual_effect(n);
     return 1;

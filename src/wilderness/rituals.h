@@ -17,6 +17,8 @@ void show_ritual_text(const char* file_name);
 int perform_ritual(int spirit_kind, int world_map_only, int minutes, const char* file_name);
 // Kind 0 raw meat, 1 raw fish, 2 any food: 1 when offered, 0 when nothing was chosen.
 int offer_sacrifice(int kind);
+// The ritual chosen on the rituals screen performed: 0 when none was chosen.
+int perform_chosen_ritual(int code);
 // The rituals with an effect of their own, each after its condition.
 void ritual_effect(int code);
 // Draws a ritual the character does not know into the first empty slot of the

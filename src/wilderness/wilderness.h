@@ -138,9 +138,14 @@ void show_plant_knowledge_debug();
 
 // 0 when the rituals screen was left without a choice.
 int rituals_command();
-// The rituals screen; mode 10 at creation, where a second ritual may be learnt.
-// The chosen ritual's code, or 1000 for none.
+// The rituals screen in its modes (ritual_codes.h): the chosen ritual's code in
+// the performing mode, 1000 when left with ESC (and at once in a quick
+// creation), 0 when the spirits teach nothing.
 int rituals_screen(int mode);
+// Its drawing steps: the background with the names, the list's entries, the list.
+void draw_known_rituals();
+void add_ritual_list_entries();
+void draw_rituals_list();
 
 // --- Flora definitions -------------------------------------------------------------------------
 // Every plant is a block of a "flora_*.*" file: a header line ".Name. :glyph: (n) [tags]"

@@ -15,6 +15,7 @@
 #include "health/health.h"
 #include "health/skill_codes.h"
 #include "support/harness.h"
+#include "wilderness/rituals.h"
 #include "world/culture_codes.h"
 
 namespace {
@@ -90,6 +91,9 @@ TEST_F(Creation, AQuickCharacterIsSavedFromTheMainMenu) {
   EXPECT_EQ(r.skill_names[initial_skill_count][0], '\0');
   const int rituals[] = {6, 2, 20, 1};
   EXPECT_EQ(r.known_rituals[0], rituals[r.culture]);
+  EXPECT_NE(r.known_rituals[1], r.known_rituals[0]) << "the quick creation learns its second ritual too";
+  EXPECT_STRNE(ritual_text(r.known_rituals[1], 0), "");
+  EXPECT_EQ(r.known_rituals[2], 0);
 }
 
 TEST_F(Creation, EscapeAtTheCultureAsksTheNameAgainAndAtTheNameCreatesNothing) {
@@ -112,6 +116,7 @@ TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
                                SDLK_RETURN,                                       // the portrait again
                                SDLK_4,                                            // winter
                                SDLK_y,                                            // the profile kept
+                               SDLK_ESCAPE,                                       // the rituals known
                                SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS,               // five skills one step up,
                                SDLK_DOWN,   SDLK_PLUS,   SDLK_DOWN,               // each to its limit
                                SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS,               //
@@ -131,6 +136,9 @@ TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
   EXPECT_EQ(r.month, 11);
   EXPECT_FLOAT_EQ(r.outdoor_temperature, -5.0f);
   EXPECT_EQ(r.known_rituals[0], 20);
+  EXPECT_NE(r.known_rituals[1], 20) << "a second ritual besides the culture's";
+  EXPECT_STRNE(ritual_text(r.known_rituals[1], 0), "");
+  EXPECT_EQ(r.known_rituals[2], 0);
   int raised = 0;
   for (int row = 0; row < initial_skill_count; ++row) {
     const int initial = read_skill_definition(-1, initial_skill_name(row), definition_start_value) & 0xFF;

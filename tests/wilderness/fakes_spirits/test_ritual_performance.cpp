@@ -5,15 +5,17 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/course_events.h"
 #include "core/entry_kinds.h"
 #include "core/game_clock.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "course_fake.h"
 #include "items/items_fixture.h"
-#include "ritual_screen_fake.h"
 #include "screen/messages.h"
 #include "support/harness.h"
 #include "wilderness/ritual_codes.h"
@@ -35,7 +37,7 @@ class Rituals : public ItemsTest {
     harness::copy_game_file("HUNT.RIT");
     harness::copy_game_file("BLOODS.RIT");
     harness::copy_game_file("GREET.RIT");
-    screen_modes.clear();
+    course_events_reported.clear();
     p.forest_balance = 5;
     p.water_balance = 5;
     p.spirit_acts = 0;
@@ -45,19 +47,16 @@ class Rituals : public ItemsTest {
     p.skill_values[2] = 80;
     p.skill_boosts[2] = 0;
   }
-  // Chooses the ritual on the rituals screen and runs the command; its answer.
-  int perform(int code) {
-    screen_choice = code;
-    const int r = rituals_command();
-    screen_choice = 1000;
-    return r;
-  }
+  // Performs the ritual as if chosen on the rituals screen; the command's answer.
+  int perform(int code) { return perform_chosen_ritual(code); }
   int32_t clock() const { return p.total_minutes; }
 };
 
 TEST_F(Rituals, LeavingTheScreenDoesNothing) {
+  const int32_t start = clock();
   EXPECT_EQ(perform(1000), 0);
-  EXPECT_EQ(screen_modes, std::vector<int>{rituals_screen_perform});
+  EXPECT_EQ(clock(), start);
+  EXPECT_TRUE(course_events_reported.empty());
 }
 
 TEST_F(Rituals, TheHuntingIncantationInTheMorningOnly) {
@@ -117,6 +116,13 @@ TEST_F(Rituals, BloodStanchingSpendsNoTimeAndStopsAllBleeding) {
   for (int slot = 0; slot < wound_slot_count; ++slot) EXPECT_EQ(p.wound_bleeding[slot], 0) << slot;
   EXPECT_EQ(p.forest_balance, 1);
   EXPECT_EQ(p.water_balance, 1);
+}
+
+TEST_F(Rituals, AClosedWindowLeavesTheWordsAsAKeyDoes) {
+  p.wound_bleeding[0] = 2;
+  harness::push_window_close();
+  EXPECT_EQ(perform(ritual_blood_stanching_incantation), 1);
+  EXPECT_EQ(p.wound_bleeding[0], 0);
 }
 
 TEST_F(Rituals, RitualsThatAskNothingFirst) {
@@ -252,6 +258,35 @@ TEST_F(Rituals, TheTrapBlessing) {
   perform(ritual_favourable_trap);
   EXPECT_EQ(crdata[row].COUNT, 3);
   EXPECT_EQ(p.forest_balance, 5 - 4 + 1);
+}
+
+TEST_F(Rituals, TheGameCourseHearsOfRitualsAndOfSpiritsAppeased) {
+  // ritual, the hour, the events the game course is told of, in order
+  struct Case {
+    int code, hour;
+    std::vector<int> events;
+  };
+  harness::copy_game_file("TIMBERP.RIT");
+  const Case cases[] = {
+      {ritual_greet_the_guardian, 12, {course_ritual_performed, course_spirits_appeased}},
+      {ritual_greet_the_guardian, 12, {course_ritual_performed}},  // the second greeting means nothing
+      {ritual_permission_to_fell, 12, {course_ritual_performed, course_spirits_appeased}},
+      {ritual_hunting_incantation, 6, {course_ritual_performed}},
+      {ritual_hunting_incantation, 12, {}},  // refused: not in the morning
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " at " << c.hour);
+    course_events_reported.clear();
+    p.hour = static_cast<uint8_t>(c.hour);
+    {
+      harness::KeysWhenIdle keys{SDLK_SPACE};
+      perform(c.code);
+    }
+    std::vector<int> spirit_events;
+    for (int code : course_events_reported)
+      if (code == course_ritual_performed || code == course_spirits_appeased) spirit_events.push_back(code);
+    EXPECT_EQ(spirit_events, c.events);
+  }
 }
 
 }  // namespace

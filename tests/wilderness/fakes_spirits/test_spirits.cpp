@@ -1,32 +1,26 @@
 // The spirits of forest and water: what acts do to the balances, what rituals
-// make of them, and the night encounter. The rituals screen is a recording fake
-// here, so the encounter's offer to learn a ritual can be seen.
+// make of them, and the night encounter with its offer to learn a ritual.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/course_events.h"
 #include "core/game_loop.h"
 #include "core/player_record.h"
+#include "course_fake.h"
 #include "creatures/creatures.h"
-#include "ritual_screen_fake.h"
 #include "screen/messages.h"
+#include "support/creature_turn_fixture.h"
 #include "support/harness.h"
+#include "support/scripted_random.h"
 #include "support/step_fixture.h"
 #include "wilderness/ritual_codes.h"
 #include "wilderness/spirits.h"
 #include "wilderness/wilderness.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
-
-std::vector<int> screen_modes;
-int screen_choice = 1000;
-
-int rituals_screen(int mode) {
-  screen_modes.push_back(mode);
-  return screen_choice;
-}
 
 namespace {
 
@@ -38,7 +32,7 @@ class Spirits : public ::testing::Test {
   harness::FreshGame game{harness::Outward::recorded_only};
   PlayerRecord& p = player_record;
   void SetUp() override {
-    screen_modes.clear();
+    course_events_reported.clear();
     p.forest_balance = 5;
     p.water_balance = 5;
     p.spirit_acts = 0;
@@ -160,6 +154,9 @@ TEST_F(Spirits, SixteenActsAwayFromSettlementsCallTheSpirits) {
 }
 
 TEST_F(Spirits, TheMoodLadder) {
+  // A character who knows more rituals than his days allow learns none here.
+  p.known_rituals[0] = ritual_general_sacrifice;
+  p.day_counter = 0;
   struct Case {
     int balance;
     const char* mood;
@@ -194,23 +191,46 @@ TEST_F(Spirits, TheMoodLadder) {
 }
 
 TEST_F(Spirits, AnEncounterMayTeachARitualByTheDaysLived) {
-  // known rituals, days lived, whether the screen to learn one opens
+  // known rituals, days lived, whether a ritual is revealed to be taught
   struct Case {
     int known, days;
     bool learns;
   };
+  harness::HeadlessScreen screen;
   const Case cases[] = {{5, 30, true}, {6, 30, false}, {6, 36, true}, {0, 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.known << " known on day " << c.days);
-    screen_modes.clear();
+    course_events_reported.clear();
     std::memset(p.known_rituals, 0, sizeof p.known_rituals);
-    for (int i = 0; i < c.known; ++i) p.known_rituals[i * 2] = static_cast<uint8_t>(ritual_general_sacrifice);
+    std::memset(p.rituals_untaught, 0, sizeof p.rituals_untaught);
+    for (int i = 0; i < c.known; ++i) p.known_rituals[i] = static_cast<uint8_t>(ritual_general_sacrifice);
     p.day_counter = c.days;
     const int pauses = harness::more_pauses();
-    spirit_event();
+    {
+      // The drawn ritual is the fox request; the screen is left with ESC.
+      harness::ScriptedRandom script(harness::draws_giving({{ritual_fox_request - 1, 50}}));
+      if (c.learns) {
+        harness::KeysWhenIdle keys{SDLK_ESCAPE};
+        spirit_event();
+      } else {
+        spirit_event();
+      }
+    }
     EXPECT_EQ(harness::more_pauses(), pauses + 1);
-    EXPECT_EQ(screen_modes, c.learns ? std::vector<int>{rituals_screen_learn} : std::vector<int>{});
+    EXPECT_EQ(p.known_rituals[c.known], c.learns ? ritual_fox_request : ritual_none);
+    EXPECT_EQ(p.rituals_untaught[c.known], c.learns ? 1 : 0) << "revealed, still to be taught";
+    EXPECT_EQ(course_events_reported, c.learns ? std::vector<int>{course_spirit_world} : std::vector<int>{});
   }
+}
+
+TEST_F(Spirits, AnUntaughtRitualKeepsTheSpiritsFromRevealingAnother) {
+  p.known_rituals[0] = ritual_general_sacrifice;
+  p.known_rituals[1] = ritual_fox_request;
+  p.rituals_untaught[1] = 1;
+  p.day_counter = 60;
+  EXPECT_EQ(rituals_screen(rituals_screen_learn), 0);
+  EXPECT_EQ(p.known_rituals[2], ritual_none);
+  EXPECT_TRUE(course_events_reported.empty());
 }
 
 }  // namespace
