@@ -39,4 +39,7 @@ enum CourseEvent : int {
   course_month_passed = 48,             // the clock entered a new month
   course_ritual_performed = 11,         // a ritual or sacrifice performed
   course_spirits_appeased = 49,         // a ritual that meant something to the forest spirits
+  course_fire_lit = 4,                  // a fire lit by the player
+  course_tree_felled = 5,               // a tree felled by the player
+  course_sauna_taken = 39,              // water thrown on a heated sauna stove
 };
