@@ -31,8 +31,17 @@ constexpr TemperatureWord temperature_words[] = {
     {.lowest = 0.0f, .word = "chilly"},     {.lowest = -15.0f, .word = "cold"},
 };
 
-void rain_forecast(int roll, int cover) {
-  const bool rain = precipitating != 0;
+// The weather as it was when the player looked at the sky.
+struct SkyLook {
+  int cover;
+  bool rain;
+  bool unsettled;
+  bool colder;
+};
+
+void rain_forecast(int roll, const SkyLook& look) {
+  const bool rain = look.rain;
+  const int cover = look.cover;
   if (roll <= 1) {
     const bool first = random_below(2) == 0;
     if (rain) {
@@ -51,7 +60,7 @@ void rain_forecast(int roll, int cover) {
       show_message("About the rain...well, it's raining now.");
     return;
   }
-  if (!wet_day) {
+  if (!look.unsettled) {
     show_message("It seems like it's not going to rain today.");
     return;
   }
@@ -75,8 +84,8 @@ const char* temperature_word(float degrees) {
 
 void weatherlore() {
   const int roll = skill_check(0, 0, "WEATHERLORE", 0);
-  const int cover = cloud_cover;
-  const char* phrase = sky_phrase(cover);
+  const SkyLook look = {.cover = cloud_cover, .rain = precipitating != 0, .unsettled = wet_day != 0, .colder = temperature_trend == -1};
+  const char* phrase = sky_phrase(look.cover);
   const char* word = temperature_word(player_record.outdoor_temperature);
   const int minutes = random_below(10) + 10 - 3 * roll;
   show_message(":You smell the air and look up to the sky predicting the weather...");
@@ -85,7 +94,7 @@ void weatherlore() {
   std::snprintf(line, sizeof line, "The weather is %s %s", word, phrase);
   show_message(line);
   if (roll <= 1) show_message("You are not very sure about this forecast but...");
-  show_message(temperature_trend == -1 ? "You think the weather is going to get colder."
+  show_message(look.colder ? "You think the weather is going to get colder."
                                        : "You think the weather is getting warmer.");
-  rain_forecast(roll, cover);
+  rain_forecast(roll, look);
 }
