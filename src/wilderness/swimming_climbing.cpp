@@ -71,7 +71,7 @@ void start_swimming() {
 }
 
 void climb() {
-  const int from_x = player_x, from_y = player_y, from_facing = facing;
+  const int from_x = player_x, from_y = player_y;
   const int code = choose_location("where to climb");
   if (!code) return;
   const int x = target_square.x, y = target_square.y;
@@ -133,7 +133,6 @@ void climb() {
   turn_spent = 1;
   player_x = from_x;
   player_y = from_y;
-  facing = from_facing;
   see_through_mode = 0;
   compute_field_of_vision();
   update_view();
