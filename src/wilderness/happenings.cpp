@@ -6,8 +6,10 @@
 #include "core/random.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
+#include "health/wound_codes.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
@@ -19,23 +21,25 @@
 namespace {
 constexpr int hearing_steps = 8;
 constexpr int scratch_row = kLiveCreatureRows - 1;
-constexpr int influenza = 10;
 // Rolls of 1..100 that bring each happening.
 constexpr int last_distant_sound_roll = 20;
 constexpr int first_fever_roll = 95;
 constexpr int last_fever_roll = 96;
+// The fever as a wound of the skull slot: its pain and severity.
+constexpr int fever_pain = 10;
+constexpr int fever_severity = 5;
 
 // A free live row to hold the heard creature for the message: the last row
 // when free, else the highest free one; -1 when none is free.
 int free_scratch_row() {
   for (int row = scratch_row; row >= 0; --row)
-    if (creature_table[row].body_class == 0) return row;
+    if (creature_table[row].body_class == body_free_row) return row;
   return -1;
 }
 
 bool has_influenza() {
   for (int slot = 0; slot < wound_slot_count; ++slot)
-    if (player_record.wound_kind[slot] == influenza) return true;
+    if (player_record.wound_kind[slot] == ailment_influenza) return true;
   return false;
 }
 }  // namespace
@@ -76,5 +80,5 @@ void random_happening() {
   more_pause();
   if (has_influenza()) return;
   show_message("*hQ");
-  add_wound(10, 0, 5, 0, influenza);
+  add_wound(fever_pain, 0, fever_severity, 0, ailment_influenza);
 }

@@ -2,8 +2,8 @@
 // firewood, a hole made in the ice, and water thrown on a sauna stove.
 #include "core/actions.h"
 #include "core/course_events.h"
-#include "core/creature_move.h"
 #include "core/crdata.h"
+#include "core/creature_move.h"
 #include "core/object_kinds.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -95,7 +95,8 @@ void build_fire() {
   int minutes = 10 - roll_d6(roll);
   if (minutes <= 1) minutes = least_fire_minutes;
   show_activity_picture(fire_building_picture);
-  if (crdata_entry_near(entry_fire, x, y)) disturbance_event(disturbance_fire, player_x, player_y, fire_noticed_modifier);
+  if (crdata_entry_near(entry_fire, x, y))
+    disturbance_event(disturbance_fire, player_x, player_y, fire_noticed_modifier);
   if (!spend_time(minutes, "building a fire")) return;
   if (roll <= 1) {
     show_message("*SZ");
@@ -141,8 +142,8 @@ void throw_sauna_water() {
   add_requirement();
   if (!Kay_Tarvikelista("throw water on the sauna stove")) return;
   const char stove[] = {static_cast<char>(terrain_fireplace), '\0'};
-  const bool heated = crdata_entry_near(entry_burnt_ground, player_x, player_y) ||
-                      crdata_entry_near(entry_fire, player_x, player_y);
+  const bool heated =
+      crdata_entry_near(entry_burnt_ground, player_x, player_y) || crdata_entry_near(entry_fire, player_x, player_y);
   if (!near_terrain_codes(stove) || !heated) {
     // The water is thrown all the same: it is gone.
     show_message("*sL");

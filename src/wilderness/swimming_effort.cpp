@@ -13,7 +13,8 @@ struct SwimmingLine {
   const char* text;
 };
 constexpr SwimmingLine swimming_lines[] = {
-    {.from_share = 0.75f, .text = "&Struggling in the water with your last strength you are in danger of drowning soon!"},
+    {.from_share = 0.75f,
+     .text = "&Struggling in the water with your last strength you are in danger of drowning soon!"},
     {.from_share = 0.60f, .text = "&You are exhausted and having trouble to keep afloat!"},
     {.from_share = 0.45f, .text = "&You are lacking the strength to swim much longer."},
     {.from_share = 0.30f, .text = "&You are moderately fatigued from swimming."},

@@ -32,9 +32,7 @@ constexpr int digging_minutes = 144;
 constexpr int digging_minutes_per_strength = 3;
 }  // namespace
 
-int within_steps(int x1, int y1, int x2, int y2, int n) {
-  return absolute(x1 - x2) + absolute(y1 - y2) <= n ? 1 : 0;
-}
+int within_steps(int x1, int y1, int x2, int y2, int n) { return absolute(x1 - x2) + absolute(y1 - y2) <= n ? 1 : 0; }
 
 void punt_help() {
   show_message("+To go by waterways your punt or raft must lay beside coast-line with you standing on it.");

@@ -26,7 +26,6 @@
 #include "world/layers.h"
 #include "world/terrain.h"
 
-
 namespace {
 void tool_row(int code, int tool_class, const char* name) {
   clear_requirement();
@@ -76,4 +75,3 @@ void remove_bark() {
   give_item(find_kind_by_name("BARK", 1), 1);
   show_message("+You slowly and carefully remove the bark getting a one big sheet of it.");
 }
-

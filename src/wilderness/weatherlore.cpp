@@ -84,7 +84,8 @@ const char* temperature_word(float degrees) {
 
 void weatherlore() {
   const int roll = skill_check(0, 0, "WEATHERLORE", 0);
-  const SkyLook look = {.cover = cloud_cover, .rain = precipitating != 0, .unsettled = wet_day != 0, .colder = temperature_trend == -1};
+  const SkyLook look = {
+      .cover = cloud_cover, .rain = precipitating != 0, .unsettled = wet_day != 0, .colder = temperature_trend == -1};
   const char* phrase = sky_phrase(look.cover);
   const char* word = temperature_word(player_record.outdoor_temperature);
   const int minutes = random_below(10) + 10 - 3 * roll;
@@ -95,6 +96,6 @@ void weatherlore() {
   show_message(line);
   if (roll <= 1) show_message("You are not very sure about this forecast but...");
   show_message(look.colder ? "You think the weather is going to get colder."
-                                       : "You think the weather is getting warmer.");
+                           : "You think the weather is getting warmer.");
   rain_forecast(roll, look);
 }

@@ -105,8 +105,8 @@ TEST_F(Felling, AVillagerLearnsTheMinutesThenFellsWithTheRightTool) {
     int minutes;  // the first goal's duration afterwards
   };
   const Case cases[] = {
-      {tree_y, axe, 0, 1, 60},  {tree_y + 1, knife, 0, 1, 10}, {tree_y, knife, 0, 0, 0},
-      {tree_y, 0, 1, 0, 0},     {tree_y + 1, 0, 1, 0, 0},
+      {tree_y, axe, 0, 1, 60}, {tree_y + 1, knife, 0, 1, 10}, {tree_y, knife, 0, 0, 0},
+      {tree_y, 0, 1, 0, 0},    {tree_y + 1, 0, 1, 0, 0},
   };
   for (const Case& c : cases) {
     woodsman.carried_ids[0] = c.tool;

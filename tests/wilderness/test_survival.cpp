@@ -156,8 +156,8 @@ TEST_F(Survival, TheWordsOfTheForecast) {
     float degrees;
     const char* word;
   };
-  for (const Word& w : {Word{25, "very warm"}, Word{10, "warm"}, Word{0, "chilly"}, Word{-15, "cold"},
-                        Word{-15.5f, "freezing"}}) {
+  for (const Word& w :
+       {Word{25, "very warm"}, Word{10, "warm"}, Word{0, "chilly"}, Word{-15, "cold"}, Word{-15.5f, "freezing"}}) {
     EXPECT_STREQ(temperature_word(w.degrees), w.word) << w.degrees;
   }
   struct Sky {
@@ -165,8 +165,8 @@ TEST_F(Survival, TheWordsOfTheForecast) {
     const char* phrase;
   };
   const Sky skies[] = {
-      {49, "no clouds"},       {50, "partly clouded"},  {69, "partly clouded"},     {70, "pretty cloudy"},
-      {85, "pretty cloudy"},   {86, "big and dark"},    {100, "big and dark"},     {101, "small clouds sail"},
+      {49, "no clouds"},     {50, "partly clouded"}, {69, "partly clouded"}, {70, "pretty cloudy"},
+      {85, "pretty cloudy"}, {86, "big and dark"},   {100, "big and dark"},  {101, "small clouds sail"},
   };
   for (const Sky& s : skies) EXPECT_NE(std::string(sky_phrase(s.cover)).find(s.phrase), std::string::npos) << s.cover;
 }

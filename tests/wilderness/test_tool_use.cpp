@@ -30,8 +30,8 @@ TEST_F(ToolUse, AShovelDigsAPitAndFillsItAgain) {
     int terrain;
     const char* said;
   };
-  for (const Step& step : {Step{terrain_hole_in_the_ground, "You managed to dig a pit."},
-                           Step{terrain_ground, "You filled the hole."}}) {
+  for (const Step& step :
+       {Step{terrain_hole_in_the_ground, "You managed to dig a pit."}, Step{terrain_ground, "You filled the hole."}}) {
     harness::choose_squares({{pit_x, pit_y}});
     const int start = player_record.total_minutes;
     apply_tool(slot);

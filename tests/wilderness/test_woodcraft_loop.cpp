@@ -1,8 +1,7 @@
 // Through the game loop with the player's keys: the skills screen, the
 // skill's option menu, the square next to the player; screenshots of both.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
@@ -55,7 +54,8 @@ class WoodcraftLoop : public ItemsTest {
   static void use_skill_keys(SDLKey skill, SDLKey option) {
     harness::RecordedWaits waits;
     harness::push_key(SDLK_s, KMOD_NONE, 's');
-    harness::KeysWhenIdle keys({skill, option, SDLK_6, SDLK_RETURN, SDLK_RETURN, SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE, SDLK_ESCAPE, SDLK_ESCAPE});
+    harness::KeysWhenIdle keys({skill, option, SDLK_6, SDLK_RETURN, SDLK_RETURN, SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE,
+                                SDLK_ESCAPE, SDLK_ESCAPE});
     game_loop_pass();
   }
 };
@@ -76,8 +76,7 @@ TEST_F(WoodcraftLoop, TimbercraftFellsATree) {
 
 TEST_F(WoodcraftLoop, SurvivalLightsAFireOnDroppedFirewood) {
   const int wood = thing(11, category_timber, "Firewood", 1);
-  harness::only_entries({harness::entry(entry_item, 231, 230, wood, 4),
-                         harness::entry(entry_burnt_ground, 230, 230)});
+  harness::only_entries({harness::entry(entry_item, 231, 230, wood, 4), harness::entry(entry_burnt_ground, 230, 230)});
   // The fire ritual's sure success: the rest is the keys.
   set_ritual_flag(30);
   use_skill_keys(SDLK_v, SDLK_b);

@@ -2,7 +2,6 @@
 // every skill roll scripted: a test draws the roll results it wants.
 #pragma once
 #include <gtest/gtest.h>
-
 #include <strings.h>
 
 #include <cstring>
