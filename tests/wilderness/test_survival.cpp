@@ -43,6 +43,28 @@ class Survival : public Woodcraft {
   }
 };
 
+TEST_F(Survival, BranchesOrSpruceTwigsAtThePlayersFeet) {
+  carry_tool(10, category_weapon, "Knife", type_knife, "DAGGER");
+  struct Case {
+    int code;
+    const char* product;
+  };
+  for (const Case& c : {Case{terrain_spruce, "Spruce twig"}, Case{terrain_birch, "Branch"}}) {
+    harness::only_entries({});
+    harness::put_terrain(fire_x, fire_y, c.code);
+    harness::choose_squares({{fire_x, fire_y}});
+    const int start = player_record.total_minutes;
+    cut_branches();
+    EXPECT_EQ(player_record.total_minutes - start, 10);
+    const int pieces = lying(c.product, player_x, player_y);
+    EXPECT_TRUE(pieces >= 10 && pieces <= 19) << c.product << ": " << pieces;
+  }
+  harness::put_terrain(fire_x, fire_y, terrain_ground);
+  harness::choose_squares({{fire_x, fire_y}});
+  cut_branches();
+  EXPECT_TRUE(harness::shown("There's no tree!"));
+}
+
 TEST_F(Survival, EnoughFuelOnOpenGroundAndInAFireplace) {
   struct Case {
     int code;
