@@ -130,7 +130,7 @@ void climb() {
   look_out_from_tree();
   spend_time(climbing_down_minutes, "CLIMBING DOWN");
   show_message(":You climb down from the tree.");
-  turn_spent = 1;
+  turn_spent = turn_plain;
   player_x = from_x;
   player_y = from_y;
   see_through_mode = 0;

@@ -156,7 +156,7 @@ void apply_tool(int slot) {
     } else {
       sneaking = 0;
       use_by_sub_kind(slot);
-      turn_spent = 1;
+      turn_spent = turn_plain;
     }
   }
   // A trap item set from the slot has left the pack: nothing to merge then.
