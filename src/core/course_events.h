@@ -40,4 +40,7 @@ enum CourseEvent : int {
   course_ritual_performed = 11,         // a ritual or sacrifice performed
   course_spirits_appeased = 49,         // a ritual that meant something to the forest spirits
   course_spirit_world = 30,             // a ritual revealed in a spirit encounter
+  course_fire_lit = 4,                  // a fire lit by the player
+  course_tree_felled = 5,               // a tree felled by the player
+  course_sauna_taken = 39,              // water thrown on a heated sauna stove
 };

@@ -3,12 +3,6 @@
 
 #include "wilderness/wilderness.h"
 
-int fell_tree(int, int, int, int) { return 0; }
-void timbercraft(int) {}
-void remove_bark() {}
-void cut_branches() {}
-void build_fire() {}
-void make_ice_hole() {}
 void grind_flour() {}
 void thresh() {}
 void harvest_command() {}
@@ -27,9 +21,6 @@ void set_trap(int, int) {}
 void dismantle_trap() {}
 void trap_cover_bait_improve(int) {}
 void trap_catch_check() {}
-// Every swimming turn succeeds plainly.
-int swimming_exertion(int) { return 2; }
-void sound_in_distance() {}
 
 const char* describe_plant_spot(int) { return ""; }
 void harvest_time_text(int) {}
@@ -44,7 +35,6 @@ int plant_growth_stage(int) { return 0; }
 // Nothing can be harvested or is being prepared: the pick-up goes on to its dialog.
 int harvest_plant(int, int, int, int) { return 0; }
 int count_preparing_items(int, int, int) { return 0; }
-void apply_tool(int) {}
 // No skins or furs are made until hide work exists.
 ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nullptr; }
 ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }
@@ -54,11 +44,6 @@ int plant_state_set(int) { return 0; }
 int is_planted_flora(int) { return 0; }
 // --- the plants of a map a day older: no growth until plant growth exists ---
 void daily_plant_growth() {}
-// --- encounters that wilderness lore brings: none until its happenings exist ---
-void random_happening() {}
 #include "core/object_codes.h"
 
 // --- skill commands: each opens nothing until its work exists ---
-void weatherlore() {}
-void start_swimming() {}
-void climb() {}

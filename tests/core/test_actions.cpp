@@ -6,6 +6,7 @@
 
 #include "core/actions.h"
 #include "core/player_record.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ void on_map(const char* name) { std::memcpy(player_record.map_name, name, std::s
 
 class Actions : public ::testing::Test {
  protected:
+  // The work actions ask for a square: nothing is chosen.
+  harness::FreshGame game_{harness::Outward::recorded_only};
   void SetUp() override {
     last_action = LastAction{0, 0, ""};
     player_record.movement_mode = 0;

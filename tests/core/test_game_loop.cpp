@@ -115,7 +115,11 @@ TEST_F(GameLoop, WorkRefusedOnTheWorldMapAndTheRepeatKey) {
   run_keys({SDLK_o});  // doors are not for the world map
   EXPECT_EQ(turn_spent, turn_free);
   on_map("ZOOMMAP");
-  run_keys({SDLK_d, SDLK_r});  // a drop is not remembered: 'r' fells again
+  run_keys({SDLK_d});  // a drop is not remembered: 'r' fells again
+  {
+    harness::KeysWhenIdle no_tree({SDLK_ESCAPE});
+    run_keys({SDLK_r});
+  }
   EXPECT_EQ(last_action.code, 1);
 }
 

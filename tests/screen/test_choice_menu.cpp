@@ -76,6 +76,7 @@ TEST_F(ChoiceRun, AKeyChoosesAndAnActionChoiceIsPerformed) {
   EXPECT_EQ(choice_run("FOOD"), 'B');
   EXPECT_EQ(last_action.code, 0);
   harness::push_text("f");
+  harness::push_key(SDLK_ESCAPE);  // the fire asks where: nowhere
   EXPECT_EQ(choice_run("FOOD"), 'F');
   EXPECT_EQ(last_action.code, 33);
   EXPECT_NE(std::strstr(message_buffer, "FOOD: Build a fire"), nullptr) << message_buffer;
