@@ -80,7 +80,10 @@ void ten_fighting_pairs() {
   save_map();
 }
 
-void BM_CreatureMoveTenFightingPairs(benchmark::State& state) {
+// Times `pass` alone, each time on the map as `populate` left it, with the
+// fight's waits recorded instead of slept and no more-prompt to answer.
+template <typename Pass>
+void passes_on_fresh_map(benchmark::State& state, void (*populate)(), Pass pass) {
   if (!prepare_local_map_pass()) {
     state.SkipWithError("no screen");
     return;
@@ -88,22 +91,26 @@ void BM_CreatureMoveTenFightingPairs(benchmark::State& state) {
   more_prompt_off = 1;
   set_wait_hook(record_wait);
   waited_ms = 0;
-  ten_fighting_pairs();
-  long blows = 0;
+  populate();
   for (auto _ : state) {
     state.PauseTiming();
     restore_map();
     state.ResumeTiming();
-    CreatureMove();
-    state.PauseTiming();
-    for (int c = 0; c < 2 * fighting_pairs; ++c) {
-      for (int slot = 0; slot < 20; ++slot) blows += creature_table[c].wound_kind[slot] != 0;
-    }
-    state.ResumeTiming();
+    pass();
   }
   set_wait_hook(nullptr);
-  state.counters["wounds"] = benchmark::Counter(static_cast<double>(blows), benchmark::Counter::kAvgIterations);
   state.counters["waited_ms"] = benchmark::Counter(static_cast<double>(waited_ms), benchmark::Counter::kAvgIterations);
+}
+
+void BM_CreatureMoveTenFightingPairs(benchmark::State& state) {
+  long wounds = 0;
+  passes_on_fresh_map(state, ten_fighting_pairs, [&] {
+    CreatureMove();
+    for (int c = 0; c < 2 * fighting_pairs; ++c) {
+      for (int slot = 0; slot < 20; ++slot) wounds += creature_table[c].wound_kind[slot] != 0;
+    }
+  });
+  state.counters["wounds"] = benchmark::Counter(static_cast<double>(wounds), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CreatureMoveTenFightingPairs)->Unit(benchmark::kMicrosecond);
 
@@ -135,20 +142,9 @@ void full_table_of_fighters() {
 }
 
 void BM_PerTurnPickUpAndCombatChecksFullTable(benchmark::State& state) {
-  if (!prepare_local_map_pass()) {
-    state.SkipWithError("no screen");
-    return;
-  }
-  more_prompt_off = 1;
-  set_wait_hook(record_wait);
-  full_table_of_fighters();
-  for (auto _ : state) {
-    state.PauseTiming();
-    restore_map();
-    state.ResumeTiming();
+  passes_on_fresh_map(state, full_table_of_fighters, [] {
     for (int c = 0; c < kLiveCreatureRows; ++c) creature_state_turn(c);
-  }
-  set_wait_hook(nullptr);
+  });
 }
 BENCHMARK(BM_PerTurnPickUpAndCombatChecksFullTable)->Unit(benchmark::kMicrosecond);
 

@@ -31,8 +31,8 @@
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
-#include "world/layers.h"
 #include "world/culture_codes.h"
+#include "world/layers.h"
 #include "world/terrain_codes.h"
 
 namespace {

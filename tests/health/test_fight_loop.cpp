@@ -7,7 +7,6 @@
 #include <cctype>
 #include <string>
 
-#include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
 #include "core/game_loop.h"
@@ -23,7 +22,6 @@
 #include "health/health.h"
 #include "screen/choice_menu.h"
 #include "support/creature_turn_fixture.h"
-#include "support/fixture_character.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
 #include "world/map_change.h"
@@ -68,26 +66,12 @@ class FightLoop : public ::testing::Test {
     set_input_queue_empty_hook(nullptr);
     set_local_map_builder(nullptr);
   }
-
-  // The fixture character in a June forest, on its local map.
-  static void enter_forest_map() {
-    ASSERT_TRUE(harness::write_fixture_directory());
-    player_record.month = 6;
-    ASSERT_TRUE(harness::write_fixture_record());
-    {
-      harness::KeysWhenIdle story_read{SDLK_SPACE};
-      ASSERT_EQ(enter_world(), 0);
-    }
-    map_change_test::pass_with_key(SDLK_RETURN);
-    map_change_test::pass_with_key(SDLK_F12);
-    ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
-  }
 };
 
 void answer_space() { harness::push_key(SDLK_SPACE, KMOD_NONE, ' '); }
 
 TEST_F(FightLoop, ThePlayerKicksAWolfUntilOneFallsOrFlees) {
-  ASSERT_NO_FATAL_FAILURE(enter_forest_map());
+  ASSERT_NO_FATAL_FAILURE(map_change_test::enter_fixture_local_map(6));
 
   CreatureRecord& w = bred_creature(wolf, creature_kind_wolf, player_x + 1, player_y);
   w.sees_player = 1;
@@ -136,7 +120,7 @@ TEST_F(FightLoop, ThePlayerKicksAWolfUntilOneFallsOrFlees) {
 // his hearing: while he rests, every line of their fight reaches him only as
 // what he hears, never naming either of them.
 TEST_F(FightLoop, AFightOutOfSightIsOnlyHeard) {
-  ASSERT_NO_FATAL_FAILURE(enter_forest_map());
+  ASSERT_NO_FATAL_FAILURE(map_change_test::enter_fixture_local_map(6));
   constexpr int dog = 8;
   const int x = player_x + 15;  // past the view's 12 squares, inside hearing's 20
   CreatureRecord& d = bred_creature(dog, creature_kind_dog, x, player_y);

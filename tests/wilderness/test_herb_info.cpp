@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/inventory.h"
-#include "gameflow/game_graphics.h"
-#include "gameflow/idle_script.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "gameflow/game_graphics.h"
+#include "gameflow/idle_script.h"
 #include "health/health.h"
 #include "screen/markup.h"
 #include "screen/messages.h"
@@ -133,12 +133,16 @@ TEST(HerbInfoWindow, ATallWindowIsRaisedAndHoldsItsText) {
   harness::HeadlessScreen screen;
   GameGraphics graphics;
   herb_info_lists = HerbInfoLists{};
-  const char* const texts[] = {"causes nausea and urge to vomit", "increases physical activity",
-                               "increases appetite", "is cooling remedy which can be helpful in the case of fevers",
-                               "makes you sleepy", "eases pain"};
+  const char* const texts[] = {"causes nausea and urge to vomit",
+                               "increases physical activity",
+                               "increases appetite",
+                               "is cooling remedy which can be helpful in the case of fevers",
+                               "makes you sleepy",
+                               "eases pain"};
   for (int list = 0; list < herb_list_count; ++list) {
     for (int t = 0; t < 3; ++t)
-      copy_text(herb_info_lists.texts[list][herb_info_lists.counts[list]++], herb_info_text_size, texts[(list + t) % 6]);
+      copy_text(herb_info_lists.texts[list][herb_info_lists.counts[list]++], herb_info_text_size,
+                texts[(list + t) % 6]);
   }
   herb_info_lists.edibility = herb_not_edible_raw;
   herb_info_lists.listed = herb_info_lists.total = 16;
@@ -157,7 +161,8 @@ TEST(HerbInfoWindow, ATallWindowIsRaisedAndHoldsItsText) {
       bottom = y + 1;
       for (y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
-          if (harness::pixel_rgb(x, y) == 0xA80000) (x >= 270 && x < 570 && y >= top && y < bottom ? red_inside : red_outside)++;
+          if (harness::pixel_rgb(x, y) == 0xA80000)
+            (x >= 270 && x < 570 && y >= top && y < bottom ? red_inside : red_outside)++;
     });
     script.shot_before(0, "herblore_window_tall.bmp");
     show_herblore_information("henbane", 2);

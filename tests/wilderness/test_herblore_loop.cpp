@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
 #include "core/game_loop.h"
@@ -20,7 +19,6 @@
 #include "gameflow/game_graphics.h"
 #include "gameflow/idle_script.h"
 #include "support/builders.h"
-#include "support/fixture_character.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
 #include "wilderness/plant_knowledge.h"
@@ -67,16 +65,7 @@ int pixels_changed(const std::vector<uint32_t>& before, int left, int top, int r
 }
 
 TEST_F(HerbloreLoop, HerbloreBesideAGrowingPlantIdentifiesItAndOpensTheWindow) {
-  ASSERT_TRUE(harness::write_fixture_directory());
-  player_record.month = 6;
-  ASSERT_TRUE(harness::write_fixture_record());
-  {
-    harness::KeysWhenIdle story_read{SDLK_SPACE};
-    ASSERT_EQ(enter_world(), 0);
-  }
-  map_change_test::pass_with_key(SDLK_RETURN);
-  map_change_test::pass_with_key(SDLK_F12);
-  ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+  ASSERT_NO_FATAL_FAILURE(map_change_test::enter_fixture_local_map(6));
 
   // An unknown plant, easy for the skill, growing east of the player.
   ObjectRecord plant = harness::object_named(category_plant, "Henbane");
