@@ -31,6 +31,7 @@
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
+#include "world/culture_codes.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
 
@@ -205,6 +206,44 @@ TEST_F(Fighting, MoraleDecidesBetweenFleeingAndFighting) {
     EXPECT_EQ(w.opponent, -1);
     EXPECT_EQ(w.haavat, 1);
     EXPECT_EQ(harness::shown("snarls"), c.threatens);
+  }
+}
+
+// Hitting a villager in his own village stirs up everyone around, unless the
+// one hit is a Rozadev, whom the villagers do not take sides for.
+TEST_F(Fighting, HittingAVillagerStirsTheVillageButARozadevNone) {
+  struct Case {
+    const char* what;
+    int culture;
+    bool companion;
+    bool stirs;
+  };
+  const Case cases[] = {
+      {"a villager", culture_driikilainen, false, true},
+      {"a Rozadev", culture_rozadev, false, false},
+      {"the player's own companion", culture_driikilainen, true, false},
+  };
+  world_layers.world_terrain[layer_index(player_record.block_world_x, player_record.block_world_y)] = terrain_village;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::only_entries({});
+    CreatureRecord& hit = bred(2, creature_kind_peasant, east_x);
+    hit.culture = static_cast<uint8_t>(k.culture);
+    hit.companion_flags = k.companion ? companion_bit : 0;
+    hit.hyokkaavyys = 50;
+    CreatureRecord& witness = bred(3, creature_kind_peasant, 236, 234);
+    witness.culture = culture_driikilainen;
+    witness.home_world_x = player_record.block_world_x;
+    witness.home_world_y = player_record.block_world_y;
+    const int attitude = witness.Moraali;
+    {
+      harness::ScriptedRandom die(draws_giving({{98, 100}}));  // flees rather than fights back
+      npc_morale_check(2, -1, 1);
+      EXPECT_EQ(die.left(), 0);
+    }
+    EXPECT_EQ(witness.pending_reaction, k.stirs ? 10000 : 0);
+    EXPECT_EQ(witness.Moraali < attitude, k.stirs);
+    EXPECT_EQ(hit.opponent, -1) << "the hit one turns on the player all the same";
   }
 }
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <string>
 
-#include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
 #include "core/game_loop.h"
@@ -22,11 +22,11 @@
 #include "health/health.h"
 #include "screen/choice_menu.h"
 #include "support/creature_turn_fixture.h"
-#include "support/fixture_character.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
 #include "world/map_change.h"
 #include "world/terrain_codes.h"
+#include "world/vision.h"
 
 namespace {
 
@@ -68,17 +68,10 @@ class FightLoop : public ::testing::Test {
   }
 };
 
+void answer_space() { harness::push_key(SDLK_SPACE, KMOD_NONE, ' '); }
+
 TEST_F(FightLoop, ThePlayerKicksAWolfUntilOneFallsOrFlees) {
-  ASSERT_TRUE(harness::write_fixture_directory());
-  player_record.month = 6;
-  ASSERT_TRUE(harness::write_fixture_record());
-  {
-    harness::KeysWhenIdle story_read{SDLK_SPACE};
-    ASSERT_EQ(enter_world(), 0);
-  }
-  map_change_test::pass_with_key(SDLK_RETURN);
-  map_change_test::pass_with_key(SDLK_F12);
-  ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+  ASSERT_NO_FATAL_FAILURE(map_change_test::enter_fixture_local_map(6));
 
   CreatureRecord& w = bred_creature(wolf, creature_kind_wolf, player_x + 1, player_y);
   w.sees_player = 1;
@@ -121,6 +114,50 @@ TEST_F(FightLoop, ThePlayerKicksAWolfUntilOneFallsOrFlees) {
   }
   RecordProperty("passes", passes);
   RecordProperty("blood", blood);
+}
+
+// A dog and a wolf set on each other beyond the player's sight but within
+// his hearing: while he rests, every line of their fight reaches him only as
+// what he hears, never naming either of them.
+TEST_F(FightLoop, AFightOutOfSightIsOnlyHeard) {
+  ASSERT_NO_FATAL_FAILURE(map_change_test::enter_fixture_local_map(6));
+  constexpr int dog = 8;
+  const int x = player_x + 15;  // past the view's 12 squares, inside hearing's 20
+  CreatureRecord& d = bred_creature(dog, creature_kind_dog, x, player_y);
+  CreatureRecord& w = bred_creature(wolf, creature_kind_wolf, x + 1, player_y);
+  d.hyokkaavyys = w.hyokkaavyys = 100;  // neither flees before blood is drawn
+  ASSERT_FALSE(is_visible(x, player_y));
+  harness::forget_shown();
+  npc_attacks(wolf, dog, 0);
+  npc_attacks(dog, wolf, 0);
+  ASSERT_EQ(w.state, state_fighting);
+  ASSERT_EQ(d.opponent, wolf);
+
+  set_input_queue_empty_hook(answer_space);
+  auto wounds = [](const CreatureRecord& c) {
+    int n = 0;
+    for (int slot = 0; slot < 20; ++slot) n += c.wound_kind[slot] != 0;
+    return n;
+  };
+  int passes = 0;
+  while (wounds(d) + wounds(w) == 0 && game_state != -1 && passes < 60) {
+    harness::push_key(SDLK_PERIOD, KMOD_NONE, '.');
+    game_loop_pass();
+    ++passes;
+  }
+  set_input_queue_empty_hook(nullptr);
+  EXPECT_GT(wounds(d) + wounds(w), 0) << "blows landed within " << passes << " rests";
+  EXPECT_EQ(game_state, game_running);
+  EXPECT_TRUE(harness::shown("You hear the sounds of a fight breaking out."));
+  int heard = 0;
+  for (const std::string& line : harness::shown_lines()) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.find("wolf"), std::string::npos);
+    EXPECT_EQ(line.find("dog"), std::string::npos);
+    heard += line.find("You hear") != std::string::npos;
+  }
+  EXPECT_GT(heard, 2) << "the blows were heard as well as the start";
+  RecordProperty("passes", passes);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
+#include "support/fixture_character.h"
 #include "support/fixture_world.h"
 #include "support/harness.h"
 #include "world/layers.h"
@@ -48,6 +50,19 @@ int lay_plain_map(int world_x, int world_y, int) {
 void pass_with_key(SDLKey key) {
   harness::push_key(key);
   game_loop_pass();
+}
+
+void enter_fixture_local_map(int month) {
+  ASSERT_TRUE(harness::write_fixture_directory());
+  player_record.month = static_cast<uint8_t>(month);
+  ASSERT_TRUE(harness::write_fixture_record());
+  {
+    harness::KeysWhenIdle story_read{SDLK_SPACE};
+    ASSERT_EQ(enter_world(), 0);
+  }
+  pass_with_key(SDLK_RETURN);
+  pass_with_key(SDLK_F12);
+  ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
 }
 
 int record_build(int world_x, int world_y, int extra) {

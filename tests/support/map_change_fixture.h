@@ -25,6 +25,9 @@ extern std::vector<std::pair<int, int>> plain_built_cells;
 int lay_plain_map(int world_x, int world_y, int extra);
 // One pass of the game loop with one key to read.
 void pass_with_key(SDLKey key);
+// The fixture character entered into the world in `month` (its story read)
+// and zoomed into the local map of its cell; use with ASSERT_NO_FATAL_FAILURE.
+void enter_fixture_local_map(int month);
 std::string read_file(const char* path);
 
 // A fresh game with the fixture character on the world map at (x, y), its

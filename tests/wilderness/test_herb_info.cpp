@@ -9,8 +9,11 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "gameflow/game_graphics.h"
+#include "gameflow/idle_script.h"
 #include "health/health.h"
 #include "screen/markup.h"
+#include "screen/messages.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
@@ -120,6 +123,55 @@ TEST_F(HerbInfo, ATallWindowIsRaisedButNeverAboveTen) {
   };
   for (const Case& c : {Case{100, 200}, Case{185, 200}, Case{300, 420 - 335}, Case{500, 10}})
     EXPECT_EQ(herb_window_top(c.text_height), c.top) << c.text_height;
+}
+
+// The window drawn: a plant recognised at hand only, with every list in use,
+// is taller than the room below 200 and is raised; its red closing line and
+// its text stay inside the frame, and the prompt waits at its bottom left.
+TEST(HerbInfoWindow, ATallWindowIsRaisedAndHoldsItsText) {
+  harness::FreshGame game;
+  harness::HeadlessScreen screen;
+  GameGraphics graphics;
+  herb_info_lists = HerbInfoLists{};
+  const char* const texts[] = {"causes nausea and urge to vomit",
+                               "increases physical activity",
+                               "increases appetite",
+                               "is cooling remedy which can be helpful in the case of fevers",
+                               "makes you sleepy",
+                               "eases pain"};
+  for (int list = 0; list < herb_list_count; ++list) {
+    for (int t = 0; t < 3; ++t)
+      copy_text(herb_info_lists.texts[list][herb_info_lists.counts[list]++], herb_info_text_size,
+                texts[(list + t) % 6]);
+  }
+  herb_info_lists.edibility = herb_not_edible_raw;
+  herb_info_lists.listed = herb_info_lists.total = 16;
+  more_prompt_off = 0;  // the window waits for its key
+  // On the cleared screen the window and its prompt are what is not black.
+  int top = -1, bottom = -1, red_inside = 0, red_outside = 0;
+  {
+    IdleScript script({{SDLK_SPACE}}, [&](std::size_t) {
+      int y = 0;
+      while (y < 600 && harness::pixel_rgb(275, y) == 0) ++y;
+      top = y;
+      // Up from the foot of the screen: the prompt, the gap above it, the window.
+      y = 599;
+      for (const bool black : {true, false, true})
+        while (y > top && (harness::pixel_rgb(275, y) == 0) == black) --y;
+      bottom = y + 1;
+      for (y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+          if (harness::pixel_rgb(x, y) == 0xA80000)
+            (x >= 270 && x < 570 && y >= top && y < bottom ? red_inside : red_outside)++;
+    });
+    script.shot_before(0, "herblore_window_tall.bmp");
+    show_herblore_information("henbane", 2);
+  }
+  EXPECT_GT(top, 10);
+  EXPECT_LT(top, 200) << "raised above its usual top";
+  EXPECT_NEAR(bottom, 420, 2) << "its foot where the room below ends";
+  EXPECT_GT(red_inside, 500) << "not edible raw; not confident in all occasions";
+  EXPECT_EQ(red_outside, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/creature_turn_fixture.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
+#include "support/scripted_random.h"
 #include "wilderness/plant_knowledge.h"
 #include "wilderness/wilderness.h"
 
@@ -94,6 +95,99 @@ TEST_F(Herblore, TheSameHourAndSkillReuseTheRollAndANewEffectRollsAgain) {
   herblore_command();
   EXPECT_EQ(row.examined_roll, roll_critical_failure);
   EXPECT_EQ(row.examined_learned, row.learned);
+}
+
+// The raw draws of a fresh HERBLORE check of 30 that succeeds: the command
+// rolls eight times and keeps the last, each roll nine d100s, the last a 12.
+std::vector<int> succeeding_check() {
+  std::vector<int> draws;
+  for (int roll = 0; roll < 8; ++roll) {
+    const std::vector<int> count = harness::draws_giving({{0, 10}});
+    draws.insert(draws.end(), count.begin(), count.end());
+    for (int i = 0; i < 9; ++i) {
+      const std::vector<int> d = harness::draws_giving({{11, 100}});
+      draws.insert(draws.end(), d.begin(), d.end());
+    }
+  }
+  return draws;
+}
+
+// h 30 and ML 38 with a fresh success: what the listed lines and the path the
+// plant came by recognise.
+TEST_F(Herblore, AFreshSuccessRecognisesByTheListedLines) {
+  struct Case {
+    const char* what;
+    int32_t learned;  // the lines listed
+    bool from_inventory;
+    const char* shown;
+    int inventory_index;  // the second henbane carried, afterwards
+    int map_index;        // the growing henbane beside the player, afterwards
+  };
+  const int32_t one = 1 << 2, two = (1 << 2) | (1 << 3);
+  const Case cases[] = {
+      {"one line beside a plant: 35 falls short", one, false, "cannot tell", 7, 7},
+      {"one line from the pack: 35 falls short", one, true, "cannot tell", 7, 7},
+      {"two lines from the pack: only what is carried", two, true, "You reckon", 1, 7},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    PlantKnowledge& row = plant_knowledge[0];
+    row.unid_index = 7;
+    row.noted = row.learned = row.examined_learned = k.learned;
+    row.examined_hour = 9;  // an examination of an hour ago: a fresh roll
+    for (int i = 0; i < 5; ++i) unique_object_table[i].un_id = 7;
+    player_record.inventory_ids[0] = kUniqueIdBase + 3;
+    player_record.inventory_ids[1] = kUniqueIdBase + 4;
+    player_record.inventory_counts[0] = player_record.inventory_counts[1] = 1;
+    unique_object_table[3] = unique_object_table[4] = unique_object_table[0];
+    harness::only_entries({});
+    harness::place_entry(0, entry_field, 250, 230, kUniqueIdBase + 1);
+    if (!k.from_inventory) harness::place_entry(1, entry_field, 231, 230, kUniqueIdBase + 0);
+    if (!k.from_inventory) harness::choose_squares({{231, 230}});
+    harness::forget_shown();
+    {
+      harness::KeysWhenIdle first_item{SDLK_RETURN};
+      harness::ScriptedRandom roll(succeeding_check());
+      herblore_command();
+      EXPECT_EQ(roll.left(), 0);
+    }
+    EXPECT_EQ(row.examined_roll, roll_success);
+    EXPECT_EQ(harness::shown("No plants around"), k.from_inventory);
+    EXPECT_TRUE(harness::shown(k.shown)) << (harness::shown_lines().empty() ? "" : harness::shown_lines().back());
+    EXPECT_EQ(unique_object_table[4].un_id, k.inventory_index);
+    EXPECT_EQ(unique_object_table[1].un_id, k.map_index) << "a plant out of reach";
+    EXPECT_EQ(row.unid_index, 7) << "the plant stays unknown elsewhere";
+  }
+}
+
+// Once the plant's level is within the skill itself, the plant is known for
+// good: every kind and every object of it, wherever it lies, is marked.
+TEST_F(Herblore, ALevelWithinTheSkillMarksEveryKindAndObject) {
+  PlantKnowledge& row = plant_knowledge[0];
+  row.ml = 25;
+  row.examined_hour = 9;
+  ObjectRecord seeds = harness::object_named(category_food, "henbane seeds");
+  seeds.ESINE = type_seeds;
+  copy_text(seeds.Skill, sizeof seeds.Skill, "henbane");
+  seeds.un_id = 7;
+  ObjectRecord mint = seeds;
+  copy_text(mint.Skill, sizeof mint.Skill, "mint");
+  object_kind_table[300] = seeds;
+  object_kind_table[301] = mint;
+  unique_object_table[10] = seeds;
+  player_record.inventory_ids[0] = kUniqueIdBase + 10;
+  player_record.inventory_counts[0] = 1;
+  harness::choose_squares({{231, 230}});
+  {
+    harness::ScriptedRandom roll(succeeding_check());
+    herblore_command();
+    EXPECT_EQ(roll.left(), 0);
+  }
+  EXPECT_EQ(row.unid_index, 1);
+  EXPECT_TRUE(harness::shown("for certain"));
+  EXPECT_EQ(object_kind_table[300].un_id, 1) << "the kind of its seeds";
+  EXPECT_EQ(object_kind_table[301].un_id, 7) << "another plant's";
+  for (int i : {0, 1, 2, 10}) EXPECT_EQ(unique_object_table[i].un_id, 1) << "object " << i;
 }
 
 }  // namespace
