@@ -107,7 +107,9 @@ TEST_F(ProfileScreens, AttributeBarsFillByTheValue) {
     int filled = 0;
     for (int x = 10; x < 52; ++x) filled += get_pixel(x, 14) == orange;
     EXPECT_EQ(filled, c.width) << c.value;
-    if (c.width) EXPECT_EQ(get_pixel(11 + c.width - 1, 11), orange);
+    if (c.width) {
+      EXPECT_EQ(get_pixel(11 + c.width - 1, 11), orange);
+    }
   }
 }
 
@@ -322,7 +324,9 @@ TEST_F(ArmourCoverage, EachFillStaysInsideItsOwnRegion) {
       for (int y = 0; y < screen_height; ++y)
         for (int x = 0; x < screen_width; ++x) {
           const bool inside = x >= figure_box.x1 && x <= figure_box.x2 && y >= figure_box.y1 && y <= figure_box.y2;
-          if (!inside) ASSERT_EQ(now[y * screen_width + x], bare[y * screen_width + x]) << x << "," << y;
+          if (!inside) {
+            ASSERT_EQ(now[y * screen_width + x], bare[y * screen_width + x]) << x << "," << y;
+          }
         }
       draw_figure_screen();
     }

@@ -89,7 +89,9 @@ TEST_F(Survival, EnoughFuelOnOpenGroundAndInAFireplace) {
     harness::ScriptedRandom script(roll_and_dice(2, 2, 1));
     build_fire();
     EXPECT_EQ(fire_at(fire_x, fire_y), c.refusal == nullptr);
-    if (c.refusal) EXPECT_TRUE(harness::shown(c.refusal));
+    if (c.refusal) {
+      EXPECT_TRUE(harness::shown(c.refusal));
+    }
   }
 }
 
@@ -223,7 +225,9 @@ TEST_F(Survival, TheForecastAsTheRollAndTheSkyHaveIt) {
     harness::ScriptedRandom script(draws);
     weatherlore();
     for (const std::string& line : c.lines) EXPECT_TRUE(harness::shown(line)) << line;
-    if (c.never) EXPECT_FALSE(harness::shown(c.never));
+    if (c.never) {
+      EXPECT_FALSE(harness::shown(c.never));
+    }
   }
 }
 

@@ -50,8 +50,12 @@ TEST_F(Swimming, TheEffortByFatigueAgainstTheSkill) {
     if (c.level) swimmer(c.level, c.fatigue);
     player_record.fatigue = c.fatigue;
     EXPECT_EQ(swimming_exertion(1), c.result);
-    if (c.line) EXPECT_TRUE(harness::shown(c.line));
-    if (!c.line) EXPECT_TRUE(harness::shown_lines().empty());
+    if (c.line) {
+      EXPECT_TRUE(harness::shown(c.line));
+    }
+    if (!c.line) {
+      EXPECT_TRUE(harness::shown_lines().empty());
+    }
   }
 }
 
