@@ -39,4 +39,6 @@ enum CourseEvent : int {
   course_month_passed = 48,             // the clock entered a new month
   course_ritual_performed = 11,         // a ritual or sacrifice performed
   course_spirits_appeased = 49,         // a ritual that meant something to the forest spirits
+  course_crop_sown = 18,                // seeds, grains or pods sown in a field
+  course_plant_gathered = 46,           // a plant gathered or cut down (reported with code 3)
 };
