@@ -10,6 +10,7 @@
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "core/text_utils.h"
 #include "core/timed_activity.h"
 #include "health/health.h"
@@ -73,6 +74,16 @@ class PlantWork : public ItemsTest {
     copy_text(unique_object_table[40].Skill, sizeof unique_object_table[40].Skill, "DAGGER");
     unique_object_table[40].ESINE = type_knife;
     return carry(id);
+  }
+  // Seeds the generator so that its first random_below(n) gives value: the
+  // roll of a timed work, whose minutes draw freely afterwards.
+  static void first_draw(int n, int value) {
+    for (int seed = 1;; ++seed) {
+      seed_random(seed);
+      if (random_below(n) != value) continue;
+      seed_random(seed);
+      return;
+    }
   }
   // Every carried piece of the objects whose name holds the word.
   static int carried_named(const char* word) {

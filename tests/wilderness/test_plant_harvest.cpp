@@ -73,13 +73,8 @@ TEST_F(PlantHarvest, WhatGatheringGivesAndLeaves) {
     const int kind = plant(c.kind, 0);
     const int row = patch(kind, c.count, c.extra);
     harness::answer_yes_no({1});
-    // A seed whose first draw is the one wanted: the bushes give 4 berries each.
-    for (int seed = 1; c.first_draw >= 0; ++seed) {
-      seed_random(seed);
-      if (random_below(c.kind.quantity) != c.first_draw) continue;
-      seed_random(seed);
-      break;
-    }
+    // The bushes give 4 berries each.
+    if (c.first_draw >= 0) first_draw(c.kind.quantity, c.first_draw);
     EXPECT_EQ(harvest_plant(-1, row, 0, 0), 1) << lines();
     EXPECT_EQ(carried_named(c.part), c.pieces) << lines();
     EXPECT_EQ(activity_run.minutes_spent, c.minutes);
