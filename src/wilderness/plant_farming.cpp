@@ -165,7 +165,7 @@ void prepare_soil() {
     return;
   }
   clear_requirement_lists();
-  add_row(req_shovel, type_shovel_310);
+  add_row(req_shovel, req_shovel);
   if (!Kay_Tarvikelista(action_name(30))) return;
   const int roll = skill_check(1, 0, "AGRICULTURE", -1);
   const int base = roll == 0 ? 30 : roll == 2 ? 20 : 15;

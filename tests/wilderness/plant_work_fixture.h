@@ -22,7 +22,7 @@
 
 class PlantWork : public ItemsTest {
  protected:
-  PlantWork() : ItemsTest(harness::Outward::recorded_only) {}
+  explicit PlantWork(harness::Outward outward = harness::Outward::recorded_only) : ItemsTest(outward) {}
   harness::RecordedWaits waits;
   void SetUp() override {
     ItemsTest::SetUp();
@@ -84,6 +84,28 @@ class PlantWork : public ItemsTest {
       seed_random(seed);
       return;
     }
+  }
+  static int shovel() {
+    const int id = thing(41, category_tool, "Shovel", 4.0f);
+    unique_object_table[41].ESINE = type_shovel_310;
+    return carry(id);
+  }
+  static int grain(int row, const char* name, int type, float lbs, int count, const char* plant_name = "Barley") {
+    const int id = thing(row, category_food, name, lbs);
+    unique_object_table[row].ESINE = type;
+    copy_text(unique_object_table[row].Skill, sizeof unique_object_table[row].Skill, plant_name);
+    carry(id, count);
+    return id;
+  }
+  static int pot(int row = 42, const char* name = "Clay pot") {
+    const int id = thing(row, category_container, name, 1.0f);
+    unique_object_table[row].full_weight = 8.0f;
+    return carry(id);
+  }
+  static void grinding_stones() {
+    const int stone = thing(43, category_tool, "Grinding stone", 10.0f);
+    unique_object_table[43].ESINE = type_stone;
+    harness::only_entries({harness::entry(entry_item, 230, 230, stone, 2)});
   }
   // Every carried piece of the objects whose name holds the word.
   static int carried_named(const char* word) {

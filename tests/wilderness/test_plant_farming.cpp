@@ -21,28 +21,6 @@ class PlantFarming : public PlantWork {
     PlantWork::SetUp();
     player_x = player_y = 230;
   }
-  static int shovel() {
-    const int id = thing(41, category_tool, "Shovel", 4.0f);
-    unique_object_table[41].ESINE = type_shovel_310;
-    return carry(id);
-  }
-  static int grain(int row, const char* name, int type, float lbs, int count, const char* plant_name = "Barley") {
-    const int id = thing(row, category_food, name, lbs);
-    unique_object_table[row].ESINE = type;
-    copy_text(unique_object_table[row].Skill, sizeof unique_object_table[row].Skill, plant_name);
-    carry(id, count);
-    return id;
-  }
-  static int pot(int row = 42, const char* name = "Clay pot") {
-    const int id = thing(row, category_container, name, 1.0f);
-    unique_object_table[row].full_weight = 8.0f;
-    return carry(id);
-  }
-  static void grinding_stones() {
-    const int stone = thing(43, category_tool, "Grinding stone", 10.0f);
-    unique_object_table[43].ESINE = type_stone;
-    harness::only_entries({harness::entry(entry_item, 230, 230, stone, 2)});
-  }
   static std::string item_use_log() {
     std::ifstream in("itemuse.deb");
     std::stringstream all;
