@@ -10,6 +10,7 @@
 #include "items/requirements.h"
 #include "plant_work_fixture.h"
 #include "support/scripted_random.h"
+#include "world/ground_codes.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
 
@@ -39,6 +40,10 @@ TEST_F(PlantFarming, PreparingTheSoilNeedsEmptyDiggableBurntGroundAndAShovel) {
   prepare_soil();
   EXPECT_TRUE(harness::shown("You must first burn some wood on the ground here!"));
   harness::place_entry(0, entry_burnt_ground, 230, 230, 0, 500);
+  world_layers.ground_layer[layer_index(230, 230)] = static_cast<uint8_t>(with_bedrock(bedrock_crag, 0));
+  prepare_soil();
+  EXPECT_TRUE(harness::shown("That's not possible because the ground is")) << lines();
+  world_layers.ground_layer[layer_index(230, 230)] = 0;
   prepare_soil();
   EXPECT_EQ(terrain_at(230, 230), terrain_ground) << "no shovel";
   shovel();
