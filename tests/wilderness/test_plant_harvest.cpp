@@ -7,6 +7,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
+#include "items/items.h"
 #include "plant_work_fixture.h"
 #include "screen/templates.h"
 
@@ -135,6 +136,22 @@ TEST_F(PlantHarvest, ItemsBeingPreparedAreCountedAndTold) {
   EXPECT_TRUE(harness::shown_lines().empty());
   EXPECT_EQ(count_preparing_items(231, 230, 1), 2);
   EXPECT_TRUE(harness::shown("stew yet: it will be ready tomorrow")) << lines();
+}
+
+// The pick-up command gathers a ripe patch lying alone on the square, and
+// tells of a patch not yet ripe without spending time.
+TEST_F(PlantHarvest, ThePickUpCommandGathersTheRipePatchOfTheSquare) {
+  const int kind = plant(Kind{.name = "Chanterelle", .type = type_mushrooms}, 0);
+  const int row = patch(kind, 3, extra_plant_ripe, 230, 230);
+  pick_up_command(230, 230);
+  EXPECT_EQ(carried_named("chanterelle"), 3) << lines();
+  EXPECT_TRUE(harness::shown("You pick")) << lines();
+  EXPECT_EQ(crdata[row].TYPE, entry_field) << "mushrooms come again";
+  harness::forget_shown();
+  const int minutes = player_record.total_minutes;
+  pick_up_command(230, 230);
+  EXPECT_EQ(carried_named("chanterelle"), 3) << "the regrowing patch gives nothing yet";
+  EXPECT_EQ(player_record.total_minutes, minutes);
 }
 
 }  // namespace
