@@ -43,4 +43,6 @@ enum CourseEvent : int {
   course_fire_lit = 4,                  // a fire lit by the player
   course_tree_felled = 5,               // a tree felled by the player
   course_sauna_taken = 39,              // water thrown on a heated sauna stove
+  course_crop_sown = 18,                // seeds, grains or pods sown in a field
+  course_plant_gathered = 46,           // a plant gathered or cut down (reported with code 3)
 };

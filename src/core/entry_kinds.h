@@ -54,6 +54,10 @@ enum EntryExtra : int {
   extra_track_mixed_bit = 0x40,     // passes of other kinds over it
   extra_track_hidden_bit = 0x80,
   extra_patch_picked = 100,  // a plant patch picked clean
+  // The season state of a plant patch; 0 while it merely grows.
+  extra_plant_ripe = 1,
+  extra_plant_flowering = 2,
+  extra_plant_withered = 100,  // finished withering; drawn as picked clean
 };
 
 // Trap kinds: the DATA of a trap entry that is not an item; also the action

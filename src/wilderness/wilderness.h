@@ -39,9 +39,9 @@ int fell_tree(int x, int y, int creature, int mode);
 // An act the spirits take note of: spirit kind 1 forest, 2 water; slot the
 // number of the ritual that answers it (1 a kill, 3 a catch, 4 sleep, 5 a tree).
 void spirit_act(int kind, int slot);
-// Non-zero when the plant is no longer in its plain growing state.
+// 1 when the patch is no longer merely growing: ripe, flowering or withered.
 int plant_state_set(int crdata_row);
-// Non-zero when the plant of the map entry is a wild plant grown from a flora kind.
+// 1 for a growing patch of a grass kind: what grazing creatures eat.
 int is_planted_flora(int crdata_row);
 // option 2 log, 3 blocks, 4 firewood, 6 boards.
 void timbercraft(int option);
@@ -52,9 +52,13 @@ void make_ice_hole();
 void grind_flour();
 void thresh();
 void harvest_command();
-// With check set, non-zero when who (-1 the player) could pick the crop of the
-// crdata row now; without, the crop is harvested: non-zero when it was.
-int harvest_plant(int who, int crdata_row, int unused, int check);
+// Gathers (mode 0), young leaves without asking (-1) or cuts down (29) the
+// plant patch of the row for who (-1 the player, else a creature row). With
+// query set it only tells whether the player could gather: 1 yes, 0 no, and
+// shows nothing. Else 1 done, -1 refused, -2 the work was interrupted.
+int harvest_plant(int who, int crdata_row, int mode, int query);
+// The player's harvest_plant(-1, row, mode, 0), for the older pick-up dialog.
+int harvest_plant_old(int crdata_row, int mode);
 // The items being prepared at (x, y); with show set each says when it is ready.
 int count_preparing_items(int x, int y, int show);
 // Applies the tool in the inventory slot.
@@ -104,8 +108,25 @@ void lay_track(int creature, int from_x, int from_y, int to_x, int to_y);
 int swimming_exertion(int mode);
 // Deletes old tracks and tracks on water.
 void expire_tracks();
-// One day of growth of the plants of the map.
+// One day of growth of the plants of the map: every patch of the map table
+// moves on through its kind's year.
 void daily_plant_growth();
+// Adds steps to the withering stage of a growing patch; at the last stage the
+// patch is withered (a picked-patch row, Extra withered) and rests 10..24 days.
+void advance_plant_growth(int crdata_row, int steps);
+// 15 less the withering stage.
+int days_to_wither(int crdata_row);
+// 1 when the patch has finished withering (Extra withered or the last stage),
+// despite its name: the pick-up dialog and the look texts read it so.
+int plant_is_ripe(int crdata_row);
+// The season values of a plant kind, as the flora loader stored them.
+struct PlantSeasons {
+  int sprout_month;
+  int wither_month;
+  int maturing_days;
+  int flowering_weeks;  // bits 0..2 of the flowering period
+};
+PlantSeasons plant_seasons(const ObjectRecord& plant);
 // A ritual's appeasement of the spirits (ritual 0 the plain one of each day away
 // from settlements): 1 when it meant something, 0 when it was meaningless.
 int appease_spirits(int kind, int ritual);

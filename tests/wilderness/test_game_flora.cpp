@@ -14,9 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "core/crdata.h"
 #include "core/object_codes.h"
 #include "core/object_kinds.h"
 #include "core/objects.h"
+#include "core/player_record.h"
+#include "core/random.h"
 #include "core/text_utils.h"
 #include "gameflow/gameflow.h"
 #include "screen/notes.h"
@@ -256,6 +259,53 @@ TEST_F(GameFlora, EveryPlantPartAndFlourOfTheRealFilesGetsAKindRow) {
   for (int type :
        {type_berries, type_pods, type_root_vegetables, type_flowers, type_plant, type_grain_plant, type_mushrooms})
     EXPECT_TRUE(types.count(type)) << type;
+}
+
+// Every plant of the flora files through a year from the first of January, a
+// day at a time: it comes up in spring or early summer (mushrooms in late
+// summer), flowers in summer, is ripe before its wither month and has
+// withered by the end of autumn.
+TEST_F(GameFlora, EveryPlantReadsItsYearInASeasonRun) {
+  InitObj("HERO");
+  seed_random(21);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const int kind = kind_index_by_name(name.c_str(), category_plant);
+    ASSERT_GT(kind, 0);
+    const PlantSeasons seasons = plant_seasons(object_kind_table[kind]);
+    std::memset(crdata, 0, sizeof crdata);
+    crdata[0].TYPE = entry_dormant_patch;
+    crdata[0].DATA = kind;
+    crdata[0].COUNT = 1;
+    player_record.month = 1;
+    player_record.day = 1;
+    player_record.day_counter = 1000;
+    int up = 0, flowering = 0, ripe = 0, withered = 0;
+    for (int n = 0; n < 360; ++n) {
+      daily_plant_growth();
+      const CrdataEntry& e = crdata[0];
+      const int month = player_record.month;
+      if (!up && e.TYPE == entry_field) up = month;
+      if (!flowering && e.TYPE == entry_field && e.Extra == extra_plant_flowering) flowering = month;
+      if (!ripe && e.TYPE == entry_field && e.Extra == extra_plant_ripe) ripe = month;
+      if (!withered && e.Extra == extra_plant_withered) withered = month;
+      ++player_record.day_counter;
+      if (++player_record.day > 30) player_record.day = 1, ++player_record.month;
+    }
+    const bool mushroom = object_kind_table[kind].ESINE == type_mushrooms;
+    EXPECT_GE(up, mushroom ? 7 : 4);
+    EXPECT_LE(up, mushroom ? 8 : 6);
+    if (seasons.flowering_weeks) {
+      EXPECT_GE(flowering, 6) << "summer flowers";
+      EXPECT_LE(flowering, 8) << "summer flowers";
+    } else {
+      EXPECT_EQ(flowering, 0);
+    }
+    EXPECT_GT(ripe, 0);
+    EXPECT_LE(ripe, seasons.wither_month) << "ripe before it withers";
+    EXPECT_GE(withered, 8);
+    EXPECT_LE(withered, 11);
+  }
 }
 
 }  // namespace

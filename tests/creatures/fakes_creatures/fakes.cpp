@@ -17,14 +17,12 @@ namespace fakes {
 std::vector<int> swimming_results;
 bool skin_tanned = false;
 std::vector<int> course_events;
-int plant_growth_days = 0;
 bool trees_fall = false;
 
 void reset() {
   swimming_results.clear();
   skin_tanned = false;
   course_events.clear();
-  plant_growth_days = 0;
   trees_fall = false;
 }
 
@@ -53,6 +51,5 @@ ObjectRecord* fur_or_leather_object(ObjectRecord* out, int, const ObjectRecord* 
   return out;
 }
 void course_task_event(int code) { course_events.push_back(code); }
-void daily_plant_growth() { ++plant_growth_days; }
 
 int fell_tree(int, int, int, int) { return trees_fall ? 1 : 0; }

@@ -10,8 +10,6 @@ extern std::vector<int> swimming_results;
 extern bool skin_tanned;
 // The game-course events counted, in order.
 extern std::vector<int> course_events;
-// Days of plant growth run.
-extern int plant_growth_days;
 // Whether a tree chosen for felling can be felled.
 extern bool trees_fall;
 

@@ -2,6 +2,7 @@
 // growth and of spoilage, and whether the fires burn on.
 #include <gtest/gtest.h>
 
+#include "core/bits.h"
 #include "core/crdata.h"
 #include "core/creature_predicates.h"
 #include "core/object_codes.h"
@@ -44,19 +45,31 @@ TEST_F(MapCatchUp, PassesGrowthSpoilageAndFiresByDaysAway) {
   const Case cases[] = {
       {"the same day", 0, 10.0f, 150, 1, false, true},
       {"4 days at -20 degrees", 4, -20.0f, 500, 4, false, true},
-      {"40 days", 40, 10.0f, 500, 40, true, false},
+      {"40 days", 40, 10.0f, 500, 15, true, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     fakes::reset();
     const int food = harness::unique_object(1, category_food, "meat");
     unique_object_table[1].octype = 200;  // days of freshness left
-    harness::only_entries({harness::entry(entry_item, 240, 240, food), harness::entry(entry_fire, 250, 240, 0, 50)});
+    // A patch late in its wither month withers one stage a day, 15 at most.
+    const int plant = harness::unique_object(2, category_plant, "reed");
+    unique_object_table[2].squeeze = 4;
+    unique_object_table[2].warmth = 9;
+    player_record.month = 9;
+    player_record.day = 20;
+    harness::only_entries({harness::entry(entry_item, 240, 240, food), harness::entry(entry_fire, 250, 240, 0, 50),
+                           harness::entry(entry_field, 245, 240, plant)});
+    const int patch = find_crdata_entry(entry_field, 245, 240);
+    crdata[patch].Ready_Day = 1;
     player_record.outdoor_temperature = k.temperature;
     away_for(k.days);
     map_catch_up();
     EXPECT_EQ(catch_up_value, k.passes);
-    EXPECT_EQ(fakes::plant_growth_days, k.growth);
+    int stage = -1;
+    for (const CrdataEntry& e : crdata)
+      if (e.DATA == plant && e.x == 245) stage = get_bit_field(0, 3, e.Activity);
+    EXPECT_EQ(stage, k.growth);
     EXPECT_EQ(
         find_crdata_entry(entry_item, 240, 240) >= 0 && crdata[find_crdata_entry(entry_item, 240, 240)].DATA != food,
         k.spoils);
