@@ -3,17 +3,6 @@
 
 #include "wilderness/wilderness.h"
 
-void grind_flour() {}
-void thresh() {}
-void harvest_command() {}
-void prepare_soil() {}
-void plant_crop() {}
-int fell_tree(int, int, int, int) { return 0; }
-void timbercraft(int) {}
-void remove_bark() {}
-void cut_branches() {}
-void build_fire() {}
-void make_ice_hole() {}
 void skin_carcass() {}
 void cure_skin() {}
 void tan_skin() {}
@@ -28,36 +17,6 @@ void dismantle_trap() {}
 void trap_cover_bait_improve(int) {}
 void trap_catch_check() {}
 
-const char* describe_plant_spot(int) { return ""; }
-void harvest_time_text(int) {}
-int plant_growth_stage(int) { return 0; }
-// As in the quick mode: no second ritual is learnt.
-int rituals_screen(int) { return 1000; }
-
-// --- plant parts and plant knowledge, as the flora loader needs them ---
-#include <cstring>
-
-// --- crops, prepared items and tools as the pick-up and apply commands ask ---
-#include "wilderness/wilderness.h"
-
-// Nothing can be harvested or is being prepared: the pick-up goes on to its dialog.
-int harvest_plant(int, int, int, int) { return 0; }
-int count_preparing_items(int, int, int) { return 0; }
 // No skins or furs are made until hide work exists.
 ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nullptr; }
 ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }
-// --- crops that creatures eat ---
-int plant_state_set(int) { return 0; }
-// --- food that creatures find: no flora plant is told apart yet ---
-int is_planted_flora(int) { return 0; }
-// --- the plants of a map a day older: no growth until plant growth exists ---
-void daily_plant_growth() {}
-void apply_tool(int) {}
-// No skins or furs are made until hide work exists.
-ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nullptr; }
-ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }
-// --- encounters that wilderness lore brings: none until its happenings exist ---
-void random_happening() {}
-#include "core/object_codes.h"
-
-// --- skill commands: each opens nothing until its work exists ---
