@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "core/crdata.h"
+#include "core/entry_kinds.h"
+#include "core/file_utils.h"
+#include "core/game_state.h"
+#include "core/inventory.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
@@ -24,6 +28,7 @@
 #include "health/skill_codes.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
+#include "support/fixture_character.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
 #include "world/layers.h"
@@ -273,6 +278,256 @@ TEST_F(Missiles, HeightsOfBodies) {
   player_record.posture = posture_upright;
   EXPECT_FLOAT_EQ(target_size_factor(-1), 0.7f);
   set_height(232, 230, 0);
+}
+
+// --- Whole exchanges -----------------------------------------------------------------
+
+class MissileExchange : public Missiles {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(harness::write_fixture_directory("Tester"));
+    copy_text(game_directory, sizeof game_directory, get_current_dir());
+    harness::creature_map();
+    harness::copy_game_file("ini_skills.txt");
+    player_record.posture = posture_upright;
+  }
+
+  // A person of the bestiary on the square, empty-handed, with one skill.
+  static CreatureRecord& person(int row, int x, int y, const char* skill = "SPEAR", int value = 60) {
+    CreatureRecord& c = bred_creature(row, creature_kind_woodsman, x, y);
+    c.body_class = body_person;
+    c.Paino = 170.0f;
+    c.str = c.dex = c.int_ = 12;
+    c.wielded_item = 0;
+    for (int slot = 0; slot < kCarriedItemSlots; ++slot) c.carried_ids[slot] = c.carried_counts[slot] = 0;
+    for (int row_ = 0; row_ < 4; ++row_) c.weapon_skill_names[row_][0] = '\0';
+    copy_text(c.weapon_skill_names[0], sizeof c.weapon_skill_names[0], skill);
+    c.weapon_skill_values[0] = static_cast<uint8_t>(value);
+    return c;
+  }
+
+  // A missile weapon of unique row `row`; its object id.
+  static int missile_weapon(int row, const char* name, const char* skill, int sub, int prot3, float weight) {
+    const int id = harness::unique_object(row, category_weapon, name);
+    ObjectRecord& r = unique_object_table[row];
+    copy_text(r.Skill, sizeof r.Skill, skill);
+    r.SPECIAL = static_cast<uint8_t>(sub);
+    r.blunt = 200;
+    r.edge = 200;
+    r.point = 5;
+    r.Prot3 = static_cast<uint8_t>(prot3);
+    r.attack_defence = 2 << 4 | 3;
+    r.WT = weight;
+    set_quality_grade(3, &r);
+    return id;
+  }
+
+  static int carries(int creature, int id) {
+    int n = 0;
+    const CreatureRecord& c = creature_table[creature];
+    for (int slot = 0; slot < kCarriedItemSlots; ++slot)
+      if (c.carried_ids[slot] == id) n += c.carried_counts[slot];
+    return n;
+  }
+
+  static int lying(int id) {
+    int n = 0;
+    for (const CrdataEntry& e : crdata)
+      if (e.TYPE == entry_item && e.DATA == id) n += e.COUNT;
+    return n;
+  }
+
+  static void clear_items() {
+    for (CrdataEntry& e : crdata)
+      if (e.TYPE == entry_item) e = CrdataEntry{};
+  }
+
+  static int wounds(int creature) {
+    int n = 0;
+    for (uint8_t kind : creature_table[creature].wound_kind) n += kind != 0;
+    return n;
+  }
+};
+
+constexpr int thrower = 2;
+constexpr int aimed_at = 3;
+constexpr int behind = 4;
+
+TEST_F(MissileExchange, ASpearLodgesOnlyWhenItStrikesHomeAndIsNeverLost) {
+  int lodged = 0, lay = 0;
+  for (int seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    clear_items();
+    person(thrower, 226, 236);
+    bred_creature(aimed_at, creature_kind_wolf, 231, 236);
+    const int spear = missile_weapon(0, "Spear", "SPEAR", sub_hand_weapon, 4, 4.0f);
+    seed_random(seed);
+    ASSERT_EQ(resolve_attack(thrower, spear, 1, aimed_at, spear), 1);
+    const int id = missile_state.missile_id;
+    const int in_wolf = carries(aimed_at, id);
+    EXPECT_EQ(in_wolf + lying(id), 1) << "a spear is never lost";
+    if (in_wolf) EXPECT_EQ(missile_state.hit, 1) << "only a spear that struck lodges";
+    lodged += in_wolf;
+    lay += lying(id);
+  }
+  EXPECT_GT(lodged, 0);
+  EXPECT_GT(lay, 0);
+}
+
+TEST_F(MissileExchange, AStoneNeverLodgesAndAnArrowSometimesSnaps) {
+  int stones_in = 0, arrows_in = 0, snapped = 0;
+  for (int seed = 1; seed <= 300 && (snapped == 0 || arrows_in == 0); ++seed) {
+    SCOPED_TRACE(seed);
+    clear_items();
+    person(thrower, 226, 236, "BOW", 70);
+    bred_creature(aimed_at, creature_kind_elk, 231, 236);
+    const int stone = harness::unique_object(0, category_tool, "Stone");
+    unique_object_table[0].WT = 2.0f;
+    seed_random(seed);
+    ASSERT_EQ(resolve_attack(thrower, stone, 1, aimed_at, stone), 1);
+    stones_in += carries(aimed_at, missile_state.missile_id);
+    EXPECT_EQ(lying(missile_state.missile_id), 1);
+
+    clear_items();
+    bred_creature(aimed_at, creature_kind_elk, 231, 236);
+    const int bow = missile_weapon(1, "Bow", "BOW", sub_missile_launcher, 0, 2.0f);
+    unique_object_table[1].point = 8;
+    const int arrow = missile_weapon(2, "Arrow", "BOW", sub_missile, 0, 0.1f);
+    seed_random(seed);
+    ASSERT_EQ(resolve_attack(thrower, arrow, 1, aimed_at, bow), 1);
+    const int id = missile_state.missile_id;
+    const int kept = carries(aimed_at, id) + lying(id);
+    EXPECT_LE(kept, 1);
+    arrows_in += carries(aimed_at, id);
+    if (kept == 0) {
+      EXPECT_EQ(missile_state.hit, 1) << "only an arrow that struck snaps";
+      ++snapped;
+    }
+  }
+  EXPECT_EQ(stones_in, 0);
+  EXPECT_GT(arrows_in, 0) << snapped;
+  EXPECT_GT(snapped, 0) << arrows_in << " lodged";
+}
+
+TEST_F(MissileExchange, AMissileThatStrikesABodyBehindTheTargetWoundsItWithoutMorale) {
+  // An arrow flies flat: past a hare too small to hit it goes on to the man behind.
+  bool struck_behind = false;
+  for (int seed = 1; seed <= 200 && !struck_behind; ++seed) {
+    clear_items();
+    harness::only_entries({});
+    person(thrower, 226, 236, "BOW", 70);
+    CreatureRecord& hare = bred_creature(aimed_at, creature_kind_hare, 231, 236);
+    hare.Paino = 3.0f;
+    CreatureRecord& man = person(behind, 233, 236, "SWORD");
+    const int bow = missile_weapon(1, "Bow", "BOW", sub_missile_launcher, 0, 2.0f);
+    unique_object_table[1].point = 8;
+    const int arrow = missile_weapon(2, "Arrow", "BOW", sub_missile, 0, 0.1f);
+    harness::forget_shown();
+    seed_random(seed);
+    ASSERT_EQ(resolve_attack(thrower, arrow, 1, aimed_at, bow), 1);
+    if (missile_state.victim != behind || !missile_state.hit) continue;
+    struck_behind = true;
+    SCOPED_TRACE(seed);
+    EXPECT_EQ(man.haavat, 0) << "no morale check";
+    EXPECT_EQ(man.state, state_normal) << "it neither flees nor attacks";
+    EXPECT_GT(wounds(behind), 0);
+    EXPECT_EQ(fight_defender, behind);
+  }
+  EXPECT_TRUE(struck_behind);
+}
+
+TEST_F(MissileExchange, AnArrowSnapsOnAnObstacleOneTimeIn15) {
+  set_terrain(233, 230, terrain_big_rock);
+  const int arrow = missile_weapon(2, "Arrow", "BOW", sub_missile, 0, 0.1f);
+  const int stone = harness::unique_object(0, category_tool, "Stone");
+  struct Case {
+    const char* what;
+    int id;
+    std::vector<int> draws;
+    int lying;
+  };
+  const Case cases[] = {
+      {"an arrow that snaps", arrow, harness::draws_giving({{0, 15}}), 0},
+      {"an arrow that holds", arrow, harness::draws_giving({{1, 15}}), 1},
+      {"a stone", stone, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_items();
+    harness::ScriptedRandom draws(harness::joined({c.draws, std::vector<int>(200, 0)}));
+    missile_hits_obstacle(c.id, 233, 230);
+    EXPECT_EQ(lying(c.id), c.lying);
+  }
+}
+
+// --- Bowmen ----------------------------------------------------------------------------
+
+TEST_F(MissileExchange, ABowmanDrawsThenShootsOneTimeInTwo) {
+  CreatureRecord& man = person(thrower, 236, 230, "BOW", 70);
+  const int bow = missile_weapon(1, "Bow", "BOW", sub_missile_launcher, 0, 2.0f);
+  unique_object_table[1].point = 8;
+  const int arrow = missile_weapon(2, "Arrow", "BOW", sub_missile, 0, 0.1f);
+  man.wielded_item = bow;
+  ASSERT_EQ(creature_add_item(thrower, arrow, 2), 1);
+  man.state = state_fighting;
+  man.opponent = -1;
+  man.fighting_turns_left = 255;
+  man.sees_player = 1;
+  const std::vector<int> tail(5000, 0);
+  struct Turn {
+    const char* what;
+    std::vector<int> draws;
+    int aiming, arrows;
+  };
+  const Turn turns[] = {
+      {"draws the bow", harness::draws_giving({{1, 30}}), 1, 2},
+      {"holds the shot", harness::draws_giving({{1, 30}, {1, 2}}), 1, 2},
+      {"shoots", harness::draws_giving({{1, 30}, {0, 2}}), 0, 1},
+  };
+  for (const Turn& t : turns) {
+    SCOPED_TRACE(t.what);
+    harness::ScriptedRandom draws(harness::joined({t.draws, tail}));
+    npc_combat_turn(thrower, harness::entry_of(thrower));
+    EXPECT_EQ(man.wielded_item, bow);
+    EXPECT_EQ(man.aiming, t.aiming);
+    EXPECT_EQ(carries(thrower, arrow), t.arrows);
+  }
+  EXPECT_TRUE(harness::shown("shoots at you")) << harness::shown_lines().back();
+}
+
+TEST_F(MissileExchange, ABowmanTooNearOrTooFarTakesUpItsKnife) {
+  for (int x : {233, 242}) {
+    SCOPED_TRACE(x);
+    harness::only_entries({});
+    CreatureRecord& man = person(thrower, x, 230, "BOW", 70);
+    const int bow = missile_weapon(1, "Bow", "BOW", sub_missile_launcher, 0, 2.0f);
+    const int arrow = missile_weapon(2, "Arrow", "BOW", sub_missile, 0, 0.1f);
+    const int knife = missile_weapon(3, "Knife", "KNIFE", sub_hand_weapon, 0, 1.0f);
+    unique_object_table[3].edge = 3;
+    man.wielded_item = bow;
+    ASSERT_EQ(creature_add_item(thrower, arrow, 5), 1);
+    ASSERT_EQ(creature_add_item(thrower, knife, 1), 1);
+    man.opponent = -1;
+    man.sees_player = 1;
+    ASSERT_EQ(npc_locate_target(thrower), 1);
+    EXPECT_EQ(npc_prefers_bow(thrower), 0);
+    harness::ScriptedRandom none({});
+    EXPECT_EQ(npc_choose_weapon(thrower), 1);
+    EXPECT_EQ(man.wielded_item, knife);
+  }
+  // Six squares away with a single arrow the bow is no use either.
+  harness::only_entries({});
+  CreatureRecord& man = person(thrower, 236, 230, "BOW", 70);
+  const int bow = missile_weapon(1, "Bow", "BOW", sub_missile_launcher, 0, 2.0f);
+  man.wielded_item = bow;
+  const int arrow = missile_weapon(2, "Arrow", "BOW", sub_missile, 0, 0.1f);
+  ASSERT_EQ(creature_add_item(thrower, arrow, 1), 1);
+  man.opponent = -1;
+  man.sees_player = 1;
+  ASSERT_EQ(npc_locate_target(thrower), 1);
+  EXPECT_EQ(npc_prefers_bow(thrower), 0);
+  ASSERT_EQ(creature_add_item(thrower, arrow, 1), 1);
+  EXPECT_EQ(npc_prefers_bow(thrower), 1) << "with two arrows";
 }
 
 }  // namespace
