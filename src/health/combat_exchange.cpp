@@ -254,7 +254,8 @@ FlightPass fly_missile(int attacker, int defender) {
   missile_attack(attacker, creature_x(defender), creature_y(defender), a.shooting ? a.launcher : -1, &a.weapon);
   if (!m.hit && m.target_evasion == 0) {
     if (attacker == -1) show_flight_text();
-    if (m.wild) show_message(msg("MISSILE_WILD"));
+    // Told where the thrower is seen: a wild shot far off goes unnoticed.
+    if (m.wild) show_seen_or_heard(attacker, msg("MISSILE_WILD"), "");
     m.miss_told = 1;
     missile_comes_down();
     pass.over = true;

@@ -273,7 +273,7 @@ MeleeOutcome melee_result(int attack, int attack_result, int defence, int defenc
     if (missile_state.target_reached)
       by_defender("MISSILE_MISS");
     else if (!missile_state.miss_told)
-      show_message(msg("MISSILE_WILD"));
+      show_seen_or_heard(attacker, msg("MISSILE_WILD"), "");
     combat_sound("miss", 0);
   }
   if (is(code, "A*") || is(code, "M*")) out.attacker_dice = dice_within(n, combat_attacker.dice_limit);

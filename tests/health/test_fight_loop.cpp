@@ -73,6 +73,20 @@ class FightLoop : public ::testing::Test {
     map_change_test::plain_map_terrain = terrain_coniferous_forest;
     set_local_map_builder(map_change_test::lay_plain_map);
   }
+  // The fixture character in June, zoomed into the local map of its cell.
+  static void enter_local_map() {
+    ASSERT_TRUE(harness::write_fixture_directory());
+    player_record.month = 6;
+    ASSERT_TRUE(harness::write_fixture_record());
+    {
+      harness::KeysWhenIdle story_read{SDLK_SPACE};
+      ASSERT_EQ(enter_world(), 0);
+    }
+    map_change_test::pass_with_key(SDLK_RETURN);
+    map_change_test::pass_with_key(SDLK_F12);
+    ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+  }
+
   void TearDown() override {
     set_input_queue_empty_hook(nullptr);
     set_local_map_builder(nullptr);
@@ -80,16 +94,7 @@ class FightLoop : public ::testing::Test {
 };
 
 TEST_F(FightLoop, ThePlayerKicksAWolfUntilOneFallsOrFlees) {
-  ASSERT_TRUE(harness::write_fixture_directory());
-  player_record.month = 6;
-  ASSERT_TRUE(harness::write_fixture_record());
-  {
-    harness::KeysWhenIdle story_read{SDLK_SPACE};
-    ASSERT_EQ(enter_world(), 0);
-  }
-  map_change_test::pass_with_key(SDLK_RETURN);
-  map_change_test::pass_with_key(SDLK_F12);
-  ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+  ASSERT_NO_FATAL_FAILURE(enter_local_map());
 
   CreatureRecord& w = bred_creature(wolf, creature_kind_wolf, player_x + 1, player_y);
   w.sees_player = 1;
@@ -185,16 +190,7 @@ TEST_F(FightLoop, ABowmanShootsThePlayerAndThePlayerThrowsASpearAtTheWolf) {
   GameGraphics graphics;
   load_sprites();
   map_change_test::plain_map_terrain = terrain_pasture;
-  ASSERT_TRUE(harness::write_fixture_directory());
-  player_record.month = 6;
-  ASSERT_TRUE(harness::write_fixture_record());
-  {
-    harness::KeysWhenIdle story_read{SDLK_SPACE};
-    ASSERT_EQ(enter_world(), 0);
-  }
-  map_change_test::pass_with_key(SDLK_RETURN);
-  map_change_test::pass_with_key(SDLK_F12);
-  ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+  ASSERT_NO_FATAL_FAILURE(enter_local_map());
 
   const int spear = missile_kind(0, "Spear", "SPEAR", sub_hand_weapon, 4.0f);
   const int bow = missile_kind(1, "Bow", "BOW", sub_missile_launcher, 2.0f);

@@ -219,7 +219,9 @@ TEST_F(Missiles, ABodyIsHitByItsSizeAndTheAimedZone) {
     CreatureRecord& body = harness::put_creature(1, 232, 230, c.body_class);
     body.Paino = c.weight;
     body.posture = posture_upright;
-    if (c.aiming == 0) EXPECT_EQ(target_size(1), c.size);
+    if (c.aiming == 0) {
+      EXPECT_EQ(target_size(1), c.size);
+    }
     // Neither attacked nor moved: no dodge is rolled, so nothing is drawn.
     harness::ScriptedRandom none({});
     for (int closeness : {c.needs - 1, c.needs}) {
@@ -284,13 +286,7 @@ TEST_F(Missiles, HeightsOfBodies) {
 
 class MissileExchange : public Missiles {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(harness::write_fixture_directory("Tester"));
-    copy_text(game_directory, sizeof game_directory, get_current_dir());
-    harness::creature_map();
-    harness::copy_game_file("ini_skills.txt");
-    player_record.posture = posture_upright;
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(fighting_character()); }
 
   // A person of the bestiary on the square, empty-handed, with one skill.
   static CreatureRecord& person(int row, int x, int y, const char* skill = "SPEAR", int value = 60) {
@@ -366,7 +362,9 @@ TEST_F(MissileExchange, ASpearLodgesOnlyWhenItStrikesHomeAndIsNeverLost) {
     const int id = missile_state.missile_id;
     const int in_wolf = carries(aimed_at, id);
     EXPECT_EQ(in_wolf + lying(id), 1) << "a spear is never lost";
-    if (in_wolf) EXPECT_EQ(missile_state.hit, 1) << "only a spear that struck lodges";
+    if (in_wolf != 0) {
+      EXPECT_EQ(missile_state.hit, 1) << "only a spear that struck lodges";
+    }
     lodged += in_wolf;
     lay += lying(id);
   }
