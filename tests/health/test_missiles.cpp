@@ -23,9 +23,13 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "health/combat.h"
+#include "health/combat_codes.h"
 #include "health/combat_fixture.h"
 #include "health/health.h"
 #include "health/skill_codes.h"
+#include "items/items.h"
+#include "screen/messages.h"
+#include "screen/templates.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/fixture_character.h"
@@ -455,6 +459,55 @@ TEST_F(MissileExchange, AnArrowSnapsOnAnObstacleOneTimeIn15) {
     harness::ScriptedRandom draws(harness::joined({c.draws, std::vector<int>(200, 0)}));
     missile_hits_obstacle(c.id, 233, 230);
     EXPECT_EQ(lying(c.id), c.lying);
+  }
+}
+
+TEST_F(MissileExchange, TheFlightIsToldWithItsConjunctionsAndTheBodysEscape) {
+  struct Case {
+    const char* what;
+    int success, hit, evasion, aiming, reached;
+    int defence, attack_result, defence_result;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"a good flight, struck off the line", roll_success, 1, 0, 0, 1, defence_ignore, 1, 0,
+       "The spear flies straight but it comes in off the line."},
+      {"a poor flight, struck dead on", roll_critical_failure, 1, 0, 0, 1, defence_ignore, 3, 0,
+       "The spear wobbles badly through the air but it comes in dead on the line."},
+      {"a poor flight, struck at the edge", roll_critical_failure, 1, 0, 0, 1, defence_ignore, 0, 0,
+       "The spear wobbles badly through the air and it only just reaches its mark."},
+      {"outrun while moving", roll_success, 0, 2, 0, 1, defence_move_dodge, 2, 3,
+       "The spear flies straight. It comes in close to the line but the wolf moves on before it arrives."},
+      {"too small where it was aimed", roll_success, 0, 3, 2, 1, defence_move_dodge, 2, 3,
+       "The spear flies straight. It comes in close to the line but it misses the spot of the wolf"},
+  };
+  bred_creature(aimed_at, creature_kind_wolf, 231, 230);
+  const int spear = missile_weapon(0, "Spear", "SPEAR", sub_hand_weapon, 4, 4.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::forget_shown();
+    clear_message_window();
+    fight_attacker = -1;
+    fight_defender = aimed_at;
+    combat_attacker = CombatAction{};
+    combat_attacker.action = attack_missile;
+    combat_attacker.dice_limit = 3;
+    copy_text(combat_texts.attack_weapon, sizeof combat_texts.attack_weapon, item_name_count(spear, 1, 0));
+    missile_state = {};
+    missile_state.success = c.success;
+    copy_text(missile_state.flight_text, sizeof missile_state.flight_text,
+              msg(c.success == roll_success ? "MISSILE_GOOD" : "MISSILE_INFERIOR"));
+    missile_state.hit = c.hit;
+    missile_state.evasion = c.evasion;
+    missile_state.aiming = c.aiming;
+    missile_state.target_reached = c.reached;
+    const MeleeOutcome o = melee_result(attack_missile, c.attack_result, c.defence, c.defence_result);
+    EXPECT_TRUE(harness::shown(c.told)) << (harness::shown_lines().empty() ? "" : harness::shown_lines().front());
+    EXPECT_EQ(o.attacker_dice > 0, c.hit != 0);
+    EXPECT_EQ(o.miss, c.hit ? 0 : 1);
+    if (!c.hit) {
+      EXPECT_TRUE(harness::shown("flies past the wolf")) << "the miss is told";
+    }
   }
 }
 
