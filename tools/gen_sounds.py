@@ -340,6 +340,9 @@ SOUNDS = {
     "hit_minor.wav": (cue_hit(320), 4, ""),
     "hit_serious.wav": (cue_hit(220), 3, ""),
     "hit_grievous.wav": (cue_hit(140), 2, "overdrive 8"),
+    # A missile leaving the hand, and an arrow leaving the bow (string, then the whir).
+    "throw.wav": ([[tone(0.35, "pinknoise", f"bandpass 700 0.8q bend 0,500,0.3 {fades(0.35, 0.05, 0.25, 'h')}")]], 6, ""),
+    "arrow.wav": ([[tone(0.25, "sine 160-110", fades(0.25, 0.001, 0.22, "l"))], [tone(0.4, "whitenoise", f"bandpass 2400 1q bend 0,-900,0.35 {fades(0.4, 0.02, 0.3, 'h')}")]], 5, ""),
     "hit_npc.wav": ([[tone(0.2, "brownnoise", f"lowpass 900 {fades(0.2, 0.001, 0.18, 'l')}")], [tone(0.18, "sine 180-90", fades(0.18, 0.001, 0.16, "l"))]], 3, ""),
     # Task loops found under their own file names: chewing while a meal lasts.
     "eat.ogg": (noise_bursts(6, 0.09, 0.32, 250, 2400, 141, "brownnoise"), 6, ""),

@@ -60,6 +60,8 @@ void set_random_source(RandomSource source) { random_source = source; }
 
 int draw_rand() { return additive_draw(generator); }
 
+int raw_random_draw() { return raw_draw(); }
+
 void pin_time_seed(int seed) { pinned_time_seed = seed; }
 
 int random_below(int n) {

@@ -12,6 +12,9 @@ int random_below(int n);
 // game was first built on; for the generators whose rules are written in
 // rand() % n.
 int draw_rand();
+// One raw draw from the source random_below reads: draw_rand(), or the
+// script while a test sets one. For rules written as rand() / 2^31.
+int raw_random_draw();
 // Seeds the generator; 0 seeds from the local time's minute and second.
 void seed_random(int seed);
 // One of the texts before the first empty one (at most 100), in a 1,024-byte

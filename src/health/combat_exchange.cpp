@@ -8,7 +8,9 @@
 #include "core/creature_predicates.h"
 #include "core/entry_kinds.h"
 #include "core/inventory.h"
+#include "core/object_codes.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
@@ -17,6 +19,7 @@
 #include "health/combat_codes.h"
 #include "health/health.h"
 #include "health/skill_codes.h"
+#include "health/wound_codes.h"
 #include "items/items.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
@@ -36,6 +39,7 @@ constexpr int untrained_creature_skill = 35;
 constexpr int prone_bonus = 20;
 constexpr int outnumbered_step = 10;
 constexpr int zone_penalties[4] = {0, 10, 15, 20};
+constexpr int arrow_snaps_odds = 10;
 
 struct Modifiers {
   int attacker_bonus = 0, defender_bonus = 0;
@@ -180,6 +184,117 @@ void strike(const CombatAction& side, int dice, int hit_option, int victim, int 
   apply_wound(victim, side.aspect_class, impact, side.location, side.side, striker);
 }
 
+// The class of a missile's hit by its closeness to the centre line, 0..3.
+int hit_quality_class(int quality) {
+  if (quality > 75) return roll_critical_success;
+  if (quality > 50) return roll_success;
+  if (quality > 25) return roll_failure;
+  return roll_critical_failure;
+}
+
+void show_flight_text() {
+  char line[MESSAGE_BUFFER_SIZE];
+  copy_text(line, sizeof line, missile_state.flight_text);
+  if (!line[0]) return;
+  append_text(line, sizeof line, ".");
+  show_message(line);
+}
+
+// The missile came down where the flight ended, or struck an obstacle there.
+void missile_comes_down() {
+  const MissileState& m = missile_state;
+  if (m.obstacle)
+    missile_hits_obstacle(m.missile_id, m.final_x, m.final_y);
+  else if (m.fell_short)
+    missile_miss_message(m.missile_id, m.final_x, m.final_y);
+}
+
+// Things that are no weapons strike softly; cloth, carcasses, food and plants not at all.
+void soft_missile(CombatAction& a) {
+  if (a.weapon.TYPE == category_weapon) return;
+  a.dice_limit = 1;
+  a.strike_impact = 0;
+  const int t = a.weapon.TYPE;
+  const bool harmless = t == category_clothing || t == category_carcass || t == category_food || t == category_plant;
+  a.impact_cap = harmless ? 0 : 6;
+}
+
+// A body struck that was not aimed at becomes the defender.
+void struck_by_accident(int attacker, int aimed_at, int victim) {
+  CombatAction& a = combat_attacker;
+  fight_defender = victim;
+  a.location = random_hit_location(zone_body, victim);
+  a.side = last_hit_side;
+  copy_text(a.body_part, sizeof a.body_part, body_part_name(a.location, victim));
+  copy_text(combat_texts.bodypart, sizeof combat_texts.bodypart, a.body_part);
+  show_flight_text();
+  const int ax = creature_x(attacker), ay = creature_y(attacker);
+  const bool behind = chebyshev_distance(ax, ay, creature_x(victim), creature_y(victim)) >
+                      chebyshev_distance(ax, ay, creature_x(aimed_at), creature_y(aimed_at));
+  show_creature_event(victim, behind ? "MISSILE_ACCIDENTAL_TARGET_BEHIND" : "MISSILE_ACCIDENTAL_TARGET");
+}
+
+// What the flight left for the exchange: 0 when it came nowhere near and the
+// exchange is over; else the defender (perhaps a body struck by accident).
+struct FlightPass {
+  bool over = false;
+  bool accidental = false;
+  int defender = 0;
+  int attack_result = 0;
+};
+
+FlightPass fly_missile(int attacker, int defender) {
+  CombatAction& a = combat_attacker;
+  MissileState& m = missile_state;
+  FlightPass pass;
+  pass.defender = defender;
+  if (defender != -1) raise_flight_urge(defender, 1);
+  m.target = defender;
+  m.aiming = a.zone_difficulty;
+  missile_attack(attacker, creature_x(defender), creature_y(defender), a.shooting ? a.launcher : -1, &a.weapon);
+  if (!m.hit && m.target_evasion == 0) {
+    if (attacker == -1) show_flight_text();
+    // Told where the thrower is seen: a wild shot far off goes unnoticed.
+    if (m.wild) show_seen_or_heard(attacker, msg("MISSILE_WILD"), "");
+    m.miss_told = 1;
+    missile_comes_down();
+    pass.over = true;
+    return pass;
+  }
+  if (!m.hit) {
+    // It flew close past the target: the exchange tells that pass.
+    m.hit_quality = m.target_hit_quality;
+    m.evasion = m.target_evasion;
+    m.outcome = m.target_outcome;
+  } else {
+    a.strike_impact = (a.strike_impact + m.impact_dice + 1) / 2;
+    soft_missile(a);
+    if (m.victim != defender) {
+      struck_by_accident(attacker, defender, m.victim);
+      pass.defender = m.victim;
+      pass.accidental = true;
+    }
+  }
+  pass.attack_result = hit_quality_class(m.hit_quality);
+  return pass;
+}
+
+// A missile that struck lodges in a creature or falls where it struck.
+void missile_comes_to_rest(int defender, int attacker_dice) {
+  const MissileState& m = missile_state;
+  if (!m.hit) {
+    missile_comes_down();
+    return;
+  }
+  const ObjectRecord& missile = combat_attacker.weapon;
+  if (is_lodging_missile(missile) && attacker_dice > 1 && defender != -1) {
+    // One arrow in ten snaps in the wound.
+    if (is_arrow(missile) && random_below(arrow_snaps_odds) == 0) return;
+    if (creature_add_item(defender, m.missile_id, 1)) return;
+  }
+  aseta_heitetty_esine(m.final_x, m.final_y, m.missile_id);
+}
+
 }  // namespace
 
 void reset_combat_state() {
@@ -190,9 +305,6 @@ void reset_combat_state() {
 }
 
 int resolve_attack(int attacker, int weapon, int armed, int defender, int missile) {
-  // Throws and shots fly only once missile flight exists; until then the
-  // thrower keeps the thing.
-  if (missile) return 0;
   update_view();
   if (defender == player_as_defender) defender = -1;
   fight_attacker = attacker;
@@ -204,14 +316,25 @@ int resolve_attack(int attacker, int weapon, int armed, int defender, int missil
   set_noise_level(attacker, noise_of_a_blow);
   combat_attacker = combat_work;
   const CombatAction& a = combat_attacker;
-  copy_text(combat_texts.attack_bow, sizeof combat_texts.attack_bow, "");
+  copy_text(combat_texts.attack_bow, sizeof combat_texts.attack_bow,
+            a.shooting ? item_name_count(a.launcher, 1, 0) : "");
   copy_text(combat_texts.attack_weapon, sizeof combat_texts.attack_weapon, a.attack_noun);
   copy_text(combat_texts.attack_aspect, sizeof combat_texts.attack_aspect, a.attack_word);
   copy_text(combat_texts.bodypart, sizeof combat_texts.bodypart, a.body_part);
   declare(attacker, defender);
 
+  const bool thrown = a.action == attack_missile;
+  FlightPass pass;
+  if (thrown) {
+    pass = fly_missile(attacker, defender);
+    if (pass.over) return 1;
+    defender = pass.defender;
+  }
+
   NPCdefend(defender);
   combat_defender = combat_work;
+  // A missile is met by the body's movement, or not at all.
+  if (thrown) combat_defender.action = missile_state.evasion != 0 ? defence_move_dodge : defence_ignore;
   if (combat_defender.action == defence_block)
     copy_text(combat_texts.defend_weapon, sizeof combat_texts.defend_weapon, combat_defender.attack_noun);
   if (combat_defender.action == defence_counterstrike) choose_counterstrike(attacker, defender);
@@ -232,24 +355,29 @@ int resolve_attack(int attacker, int weapon, int armed, int defender, int missil
   EML_sync(skill_a, &m.attacker_penalty, skill_d, &m.defender_penalty);
   debug_numbers(">EML_sync A_PEN:%d D_PEN:%d", m.attacker_penalty, m.defender_penalty);
 
-  int attack_result = roll_for(attacker, m.attacker_penalty, m.attacker_bonus, a.skill_name, skill_a);
-  const int defence_result = roll_for(defender, m.defender_penalty, m.defender_bonus, d.skill_name, skill_d);
-  if (d.action == defence_ignore) {
+  // A missile's two results are what its flight came to.
+  int attack_result =
+      thrown ? pass.attack_result : roll_for(attacker, m.attacker_penalty, m.attacker_bonus, a.skill_name, skill_a);
+  const int defence_result =
+      thrown ? missile_state.outcome : roll_for(defender, m.defender_penalty, m.defender_bonus, d.skill_name, skill_d);
+  if (!thrown && d.action == defence_ignore) {
     debug_numbers("Puolustus Ignore: SUCCESS (%d) BOOST", attack_result);
     if (attack_result < roll_critical_success) ++attack_result;
     debug_numbers("Puolustus Ignore: SUCCESS NOW %d", attack_result);
   }
 
   const MeleeOutcome outcome = melee_result(a.action, attack_result, d.action, defence_result);
+  if (thrown) missile_comes_to_rest(defender, outcome.attacker_dice);
   stumbles_and_fumbles(attacker, defender, outcome);
   strike(a, outcome.attacker_dice, a.hit_option, defender, attacker);
   strike(d, outcome.defender_dice, hit_option_none, attacker, defender);
   announce_tactical_advantage();
-  if (defender != -1) {
+  if (defender != -1 && !pass.accidental) {
     npc_morale_check(defender, attacker, 1);
     alert_group(defender, attacker);
-    update_creature_wounds(defender);
   }
+  // A body struck by accident feels its wounds all the same.
+  if (defender != -1) update_creature_wounds(defender);
   return 1;
 }
 

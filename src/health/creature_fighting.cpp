@@ -9,6 +9,8 @@
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
 #include "core/entry_kinds.h"
+#include "core/object_codes.h"
+#include "core/objects.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creature_kinds.h"
@@ -43,6 +45,28 @@ void debug_numbers(const char* format, int a, int b = 0) {
 }
 
 bool tested_hit(int hits) { return hits == 5 || hits == 10 || hits == 15; }
+
+bool holds_bow(int creature) {
+  ObjectRecord r{};
+  const int id = creature_table[creature].wielded_item;
+  return id != 0 && get_object_record(&r, id) != nullptr && r.SPECIAL == sub_missile_launcher;
+}
+
+bool sees_target(int creature) {
+  const CreatureRecord& c = creature_table[creature];
+  if (located_target.target == -1) return c.sees_player != 0;
+  return line_of_sight(creature_x(creature), creature_y(creature), located_target.x, located_target.y, c.facing) != 0;
+}
+
+// Looses a drawn bow at the target: true when the shot took place.
+bool shoot(int creature) {
+  CreatureRecord& c = creature_table[creature];
+  const int arrow = npc_take_missile(creature, 1);
+  if (arrow == 0) return false;
+  if (!resolve_attack(creature, arrow, 1, located_target.target, c.wielded_item)) return false;
+  c.aiming = 0;
+  return true;
+}
 
 }  // namespace
 
@@ -232,7 +256,17 @@ void npc_combat_turn(int creature, int crdata_row) {
   --c.fighting_turns_left;
   if (c.opponent == -1) allies_join_fight(creature, crdata_row);
   if (npc_choose_weapon(creature)) return;
-  // Drawing and shooting a bow waits for the missiles; the weapon choice puts a bow away.
+  if (holds_bow(creature)) {
+    if (sees_target(creature)) {
+      if (!c.aiming) {
+        c.aiming = 1;
+        return;
+      }
+      if (random_below(2) == 0 && shoot(creature)) return;
+    } else if (!npc_step_toward_target(creature)) {
+      return;
+    }
+  }
   if (!npc_step_toward_target(creature)) return;
   npc_close_and_attack(creature, crdata_row);
 }

@@ -73,21 +73,71 @@ void attack_menu(int key);
 // The player strikes an adjacent square: mode 1 or 2 the weapon in that hand,
 // 3 a kick, 4 a punch. 1 when the turn is spent.
 int player_attack(int mode);
-// What the last missile flight left: its result text, and whether it ended on
-// an obstacle or missed; target -1000 for a throw at a square.
-constexpr int missile_result_size = 200;
-struct MissileFlight {
-  int target = -1000;
-  char result[missile_result_size] = "";
-  int hit_obstacle = 0;
-  int missed = 0;
+// What the last throw or shot left for its callers; each missile attack
+// overwrites it. target and aiming are set by the caller before the attack.
+constexpr int missile_text_size = 1024;
+constexpr int missile_no_body = -1000;
+struct MissileState {
+  int target = missile_no_body;  // creature row, -1 the player, -1000 a square
+  int aiming = 0;                // 0 the body, else the aimed zone's difficulty 1..3
+  int missile_id = 0;
+  uint8_t glyph = 0;
+  int success = 0;  // the thrower's roll 0..3
+  char flight_text[missile_text_size] = "";
+  int total_distance = 0;  // metres
+  int distance_flown = 0;  // metres
+  float impact_speed = 0.0f;
+  int impact_dice = 0;
+  int final_x = 0, final_y = 0;
+  int hit = 0;
+  int obstacle = 0;
+  int target_reached = 0;
+  int too_far = 0;
+  int fell_short = 0;
+  int victim = missile_no_body;
+  int hit_quality = 0;  // 1..101, closeness to the centre line of the victim's square
+  int evasion = 0;      // 0 not, 1 dodged on the spot, 2 dodged moving, 3 missed by size or zone
+  int outcome = 0;      // 3 the victim escaped, 0 its dodge failed
+  int target_hit_quality = 0, target_evasion = 0, target_outcome = 0;
+  int wild = 0;       // the flight came nowhere near the target
+  int miss_told = 0;  // the miss has been told already
 };
-extern MissileFlight missile_flight;
-// Flies a thrown or shot missile (the record of the thrown item) from the
-// attacker (-1 the player) to the square; launcher -1 for a throw.
+extern MissileState missile_state;
+// Throws (launcher below 1) or shoots the missile (its record) from the
+// attacker (-1 the player) at the square; results in missile_state.
 void missile_attack(int attacker, int x, int y, int launcher, const ObjectRecord* missile);
-void missile_hits_obstacle();
-void missile_miss_message();
+// Flies the missile square by square from the launch square toward the target
+// square with gravity, drag and the spread cone.
+void missile_flight(int x0, int y0, int x1, int y1, int drag, float cone, float launch_height, float aim_height,
+                    float s0);
+// 1 a body was hit, -1 the body there escaped, 0 no body taken up.
+int missile_hit_test(int x, int y, int closeness);
+// 1 when the square stops the missile; closeness 1000 asks whether it is an obstacle at all.
+int missile_blocked(int x, int y, int closeness, int x1, int y1);
+// The missile came down short: the ground messages.
+void missile_miss_message(int missile_id, int x, int y);
+// The missile struck the obstacle at the square: it breaks or comes to rest there.
+void missile_hits_obstacle(int missile_id, int x, int y);
+// Percent of a square the body fills, 15..100.
+int target_size(int who);
+float spread_cone(int accuracy);
+// a + r x (b - a) with r a raw draw over 2^31.
+float uniform_random(float a, float b);
+float heading_angle(int x0, int y0, int x1, int y1);
+float distance_m(int x0, int y0, int x1, int y1);
+float ground_height(int x, int y);
+float GetMissileVelocity(const ObjectRecord& missile);
+float launcher_boost(int launcher);
+float aerodynamics(const ObjectRecord& missile);
+int impact_dice(float s0, float s1, const ObjectRecord& missile);
+// The practice the player's check gives: less near, full at a creature.
+int missile_practice_mode(int distance, int target);
+// The accuracy of a roll, held by the missile's quality grade, 0..100.
+int missile_accuracy(int success, int grade);
+// The roll a missile of that quality grade allows: a crude one never flies perfectly.
+int held_missile_success(int roll, int grade);
+// The id of an arrow the creature carries (taking one when take), 0 none.
+int npc_take_missile(int creature, int take);
 // side: a creature row, -1 the player; -1000 clears.
 void set_tactical_advantage(int side);
 // The creatures fighting the player next to him (0 for anyone else).

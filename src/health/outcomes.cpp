@@ -78,14 +78,66 @@ const char* defence_stem(int defence) {
   }
 }
 
-// "The attacker swings well AND the wolf leaps aside.", seen or heard from the attacker.
-void narrate(int attack_result, int defence, int defence_result) {
+// The conjunction between a missile's flight and where it came in: the
+// flight's roll s against the result A of its closeness.
+const char* flight_conjunction(int s, int a) {
+  if (s < roll_success) return s < a && a > roll_failure ? "BUT" : "AND";
+  return a < s ? "BUT" : "AND";
+}
+
+// The flight text, then how close to its mark the missile came.
+void missile_opening(int attack_result, int defence, char* sentence, std::size_t size) {
+  sentence[0] = '\0';
+  const MissileState& m = missile_state;
+  if (m.flight_text[0]) {
+    copy_text(sentence, size, m.flight_text);
+    if (defence == defence_ignore) {
+      append_text(sentence, size, " ");
+      append_text(sentence, size, msg(flight_conjunction(m.success, attack_result)));
+      append_text(sentence, size, " ");
+    } else {
+      append_text(sentence, size, ". ");
+    }
+  }
   char key[64];
-  std::snprintf(key, sizeof key, "MELEE_%s:<attacker>", result_words[attack_result]);
+  std::snprintf(key, sizeof key, "TRAJECTORY_%s", result_words[attack_result]);
+  const std::size_t start = std::strlen(sentence);
+  append_text(sentence, size, msg(key));
+  // A new sentence after the full stop starts with a capital.
+  if (start > 0 && sentence[start - 1] == ' ' && sentence[start - 2] == '.')
+    sentence[start] = upper_letter(sentence[start]);
+}
+
+// How the body met the missile: moved out of its way, or was too small a mark.
+const char* missile_defence_key(int defence) {
+  if (defence != defence_move_dodge) return nullptr;
+  const MissileState& m = missile_state;
+  const bool struck = m.hit != 0;
+  switch (m.evasion) {
+    case 1:
+      return struck ? "MOVEMENT_DODGE_FAILURE" : "MOVEMENT_DODGE_SUCCESS";
+    case 2:
+      return struck ? "MOVING_DODGE_FAILURE" : "MOVING_DODGE_SUCCESS";
+    case 3:
+      return m.aiming > 0 ? "TARGET_LOCATION_MISS" : "TARGET_SIZE_MISS";
+    default:
+      return nullptr;
+  }
+}
+
+// "The attacker swings well AND the wolf leaps aside.", seen or heard from the attacker.
+void narrate(int attack, int attack_result, int defence, int defence_result) {
+  char key[64];
   char sentence[sentence_size];
-  copy_text(sentence, sizeof sentence, msg(key));
+  const bool missile = attack == attack_missile;
+  if (missile) {
+    missile_opening(attack_result, defence, sentence, sizeof sentence);
+  } else {
+    std::snprintf(key, sizeof key, "MELEE_%s:<attacker>", result_words[attack_result]);
+    copy_text(sentence, sizeof sentence, msg(key));
+  }
   char heard[HEARD_TEXT_SIZE];
-  copy_text(heard, sizeof heard, heard_text);
+  copy_text(heard, sizeof heard, missile ? "" : heard_text);
   if (defence == defence_ignore) {
     append_text(sentence, sizeof sentence, ".");
   } else {
@@ -102,6 +154,8 @@ void narrate(int attack_result, int defence, int defence_result) {
     if (const char* stem = defence_stem(defence)) {
       std::snprintf(key, sizeof key, "%s%s", stem, result_words[defence_result]);
       append_text(sentence, sizeof sentence, msg(key));
+    } else if (const char* words = missile ? missile_defence_key(defence) : nullptr) {
+      append_text(sentence, sizeof sentence, msg(words));
     }
   }
   if (sentence[0]) show_seen_or_heard(fight_attacker, sentence, heard[0] ? heard : "");
@@ -147,10 +201,13 @@ MeleeOutcome melee_result(int attack, int attack_result, int defence, int defenc
   defence_result = held_result(defence_result);
   const int attacker = fight_attacker;
   const int defender = fight_defender;
-  narrate(attack_result, defence, defence_result);
-  (void)attack;
+  narrate(attack, attack_result, defence, defence_result);
 
-  const OutcomeCell cell = outcome_cell(defence, attack_result, defence_result);
+  const bool missile = attack == attack_missile;
+  // A missile's cell is what its flight came to: a hit by its closeness, or a miss.
+  const OutcomeCell cell = !missile            ? outcome_cell(defence, attack_result, defence_result)
+                           : missile_state.hit ? OutcomeCell{"M*", attack_result < 1 ? 1 : attack_result}
+                                               : OutcomeCell{"Wld", 0};
   const char* code = cell.code;
   const int n = cell.n;
   char line[64];
@@ -211,7 +268,15 @@ MeleeOutcome melee_result(int attack, int attack_result, int defence, int defenc
     out.attacker_dice = out.defender_dice = static_cast<uint8_t>(n);
     show_creature_event(attacker, "BOTH_STRIKE");
   }
-  if (is(code, "A*")) out.attacker_dice = dice_within(n, combat_attacker.dice_limit);
+  if (is(code, "Wld")) {
+    out.miss = 1;
+    if (missile_state.target_reached)
+      by_defender("MISSILE_MISS");
+    else if (!missile_state.miss_told)
+      show_seen_or_heard(attacker, msg("MISSILE_WILD"), "");
+    combat_sound("miss", 0);
+  }
+  if (is(code, "A*") || is(code, "M*")) out.attacker_dice = dice_within(n, combat_attacker.dice_limit);
   if (is(code, "D*")) out.defender_dice = dice_within(n, combat_defender.dice_limit);
 
   char key[48];
@@ -219,7 +284,7 @@ MeleeOutcome melee_result(int attack, int attack_result, int defence, int defenc
     combat_sound("smash", blow_pause_ms);
     if (defender == -1) combat_sound(hurt_sound(out.attacker_dice), 0);
     if (attacker == -1) combat_sound("hit_npc", 0);
-    by_defender(strike_key("ATTACKER", out.attacker_dice, key, sizeof key));
+    by_defender(strike_key(missile ? "MISSILE" : "ATTACKER", out.attacker_dice, key, sizeof key));
   }
   if (out.defender_dice) {
     combat_sound("smash", blow_pause_ms);

@@ -25,41 +25,12 @@ void reset_health_state() {
   last_injury_cause[0] = '\0';
   sleeping = 0;
   reset_dish();
-  missile_flight = {};
+  missile_state = {};
 }
 
-// No body has a height until missiles fly.
-float creature_elevation(int) { return 0.0f; }
-float target_size_factor(int) { return 0.0f; }
 float fatigue_rate(int) { return 0.0f; }
 
 // --- what creature turns ask of fighting and the body ---
 #include "core/crdata.h"
 #include "core/objects.h"
 #include "world/vision.h"
-
-// --- throwing and shooting until fights are built ---
-#include <cstring>
-
-#include "core/crdata.h"
-#include "core/object_codes.h"
-#include "core/objects.h"
-#include "core/text_utils.h"
-#include "items/items.h"
-#include "screen/words.h"
-
-MissileFlight missile_flight;
-// The missile lands on the square, so nothing thrown is lost.
-void missile_attack(int, int x, int y, int, const ObjectRecord* missile) {
-  missile_flight.hit_obstacle = missile_flight.missed = 0;
-  missile_flight.result[0] = '\0';
-  if (!missile) return;
-  const int id = register_object(missile);
-  if (id == 0) return;
-  aseta_heitetty_esine(x, y, id);
-  copy_text(missile_flight.result, sizeof missile_flight.result, ":");
-  append_text(missile_flight.result, sizeof missile_flight.result, with_the(item_name(id, 1, 0)));
-  append_text(missile_flight.result, sizeof missile_flight.result, " lands on the ground");
-}
-void missile_hits_obstacle() {}
-void missile_miss_message() {}

@@ -20,6 +20,9 @@ constexpr int weapon_skill_rows = 4;
 constexpr int unusable_impact = 200;
 // Out of this many turns a person changes the weapon it holds once.
 constexpr int keeps_weapon_odds = 30;
+// A bow is worth drawing on a target this far away, in squares.
+constexpr int nearest_shot = 4;
+constexpr int farthest_shot = 11;
 
 // The record of a carried or held item; false when it names none.
 bool object_of(int id, ObjectRecord* out) { return id != 0 && get_object_record(out, id) != nullptr; }
@@ -90,8 +93,33 @@ int npc_unwield(int creature) {
   return 1;
 }
 
-// Shooting from a distance waits for the missiles: every person fights hand to hand.
-int npc_prefers_bow(int) { return 0; }
+int npc_take_missile(int creature, int take) {
+  if (!is_live_row(creature)) return 0;
+  const CreatureRecord& c = creature_table[creature];
+  for (int slot = 0; slot < kCarriedItemSlots; ++slot) {
+    ObjectRecord r;
+    if (c.carried_counts[slot] == 0 || !object_of(c.carried_ids[slot], &r) || !is_arrow(r)) continue;
+    const int id = c.carried_ids[slot];
+    if (take) take_from_creature_slot(creature, slot, 1);
+    return id;
+  }
+  return 0;
+}
+
+int npc_prefers_bow(int creature) {
+  if (!is_live_row(creature)) return 0;
+  if (located_target.distance < nearest_shot || located_target.distance > farthest_shot) return 0;
+  const CreatureRecord& c = creature_table[creature];
+  ObjectRecord r;
+  bool bow = object_of(c.wielded_item, &r) && r.SPECIAL == sub_missile_launcher;
+  int missiles = 0;
+  for (int slot = 0; slot < kCarriedItemSlots; ++slot) {
+    if (c.carried_counts[slot] == 0 || !object_of(c.carried_ids[slot], &r)) continue;
+    if (r.SPECIAL == sub_missile_launcher) bow = true;
+    if (r.SPECIAL == sub_missile) missiles += c.carried_counts[slot];
+  }
+  return bow && missiles > 1 ? 1 : 0;
+}
 
 int npc_choose_weapon(int creature) {
   if (!is_live_row(creature) || creature_table[creature].body_class != body_person) return 0;

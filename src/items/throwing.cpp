@@ -30,7 +30,6 @@ namespace {
 
 constexpr int hand_free = 1000;
 constexpr int aiming_picture = 103;
-constexpr int no_target = -1000;
 constexpr uint8_t defended_or_wounded = (1 << turn_flag_defended) | (1 << turn_flag_wounded);
 
 int32_t* ids() { return player_record.inventory_ids; }
@@ -176,11 +175,15 @@ void throw_command() {
     target = -1;
   }
   if (target < 0) {
-    missile_flight.target = no_target;
+    const MissileState& flight = missile_state;
+    missile_state.target = missile_no_body;
+    missile_state.aiming = 0;
     missile_attack(-1, x, y, launcher, &missile);
-    if (missile_flight.result[0]) show_with_full_stop(missile_flight.result);
-    if (missile_flight.hit_obstacle) missile_hits_obstacle();
-    if (missile_flight.missed) missile_miss_message();
+    if (flight.flight_text[0]) show_with_full_stop(flight.flight_text);
+    if (flight.obstacle)
+      missile_hits_obstacle(flight.missile_id, flight.final_x, flight.final_y);
+    else if (flight.fell_short)
+      missile_miss_message(flight.missile_id, flight.final_x, flight.final_y);
   } else if (resolve_attack(-1, thrown, 1, target, launcher != -1 ? launcher : thrown) == 0) {
     player_record = before;
     carried_weight(-1);

@@ -265,8 +265,14 @@ TEST_F(Exchange, EscapeInEitherMenuCancelsBeforeAnyDraw) {
     EXPECT_EQ(resolve_attack(-1, blow_kick, 0, wolf, 0), 0);
   }
   EXPECT_EQ(none.used(), 0);
-  // A throw waits for missile flight: nothing happens and the thrower keeps it.
+}
+
+TEST_F(Exchange, EscapeWhenAimingAThrowKeepsTheThingInHand) {
+  fixture_wolf();
+  const int weapon = sword();
+  MenuAnswers answers({SDLK_ESCAPE});
   EXPECT_EQ(resolve_attack(-1, weapon, 1, wolf, weapon), 0);
+  for (const CrdataEntry& e : crdata) EXPECT_NE(e.TYPE, entry_item) << "nothing flew";
 }
 
 TEST_F(Exchange, AFightOutOfSightIsHeard) {

@@ -45,13 +45,9 @@ constexpr int east_x = 231;  // the square east of the player
 class Fighting : public CombatFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(harness::write_fixture_directory("Tester"));
-    copy_text(game_directory, sizeof game_directory, get_current_dir());
-    harness::creature_map();
-    harness::copy_game_file("ini_skills.txt");
+    ASSERT_NO_FATAL_FAILURE(fighting_character());
     harness::copy_game_file("NOTES.STD");
     load_notes();
-    player_record.posture = posture_upright;
   }
 
   // A creature of the bestiary on the square, fighting nobody yet.

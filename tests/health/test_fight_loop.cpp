@@ -5,25 +5,35 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/inventory.h"
+#include "core/object_codes.h"
+#include "core/objects.h"
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "core/spoilage.h"
+#include "core/text_utils.h"
 #include "creatures/creature_kinds.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "gameflow/game_graphics.h"
 #include "health/combat_fixture.h"
 #include "health/health.h"
 #include "screen/choice_menu.h"
+#include "screen/sprites.h"
+#include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
+#include "world/layers.h"
 #include "world/map_change.h"
 #include "world/terrain_codes.h"
 #include "world/vision.h"
@@ -62,6 +72,7 @@ class FightLoop : public ::testing::Test {
     map_change_test::plain_map_terrain = terrain_coniferous_forest;
     set_local_map_builder(map_change_test::lay_plain_map);
   }
+
   void TearDown() override {
     set_input_queue_empty_hook(nullptr);
     set_local_map_builder(nullptr);
@@ -158,6 +169,135 @@ TEST_F(FightLoop, AFightOutOfSightIsOnlyHeard) {
   }
   EXPECT_GT(heard, 2) << "the blows were heard as well as the start";
   RecordProperty("passes", passes);
+}
+
+// --- Missiles through the loop ----------------------------------------------------------
+
+constexpr int bowman = 8;
+
+bool keep_next_frame = false;
+bool frame_kept = false;
+// The second pause of a drawn flight shows the missile half-way.
+int flight_pauses = 0;
+void keep_flight_frame(int) {
+  if (!keep_next_frame || ++flight_pauses != 2) return;
+  frame_kept = true;
+  std::filesystem::path dir = std::filesystem::path(TARNVELD_BINARY_DIR) / "shots";
+  std::filesystem::create_directories(dir);
+  SDL_SaveBMP(SDL_GetVideoSurface(), (dir / "missile_in_flight.bmp").string().c_str());
+}
+
+int object_on_map(int id) {
+  int n = 0;
+  for (const CrdataEntry& e : crdata)
+    if (e.TYPE == entry_item && e.DATA == id) n += e.COUNT;
+  return n;
+}
+
+int carried_by(const CreatureRecord& c, int id) {
+  int n = 0;
+  for (int slot = 0; slot < kCarriedItemSlots; ++slot)
+    if (c.carried_ids[slot] == id) n += c.carried_counts[slot];
+  return n;
+}
+
+int missile_kind(int row, const char* name, const char* skill, int sub, float weight) {
+  const int id = harness::unique_object(row, category_weapon, name);
+  ObjectRecord& r = unique_object_table[row];
+  copy_text(r.Skill, sizeof r.Skill, skill);
+  r.SPECIAL = static_cast<uint8_t>(sub);
+  r.blunt = 200;
+  r.edge = sub == sub_missile ? 200 : 4;
+  r.point = 6;
+  r.Prot3 = sub == sub_missile ? 0 : 4;
+  r.attack_defence = 2 << 4 | 3;
+  r.WT = weight;
+  r.SYMBOL = 95;  // the spear's picture
+  set_quality_grade(3, &r);
+  return id;
+}
+
+TEST_F(FightLoop, ABowmanShootsThePlayerAndThePlayerThrowsASpearAtTheWolf) {
+  // The map is drawn with the game's tiles and sprites, so the flight can be seen.
+  GameGraphics graphics;
+  load_sprites();
+  map_change_test::plain_map_terrain = terrain_pasture;
+  ASSERT_NO_FATAL_FAILURE(map_change_test::enter_fixture_local_map(6));
+
+  const int spear = missile_kind(0, "Spear", "SPEAR", sub_hand_weapon, 4.0f);
+  const int bow = missile_kind(1, "Bow", "BOW", sub_missile_launcher, 2.0f);
+  unique_object_table[1].point = 8;
+  const int arrow = missile_kind(2, "Arrow", "BOW", sub_missile, 0.1f);
+  for (int slot = 0; slot < inventory_slot_count; ++slot) {
+    player_record.inventory_ids[slot] = 0;
+    player_record.inventory_counts[slot] = 0;
+  }
+  player_record.inventory_ids[0] = spear;
+  player_record.inventory_counts[0] = 1;
+
+  // A wolf on a spit of land in deep water, so it is still there when the
+  // spear flies: water never stops a missile.
+  CreatureRecord& w = bred_creature(wolf, creature_kind_wolf, player_x - 4, player_y);
+  w.hyokkaavyys = 100;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) set_terrain(player_x - 4 + dx, player_y + dy, terrain_water_244);
+  CreatureRecord& b = bred_creature(bowman, creature_kind_woodsman, player_x + 6, player_y);
+  b.body_class = body_person;
+  b.Paino = 170.0f;
+  b.wielded_item = bow;
+  for (int slot = 0; slot < kCarriedItemSlots; ++slot) b.carried_ids[slot] = b.carried_counts[slot] = 0;
+  copy_text(b.weapon_skill_names[0], sizeof b.weapon_skill_names[0], "BOW");
+  b.weapon_skill_values[0] = 70;
+  // Two arrows: after one shot the bow is no longer worth it and he comes on.
+  ASSERT_EQ(creature_add_item(bowman, arrow, 2), 1);
+  b.sees_player = 1;
+  npc_attacks(bowman, -1, 0);
+  seed_random(21);
+
+  set_input_queue_empty_hook(answer_menu);
+  int passes = 0;
+  while (carried_by(b, arrow) == 2 && passes < 12) {
+    b.sees_player = 1;
+    map_change_test::pass_with_key(SDLK_PERIOD);
+    ++passes;
+  }
+  ASSERT_LT(carried_by(b, arrow), 2) << "the bowman shot within " << passes << " passes";
+  EXPECT_TRUE(harness::shown("shoots at you"));
+  const int shot = 2 - carried_by(b, arrow);
+  const int flown = missile_state.missile_id;
+  EXPECT_EQ(object_on_map(arrow) + (flown != arrow ? object_on_map(flown) : 0), shot)
+      << "an arrow at the player comes to rest on open ground, none snaps";
+
+  // The player throws the spear at the wolf.
+  harness::choose_squares({{creature_x(wolf), creature_y(wolf)}});
+  harness::push_text("ta");
+  facing = 4;  // toward the wolf, so the flight is in view
+  keep_next_frame = true;
+  set_wait_hook(keep_flight_frame);
+  game_loop_pass();
+  set_wait_hook(nullptr);
+  keep_next_frame = false;
+  set_input_queue_empty_hook(nullptr);
+
+  std::string told;
+  for (const std::string& line : harness::shown_lines()) told += line + "\n";
+  EXPECT_TRUE(harness::shown("You throw your spear at the wolf")) << told;
+  EXPECT_EQ(player_record.inventory_ids[0], 0) << "the spear left the hand";
+  const int thrown = missile_state.missile_id;
+  const int lodged = carried_by(w, thrown);
+  EXPECT_EQ(lodged + object_on_map(thrown), 1) << "lodged in the wolf or lying where it came down";
+  if (lodged != 0) {
+    EXPECT_EQ(missile_state.hit, 1);
+  }
+  if (missile_state.hit != 0) {
+    int wolf_wounds = 0;
+    for (int slot = 0; slot < 20; ++slot) wolf_wounds += w.wound_kind[slot] != 0;
+    EXPECT_TRUE(wolf_wounds > 0 || harness::shown("grazes")) << "the spear struck the wolf";
+  }
+  EXPECT_TRUE(frame_kept) << "the flight was drawn";
+  RecordProperty("passes", passes);
+  RecordProperty("spear_lodged", lodged);
 }
 
 }  // namespace
