@@ -14,14 +14,6 @@ void thresh() {}
 void harvest_command() {}
 void prepare_soil() {}
 void plant_crop() {}
-void skin_carcass() {}
-void cure_skin() {}
-void tan_skin() {}
-void dehair_skin() {}
-void clean_skin() {}
-void cut_carcass() {}
-void fishing_command() {}
-void pull_net_command() {}
 
 void set_trap(int, int) {}
 void dismantle_trap() {}
@@ -48,9 +40,6 @@ int rituals_screen(int) { return 1000; }
 int harvest_plant(int, int, int, int) { return 0; }
 int count_preparing_items(int, int, int) { return 0; }
 void apply_tool(int) {}
-// No skins or furs are made until hide work exists.
-ObjectRecord* skin_object(ObjectRecord*, int, const CreatureRecord*) { return nullptr; }
-ObjectRecord* fur_or_leather_object(ObjectRecord*, int, const ObjectRecord*) { return nullptr; }
 // --- crops that creatures eat ---
 int plant_state_set(int) { return 0; }
 // --- food that creatures find: no flora plant is told apart yet ---
