@@ -15,20 +15,20 @@
 #include "core/spoilage.h"
 #include "core/text_utils.h"
 #include "core/timed_activity.h"
+#include "creatures/creature_generation.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
-#include "creatures/creature_generation.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "items/craft_results.h"
 #include "items/items.h"
 #include "items/requirements.h"
 #include "screen/messages.h"
-#include "world/culture_codes.h"
-#include "world/layers.h"
 #include "wilderness/hide_work.h"
 #include "wilderness/wilderness.h"
+#include "world/culture_codes.h"
+#include "world/layers.h"
 
 namespace {
 // Work longer than this is cut short to two or three hours of steady work.

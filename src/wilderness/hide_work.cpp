@@ -308,8 +308,7 @@ void dehair_skin() {
     give_item(skin.id, 1);
     return;
   }
-  crdata[row].Ready_Day =
-      static_cast<uint16_t>(player_record.day_counter + 1 + static_cast<int>(std::ceil(w / 2.0f)));
+  crdata[row].Ready_Day = static_cast<uint16_t>(player_record.day_counter + 1 + static_cast<int>(std::ceil(w / 2.0f)));
   show_message(":The skin is now left to soak in the water to make the hair loosen and fall off easily.");
   char line[200];
   std::snprintf(line, sizeof line, "_This process should be complete %s.", ready_time_text(row));

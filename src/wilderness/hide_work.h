@@ -5,8 +5,8 @@
 
 // What the next step of a skin in work is.
 enum SkinWorkStage : int {
-  skin_stage_raw = 0,          // fresh off the carcass: cleaning comes first
-  skin_stage_soak_next = 1,    // de-haired, or a cured skin put to tanning
+  skin_stage_raw = 0,           // fresh off the carcass: cleaning comes first
+  skin_stage_soak_next = 1,     // de-haired, or a cured skin put to tanning
   skin_stage_tanning_next = 2,  // cleaned or soaked: the tanning material next
   skin_stage_rinse_next = 3,
   skin_stage_soften_next = 4,

@@ -55,7 +55,8 @@ TEST_F(HideWork, ARawSkinIsCleanedFirstAndOnlyOnce) {
   const Case cases[] = {
       {cure_skin, skin_stage_raw,
        "!Do clean the skin first! Only then it is possible to cure the skin (for preservation)."},
-      {dehair_skin, skin_stage_raw, "!Do clean the skin first! Only then it is possible to de-hair (for rawhide/leather)."},
+      {dehair_skin, skin_stage_raw,
+       "!Do clean the skin first! Only then it is possible to de-hair (for rawhide/leather)."},
       {tan_skin, skin_stage_raw, "!Do clean the skin first! Only then it is possible to tan the skin."},
       {clean_skin, skin_stage_tanning_next, "!There's really no need to perform this task once again!"},
   };
@@ -124,7 +125,8 @@ TEST_F(HideWork, DehairingSoaksForDaysByTheWeight) {
   EXPECT_EQ(r.edge, 4);
   EXPECT_EQ(r.tear, 1) << "one stays one";
   EXPECT_EQ(r.warmth, 3);
-  EXPECT_TRUE(harness::shown(":The skin is now left to soak in the water to make the hair loosen and fall off easily."));
+  EXPECT_TRUE(
+      harness::shown(":The skin is now left to soak in the water to make the hair loosen and fall off easily."));
 }
 
 // Each skin walks the table from its own first step to the finished fur or
@@ -138,12 +140,27 @@ TEST_F(HideWork, EachSkinGoesThroughItsStepsToFurOrLeather) {
     int finished_type;
   };
   const Case cases[] = {
-      {"Fox", type_fresh_skin, skin_stage_tanning_next, 1, {"Tanning fox-skin", "Rinsed fox-skin"}, "Fox fur",
+      {"Fox",
+       type_fresh_skin,
+       skin_stage_tanning_next,
+       1,
+       {"Tanning fox-skin", "Rinsed fox-skin"},
+       "Fox fur",
        type_animal_hide},
-      {"Elk", type_fresh_skin_415, skin_stage_soak_next, 0,
-       {"Soaked elk-skin", "Tanning elk-skin", "Rinsed elk-skin"}, "Elk leather", type_leather},
-      {"Fox", type_fresh_skin_411, skin_stage_tanning_next, 1,
-       {"Soaked fox-skin", "Tanning fox-skin", "Rinsed fox-skin"}, "Fox fur", type_animal_hide},
+      {"Elk",
+       type_fresh_skin_415,
+       skin_stage_soak_next,
+       0,
+       {"Soaked elk-skin", "Tanning elk-skin", "Rinsed elk-skin"},
+       "Elk leather",
+       type_leather},
+      {"Fox",
+       type_fresh_skin_411,
+       skin_stage_tanning_next,
+       1,
+       {"Soaked fox-skin", "Tanning fox-skin", "Rinsed fox-skin"},
+       "Fox fur",
+       type_animal_hide},
   };
   const int minutes_of_step[] = {14, 41, 27, 120};  // soak, material, rinse, soften for 4 lb, by half again
   for (const Case& c : cases) {
@@ -193,10 +210,10 @@ TEST_F(HideWork, EveryAbortLeavesThePackAsItWas) {
     bool water, interrupt;
   };
   const Case cases[] = {
-      {clean_skin, skin_stage_raw, false, false},         {clean_skin, skin_stage_raw, true, true},
-      {cure_skin, skin_stage_tanning_next, false, false}, {cure_skin, skin_stage_tanning_next, true, true},
+      {clean_skin, skin_stage_raw, false, false},           {clean_skin, skin_stage_raw, true, true},
+      {cure_skin, skin_stage_tanning_next, false, false},   {cure_skin, skin_stage_tanning_next, true, true},
       {dehair_skin, skin_stage_tanning_next, false, false}, {dehair_skin, skin_stage_tanning_next, true, true},
-      {tan_skin, skin_stage_rinse_next, false, false},    {tan_skin, skin_stage_rinse_next, true, true},
+      {tan_skin, skin_stage_rinse_next, false, false},      {tan_skin, skin_stage_rinse_next, true, true},
   };
   for (const Case& c : cases) {
     harness::FreshGame again(harness::Outward::recorded_only);
