@@ -16,5 +16,4 @@ enum SkinWorkStage : int {
 enum SkinFreshness : int {
   skin_worked = 3,  // after cleaning, de-hairing and each tanning step
   skin_fresh = 4,
-  skin_spoiled = 255,
 };

@@ -14,26 +14,24 @@
 #include "core/random.h"
 #include "creatures/creature_record.h"
 #include "fakes.h"
+#include "health/cooking_fixture.h"
 #include "health/skill_codes.h"
-#include "items/items_fixture.h"
 #include "support/harness.h"
 #include "wilderness/hide_work.h"
 #include "world/layers.h"
 #include "world/terrain.h"
 #include "world/terrain_codes.h"
 
-class HideworkFixture : public ItemsTest {
+// The cooking fixture's local map, pack builders and interruption, with the
+// skill rolls left to chance.
+class HideworkFixture : public CookingFixture {
  protected:
-  HideworkFixture() : ItemsTest(harness::Outward::recorded_only) {}
   harness::RecordedWaits waits;  // the work's minutes pass without pauses
   void SetUp() override {
-    ItemsTest::SetUp();
+    CookingFixture::SetUp();
     harness::copy_game_file("linedist.arr");  // the world's minutes look around the player
     seed_random(7);
-    player_record.month = 7;
-    build_terrain_table(player_record.month);
-    harness::only_entries({});
-    harness::unique_object(0, 0, "");
+    wizard_success = skill_test_off;
     fakes::course_events.clear();
   }
   void TearDown() override { set_wait_hook(nullptr); }
@@ -56,7 +54,6 @@ class HideworkFixture : public ItemsTest {
     carry(id);
     return id;
   }
-  static void water_beside() { set_terrain(player_x + 1, player_y, terrain_water_244); }
   static void bench_beside() { set_terrain(player_x - 1, player_y, terrain_table_240); }
   // A skin in work in unique row `row`, carried.
   static int skin(int row, const char* animal, int type, int stage, int fur, float weight = 4.0f) {
@@ -73,17 +70,6 @@ class HideworkFixture : public ItemsTest {
     r.quality_bits = 0x80 | 3;
     carry(id);
     return id;
-  }
-  static ObjectRecord record(int id) {
-    ObjectRecord r{};
-    get_object_record(&r, id);
-    return r;
-  }
-  static int carried(int id) {
-    int total = 0;
-    for (int slot = 0; slot < inventory_slot_count; ++slot)
-      if (player_record.inventory_ids[slot] == id) total += player_record.inventory_counts[slot];
-    return total;
   }
   // The ids and counts of the pack, sorted, to compare packs whatever their order.
   static std::vector<std::pair<int, int>> pack() {
@@ -114,17 +100,5 @@ class HideworkFixture : public ItemsTest {
   }
   static bool reported(int event) {
     return std::find(fakes::course_events.begin(), fakes::course_events.end(), event) != fakes::course_events.end();
-  }
-  // The player presses ESC once the first minute of the next task has passed.
-  static void escape_after_first_minute() {
-    static bool pressed = false;
-    static int start = 0;
-    pressed = false;
-    start = player_record.total_minutes;
-    set_wait_hook([](int) {
-      if (pressed || player_record.total_minutes == start) return;
-      harness::push_key(SDLK_ESCAPE);
-      pressed = true;
-    });
   }
 };
