@@ -50,6 +50,8 @@ FAMILIES = {
     "src/world/ground_codes.h": ("cover_", "bedrock_"),
     "src/wilderness/ritual_codes.h": ("ritual_",),
     "src/wilderness/herb_codes.h": ("herb_bit_",),
+    "src/wilderness/hide_work.h": ("skin_stage_", "skin_"),
+    "src/wilderness/fishing.h": ("tackle_", "fish_tackle_"),
     "src/health/skill_codes.h": ("roll_", "skill_group_", "check_", "definition_", "skill_test_"),
     "src/items/selection_codes.h": ("SEL_",),
     "src/creatures/goal_codes.h": ("goal_",),

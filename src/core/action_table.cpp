@@ -118,7 +118,7 @@ constexpr ActionRow action_table[] = {
     {459, "Empty a container", [](int, const char*) { empty_container_command(); }, not_kept},
     {500, "Active fishing", [](int, const char*) { fishing_command(); }, refused_unremembered},
     {501, "Set a net for a catch", [](int, const char*) { fishing_command(); }, refused_unremembered},
-    {502, "Pull the net up", [](int, const char*) { pull_net_command(); }, refused_unremembered},
+    {502, "Pull the net up", [](int, const char*) { pull_up_net(); }, refused_unremembered},
     {600, "Deconstruct something", [](int, const char*) { deconstruct_command(); }, none},
     {700, "Haul items", [](int, const char*) { haul_command(); }, refused_unremembered | not_kept},
     {701, "Push/pack items", [](int, const char*) { pack_or_move_command(); }, refused_unremembered | not_kept},

@@ -20,6 +20,14 @@ enum ActionCode : int {
   action_fill_container = 451,
   action_pick_up = 702,
   action_apply = 900,
+  action_cure_skin = 37,  // the hide-work steps, whose names the messages quote
+  action_tan_skin = 38,
+  action_dehair_skin = 39,
+  action_apply_tanning = 40,
+  action_rinse_skin = 41,
+  action_soften_skin = 42,
+  action_clean_skin = 43,
+  action_soak_skin = 44,
 };
 
 // The action the repeat key runs again; lives for the whole run.

@@ -45,4 +45,11 @@ enum CourseEvent : int {
   course_sauna_taken = 39,              // water thrown on a heated sauna stove
   course_crop_sown = 18,                // seeds, grains or pods sown in a field
   course_plant_gathered = 46,           // a plant gathered or cut down (reported with code 3)
+  course_fishing_done = 7,              // a spell of angling ran to its end
+  course_hide_finished = 13,            // a skin tanned into a fur or leather
+  course_carcass_cut = 23,              // a carcass cut into meat and fat
+  course_fish_caught = 26,              // fish caught by angling, clubbing or a net
+  course_salmon_or_trout = 27,          // a caught fish's kind name holds "SALMON" or "TROUT"
+  course_big_elk = 40,                  // a deer-built carcass at or above its kind's average weight cut
+  course_kaumo_fur = 43,                // a small fur animal skinned in Kaumo land
 };

@@ -42,6 +42,7 @@ enum ObjectSubKind : int {
   sub_food_meat = 4,  // food whose type code is raw meat
   sub_food_flour = 8,
   sub_food_fish = 18,
+  sub_food_fat = 27,       // fat cut from a carcass
   sub_food_keeps_28 = 28,  // food that never ages in a cellar
   sub_food_keeps_29 = 29,
   sub_container_water = 99,    // containers that hold water

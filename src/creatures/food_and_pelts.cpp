@@ -49,7 +49,7 @@ int make_random_pelt(int) {
   generate_creature(random_game_kind());
   ObjectRecord skin;
   ObjectRecord pelt;
-  if (!skin_object(&skin, 3, &current_creature)) return 0;
-  if (!fur_or_leather_object(&pelt, 3, &skin)) return 0;
+  skin_object(&skin, 3, &current_creature);
+  fur_or_leather_object(&pelt, 3, skin.WT, &skin);
   return register_object(&pelt);
 }

@@ -77,8 +77,10 @@ void tan_skin();
 void dehair_skin();
 void clean_skin();
 void cut_carcass();
+// Angling with a rod, clubbing fish in the shallows, or setting a net.
 void fishing_command();
-void pull_net_command();
+// Pulls up a net set beside the player, with what it caught.
+void pull_up_net();
 
 // --- Traps and tracks ------------------------------------------------------------------
 
@@ -255,11 +257,12 @@ void load_herblore();
 // 1 when the player (who -1, mode 1) knows the plant at start, else the HERBLORE
 // level needed to identify it.
 int initial_plant_knowledge(int who, int mode, const ObjectRecord* plant);
-// The "%s-skin" object of a creature into out, and the "%s fur" or "%s leather"
-// of a tanned skin; null when none was made.
+// The "%s-skin" object of a creature into out, of grade 1..5 (named after the
+// current creature, which callers set to the same creature), and the "%s fur"
+// or "%s leather" of a tanned skin of that weight; both give out.
 struct CreatureRecord;
-ObjectRecord* skin_object(ObjectRecord* out, int mode, const CreatureRecord* creature);
-ObjectRecord* fur_or_leather_object(ObjectRecord* out, int mode, const ObjectRecord* skin);
+ObjectRecord* skin_object(ObjectRecord* out, int grade, const CreatureRecord* creature);
+ObjectRecord* fur_or_leather_object(ObjectRecord* out, int grade, float weight, const ObjectRecord* skin);
 // The plant-knowledge row of a plant kind, -1 when the player has none.
 int find_herblore_row(const ObjectRecord* plant);
 // The key name of the plant an item comes from, for hae_asciidata; "unknown" when none.

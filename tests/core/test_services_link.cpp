@@ -185,7 +185,7 @@ TEST(Services, EveryDeclaredServiceLinks) {
   keep(&clean_skin);
   keep(&cut_carcass);
   keep(&fishing_command);
-  keep(&pull_net_command);
+  keep(&pull_up_net);
   keep(&set_trap);
   keep(&dismantle_trap);
   keep(&trap_cover_bait_improve);

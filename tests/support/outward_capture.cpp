@@ -16,6 +16,7 @@
 #include "screen/prompts.h"
 #include "screen/screen_state.h"
 #include "support/harness.h"
+#include "wilderness/fishing.h"
 #include "wilderness/spirits.h"
 #include "wilderness/tracks.h"
 #include "world/layers.h"
@@ -122,6 +123,7 @@ void reset_game_state() {
   reset_items_state();
   reset_spirits_state();
   reset_track_state();
+  reset_fishing_state();
 }
 
 void restart_with_character() {

@@ -15,13 +15,11 @@
 namespace fakes {
 
 std::vector<int> swimming_results;
-bool skin_tanned = false;
 std::vector<int> course_events;
 bool trees_fall = false;
 
 void reset() {
   swimming_results.clear();
-  skin_tanned = false;
   course_events.clear();
   trees_fall = false;
 }
@@ -37,19 +35,6 @@ int swimming_exertion(int) {
   return result;
 }
 
-// The tanner: a skin is always made, the tanned pelt as the test says.
-ObjectRecord* skin_object(ObjectRecord* out, int, const CreatureRecord* creature) {
-  clear_object_record(out);
-  out->TYPE = 5;
-  std::snprintf(out->ocdescr, sizeof out->ocdescr, "%.30s-skin", creature->kind_name);
-  return out;
-}
-ObjectRecord* fur_or_leather_object(ObjectRecord* out, int, const ObjectRecord* skin) {
-  if (!skin_tanned) return nullptr;
-  *out = *skin;
-  std::snprintf(out->ocdescr, sizeof out->ocdescr, "%.30s fur", skin->ocdescr);
-  return out;
-}
 void course_task_event(int code) { course_events.push_back(code); }
 
 int fell_tree(int, int, int, int) { return trees_fall ? 1 : 0; }

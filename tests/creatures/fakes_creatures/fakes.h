@@ -7,7 +7,6 @@ namespace fakes {
 // The result of the next swimming turns, in order; 2 once they run out.
 extern std::vector<int> swimming_results;
 // Whether the tanner makes a pelt.
-extern bool skin_tanned;
 // The game-course events counted, in order.
 extern std::vector<int> course_events;
 // Whether a tree chosen for felling can be felled.

@@ -29,14 +29,9 @@ class FoodAndPelts : public ::testing::Test {
   }
 };
 
-TEST_F(FoodAndPelts, NoPeltGivesNothing) {
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(make_random_pelt(0), 0);
-}
-
 // The cook's dish comes back registered, cooked by one of the methods the
 // settlements keep their meat and fish by, and ready to keep for its days.
 TEST_F(FoodAndPelts, TheDishAndThePeltAreGiven) {
-  fakes::skin_tanned = true;
   for (int i = 0; i < 10; ++i) {
     for (int dish : {random_cooked_meat(0), random_cooked_fish(0), random_food_item(3)}) {
       ASSERT_TRUE(is_unique_id(dish));
@@ -52,7 +47,11 @@ TEST_F(FoodAndPelts, TheDishAndThePeltAreGiven) {
   EXPECT_TRUE(fakes::course_events.empty()) << "the settlements' cooking is not the player's";
   int pelt = make_random_pelt(0);
   ASSERT_TRUE(is_unique_id(pelt));
-  EXPECT_NE(std::string(unique_object_table[pelt - kUniqueIdBase].ocdescr).find("-skin fur"), std::string::npos);
+  const ObjectRecord& r = unique_object_table[pelt - kUniqueIdBase];
+  const std::string name = r.ocdescr;
+  const bool tanned = name.ends_with(" fur") || name.ends_with(" leather");
+  EXPECT_TRUE(tanned) << name;
+  EXPECT_EQ(r.TYPE, category_carcass);
 }
 
 }  // namespace
