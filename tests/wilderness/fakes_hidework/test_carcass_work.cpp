@@ -109,7 +109,9 @@ TEST_F(CarcassWork, AHumanOrAnInterruptedSkinningLeavesEverythingAsItWas) {
     if (c.interrupt) escape_after_first_minute();
     skin_carcass();
     set_wait_hook(nullptr);
-    if (c.message[0]) EXPECT_TRUE(harness::shown(c.message)) << lines();
+    if (c.message[0]) {
+      EXPECT_TRUE(harness::shown(c.message)) << lines();
+    }
     EXPECT_EQ(pack(), before);
     EXPECT_FALSE(carcass_ready(5));
     EXPECT_EQ(crdata[5].Activity, activity_none);

@@ -63,7 +63,9 @@ TEST_F(Fishing, ARoachBitesAtNightOnHalfTheDrawsAndAPikeNever) {
     harness::ScriptedRandom random(script);
     choose_fish_candidates(player_x, player_y, 3, fish_tackle_rod);
     ASSERT_EQ(fish_candidates.count, roach_draw <= 49 ? 1 : 0) << roach_draw;
-    if (fish_candidates.count) EXPECT_STREQ(fish_candidates.rows[0].name, "ROACH");
+    if (fish_candidates.count) {
+      EXPECT_STREQ(fish_candidates.rows[0].name, "ROACH");
+    }
   }
 }
 
@@ -198,8 +200,12 @@ TEST_F(Fishing, TheNetCatchesByTheDaysItWasLeft) {
     harness::clear_events();
     EXPECT_TRUE(harness::shown("You pull the net up")) << lines();
     EXPECT_TRUE(harness::shown(c.message)) << lines();
-    if (c.most_fish == 0 && c.days < 3) EXPECT_TRUE(harness::shown("You didn't get any fish"));
-    if (c.days >= 3) EXPECT_TRUE(harness::shown(":You should propably check your net more often."));
+    if (c.most_fish == 0 && c.days < 3) {
+      EXPECT_TRUE(harness::shown("You didn't get any fish"));
+    }
+    if (c.days >= 3) {
+      EXPECT_TRUE(harness::shown(":You should propably check your net more often."));
+    }
     EXPECT_LE(fish_at_feet(), c.most_fish);
     EXPECT_EQ(crdata[row].TYPE == entry_net, false) << "the net is taken up";
     EXPECT_EQ(carried(net), 1) << "the net always comes back";
