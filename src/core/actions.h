@@ -20,6 +20,8 @@ enum ActionCode : int {
   action_fill_container = 451,
   action_pick_up = 702,
   action_apply = 900,
+  action_set_trap = 390,    // a trap item from the pack
+  action_reset_trap = 400,  // a released trap construction armed again
 };
 
 // The action the repeat key runs again; lives for the whole run.

@@ -39,4 +39,5 @@ enum CourseEvent : int {
   course_month_passed = 48,             // the clock entered a new month
   course_ritual_performed = 11,         // a ritual or sacrifice performed
   course_spirits_appeased = 49,         // a ritual that meant something to the forest spirits
+  course_traps_checked = 22,            // armed traps of an entered map checked for catches
 };

@@ -23,10 +23,6 @@ void cut_carcass() {}
 void fishing_command() {}
 void pull_net_command() {}
 
-void set_trap(int, int) {}
-void dismantle_trap() {}
-void trap_cover_bait_improve(int) {}
-void trap_catch_check() {}
 // Every swimming turn succeeds plainly.
 int swimming_exertion(int) { return 2; }
 void sound_in_distance() {}

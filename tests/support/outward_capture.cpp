@@ -18,6 +18,7 @@
 #include "support/harness.h"
 #include "wilderness/spirits.h"
 #include "wilderness/tracks.h"
+#include "wilderness/traps.h"
 #include "world/layers.h"
 #include "world/world_state.h"
 #include "worldgen/worldgen.h"
@@ -122,6 +123,7 @@ void reset_game_state() {
   reset_items_state();
   reset_spirits_state();
   reset_track_state();
+  reset_trap_state();
 }
 
 void restart_with_character() {
