@@ -1,14 +1,17 @@
 // Traps that spring: what each catches, walking into one, holding and letting go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "health/health.h"
+#include "screen/messages.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
@@ -105,6 +108,44 @@ TEST_F(Traps, AnAnimalTooHeavyForItNeverSpringsIt) {
   const int row = trap_at(240, 240, trap_big_deadfall, 3);
   EXPECT_EQ(walk_into_trap(0, 240, 240), 0);
   EXPECT_EQ(crdata[row].Activity, activity_trap_armed);
+}
+
+// The player walking onto a lever trap takes one blunt hit; a person falling
+// into a staked pit is pierced by one to four stakes.
+TEST_F(Traps, WalkingInHurts) {
+  struct Case {
+    int who;
+    int kind;
+    int least_hits, most_hits;
+    int wound_kind;
+  };
+  for (const Case& c : {Case{-1, trap_light_lever, 1, 1, 1}, Case{0, trap_pit_with_stakes, 1, 4, 3}}) {
+    int fewest = 99, most = 0;
+    for (int seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE(seed);
+      seed_random(seed);
+      harness::only_entries({});
+      reset_message_window();
+      std::memset(player_record.wound_kind, 0, sizeof player_record.wound_kind);
+      std::memset(player_record.wound_pain, 0, sizeof player_record.wound_pain);
+      if (c.who >= 0) harness::put_creature(c.who, 241, 240, body_person).Paino = 150;
+      const int x = c.who >= 0 ? 240 : player_x, y = c.who >= 0 ? 240 : player_y;
+      const int row = trap_at(x, y, c.kind, 3);
+      ASSERT_EQ(walk_into_trap(c.who, x, y), 1);
+      EXPECT_EQ(crdata[row].Activity, activity_trap_triggered);
+      int hits = 0;
+      for (int slot = 0; slot < 20; ++slot) {
+        const WoundRecord w = read_wound(c.who, slot);
+        if (w.kind == 0) continue;
+        ++hits;
+        EXPECT_EQ(w.kind, c.wound_kind);
+      }
+      fewest = std::min(fewest, hits);
+      most = std::max(most, hits);
+    }
+    EXPECT_EQ(fewest, c.least_hits) << c.kind;
+    EXPECT_EQ(most, c.most_hits) << c.kind;
+  }
 }
 
 }  // namespace
