@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "core/course_events.h"
-#include "core/creature_predicates.h"
 #include "core/crdata.h"
+#include "core/creature_predicates.h"
 #include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "core/random.h"
-#include "gameflow/gameflow.h"
 #include "creatures/creature_generation.h"
 #include "creatures/creature_kinds.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
+#include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/messages.h"
 #include "wilderness/traps.h"

@@ -11,11 +11,10 @@
 #include "core/object_codes.h"
 #include "core/player_record.h"
 #include "core/scratch.h"
-#include "gameflow/gameflow.h"
-#include "world/layers.h"
 #include "core/text_utils.h"
 #include "core/timed_activity.h"
 #include "creatures/creatures.h"
+#include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "items/craft_results.h"
 #include "items/items.h"
@@ -28,6 +27,7 @@
 #include "screen/words.h"
 #include "wilderness/traps.h"
 #include "wilderness/wilderness.h"
+#include "world/layers.h"
 #include "world/terrain_codes.h"
 
 TrapState trap_state;
@@ -261,8 +261,8 @@ void trap_cover_bait_improve(int mode) {
     return;
   }
   if (mode == 2) {
-    const int slot =
-        select_inventory_item("What do you want to use as a bait?", "bait the trap with", SEL_TYPE_ONLY, category_food, 0);
+    const int slot = select_inventory_item("What do you want to use as a bait?", "bait the trap with", SEL_TYPE_ONLY,
+                                           category_food, 0);
     if (slot == SEL_NOTHING) show_message(out_of_items_text("use as a bait"));
     if (slot < 0) return;
     // The bait stays in the pack when the map has no room for it.

@@ -23,6 +23,7 @@
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
 #include "support/step_fixture.h"
+#include "wilderness/trap_entries.h"
 #include "wilderness/traps.h"
 #include "wilderness/wilderness.h"
 #include "world/layers.h"
@@ -46,16 +47,6 @@ class TrapWork : public ::testing::Test {
     harness::only_entries({});
     std::memcpy(player_record.map_name, "ZOOMMAP", 8);
     harness::put_terrain(x_, y_, terrain_ground);
-  }
-  static int trap_at(int x, int y, int kind, int grade, int activity = activity_trap_armed) {
-    clear_crdata_staging();
-    crdata_staging.TYPE = entry_trap;
-    crdata_staging.x = static_cast<uint16_t>(x);
-    crdata_staging.y = static_cast<uint16_t>(y);
-    crdata_staging.DATA = kind;
-    crdata_staging.COUNT = static_cast<uint16_t>(grade);
-    crdata_staging.Activity = static_cast<uint8_t>(activity);
-    return insert_crdata_staging(-1);
   }
   // Object kinds that meet the requirement codes, put into the pack.
   static void carry(int code, int count) {
@@ -136,7 +127,7 @@ TEST_F(TrapWork, SettingRefusals) {
     harness::only_entries({});
     harness::forget_shown();
     harness::put_terrain(x_, y_, c.terrain);
-    if (c.trap_there) trap_at(x_, y_, trap_small_deadfall, 2);
+    if (c.trap_there) trap_entry_at(x_, y_, trap_small_deadfall, 2);
     const int minutes = player_record.total_minutes;
     harness::choose_squares({{x_, y_}});
     set_trap(c.kind, -1);
@@ -165,7 +156,7 @@ TEST_F(TrapWork, AnInterruptedSettingGivesTheMaterialsBack) {
 }
 
 TEST_F(TrapWork, ReTriggeringAReleasedBigDeadfallTakesAThirdOfItsTime) {
-  const int row = trap_at(x_, y_, trap_big_deadfall, 2, activity_none);
+  const int row = trap_entry_at(x_, y_, trap_big_deadfall, 2, activity_none);
   const int minutes = player_record.total_minutes;
   harness::choose_squares({{x_, y_}});
   set_trap(400, -1);
@@ -183,7 +174,7 @@ TEST_F(TrapWork, StakesMakeAPitATrapPitWithStakes) {
     harness::only_entries({});
     harness::forget_shown();
     std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
-    const int row = trap_at(x_, y_, c.kind, 3);
+    const int row = trap_entry_at(x_, y_, c.kind, 3);
     carry(req_wooden_stake, 6);
     harness::choose_squares({{x_, y_}});
     trap_cover_bait_improve(1);
@@ -194,7 +185,7 @@ TEST_F(TrapWork, StakesMakeAPitATrapPitWithStakes) {
 }
 
 TEST_F(TrapWork, BaitLiesOnTheTrapsSquare) {
-  trap_at(x_, y_, trap_small_deadfall, 3);
+  trap_entry_at(x_, y_, trap_small_deadfall, 3);
   const int meat = harness::unique_object(4, category_food, "Piece of meat");
   player_record.inventory_ids[0] = meat;
   player_record.inventory_counts[0] = 2;
@@ -228,7 +219,7 @@ TEST_F(TrapWork, CandidatesByTheDaysAway) {
     int x = 100;
     for (int days : c.days_away) {
       // Each trap on a local map of a world cell of its own.
-      trap_at(x, 100, trap_pit, 3);
+      trap_entry_at(x, 100, trap_pit, 3);
       MarkerRecord& m = marker_table[marker_index(world_x_of(x), world_y_of(100))];
       m.world_x = static_cast<uint16_t>(world_x_of(x));
       m.world_y = static_cast<uint16_t>(world_y_of(100));
