@@ -26,16 +26,7 @@ class TrapTrip : public ::testing::Test {
   harness::HeadlessScreen screen;
   harness::RecordedWaits waits;
 
-  void SetUp() override {
-    harness::copy_game_file("truegfx");
-    harness::copy_game_file("linedist.arr");
-    harness::copy_game_file("messages/zav_uname_flora.txt");
-    ASSERT_TRUE(harness::write_fixture_directory());
-    harness::KeysWhenIdle story_read{SDLK_SPACE};
-    ASSERT_EQ(enter_world(), 0);
-    map_change_test::plain_map_terrain = terrain_ground;
-    set_local_map_builder(map_change_test::lay_plain_map);
-  }
+  void SetUp() override { ASSERT_TRUE(map_change_test::enter_with_plain_maps(terrain_ground)); }
   void TearDown() override { set_local_map_builder(nullptr); }
   static void carry(int code, int count) {
     for (int slot = 0; slot < inventory_slot_count; ++slot) {
