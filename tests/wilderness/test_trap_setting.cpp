@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/actions.h"
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
 #include "core/game_clock.h"
 #include "core/object_codes.h"
 #include "core/object_kinds.h"
+#include "core/objects.h"
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -106,6 +108,33 @@ TEST_F(TrapWork, APitBecomesATrapAndIsTakenApartAgain) {
   EXPECT_EQ(entries_at(entry_item, x_, y_), 23) << "the materials lie on the square as items";
   EXPECT_TRUE(harness::shown("You trigger and release the trap pit."));
   EXPECT_TRUE(harness::shown("Ok, you have disassembled the trap pit now."));
+}
+
+// A snare from the pack is set in five minutes and comes back as an item when
+// it is sprung by hand.
+TEST_F(TrapWork, ASnareFromThePack) {
+  const int snare = harness::unique_object(5, category_tool, "Loop snare");
+  unique_object_table[5].ESINE = type_loop_snare;
+  player_record.inventory_ids[0] = snare;
+  player_record.inventory_counts[0] = 1;
+  const int minutes = player_record.total_minutes;
+  harness::choose_squares({{x_, y_}});
+  set_trap(action_set_trap, 0);
+  EXPECT_EQ(player_record.total_minutes - minutes, 5);
+  const int row = find_crdata_entry(entry_trap, x_, y_);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(crdata[row].DATA, snare);
+  EXPECT_EQ(crdata[row].Extra, extra_item_trap_bit);
+  EXPECT_EQ(player_record.inventory_ids[0], 0);
+
+  harness::choose_squares({{x_, y_}});
+  take_apart_trap();
+  EXPECT_LT(find_crdata_entry(entry_trap, x_, y_), 0);
+  const int item = find_crdata_entry(entry_item, x_, y_);
+  ASSERT_GE(item, 0);
+  EXPECT_EQ(crdata[item].DATA, snare);
+  EXPECT_EQ(crdata[item].COUNT, 1);
+  EXPECT_EQ(player_record.total_minutes - minutes, 5) << "springing a snare by hand takes no time";
 }
 
 TEST_F(TrapWork, SettingRefusals) {
