@@ -203,18 +203,22 @@ void set_trap(int kind, int slot) {
     if (!item_trap) restore_collect_backup();
     return;
   }
+  // The entry comes first: on a map with no room left the materials go back.
+  int row = item_trap ? add_trap_entry(x, y, player_record.inventory_ids[slot], extra_item_trap_bit)
+                      : add_trap_entry(x, y, kind, 0);
+  if (row < 0) {
+    if (!item_trap) restore_collect_backup();
+    show_message("!There is no room for one more thing on this map.");
+    return;
+  }
   if (!item_trap) {
     course_task_event(course_item_crafted);
     freeze_requirement_items(x, y, entry_trap);
     freeze_used_items(x, y, entry_trap);
   }
   consume_reserved_ground_items();
-  const int row = item_trap ? add_trap_entry(x, y, player_record.inventory_ids[slot], extra_item_trap_bit)
-                            : add_trap_entry(x, y, kind, 0);
-  if (row < 0) {
-    show_message("!There is no room for one more thing on this map.");
-    return;
-  }
+  // Taking the ground materials off packs the table together.
+  row = find_crdata_entry(entry_trap, x, y);
   if (item_trap) {
     remove_from_slot(slot, 1);
     trap_state.trap_bonus = item_trap_bonus;
@@ -292,6 +296,7 @@ void trap_cover_bait_improve(int mode) {
   freeze_requirement_items(x, y, entry_trap);
   freeze_used_items(x, y, entry_trap);
   consume_reserved_ground_items();
-  crdata[row].DATA = trap_pit_with_stakes;
+  const int staked = find_crdata_entry(entry_trap, x, y);
+  if (staked >= 0) crdata[staked].DATA = trap_pit_with_stakes;
   show_message(":You set sharp stakes at the bottom of the pit.");
 }

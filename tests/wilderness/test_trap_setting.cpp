@@ -137,6 +137,23 @@ TEST_F(TrapWork, ASnareFromThePack) {
   EXPECT_EQ(player_record.total_minutes - minutes, 5) << "springing a snare by hand takes no time";
 }
 
+// Materials lying beside the player are used up from the ground, and the trap
+// is graded although taking them off packs the table.
+TEST_F(TrapWork, MaterialsFromTheGround) {
+  harness::put_terrain(x_, y_, terrain_hole_in_the_ground);
+  harness::only_entries(
+      {harness::entry(entry_item, player_x, player_y, kind_meeting_requirement(req_slender_trunk), 3),
+       harness::entry(entry_item, player_x, player_y, kind_meeting_requirement(req_branch), 10),
+       harness::entry(entry_item, player_x, player_y, kind_meeting_requirement(req_spruce_twig), 10)});
+  harness::choose_squares({{x_, y_}});
+  set_trap(trap_pit, -1);
+  const int row = find_crdata_entry(entry_trap, x_, y_);
+  ASSERT_GE(row, 0);
+  EXPECT_GE(crdata[row].COUNT, 1);
+  EXPECT_EQ(entries_at(entry_item, player_x, player_y), 0);
+  EXPECT_EQ(entries_at(entry_held_materials, x_, y_), 23);
+}
+
 TEST_F(TrapWork, SettingRefusals) {
   struct Case {
     const char* what;
