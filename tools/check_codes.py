@@ -29,7 +29,7 @@ FAMILIES = {
     "src/core/entry_kinds.h": ("entry_", "activity_", "extra_", "trap_"),
     "src/world/terrain_codes.h": ("terrain_",),
     "src/creatures/creature_states.h": ("state_", "posture_", "movement_", "mover_", "body_", "role_", "creature_",
-                                        "behaviour_", "habitat_", "attitude_", "turn_flag_", "temper_"),
+                                        "behaviour_", "habitat_", "attitude_", "turn_flag_", "temper_", "rhythm_"),
     "src/core/object_codes.h": ("category_", "sub_", "type_"),
     "src/core/course_events.h": ("course_",),
     "src/core/save_versions.h": ("save_version_",),

@@ -88,7 +88,7 @@ constexpr ActionRow action_table[] = {
     {361, "Fur cloak", [](int, const char*) { make_clothing("Fur cloak"); }, none},
     {370, "Repair worn-out clothes", [](int, const char*) { repair_clothing(); }, none},
     {390, "Set a trap", nullptr, none},
-    {391, "Disassemble a trap construction", [](int, const char*) { dismantle_trap(); }, none},
+    {391, "Disassemble a trap construction", [](int, const char*) { take_apart_trap(); }, none},
     {trap_light_lever, "Light lever trap", [](int, const char*) { set_trap(trap_light_lever, -1); }, none},
     {trap_small_deadfall, "Small deadfall trap", [](int, const char*) { set_trap(trap_small_deadfall, -1); }, none},
     {trap_big_deadfall, "Big deadfall trap", [](int, const char*) { set_trap(trap_big_deadfall, -1); }, none},

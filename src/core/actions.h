@@ -28,6 +28,8 @@ enum ActionCode : int {
   action_soften_skin = 42,
   action_clean_skin = 43,
   action_soak_skin = 44,
+  action_set_trap = 390,    // a trap item from the pack
+  action_reset_trap = 400,  // a released trap construction armed again
 };
 
 // The action the repeat key runs again; lives for the whole run.

@@ -52,4 +52,5 @@ enum CourseEvent : int {
   course_salmon_or_trout = 27,          // a caught fish's kind name holds "SALMON" or "TROUT"
   course_big_elk = 40,                  // a deer-built carcass at or above its kind's average weight cut
   course_kaumo_fur = 43,                // a small fur animal skinned in Kaumo land
+  course_traps_checked = 22,            // armed traps of an entered map checked for catches
 };

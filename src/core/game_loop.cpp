@@ -58,6 +58,8 @@ bool world_turn() {
   injury_death_check();
   if (game_state == game_character_died) return false;
   hourly_vitals();
+  // Who is here is sensed once per spent turn, after the world has moved.
+  sense_presence();
   encounter_check();
   if (pending_encounter != 0) run_pending_encounter();
   return true;
@@ -80,7 +82,6 @@ void before_command() {
     update_view();
     redraw_needed = 0;
   }
-  sense_presence();
   if (site_check_pending && !map_change_pending) {
     enter_site_here();
     site_check_pending = 0;

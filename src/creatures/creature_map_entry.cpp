@@ -13,6 +13,7 @@
 #include "gameflow/fatal_exit.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
+#include "wilderness/traps.h"
 #include "world/layers.h"
 
 namespace {
@@ -69,6 +70,7 @@ void place_template_creatures(int& slots) {
       delete_crdata_entry(row);
       continue;
     }
+    if (trap_state.placing_caught_animal) current_creature.daily_rhythm = rhythm_always;
     log_format("savepos: %d", slot);
     e.DATA = creature_file_id_base + slot;
     current_creature.SOTU = e.DATA;

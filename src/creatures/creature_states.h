@@ -135,3 +135,8 @@ enum TurnFlag : int {
   turn_flag_defended = 2,
   turn_flag_wounded = 3,
 };
+
+// The daily rhythm byte: when a creature is about.
+enum DailyRhythm : int {
+  rhythm_always = 4,  // day and night
+};

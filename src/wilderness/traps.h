@@ -17,3 +17,25 @@ struct TrapKindRow {
 
 // The row of a construction kind; null for any other.
 const TrapKindRow* trap_kind_row(int kind);
+
+// The run-time switches of trap work.
+struct TrapState {
+  // The TRAPPING bonus of the check made when the trap being set is done.
+  int trap_bonus = 0;
+  // While the catch check places its animals: creature_mess makes each one
+  // it loads always active, so that the catch is found awake at its trap.
+  bool placing_caught_animal = false;
+};
+extern TrapState trap_state;
+void reset_trap_state();
+
+// Fills the requirement list of a construction kind and sets trap_bonus; its
+// setting minutes, 0 (and nothing changed) for any other kind.
+int prepare_trap_requirements(int kind);
+// How many kinds the catch check draws: the mean of the days since the
+// armed traps' cells were last visited, at most 10; 0 with no armed trap.
+int trap_catch_candidates();
+// A caught animal of the kind at (x, y) of the current map; x 0 draws an
+// unseen square of open ground. The map is saved first and the creatures are
+// loaded again with the new one among them.
+void place_caught_animal(int kind, int x, int y);

@@ -86,7 +86,7 @@ void pull_up_net();
 
 // kind 392..397 and 400 with slot -1; 390 an item trap from an inventory slot.
 void set_trap(int kind, int inventory_slot);
-void dismantle_trap();
+void take_apart_trap();
 // mode 1 improves a trap pit, 2 baits a trap.
 void trap_cover_bait_improve(int mode);
 // On map entry: catches of the armed traps over the days away.

@@ -187,7 +187,7 @@ TEST(Services, EveryDeclaredServiceLinks) {
   keep(&fishing_command);
   keep(&pull_up_net);
   keep(&set_trap);
-  keep(&dismantle_trap);
+  keep(&take_apart_trap);
   keep(&trap_cover_bait_improve);
   keep(&trap_catch_check);
   keep(&trap_name);

@@ -38,6 +38,20 @@ std::string read_file(const char* path) {
 int plain_map_terrain = terrain_coniferous_forest;
 std::vector<std::pair<int, int>> plain_built_cells;
 
+bool enter_with_plain_maps(int terrain) {
+  harness::copy_game_file("truegfx");
+  harness::copy_game_file("linedist.arr");
+  // Building the object kinds reads the made-up plant names.
+  harness::copy_game_file("messages/zav_uname_flora.txt");
+  if (!harness::write_fixture_directory()) return false;
+  harness::KeysWhenIdle story_read{SDLK_SPACE};  // the story page waits for a key
+  if (enter_world() != 0) return false;
+  plain_built_cells.clear();
+  plain_map_terrain = terrain;
+  set_local_map_builder(lay_plain_map);
+  return true;
+}
+
 int lay_plain_map(int world_x, int world_y, int) {
   plain_built_cells.emplace_back(world_x, world_y);
   if (zoom_index_find(world_x, world_y) != 0) return 0;  // a known cell keeps its map

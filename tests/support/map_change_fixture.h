@@ -23,6 +23,10 @@ int record_build(int world_x, int world_y, int extra);
 extern int plain_map_terrain;
 extern std::vector<std::pair<int, int>> plain_built_cells;
 int lay_plain_map(int world_x, int world_y, int extra);
+// The fixture character brought into its world as the game does (the story
+// page read), with the stand-in builder laying maps of the terrain; false
+// when its files could not be written or the entry failed.
+bool enter_with_plain_maps(int terrain);
 // One pass of the game loop with one key to read.
 void pass_with_key(SDLKey key);
 // The fixture character entered into the world in `month` (its story read)

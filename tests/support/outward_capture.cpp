@@ -19,6 +19,7 @@
 #include "wilderness/fishing.h"
 #include "wilderness/spirits.h"
 #include "wilderness/tracks.h"
+#include "wilderness/traps.h"
 #include "world/layers.h"
 #include "world/world_state.h"
 #include "worldgen/worldgen.h"
@@ -124,6 +125,7 @@ void reset_game_state() {
   reset_spirits_state();
   reset_track_state();
   reset_fishing_state();
+  reset_trap_state();
 }
 
 void restart_with_character() {

@@ -43,18 +43,7 @@ class MapChangeRun : public ::testing::Test {
   harness::HeadlessScreen screen;
   harness::RecordedWaits waits;
 
-  void SetUp() override {
-    harness::copy_game_file("truegfx");
-    harness::copy_game_file("linedist.arr");
-    // Building the object kinds reads the made-up plant names.
-    harness::copy_game_file("messages/zav_uname_flora.txt");
-    ASSERT_TRUE(harness::write_fixture_directory());
-    harness::KeysWhenIdle story_read{SDLK_SPACE};  // the story page waits for a key
-    ASSERT_EQ(enter_world(), 0);
-    built_cells.clear();
-    map_change_test::plain_map_terrain = terrain_coniferous_forest;
-    set_local_map_builder(lay_plain_map);
-  }
+  void SetUp() override { ASSERT_TRUE(map_change_test::enter_with_plain_maps(terrain_coniferous_forest)); }
   void TearDown() override { set_local_map_builder(nullptr); }
 };
 
