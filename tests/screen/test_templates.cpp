@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "creatures/creature_record.h"
@@ -146,15 +147,25 @@ TEST_F(Templates, HeardFillGoesIntoTheHeardTextOnce) {
 
 TEST_F(Templates, PercentSignsAreNeverFormats) { EXPECT_STREQ(msg("PERCENT"), "100% sure: %s %d"); }
 
-TEST_F(Templates, FilesAreReadAnewOnEveryLookUp) {
+TEST_F(Templates, ChangedFilesAreSeenOnceTheTemplatesAreForgotten) {
   EXPECT_STREQ(msg("SECOND"), "From the second file.");
-  write_file("messages/zav_b.txt", ".SECOND.\nChanged.\n");
+  std::ofstream("messages/zav_b.txt", std::ios::binary) << ".SECOND.\nChanged.\n";
+  forget_message_templates();
   EXPECT_STREQ(msg("SECOND"), "Changed.");
+}
+
+TEST_F(Templates, TemplatesAreReadFromTheDirectoryTheGameLooksFrom) {
+  EXPECT_STREQ(msg("SECOND"), "From the second file.");
+  harness::TempWorkDir other;
+  mkdir("messages", 0755);
+  std::ofstream("messages/zav_b.txt", std::ios::binary) << ".SECOND.\nElsewhere.\n";
+  EXPECT_STREQ(msg("SECOND"), "Elsewhere.");
 }
 
 TEST_F(Templates, MissingTemplateFilesAreReported) {
   remove("messages/zav_a.txt");
   remove("messages/zav_b.txt");
+  forget_message_templates();
   EXPECT_STREQ(msg("PICK_UP"), "!ERROR: messages/zav_*.txt is missing!");
 }
 
