@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/file_utils.h"
@@ -61,8 +63,12 @@ struct TemplateCache {
   bool pattern_missing = false;
   std::string directory;
   std::vector<TemplateFile> files;
+  // For every text between two neighbouring full stops of a line, the first
+  // line (file, line) that holds it: where a search for ".KEY." would stop.
+  std::unordered_map<std::string, std::pair<int, int>> first_key_line;
 };
 TemplateCache cache;
+bool key_index_on = true;
 
 std::string current_directory() {
   std::vector<char> buffer(4096);
@@ -76,6 +82,22 @@ void read_template_file(TemplateFile& file) {
   char line[LINE_SIZE];
   while (read_line(line, sizeof line, stream)) file.lines.emplace_back(line);
   fclose(stream);
+}
+
+void index_key_lines() {
+  for (int f = 0; f < static_cast<int>(cache.files.size()); ++f) {
+    const std::vector<std::string>& lines = cache.files[f].lines;
+    for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
+      const std::string& line = lines[l];
+      size_t stop = line.find('.');
+      while (stop != std::string::npos) {
+        size_t next = line.find('.', stop + 1);
+        if (next == std::string::npos) break;
+        cache.first_key_line.emplace(line.substr(stop + 1, next - stop - 1), std::make_pair(f, l));
+        stop = next;
+      }
+    }
+  }
 }
 
 void load_templates(const std::string& directory) {
@@ -98,6 +120,17 @@ void load_templates(const std::string& directory) {
     }
   }
   globfree(&found);
+  if (cache.complete) index_key_lines();
+}
+
+// The text between the full stops of a head ".KEY.", when it holds no other
+// full stop: then a line holds the head exactly where two neighbouring full
+// stops enclose the key.
+bool indexable_key(const char* head, std::string& key) {
+  size_t length = strlen(head);
+  if (length < 2 || head[0] != '.' || head[length - 1] != '.') return false;
+  key.assign(head + 1, length - 2);
+  return key.find('.') == std::string::npos;
 }
 
 const TemplateCache& templates() {
@@ -165,17 +198,8 @@ bool read_variant(LineCursor& file, const char* sought, char* line) {
 
 enum class EntrySearch { NotHere, Found, NoVariant };
 
-// Looks for the entry in one open file; on Found the text is in lookup_result.
-EntrySearch search_file(LineCursor& file, const char* head, char* sought, size_t sought_size) {
-  char line[LINE_SIZE];
-  bool key_line = false;
-  while (read_line(line, sizeof line, file)) {
-    if (strstr(line, head)) {
-      key_line = true;
-      break;
-    }
-  }
-  if (!key_line) return EntrySearch::NotHere;
+// Reads the entry whose key line is in `line`; the text goes in lookup_result.
+EntrySearch read_entry(LineCursor& file, char* line, char* sought, size_t sought_size) {
   const char* chooser = text_between(line, "()");
   if (chooser[0]) {
     char token[PIECE_SIZE];
@@ -184,7 +208,7 @@ EntrySearch search_file(LineCursor& file, const char* head, char* sought, size_t
   }
   if (sought[0]) {
     if (!read_variant(file, sought, line)) return EntrySearch::NoVariant;
-  } else if (read_line(line, sizeof line, file)) {
+  } else if (read_line(line, LINE_SIZE, file)) {
     set_text(lookup_result, sizeof lookup_result, line);
   } else {
     lookup_result[0] = '\0';
@@ -192,6 +216,15 @@ EntrySearch search_file(LineCursor& file, const char* head, char* sought, size_t
   }
   read_heard_line(file, line);
   return EntrySearch::Found;
+}
+
+// Looks for the entry in one file; on Found the text is in lookup_result.
+EntrySearch search_file(LineCursor& file, const char* head, char* sought, size_t sought_size) {
+  char line[LINE_SIZE];
+  while (read_line(line, sizeof line, file)) {
+    if (strstr(line, head)) return read_entry(file, line, sought, sought_size);
+  }
+  return EntrySearch::NotHere;
 }
 
 // Replaces the first "[KEY]" of the text by the entry's text, until none is
@@ -377,6 +410,19 @@ const char* lookup_template(const char* key) {
     snprintf(lookup_result, sizeof lookup_result, "!ERROR: %s is missing!", TEMPLATE_PATTERN);
     return lookup_result;
   }
+  std::string head_key;
+  if (key_index_on && loaded.complete && indexable_key(head, head_key)) {
+    auto at = loaded.first_key_line.find(head_key);
+    if (at == loaded.first_key_line.end()) return lookup_result;
+    const std::vector<std::string>& lines = loaded.files[at->second.first].lines;
+    LineCursor cursor{lines, static_cast<size_t>(at->second.second) + 1};
+    char line[LINE_SIZE];
+    copy_text(line, sizeof line, lines[at->second.second].c_str());
+    if (read_entry(cursor, line, sought, sizeof sought) == EntrySearch::NoVariant) {
+      set_text(lookup_result, sizeof lookup_result, fallback);
+    }
+    return lookup_result;
+  }
   for (const TemplateFile& file : loaded.files) {
     if (!file.opened) {
       snprintf(lookup_result, sizeof lookup_result, "!ERROR: %s is missing!", file.path.c_str());
@@ -394,6 +440,8 @@ const char* lookup_template(const char* key) {
 }
 
 void forget_message_templates() { cache = TemplateCache{}; }
+
+void use_template_key_index(bool on) { key_index_on = on; }
 
 const char* msg(const char* key) {
   debug_log("msg", key);

@@ -33,8 +33,8 @@ class CrdataScanWindow : public ::testing::Test {
   // Rows up to `last` filled at random from a few kinds on a few squares; some
   // rows stay empty and some are deleted.
   void random_table(int last) {
-    static constexpr int kinds[] = {entry_empty, entry_deleted, entry_item, entry_track,
-                                    entry_creature, entry_blood, entry_fire, entry_trap};
+    static constexpr int kinds[] = {entry_empty,    entry_deleted, entry_item, entry_track,
+                                    entry_creature, entry_blood,   entry_fire, entry_trap};
     std::memset(crdata, 0, sizeof crdata);
     for (int row = 0; row <= last; ++row) {
       CrdataEntry& e = crdata[row];
