@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/creature_move.h"
 #include "core/entry_kinds.h"
 #include "core/platform.h"
@@ -143,6 +144,7 @@ void full_table_of_fighters() {
 
 void BM_PerTurnPickUpAndCombatChecksFullTable(benchmark::State& state) {
   passes_on_fresh_map(state, full_table_of_fighters, [] {
+    CrdataScanScope creatures_pass;  // as the creatures' pass of a turn opens it
     for (int c = 0; c < kLiveCreatureRows; ++c) creature_state_turn(c);
   });
 }

@@ -5,6 +5,7 @@
 #include "core/actions.h"
 #include "core/character_files.h"
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
@@ -28,6 +29,7 @@
 void reset_core_state() {
   reset_plant_knowledge();
   std::memset(crdata, 0, sizeof crdata);
+  close_crdata_scan_window();
   forget_creature_entry_rows();
   crdata_staging = CrdataEntry{};
   map_limit_gap = 0;

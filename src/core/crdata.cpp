@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/crdata_scan_window.h"
 #include "core/inventory.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
@@ -102,6 +103,7 @@ int add_crdata_entry(int type, int x, int y, int data, int count) {
   e.x = static_cast<uint16_t>(x);
   e.y = static_cast<uint16_t>(y);
   e.COUNT = static_cast<uint16_t>(count);
+  note_crdata_row_used(row);
   check_map_item_limit(x, y);
   return row;
 }
@@ -113,6 +115,7 @@ int insert_crdata_staging(int row) {
     if (!row_in_table(row)) return -1;
     check_map_item_limit(crdata_staging.x, crdata_staging.y);
     crdata[row] = crdata_staging;
+    note_crdata_row_used(row);
     return row;
   }
   const CrdataEntry& s = crdata_staging;
@@ -136,6 +139,7 @@ int insert_crdata_staging(int row) {
   }
   check_map_item_limit(s.x, s.y);
   crdata[row] = s;
+  note_crdata_row_used(row);
   return row;
 }
 
@@ -200,10 +204,13 @@ int purge_crdata_in_cell(int n, int x, int y) { return purge(n, true, x, y); }
 int check_map_item_limit(int x, int y) {
   if (is_world_map()) return 0;
   int used = 0, here = 0;
-  for (const CrdataEntry& e : crdata) {
+  const int block_x = zoom_block_of_x(x), block_y = zoom_block_of_y(y);
+  const int end = crdata_scan_end();
+  for (int row = 0; row < end; ++row) {
+    const CrdataEntry& e = crdata[row];
     if (row_is_free(e)) continue;
     ++used;
-    if (same_local_map(e, x, y)) ++here;
+    if (zoom_block_of_x(e.x) == block_x && zoom_block_of_y(e.y) == block_y) ++here;
   }
   char line[96];
   std::snprintf(line, sizeof line, "alldata: %d chkdplimit: %d gap: %d", used, here, map_limit_gap);

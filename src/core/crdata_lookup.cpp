@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
@@ -66,7 +67,9 @@ bool occupies_square(const CrdataEntry& e) {
 }  // namespace
 
 int find_crdata_entry(int type, int x, int y) {
-  for (int row = kCrdataRows - 1; row >= 0; --row) {
+  // Empty rows lie past the window's end too: a search for them walks it all.
+  const int end = type == entry_empty ? kCrdataRows : crdata_scan_end();
+  for (int row = end - 1; row >= 0; --row) {
     const CrdataEntry& e = crdata[row];
     if (e.TYPE != type) continue;
     if (x == 0 ? within_one(e.x, e.y, player_x, player_y) : (e.x == x && e.y == y)) return row;
@@ -87,8 +90,9 @@ int crdata_entry_near_visible(int type, int x, int y) {
 
 int count_occupying_entries(int x, int y) {
   int count = 0;
-  for (const CrdataEntry& e : crdata)
-    if (e.x == x && e.y == y && occupies_square(e)) ++count;
+  const int end = crdata_scan_end();
+  for (int row = 0; row < end; ++row)
+    if (crdata[row].x == x && crdata[row].y == y && occupies_square(crdata[row])) ++count;
   return count;
 }
 
@@ -114,7 +118,8 @@ int creature_crdata_row(int creature) {
     int row = known_entry_rows[live_row];
     if (row >= 0 && crdata[row].TYPE == entry_creature && crdata[row].DATA == reference) return row;
   }
-  for (int row = 0; row < kCrdataRows; ++row) {
+  const int end = crdata_scan_end();
+  for (int row = 0; row < end; ++row) {
     if (crdata[row].TYPE == entry_creature && crdata[row].DATA == reference) {
       if (cached) known_entry_rows[live_row] = row;
       return row;
@@ -125,9 +130,12 @@ int creature_crdata_row(int creature) {
 
 int creature_at(int x, int y) {
   // A reference that names no live row (a damaged map file) is passed over.
-  for (const CrdataEntry& e : crdata)
+  const int end = crdata_scan_end();
+  for (int row = 0; row < end; ++row) {
+    const CrdataEntry& e = crdata[row];
     if (e.TYPE == entry_creature && e.x == x && e.y == y && live_row_of_reference(e.DATA) >= 0)
       return e.DATA - kCreatureReferenceBase;
+  }
   return -1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/bits.h"
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/debug_console.h"
 #include "core/game_state.h"
 #include "core/inventory.h"
@@ -113,6 +114,8 @@ int is_escaping_state(int state) {
 
 void CreatureMove() {
   tick_flags.dwelling_flag = 0;
+  // Creatures look each other and the things around them up many times a turn.
+  CrdataScanScope scan_window;
   for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
     if (game_state == game_character_died) return;
     entry_turn(row);

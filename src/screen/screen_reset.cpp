@@ -25,6 +25,7 @@ void reset_screen_state() {
 
   message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
   combat_texts = {1, "none", "none", "none", "none", "none", "none", "none", "none", "none"};
+  forget_message_templates();
   template_text[0] = heard_text[0] = heard_fill[0] = lookup_result[0] = token_text[0] = '\0';
   parse_result[0] = '\0';
   seen_or_heard_text[0] = '\0';

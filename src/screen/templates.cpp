@@ -1,11 +1,18 @@
 // Message templates: look-up by key in messages/zav_*.txt, variants, heard
-// texts, nested keys and tokens. The files are read anew on every look-up.
+// texts, nested keys and tokens. The files are read once into memory, line by
+// line as the reader gives them, and kept until forgotten or until the game
+// looks from another directory.
 #include "screen/templates.h"
 
 #include <glob.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/file_utils.h"
 #include "core/text_utils.h"
@@ -39,6 +46,111 @@ constexpr int MAX_TOKENS = 64;
 
 bool is_entry_end(const char* line) { return line[0] == '/' || strlen(line) < 2; }
 
+// One template file as the line reader gave it: a line longer than the reader's
+// buffer comes as several pieces, as it did when the file was read directly.
+struct TemplateFile {
+  std::string path;
+  std::vector<std::string> lines;
+  bool opened = false;
+};
+
+// Every template file of the directory the game looked from. A file that
+// would not open ends the list: look-ups that reach it report it, and the
+// files are read again at the next look-up.
+struct TemplateCache {
+  bool loaded = false;
+  bool complete = false;
+  bool pattern_missing = false;
+  std::string directory;
+  std::vector<TemplateFile> files;
+  // For every text between two neighbouring full stops of a line, the first
+  // line (file, line) that holds it: where a search for ".KEY." would stop.
+  std::unordered_map<std::string, std::pair<int, int>> first_key_line;
+};
+TemplateCache cache;
+bool key_index_on = true;
+
+std::string current_directory() {
+  std::vector<char> buffer(4096);
+  return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string();
+}
+
+void read_template_file(TemplateFile& file) {
+  FILE* stream = fopen(file.path.c_str(), "rb");
+  if (!stream) return;
+  file.opened = true;
+  char line[LINE_SIZE];
+  while (read_line(line, sizeof line, stream)) file.lines.emplace_back(line);
+  fclose(stream);
+}
+
+void index_key_lines() {
+  for (int f = 0; f < static_cast<int>(cache.files.size()); ++f) {
+    const std::vector<std::string>& lines = cache.files[f].lines;
+    for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
+      const std::string& line = lines[l];
+      size_t stop = line.find('.');
+      while (stop != std::string::npos) {
+        size_t next = line.find('.', stop + 1);
+        if (next == std::string::npos) break;
+        cache.first_key_line.emplace(line.substr(stop + 1, next - stop - 1), std::make_pair(f, l));
+        stop = next;
+      }
+    }
+  }
+}
+
+void load_templates(const std::string& directory) {
+  cache = TemplateCache{};
+  cache.loaded = true;
+  cache.directory = directory;
+  glob_t found;
+  if (glob(TEMPLATE_PATTERN, 0, nullptr, &found) != 0) {
+    cache.pattern_missing = true;
+    return;
+  }
+  cache.complete = true;
+  for (size_t i = 0; i < found.gl_pathc; ++i) {
+    TemplateFile& file = cache.files.emplace_back();
+    file.path = found.gl_pathv[i];
+    read_template_file(file);
+    if (!file.opened) {
+      cache.complete = false;
+      break;
+    }
+  }
+  globfree(&found);
+  if (cache.complete) index_key_lines();
+}
+
+// The text between the full stops of a head ".KEY.", when it holds no other
+// full stop: then a line holds the head exactly where two neighbouring full
+// stops enclose the key.
+bool indexable_key(const char* head, std::string& key) {
+  size_t length = strlen(head);
+  if (length < 2 || head[0] != '.' || head[length - 1] != '.') return false;
+  key.assign(head + 1, length - 2);
+  return key.find('.') == std::string::npos;
+}
+
+const TemplateCache& templates() {
+  std::string directory = current_directory();
+  if (!cache.loaded || !cache.complete || cache.directory != directory) load_templates(directory);
+  return cache;
+}
+
+// Reads a template file's lines in order, as a stream would.
+struct LineCursor {
+  const std::vector<std::string>& lines;
+  size_t next = 0;
+};
+
+bool read_line(char* line, size_t size, LineCursor& file) {
+  if (file.next >= file.lines.size()) return false;
+  copy_text(line, size, file.lines[file.next++].c_str());
+  return true;
+}
+
 void set_text(char* out, size_t size, const char* text) { copy_text(out, size, text); }
 
 // The text after a line's first ":" without its closing "]"; a heard line may
@@ -55,7 +167,7 @@ void text_after_colon(const char* line, char* out, size_t size, bool heard_line)
 }
 
 // The heard line of an entry, if one follows before the entry ends.
-void read_heard_line(FILE* file, char* line) {
+void read_heard_line(LineCursor& file, char* line) {
   while (!is_entry_end(line)) {
     if (!read_line(line, LINE_SIZE, file)) return;
     if (is_entry_end(line)) return;
@@ -67,7 +179,7 @@ void read_heard_line(FILE* file, char* line) {
 }
 
 // The text of the first variant line whose tag matches the sought tag.
-bool read_variant(FILE* file, const char* sought, char* line) {
+bool read_variant(LineCursor& file, const char* sought, char* line) {
   while (read_line(line, LINE_SIZE, file)) {
     if (is_entry_end(line)) return false;
     const char* colon = strchr(line, ':');
@@ -86,17 +198,8 @@ bool read_variant(FILE* file, const char* sought, char* line) {
 
 enum class EntrySearch { NotHere, Found, NoVariant };
 
-// Looks for the entry in one open file; on Found the text is in lookup_result.
-EntrySearch search_file(FILE* file, const char* head, char* sought, size_t sought_size) {
-  char line[LINE_SIZE];
-  bool key_line = false;
-  while (read_line(line, sizeof line, file)) {
-    if (strstr(line, head)) {
-      key_line = true;
-      break;
-    }
-  }
-  if (!key_line) return EntrySearch::NotHere;
+// Reads the entry whose key line is in `line`; the text goes in lookup_result.
+EntrySearch read_entry(LineCursor& file, char* line, char* sought, size_t sought_size) {
   const char* chooser = text_between(line, "()");
   if (chooser[0]) {
     char token[PIECE_SIZE];
@@ -105,7 +208,7 @@ EntrySearch search_file(FILE* file, const char* head, char* sought, size_t sough
   }
   if (sought[0]) {
     if (!read_variant(file, sought, line)) return EntrySearch::NoVariant;
-  } else if (read_line(line, sizeof line, file)) {
+  } else if (read_line(line, LINE_SIZE, file)) {
     set_text(lookup_result, sizeof lookup_result, line);
   } else {
     lookup_result[0] = '\0';
@@ -113,6 +216,15 @@ EntrySearch search_file(FILE* file, const char* head, char* sought, size_t sough
   }
   read_heard_line(file, line);
   return EntrySearch::Found;
+}
+
+// Looks for the entry in one file; on Found the text is in lookup_result.
+EntrySearch search_file(LineCursor& file, const char* head, char* sought, size_t sought_size) {
+  char line[LINE_SIZE];
+  while (read_line(line, sizeof line, file)) {
+    if (strstr(line, head)) return read_entry(file, line, sought, sought_size);
+  }
+  return EntrySearch::NotHere;
 }
 
 // Replaces the first "[KEY]" of the text by the entry's text, until none is
@@ -293,29 +405,43 @@ const char* lookup_template(const char* key) {
   char fallback[TEMPLATE_TEXT_SIZE];
   set_text(fallback, sizeof fallback, lookup_result);
 
-  glob_t files;
-  if (glob(TEMPLATE_PATTERN, 0, nullptr, &files) != 0) {
+  const TemplateCache& loaded = templates();
+  if (loaded.pattern_missing) {
     snprintf(lookup_result, sizeof lookup_result, "!ERROR: %s is missing!", TEMPLATE_PATTERN);
     return lookup_result;
   }
-  for (size_t i = 0; i < files.gl_pathc; ++i) {
-    const char* path = files.gl_pathv[i];
-    FILE* file = fopen(path, "rb");
-    if (!file) {
-      snprintf(lookup_result, sizeof lookup_result, "!ERROR: %s is missing!", path);
+  std::string head_key;
+  if (key_index_on && loaded.complete && indexable_key(head, head_key)) {
+    auto at = loaded.first_key_line.find(head_key);
+    if (at == loaded.first_key_line.end()) return lookup_result;
+    const std::vector<std::string>& lines = loaded.files[at->second.first].lines;
+    LineCursor cursor{lines, static_cast<size_t>(at->second.second) + 1};
+    char line[LINE_SIZE];
+    copy_text(line, sizeof line, lines[at->second.second].c_str());
+    if (read_entry(cursor, line, sought, sizeof sought) == EntrySearch::NoVariant) {
+      set_text(lookup_result, sizeof lookup_result, fallback);
+    }
+    return lookup_result;
+  }
+  for (const TemplateFile& file : loaded.files) {
+    if (!file.opened) {
+      snprintf(lookup_result, sizeof lookup_result, "!ERROR: %s is missing!", file.path.c_str());
       break;
     }
-    EntrySearch search = search_file(file, head, sought, sizeof sought);
-    fclose(file);
+    LineCursor cursor{file.lines};
+    EntrySearch search = search_file(cursor, head, sought, sizeof sought);
     if (search == EntrySearch::Found) break;
     if (search == EntrySearch::NoVariant) {
       set_text(lookup_result, sizeof lookup_result, fallback);
       break;
     }
   }
-  globfree(&files);
   return lookup_result;
 }
+
+void forget_message_templates() { cache = TemplateCache{}; }
+
+void use_template_key_index(bool on) { key_index_on = on; }
 
 const char* msg(const char* key) {
   debug_log("msg", key);

@@ -46,6 +46,12 @@ extern char token_text[TEMPLATE_TEXT_SIZE];
 const char* msg(const char* key);
 // The raw text of an entry; fills heard_text when the entry has a heard line.
 const char* lookup_template(const char* key);
+// Drops the template files kept in memory; the next look-up reads them again.
+void forget_message_templates();
+// Look-ups find an entry's key line through an index of the kept files (on at
+// start), or by reading the files from the top as a stream would; both answer
+// alike, which the checks compare.
+void use_template_key_index(bool on);
 // Replaces every "<token>" of the text in place (size: the text's buffer).
 void expand_tokens(char* text, int size);
 // The value of one token.

@@ -5,6 +5,7 @@
 
 #include "core/character_files.h"
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/file_utils.h"
 #include "core/player_record.h"
 #include "gameflow/fatal_exit.h"
@@ -94,6 +95,7 @@ void load_world() {
   }
   std::memcpy(world_layers.world_terrain, world_layers.terrain_layer, LAYER_CELLS);
   std::memset(crdata, 0, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
+  note_crdata_rows_replaced();
   if (read_file_into("DATA.DAT", crdata, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS)) {
     backup_world_crdata();
   } else {

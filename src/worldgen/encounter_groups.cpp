@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -61,7 +62,10 @@ void Siirra_Maailma_Tapahtumat() {
     e.DATA = 0;
     e.x = 0;
     e.y = 0;
-    if (is_world_map()) std::memcpy(crdata, world_crdata, sizeof world_crdata);
+    if (is_world_map()) {
+      std::memcpy(crdata, world_crdata, sizeof world_crdata);
+      note_crdata_rows_replaced();
+    }
     if (extra != extra_group_staged) Encounter(kind);
   }
 }

@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "creatures/creature_record.h"
@@ -146,15 +149,54 @@ TEST_F(Templates, HeardFillGoesIntoTheHeardTextOnce) {
 
 TEST_F(Templates, PercentSignsAreNeverFormats) { EXPECT_STREQ(msg("PERCENT"), "100% sure: %s %d"); }
 
-TEST_F(Templates, FilesAreReadAnewOnEveryLookUp) {
+TEST_F(Templates, ChangedFilesAreSeenOnceTheTemplatesAreForgotten) {
   EXPECT_STREQ(msg("SECOND"), "From the second file.");
-  write_file("messages/zav_b.txt", ".SECOND.\nChanged.\n");
+  std::ofstream("messages/zav_b.txt", std::ios::binary) << ".SECOND.\nChanged.\n";
+  forget_message_templates();
   EXPECT_STREQ(msg("SECOND"), "Changed.");
+}
+
+TEST_F(Templates, TemplatesAreReadFromTheDirectoryTheGameLooksFrom) {
+  EXPECT_STREQ(msg("SECOND"), "From the second file.");
+  harness::TempWorkDir other;
+  mkdir("messages", 0755);
+  std::ofstream("messages/zav_b.txt", std::ios::binary) << ".SECOND.\nElsewhere.\n";
+  EXPECT_STREQ(msg("SECOND"), "Elsewhere.");
+}
+
+// Every text between two full stops of the game's own files and the
+// fixture's, looked up through the key index and by reading from the top.
+TEST_F(Templates, TheKeyIndexAnswersAsReadingTheFilesFromTheTop) {
+  harness::copy_game_file("messages");
+  std::set<std::string> keys = {"", "A.B", "NO_SUCH_KEY", "GREET:PC", "DRINK:GULP", "DRINK:NONE"};
+  for (const auto& file : std::filesystem::directory_iterator("messages")) {
+    std::ifstream in(file.path());
+    for (std::string line; std::getline(in, line);) {
+      for (size_t stop = line.find('.'), next; stop != std::string::npos; stop = next) {
+        next = line.find('.', stop + 1);
+        if (next != std::string::npos && next - stop <= 40) keys.insert(line.substr(stop + 1, next - stop - 1));
+      }
+    }
+  }
+  ASSERT_GT(keys.size(), 200u) << "the game's message files were not read";
+  for (const std::string& key : keys) {
+    std::string answers[2], heard[2];
+    for (int indexed = 0; indexed < 2; ++indexed) {
+      use_template_key_index(indexed == 1);
+      heard_text[0] = '\0';
+      answers[indexed] = lookup_template(key.c_str());
+      heard[indexed] = heard_text;
+    }
+    EXPECT_EQ(answers[1], answers[0]) << key;
+    EXPECT_EQ(heard[1], heard[0]) << key;
+  }
+  use_template_key_index(true);
 }
 
 TEST_F(Templates, MissingTemplateFilesAreReported) {
   remove("messages/zav_a.txt");
   remove("messages/zav_b.txt");
+  forget_message_templates();
   EXPECT_STREQ(msg("PICK_UP"), "!ERROR: messages/zav_*.txt is missing!");
 }
 

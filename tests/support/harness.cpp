@@ -13,6 +13,7 @@
 #include "core/platform.h"
 #include "screen/draw.h"
 #include "screen/messages.h"
+#include "screen/templates.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +93,8 @@ long file_size(const std::string& path) {
 }
 
 void write_file(const std::string& path, const std::string& bytes) {
+  // A test that writes a message file expects its next look-up to see it.
+  forget_message_templates();
   std::ofstream out(path, std::ios::binary);
   ASSERT_TRUE(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) << "cannot write " << path;
 }
@@ -102,6 +105,7 @@ void copy_game_file(const std::string& name) {
   fs::path target = fs::current_path() / name;
   if (target.has_parent_path()) fs::create_directories(target.parent_path());
   fs::copy(game_file(name), target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  forget_message_templates();
 }
 
 HeadlessScreen::HeadlessScreen() {
