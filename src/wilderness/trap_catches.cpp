@@ -1,6 +1,6 @@
 // What the traps caught while the player was away: on entering a map the
-// armed traps draw animals of the region, and each catch is placed near its
-// trap as a live creature.
+// armed traps draw animals of the region, and each catch is found held in
+// its trap as a live creature.
 #include <vector>
 
 #include "core/course_events.h"
@@ -32,8 +32,8 @@ constexpr int most_living_creatures = 3;
 constexpr int blessed_grade = 3;
 constexpr float small_catch_pounds = 15;
 constexpr int most_small_catches = 4;
-constexpr int catch_spread = 32;  // squares across, centred on the trap
 constexpr int unseen_square_low = 16;
+constexpr int unseen_square_spread = 32;
 // A map without such a square would otherwise keep the search going for ever.
 constexpr int square_tries = 500;
 
@@ -46,20 +46,10 @@ struct Square {
   bool found;
 };
 
-Square open_square_near(int x, int y) {
-  const int half = catch_spread / 2;
-  for (int i = 0; i < square_tries; ++i) {
-    const int sx = x - half + random_below(catch_spread);
-    const int sy = y - half + random_below(catch_spread);
-    if (terrain_has_flag(terrain_at(sx, sy), T_OPEN)) return {sx, sy, true};
-  }
-  return {0, 0, false};
-}
-
 Square unseen_ground() {
   for (int i = 0; i < square_tries; ++i) {
-    const int x = unseen_square_low + random_below(catch_spread);
-    const int y = unseen_square_low + random_below(catch_spread);
+    const int x = unseen_square_low + random_below(unseen_square_spread);
+    const int y = unseen_square_low + random_below(unseen_square_spread);
     const int code = terrain_at(x, y);
     if ((code == terrain_ground || code == terrain_surface_of_the_earth) && !is_visible(x, y)) return {x, y, true};
   }
@@ -91,15 +81,9 @@ int trap_catch_candidates() {
 void trap_catch_check() {
   const int candidates = trap_catch_candidates();
   if (candidates == 0) return;
-  std::vector<ArmedTrap> traps;
   int living = 0;
-  for (int row = 0; row < kCrdataRows; ++row) {
-    const CrdataEntry& e = crdata[row];
-    // Only a trap of exactly the blessed grade takes part, as the blessing means it.
-    if (e.TYPE == entry_trap && e.Activity == activity_trap_armed && e.COUNT == blessed_grade)
-      traps.push_back({e.x, e.y});
+  for (int row = 0; row < kCrdataRows; ++row)
     if (is_living_stranger(row)) ++living;
-  }
   course_task_event(course_traps_checked);
   if (living > most_living_creatures) return;
   skill_check(0, 0, "TRAPPING", -1);
@@ -107,11 +91,23 @@ void trap_catch_check() {
   const int region = culture_region(culture_at(player_x, player_y));
   for (int i = 0; i < candidates; ++i)
     kinds[i] = choose_encounter_kind(region, player_world_x(), player_world_y(), encounter_no_visitors);
+  catch_in_traps(kinds, candidates);
+}
+
+void catch_in_traps(const int* kinds, int count) {
+  std::vector<ArmedTrap> traps;
+  for (const CrdataEntry& e : crdata) {
+    // Only a trap of exactly the blessed grade takes part, as the blessing means it.
+    if (e.TYPE == entry_trap && e.Activity == activity_trap_armed && e.COUNT == blessed_grade)
+      traps.push_back({e.x, e.y});
+  }
   int small_catches = 0;
   bool done = false;
   for (const ArmedTrap& t : traps) {
     if (done) break;
-    for (int i = 0; i < candidates; ++i) {
+    // The catch is found in the trap: one standing there already would share the square.
+    if (find_crdata_entry(entry_creature, t.x, t.y) >= 0) continue;
+    for (int i = 0; i < count; ++i) {
       // A catch placed before may have moved the rows about.
       const int row = find_crdata_entry(entry_trap, t.x, t.y);
       if (row < 0 || kinds[i] == 0) continue;
@@ -119,9 +115,13 @@ void trap_catch_check() {
       if (!trap_can_catch(row, -1)) continue;
       const float pounds = current_creature.Paino;
       trap_state.placing_caught_animal = true;
-      const Square s = open_square_near(t.x, t.y);
-      if (!s.found) break;
-      place_caught_animal(kinds[i], s.x, s.y);
+      place_caught_animal(kinds[i], t.x, t.y);
+      // Sprung on the catch, the trap holds it through the days the map is
+      // caught up for; free, it would have wandered off long before the
+      // player comes to look.
+      const int sprung = find_crdata_entry(entry_trap, t.x, t.y);
+      if (sprung >= 0 && find_crdata_entry(entry_creature, t.x, t.y) >= 0)
+        crdata[sprung].Activity = activity_trap_triggered;
       course_task_event(course_trap_sprung);
       if (pounds > small_catch_pounds || ++small_catches >= most_small_catches) done = true;
       break;

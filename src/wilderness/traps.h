@@ -23,7 +23,7 @@ struct TrapState {
   // The TRAPPING bonus of the check made when the trap being set is done.
   int trap_bonus = 0;
   // While the catch check places its animals: creature_mess makes each one
-  // it loads always active, so that the catch is found awake at its trap.
+  // it loads always active, so that the catch is found awake in its trap.
   bool placing_caught_animal = false;
 };
 extern TrapState trap_state;
@@ -35,6 +35,10 @@ int prepare_trap_requirements(int kind);
 // How many kinds the catch check draws: the mean of the days since the
 // armed traps' cells were last visited, at most 10; 0 with no armed trap.
 int trap_catch_candidates();
+// The catches of the drawn kinds, in order, in the armed traps of grade 3:
+// each trap takes the first kind it can catch, on its own square, and springs
+// holding it. An animal over 15 lb ends the catching, else the fourth catch.
+void catch_in_traps(const int* kinds, int count);
 // A caught animal of the kind at (x, y) of the current map; x 0 draws an
 // unseen square of open ground. The map is saved first and the creatures are
 // loaded again with the new one among them.
