@@ -18,12 +18,16 @@
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "creatures/creature_file.h"
+#include "creatures/creature_kinds.h"
 #include "health/health.h"
 #include "items/requirements.h"
 #include "screen/messages.h"
 #include "support/builders.h"
+#include "support/creature_file_fixture.h"
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
+#include "support/scripted_random.h"
 #include "support/step_fixture.h"
 #include "wilderness/trap_entries.h"
 #include "wilderness/traps.h"
@@ -245,6 +249,16 @@ TEST_F(TrapWork, BaitLiesOnTheTrapsSquare) {
   EXPECT_TRUE(harness::shown("Ok. The bait has been set."));
 }
 
+// A trap of grade 3 at (x, 100), on a local map of a world cell of its own
+// last visited `days` ago.
+void trap_visited(int x, int kind, int days) {
+  trap_entry_at(x, 100, kind, 3);
+  MarkerRecord& m = marker_table[marker_index(world_x_of(x), world_y_of(100))];
+  m.world_x = static_cast<uint16_t>(world_x_of(x));
+  m.world_y = static_cast<uint16_t>(world_y_of(100));
+  m.visit_day = static_cast<uint16_t>(player_record.day_counter - days);
+}
+
 TEST_F(TrapWork, CandidatesByTheDaysAway) {
   struct Case {
     const char* what;
@@ -264,16 +278,73 @@ TEST_F(TrapWork, CandidatesByTheDaysAway) {
     clear_marker_table();
     int x = 100;
     for (int days : c.days_away) {
-      // Each trap on a local map of a world cell of its own.
-      trap_entry_at(x, 100, trap_pit, 3);
-      MarkerRecord& m = marker_table[marker_index(world_x_of(x), world_y_of(100))];
-      m.world_x = static_cast<uint16_t>(world_x_of(x));
-      m.world_y = static_cast<uint16_t>(world_y_of(100));
-      m.visit_day = static_cast<uint16_t>(player_record.day_counter - days);
+      trap_visited(x, trap_pit, days);
       x += 64;
     }
     EXPECT_EQ(trap_catch_candidates(), c.candidates);
   }
+}
+
+TEST_F(TrapWork, MoreThanThreeLivingCreaturesCatchNothing) {
+  player_record.day_counter = 100;
+  clear_marker_table();
+  harness::only_entries({harness::entry(entry_creature, 90, 90), harness::entry(entry_creature, 91, 90),
+                         harness::entry(entry_creature, 92, 90), harness::entry(entry_creature, 93, 90)});
+  trap_visited(100, trap_pit, 5);
+  // Not one draw: no skill check, no kind drawn.
+  harness::ScriptedRandom draws({});
+  trap_catch_check();
+  EXPECT_EQ(draws.used(), 0);
+  EXPECT_EQ(crdata[find_crdata_entry(entry_trap, 100, 100)].Activity, activity_trap_armed);
+  EXPECT_LT(find_crdata_entry(entry_creature, 100, 100), 0);
+}
+
+TEST_F(TrapWork, CatchesEndAfterAHeavyAnimalOrTheFourthSmallOne) {
+  struct Case {
+    const char* what;
+    std::vector<int> traps;  // in table order, 4 squares apart
+    std::vector<int> grades;
+    std::vector<int> kinds;
+    std::vector<bool> caught;
+  };
+  const int lever = trap_light_lever, pit = trap_pit;
+  const int squirrel = creature_kind_squirrel, elk = creature_kind_elk;
+  const Case cases[] = {
+      {"squirrels: the fourth ends it",
+       {lever, lever, lever, lever, lever},
+       {3, 3, 3, 3, 3},
+       {squirrel, squirrel},
+       {true, true, true, true, false}},
+      {"an elk ends it at once", {pit, pit}, {3, 3}, {elk, squirrel}, {true, false}},
+      {"each trap takes the first it can", {lever, pit, lever}, {3, 3, 3}, {squirrel, elk}, {true, true, false}},
+      {"grade 5 takes no part", {pit, pit}, {5, 3}, {elk}, {false, true}},
+      {"nothing a trap can hold", {pit}, {3}, {squirrel}, {false}},
+  };
+  harness::write_creature_file(creature_file_first_slots, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::only_entries({});
+    for (size_t i = 0; i < c.traps.size(); ++i)
+      trap_entry_at(100 + 4 * static_cast<int>(i), 100, c.traps[i], c.grades[i]);
+    seed_random(21);
+    catch_in_traps(c.kinds.data(), static_cast<int>(c.kinds.size()));
+    EXPECT_FALSE(trap_state.placing_caught_animal);
+    for (size_t i = 0; i < c.traps.size(); ++i) {
+      const int x = 100 + 4 * static_cast<int>(i);
+      const int trap = find_crdata_entry(entry_trap, x, 100);
+      ASSERT_GE(trap, 0);
+      EXPECT_EQ(find_crdata_entry(entry_creature, x, 100) >= 0, c.caught[i]) << "trap " << i;
+      EXPECT_EQ(crdata[trap].Activity, c.caught[i] ? activity_trap_triggered : activity_trap_armed) << "trap " << i;
+    }
+  }
+}
+
+TEST_F(TrapWork, ACatchOnAMapOfWaterOnlyIsGivenUp) {
+  for (int x = 0; x < 64; ++x)
+    for (int y = 0; y < 64; ++y) harness::put_terrain(x, y, terrain_water_182);
+  seed_random(3);
+  place_caught_animal(creature_kind_hare, 0, 0);
+  for (const CrdataEntry& e : crdata) EXPECT_NE(e.TYPE, entry_creature);
 }
 
 }  // namespace
