@@ -581,8 +581,12 @@ void take_remembered_place() {
   copy_text(selection_memory.title, sizeof selection_memory.title, "undefined");
 }
 
+// The dialog's end, whichever way it ends: the more-prompt comes back, and the
+// lines shown before the dialog count as read, since the player has answered it.
 int finish(int result) {
   close_screen();
+  more_prompt_off = 0;
+  message_line_count = 0;
   return result;
 }
 
@@ -602,7 +606,6 @@ int run_dialog() {
       Choice c = choose(call.page_start + index, row_y(index));
       if (c == Choice::cancelled) return finish(SEL_CANCELLED);
       if (c == Choice::chosen) {
-        more_prompt_off = 0;
         remember_place();
         return finish(call.page_start + call.cursor);
       }

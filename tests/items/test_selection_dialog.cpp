@@ -111,6 +111,26 @@ TEST_F(SelectionDialog, APreferredCategoryThatIsMissingIsHeadedAndNamedInRed) {
   EXPECT_EQ(list_count() > 0 && list_entry_key(0) == 'a', false) << "no item row";
 }
 
+// The lines shown before the dialog are read once the player answers it, and
+// the more-prompt is back after it, however the dialog ends.
+TEST_F(SelectionDialog, TheMorePromptComesBackWhicheverWayTheDialogEnds) {
+  carry(thing(1, category_tool, "Axe"));
+  struct Case {
+    const char* keys;
+    int result;
+  };
+  const Case cases[] = {{"a", 0}, {"\x1b", SEL_CANCELLED}};
+  for (const Case& c : cases) {
+    more_prompt_off = 0;
+    message_line_count = 7;
+    harness::push_text(c.keys);
+    EXPECT_EQ(carried(0), c.result);
+    EXPECT_EQ(more_prompt_off, 0) << c.result;
+    EXPECT_EQ(message_line_count, 0) << c.result;
+  }
+  more_prompt_off = 1;  // nobody answers a prompt in the rest of the suite
+}
+
 TEST_F(SelectionDialog, CountsOfAStack) {
   const int arrows = thing(1, category_weapon, "Arrow");
   carry(arrows, 12);

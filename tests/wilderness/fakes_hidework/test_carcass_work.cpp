@@ -59,6 +59,7 @@ TEST_F(CarcassWork, CuttingGivesMeatAndFatAndTakesTheCarcassAway) {
     EXPECT_EQ(f.blunt, 0);
     EXPECT_EQ(f.edge, 100) << "fat per 100 g";
     EXPECT_EQ(f.point, 0);
+    EXPECT_TRUE(item_meets_requirement(req_tanning_material, f)) << "the tanner's fat";
     EXPECT_EQ(carried(fat), 1);
     EXPECT_EQ(carried(blade), 1);
     EXPECT_TRUE(harness::shown("You got " + std::to_string(c.cuts) + " edible cuts of " + meat +

@@ -3,11 +3,13 @@
 // skins a carcass and works the skin through the hidework menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/character_files.h"
+#include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/debug_console.h"
 #include "core/game_loop.h"
@@ -17,6 +19,7 @@
 #include "core/random.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "fakes.h"
 #include "gameflow/idle_script.h"
 #include "items/items.h"
 #include "support/builders.h"
@@ -136,6 +139,7 @@ TEST_F(WorkLoop, ATannerSkinsACarcassAndWorksTheSkinThroughTheHideworkMenu) {
   carry_new(902, category_food, "Elk fat", 2.0f);
   carry_new(903, category_weapon, "Club", 3.0f);
   std::strcpy(unique_object_table[903].Skill, "CLUB");
+  fakes::course_events.clear();
   seed_random(5);
   struct Step {
     std::vector<IdleKey> keys;
@@ -147,6 +151,12 @@ TEST_F(WorkLoop, ATannerSkinsACarcassAndWorksTheSkinThroughTheHideworkMenu) {
       {{{SDLK_q}, {SDLK_c, 'C'}, {SDLK_a}, {SDLK_SPACE}}, "clean Elk-skin", false},
       {{{SDLK_q}, {SDLK_d, 'D'}, {SDLK_a}, {SDLK_SPACE}}, "De-haired Elk-skin", true},
       {{{SDLK_q}, {SDLK_t, 'T'}, {SDLK_a}, {SDLK_SPACE}}, "Soaked elk-skin", true},
+      // More than ten lines come before the tanning material is asked for, so the
+      // message window stops with its more-prompt on the material's hint: Space
+      // goes on to the selection dialog, where the fat is picked.
+      {{{SDLK_q}, {SDLK_t, 'T'}, {SDLK_a}, {SDLK_SPACE}, {SDLK_a}, {SDLK_SPACE}}, "Tanning elk-skin", true},
+      {{{SDLK_q}, {SDLK_t, 'T'}, {SDLK_a}, {SDLK_SPACE}}, "Rinsed elk-skin", true},
+      {{{SDLK_q}, {SDLK_t, 'T'}, {SDLK_a}, {SDLK_SPACE}, {SDLK_SPACE}}, "Elk leather", false},
   };
   int n = 0;
   for (const Step& step : steps) {
@@ -158,6 +168,7 @@ TEST_F(WorkLoop, ATannerSkinsACarcassAndWorksTheSkinThroughTheHideworkMenu) {
         seen.push_back(std::to_string(k) + ": " + (lines.empty() ? "" : lines.back()));
       });
       if (n == 0) script.shot_before(1, "hidework_menu.bmp");
+      if (n == 4) script.shot_before(4, "tanning_material_dialog.bmp");
       use_skills();
     }
     std::string all;
@@ -192,6 +203,16 @@ TEST_F(WorkLoop, ATannerSkinsACarcassAndWorksTheSkinThroughTheHideworkMenu) {
     if (n == 0) unique_object_table[made - kUniqueIdBase].WT = 4.0f;
     ++n;
   }
+  // The tanning took a tenth of the skin's weight in fat; the finished leather counts for the course.
+  float fat = 0;
+  for (int slot = 0; slot < inventory_slot_count; ++slot) {
+    ObjectRecord r{};
+    get_object_record(&r, player_record.inventory_ids[slot]);
+    if (player_record.inventory_ids[slot] != 0 && std::strcmp(r.ocdescr, "Elk fat") == 0) fat += r.WT;
+  }
+  EXPECT_NEAR(fat, 1.6f, 0.01f);
+  EXPECT_NE(std::find(fakes::course_events.begin(), fakes::course_events.end(), course_hide_finished),
+            fakes::course_events.end());
 }
 
 }  // namespace
