@@ -33,8 +33,6 @@
 
 namespace {
 
-using map_change_test::pass_with_key;
-
 class WorkLoop : public ::testing::Test {
  protected:
   harness::FreshGame game;
@@ -49,16 +47,7 @@ class WorkLoop : public ::testing::Test {
     harness::copy_game_file("ini_skills.txt");  // the skills screen
     map_change_test::plain_map_terrain = terrain_coniferous_forest;
     set_local_map_builder(map_change_test::lay_plain_map);
-    ASSERT_TRUE(harness::write_fixture_directory());
-    player_record.month = 7;
-    ASSERT_TRUE(harness::write_fixture_record());
-    {
-      harness::KeysWhenIdle story_read{SDLK_SPACE};
-      ASSERT_EQ(enter_world(), 0);
-    }
-    pass_with_key(SDLK_RETURN);
-    pass_with_key(SDLK_F12);
-    ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+    ASSERT_NO_FATAL_FAILURE(map_change_test::enter_fixture_local_map(7));
     // Only the two skills of the work, so that their letters are their own.
     std::memset(player_record.skill_names, 0, sizeof player_record.skill_names);
     std::memcpy(player_record.skill_names[0], "FISHING", 7);
