@@ -159,12 +159,13 @@ int insert_crdata_staging(int row) {
   const CrdataEntry& s = crdata_staging;
   for (int walk = 0;;) {
     if (walk > kCrdataStagingLimit) {
-      // A purge that frees nothing would send the walk round for ever.
+      // A purge that frees no row the walk reaches would send it round for
+      // ever: the free rows past the walk's end count as purged every time.
       int lowest = kCrdataRows;
-      if (purge(100, false, 0, 0, &lowest) == 0) return -1;
+      if (purge(100, false, 0, 0, &lowest) == 0 || lowest > kCrdataStagingLimit) return -1;
       // The walk starts again from row 0, but the purge only freed rows: every
       // row before the first one it freed is as the walk just left it.
-      walk = lowest < kCrdataStagingLimit + 1 ? lowest : kCrdataStagingLimit + 1;
+      walk = lowest;
       continue;
     }
     CrdataEntry& e = crdata[walk];

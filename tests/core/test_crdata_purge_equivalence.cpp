@@ -50,6 +50,10 @@ int plain_insert_staging() {
   for (int walk = 0;;) {
     if (walk > kCrdataStagingLimit) {
       if (plain_purge(100, false, 0, 0) == 0) return -1;
+      int reachable = 0;
+      for (int row = 0; row <= kCrdataStagingLimit; ++row)
+        reachable += crdata[row].TYPE == entry_empty || crdata[row].TYPE == entry_deleted;
+      if (reachable == 0) return -1;
       walk = 0;
     }
     CrdataEntry& e = crdata[walk];
@@ -178,6 +182,21 @@ TEST_F(CrdataPurgeEquivalence, StagingAndLimitCheckLeaveTheTableAsThePlainWalks)
   // The cases the short cuts are for must have come up.
   EXPECT_GT(walks_past_the_end, 10);
   EXPECT_GT(crowded_checks, 50);
+}
+
+// Free rows only past the walk's end count as purged at every pass; the walk
+// gives up instead of going round for ever.
+TEST_F(CrdataPurgeEquivalence, AWalkThatNoPurgeCanHelpGivesUp) {
+  std::memset(crdata, 0, sizeof crdata);
+  for (int row = 0; row <= kCrdataStagingLimit; ++row) {
+    crdata[row].TYPE = entry_item;
+    crdata[row].x = crdata[row].y = 230;
+  }
+  for (int row = kCrdataStagingLimit + 1; row < kCrdataRows; ++row) crdata[row].TYPE = entry_deleted;
+  clear_crdata_staging();
+  crdata_staging.TYPE = entry_track;
+  EXPECT_EQ(insert_crdata_staging(-1), -1);
+  EXPECT_EQ(crdata[kCrdataStagingLimit].TYPE, entry_item);
 }
 
 }  // namespace
