@@ -3,9 +3,9 @@
 // the scans that stop at the first empty row rely on that.
 #include "core/crdata.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 #include "core/crdata_scan_window.h"
 #include "core/inventory.h"
@@ -88,11 +88,13 @@ int stack_blood(int x, int y, int day, int count) {
   return -1;
 }
 
-int purge_rank(int type) {
-  for (int rank = 0; rank < static_cast<int>(std::size(kPurgeOrder)); ++rank)
-    if (kPurgeOrder[rank] == type) return rank;
-  return -1;
-}
+// Whether rows of a kind may be purged, by kind code: the walk of a purge
+// asks it for every row of the table.
+constexpr auto kPurgeable = [] {
+  std::array<bool, 256> purgeable{};
+  for (int kind : kPurgeOrder) purgeable[static_cast<size_t>(kind)] = true;
+  return purgeable;
+}();
 
 // Kind by kind, rows in order, until more than n are gone. The candidates are
 // gathered in one walk: deleting a row turns it into a free row, a kind whose
@@ -104,7 +106,7 @@ int purge(int n, bool in_cell, int x, int y, int* lowest = nullptr) {
   bool anywhere = !in_cell || (x == 0 && y == 0);
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (purge_rank(e.TYPE) < 0) continue;
+    if (!kPurgeable[e.TYPE]) continue;
     if (!anywhere && !same_local_map(e, x, y)) continue;
     candidates[found++] = row;
   }
