@@ -69,19 +69,10 @@ bool occupies_square(const CrdataEntry& e) {
 int find_crdata_entry(int type, int x, int y) {
   // Empty rows lie past the window's end too: a search for them walks it all.
   const int end = type == entry_empty ? kCrdataRows : crdata_scan_end();
-  if (x != 0) {
-    // The common look-up of one square, tested without branches: it walks
-    // the whole table whenever the square holds no such thing.
-    for (int row = end - 1; row >= 0; --row) {
-      const CrdataEntry& e = crdata[row];
-      if ((e.TYPE == type) & (e.x == x) & (e.y == y)) return row;
-    }
-    return -1;
-  }
   for (int row = end - 1; row >= 0; --row) {
     const CrdataEntry& e = crdata[row];
     if (e.TYPE != type) continue;
-    if (within_one(e.x, e.y, player_x, player_y)) return row;  // x 0: anywhere beside the player
+    if (x == 0 ? within_one(e.x, e.y, player_x, player_y) : (e.x == x && e.y == y)) return row;
   }
   return -1;
 }

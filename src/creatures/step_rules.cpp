@@ -67,10 +67,7 @@ int trap_and_blocker_rule(int row, int own_x, int own_y, int x, int y, int act, 
     const int r = near ? neighbourhood.rows[i] : i;
     const CrdataEntry& e = crdata[r];
     if (e.TYPE == entry_empty) break;
-    // Most rows lie on neither square: one test passes them by.
-    const bool at_target = (e.x == x) & (e.y == y), at_own = (e.x == own_x) & (e.y == own_y);
-    if (!(at_target | at_own)) continue;
-    if (at_target) {
+    if (e.x == x && e.y == y) {
       if (e.TYPE == entry_trap && e.Activity == activity_trap_armed && act) {
         if (!trap_can_catch(r, row)) return step_refused;
         walk_into_trap(row, x, y);
@@ -95,15 +92,10 @@ void gather_step_neighbourhood(int cx, int cy, int tx, int ty) {
   StepNeighbourhood& n = neighbourhood;
   n.cx = cx, n.cy = cy, n.tx = tx, n.ty = ty;
   n.count = 0;
-  // Without branches on the squares: this walk reads every used row of the
-  // table for every step a creature takes.
-  const unsigned left = static_cast<unsigned>(cx - 1), top = static_cast<unsigned>(cy - 1);
   for (int r = 0; r < kCrdataRows && crdata[r].TYPE != entry_empty; ++r) {
     const CrdataEntry& e = crdata[r];
-    const bool around = (e.x - left <= 2u) & (e.y - top <= 2u);
-    const bool target = (e.x == tx) & (e.y == ty);
-    n.rows[n.count] = r;
-    n.count += around | target;
+    bool around = absolute(e.x - cx) <= 1 && absolute(e.y - cy) <= 1;
+    if (around || (e.x == tx && e.y == ty)) n.rows[n.count++] = r;
   }
   n.on = 1;
 }
