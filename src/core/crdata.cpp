@@ -3,6 +3,7 @@
 // the scans that stop at the first empty row rely on that.
 #include "core/crdata.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -30,6 +31,24 @@ bool row_is_free(const CrdataEntry& e) { return e.TYPE == entry_empty || e.TYPE 
 
 bool same_local_map(const CrdataEntry& e, int x, int y) {
   return zoom_block_of_x(e.x) == zoom_block_of_x(x) && zoom_block_of_y(e.y) == zoom_block_of_y(y);
+}
+
+// The coordinates of one local map of the block along one axis, for a test
+// cheaper than comparing zoom_block_of_x of every row: the first four maps
+// span 64 coordinates each, the last one everything outside them.
+struct LocalMapSpan {
+  unsigned low;
+  bool outside;
+};
+
+LocalMapSpan local_map_span(int c) {
+  const int block = zoom_block_of_x(c);
+  if (block == 2) return {.low = BLOCK_LOW_EDGE, .outside = true};
+  return {.low = static_cast<unsigned>(BLOCK_LOW_EDGE + LOCAL_MAP_SIZE * (block + 2)), .outside = false};
+}
+
+bool in_span(const LocalMapSpan& span, unsigned c) {
+  return span.outside ? c - span.low >= 4u * LOCAL_MAP_SIZE : c - span.low < LOCAL_MAP_SIZE;
 }
 
 int first_free_row(int last_row) {
@@ -69,17 +88,38 @@ int stack_blood(int x, int y, int day, int count) {
   return -1;
 }
 
-int purge(int n, bool in_cell, int x, int y) {
-  int deleted = 0;
+// Whether rows of a kind may be purged, by kind code: the walk of a purge
+// asks it for every row of the table.
+constexpr auto kPurgeable = [] {
+  std::array<bool, 256> purgeable{};
+  for (int kind : kPurgeOrder) purgeable[static_cast<size_t>(kind)] = true;
+  return purgeable;
+}();
+
+// Kind by kind, rows in order, until more than n are gone. The candidates are
+// gathered in one walk: deleting a row turns it into a free row, a kind whose
+// turn has passed, so no row changes kind before its own kind's turn.
+// `lowest`, when given, receives the first row deleted (kCrdataRows for none).
+int purge(int n, bool in_cell, int x, int y, int* lowest = nullptr) {
+  static int candidates[kCrdataRows];
+  int found = 0;
   bool anywhere = !in_cell || (x == 0 && y == 0);
+  for (int row = 0; row < kCrdataRows; ++row) {
+    const CrdataEntry& e = crdata[row];
+    if (!kPurgeable[e.TYPE]) continue;
+    if (!anywhere && !same_local_map(e, x, y)) continue;
+    candidates[found++] = row;
+  }
+  int deleted = 0;
+  if (lowest) *lowest = kCrdataRows;
   for (int kind : kPurgeOrder) {
-    for (int row = 0; row < kCrdataRows; ++row) {
+    for (int i = 0; i < found; ++i) {
       if (deleted > n) return deleted;
-      CrdataEntry& e = crdata[row];
-      if (e.TYPE != kind) continue;
-      if (!anywhere && !same_local_map(e, x, y)) continue;
+      const int row = candidates[i];
+      if (crdata[row].TYPE != kind) continue;
       delete_crdata_entry(row);
       ++deleted;
+      if (lowest && row < *lowest) *lowest = row;
     }
   }
   return deleted;
@@ -121,9 +161,14 @@ int insert_crdata_staging(int row) {
   const CrdataEntry& s = crdata_staging;
   for (int walk = 0;;) {
     if (walk > kCrdataStagingLimit) {
-      // A purge that frees nothing would send the walk round for ever.
-      if (purge_crdata(100) == 0) return -1;
-      walk = 0;
+      // A purge that frees no row the walk reaches would send it round for
+      // ever: the free rows past the walk's end count as purged every time.
+      int lowest = kCrdataRows;
+      if (purge(100, false, 0, 0, &lowest) == 0 || lowest > kCrdataStagingLimit) return -1;
+      // The walk starts again from row 0, but the purge only freed rows: every
+      // row before the first one it freed is as the walk just left it.
+      walk = lowest;
+      continue;
     }
     CrdataEntry& e = crdata[walk];
     if (s.TYPE == entry_held_materials && e.TYPE == entry_held_materials && e.x == s.x && e.y == s.y &&
@@ -204,13 +249,13 @@ int purge_crdata_in_cell(int n, int x, int y) { return purge(n, true, x, y); }
 int check_map_item_limit(int x, int y) {
   if (is_world_map()) return 0;
   int used = 0, here = 0;
-  const int block_x = zoom_block_of_x(x), block_y = zoom_block_of_y(y);
+  const LocalMapSpan along_x = local_map_span(x), along_y = local_map_span(y);
   const int end = crdata_scan_end();
   for (int row = 0; row < end; ++row) {
     const CrdataEntry& e = crdata[row];
     if (row_is_free(e)) continue;
     ++used;
-    if (zoom_block_of_x(e.x) == block_x && zoom_block_of_y(e.y) == block_y) ++here;
+    here += in_span(along_x, e.x) & in_span(along_y, e.y);
   }
   char line[96];
   std::snprintf(line, sizeof line, "alldata: %d chkdplimit: %d gap: %d", used, here, map_limit_gap);

@@ -92,8 +92,17 @@ int settlement_within(int world_x, int world_y, int radius);
 int player_in_settlement_area();
 
 // Coordinates.
-int zoom_block_of_x(int block_x);
-int zoom_block_of_y(int block_y);
+// The local map of the 5 x 5 block a coordinate lies in, -2..2; every
+// coordinate outside the block counts as the last one. Inline: the map-table
+// limit checks ask it for every row of the table.
+constexpr int zoom_block_of_x(int block_x) {
+  if (block_x >= 72 && block_x <= 135) return -2;
+  if (block_x >= 136 && block_x <= 199) return -1;
+  if (block_x >= 200 && block_x <= 263) return 0;
+  if (block_x >= 264 && block_x <= 327) return 1;
+  return 2;  // 328..391, and everything outside the block
+}
+constexpr int zoom_block_of_y(int block_y) { return zoom_block_of_x(block_y); }
 int player_world_x();
 int player_world_y();
 int world_x_of(int map_x);

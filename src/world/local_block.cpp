@@ -3,16 +3,6 @@
 #include "core/player_record.h"
 #include "world/layers.h"
 
-int zoom_block_of_x(int block_x) {
-  if (block_x >= 72 && block_x <= 135) return -2;
-  if (block_x >= 136 && block_x <= 199) return -1;
-  if (block_x >= 200 && block_x <= 263) return 0;
-  if (block_x >= 264 && block_x <= 327) return 1;
-  return 2;  // 328..391, and everything outside the block
-}
-
-int zoom_block_of_y(int block_y) { return zoom_block_of_x(block_y); }
-
 int world_x_of(int map_x) {
   if (is_world_map()) return map_x;
   return player_record.block_world_x + zoom_block_of_x(map_x);
