@@ -20,12 +20,6 @@
 
 namespace {
 
-std::string lines() {
-  std::string all;
-  for (const std::string& line : harness::shown_lines()) all += line + "\n";
-  return all;
-}
-
 ObjectRecord food_record(int type, const char* name, float weight, int c = 0, int f = 0, int p = 0, int liquid = 0) {
   ObjectRecord r = harness::object_named(category_food, name);
   r.ESINE = type;
@@ -183,7 +177,7 @@ TEST_F(FoodTest, MealsBySizeTimeAndRefusal) {
     EXPECT_EQ(player_record.stomach, c.stomach_after);
     EXPECT_EQ(player_record.thirst, c.thirst_after);
     EXPECT_EQ(player_record.total_minutes - start, c.minutes);
-    EXPECT_TRUE(harness::shown(c.shown)) << lines();
+    EXPECT_TRUE(harness::shown(c.shown)) << testing::PrintToString(harness::shown_lines());
     EXPECT_EQ(player_record.pending_effects & 8, 0) << "the appetite is spent";
   }
   EXPECT_EQ(player_record.pending_effects & 2, 0);
@@ -253,7 +247,7 @@ TEST_F(FoodTest, DrinksByThirst) {
     EXPECT_EQ(player_record.stomach, c.stomach_after);
     EXPECT_EQ(player_record.energy, c.energy_after);
     EXPECT_EQ(player_record.thirst, c.thirst_after);
-    EXPECT_TRUE(harness::shown(c.shown)) << lines();
+    EXPECT_TRUE(harness::shown(c.shown)) << testing::PrintToString(harness::shown_lines());
   }
 }
 
