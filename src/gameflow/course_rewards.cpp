@@ -113,15 +113,16 @@ void run_course_event() {
 }
 
 void give_agriculture_kit() {
-  for (int code : {type_pods, type_grains, type_seeds}) {
-    kind_pick_random = 1;
-    kind_excluded_category = category_plant;
-    ObjectRecord kind{};
-    kind_record_by_code(&kind, code);
-    if (kind.ocdescr[0] == '\0' || (code == type_seeds && kind.TYPE == category_plant)) continue;
-    const int id = register_object(&kind);
-    if (id != 0) add_item_at(id, 2 + random_below(3), 1, -1);
-  }
+  for (int round = 0; round < 3; ++round)
+    for (int code : {type_pods, type_grains, type_seeds}) {
+      kind_pick_random = 1;
+      kind_excluded_category = category_plant;
+      ObjectRecord kind{};
+      kind_record_by_code(&kind, code);
+      if (kind.ocdescr[0] == '\0' || (code == type_seeds && kind.TYPE == category_plant)) continue;
+      const int id = register_object(&kind);
+      if (id != 0) add_item_at(id, 2 + random_below(3), 1, -1);
+    }
   kind_pick_random = 0;
   kind_excluded_category = 0;
   give_item(find_kind_by_name("Shovel", 1), 1);
