@@ -151,12 +151,9 @@ TEST_F(GameCourse, ReportsCompleteTheShownTaskOnce) {
     int state_after;
   };
   const Case cases[] = {
-      {"before the first page", 0, -1, 0, -1},
-      {"before the first page, a real code", 0, -1, 1, -1},
-      {"another code", 16, 0, 37, 0},
-      {"the task's code", 16, 0, 16, 1},
-      {"again after completion", 16, 1, 16, 1},
-      {"a reloaded character", 16, -1, 16, 1},
+      {"before the first page", 0, -1, 0, -1},  {"before the first page, a real code", 0, -1, 1, -1},
+      {"another code", 16, 0, 37, 0},           {"the task's code", 16, 0, 16, 1},
+      {"again after completion", 16, 1, 16, 1}, {"a reloaded character", 16, -1, 16, 1},
   };
   for (const Case& c : cases) {
     player_record.course_action = c.action;
@@ -306,18 +303,69 @@ TEST_F(GameCourse, TheAgricultureKitGivesSeedsAndAShovel) {
   EXPECT_LE(seeds, 36);
 }
 
-TEST_F(GameCourse, TheAttributeRewardEndsInFreePlay) {
-  player_record.strength = 17;
-  player_record.agility = 18;
-  player_record.course_task = 23;
-  pending_course_event = fired_course_completed;
-  harness::KeysWhenIdle keys{SDLK_2, SDLK_x};
-  course_completed_reward();
-  EXPECT_EQ(player_record.strength, 18);
-  EXPECT_EQ(player_record.agility, 18);
-  EXPECT_EQ(player_record.course_task, -1);
-  EXPECT_EQ(pending_course_event, 0);
-  shot("course_reward.bmp");
+TEST_F(GameCourse, EachRewardEndsInFreePlayAndF5OffersTheChoice) {
+  for (const char* name : {"GAME.NFO", "gameinfo", "ini_skills.txt"}) harness::copy_game_file(name);
+  load_topic_index();
+  struct Case {
+    const char* what;
+    std::vector<IdleKey> keys;
+    void (*check)();
+  };
+  const Case cases[] = {
+      {"skills",
+       {{SDLK_1}, {SDLK_PLUS, '+'}, {SDLK_DOWN}, {SDLK_PLUS, '+'}, {SDLK_DOWN}, {SDLK_PLUS, '+'}, {SDLK_y}},
+       [] {
+         EXPECT_EQ(skill_adjustment.max_raise, 1);
+         EXPECT_EQ(skill_adjustment.max_lowering, 0);
+         EXPECT_EQ(skill_adjustment.options, 0);
+       }},
+      {"attributes",
+       {{SDLK_2}, {SDLK_x}},
+       [] {
+         EXPECT_EQ(player_record.strength, 18);
+         EXPECT_EQ(player_record.agility, 18);
+       }},
+      {"rituals",
+       {{SDLK_3}, {SDLK_ESCAPE}},
+       [] {
+         int known = 0;
+         for (uint8_t r : player_record.known_rituals) known += r != 0;
+         EXPECT_EQ(known, 3);
+       }},
+  };
+  const char* skills[] = {"AXE", "BOW", "SPEAR"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int slot = 0; slot < 3; ++slot) {
+      copy_text(player_record.skill_names[slot], sizeof player_record.skill_names[slot], skills[slot]);
+      player_record.skill_values[slot] = 30;
+    }
+    player_record.strength = 17;
+    player_record.agility = 18;
+    std::memset(player_record.known_rituals, 0, sizeof player_record.known_rituals);
+    player_record.course_task = 23;
+    pending_course_event = fired_course_completed;
+    {
+      IdleScript script(c.keys);
+      if (c.keys[0].key == SDLK_2) script.shot_before(0, "course_reward.bmp");
+      course_completed_reward();
+    }
+    c.check();
+    EXPECT_EQ(player_record.course_task, -1);
+    EXPECT_EQ(pending_course_event, 0);
+  }
+  {
+    IdleScript script(std::vector<IdleKey>{{SDLK_1}});
+    course_task_list_screen();
+  }
+  EXPECT_EQ(player_record.course_task, -1) << "free play chosen again";
+  EXPECT_EQ(harness::file_size("HERO/taskdata.zav"), -1);
+  {
+    IdleScript script(std::vector<IdleKey>{{SDLK_2}});
+    course_task_list_screen();
+  }
+  EXPECT_EQ(player_record.course_task, 0) << "the basic course chosen";
+  EXPECT_EQ(harness::file_size("HERO/taskdata.zav"), 61632);
 }
 
 }  // namespace
