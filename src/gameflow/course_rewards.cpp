@@ -76,8 +76,8 @@ void reward_text(const char* first, const char* second, int flags, uint32_t colo
   draw_markup_text(20, 480, 440, 150, colour, 1);
 }
 
-// The chosen key, '1' to '3'; ESC or a closed window takes the first, as the
-// screen has no other way out.
+// The chosen key, '1' to '3'; 0 when the window is closed, which leaves the
+// reward without an improvement as the game ends.
 int reward_choice() {
   list_begin(static_cast<int64_t>(map_rgb(252, 252, 84)), "", 20, 480, 440, 100, list_frame_hotspots);
   list_set_options(static_cast<int64_t>(map_rgb(255, 255, 255)), "", "", 0, 1);
@@ -91,7 +91,7 @@ int reward_choice() {
       const int key = list_entry_key(chosen);
       if (key >= '1' && key <= '3') return key;
     }
-    if (quit_requested) return '1';
+    if (quit_requested) return 0;
   }
 }
 
@@ -144,7 +144,7 @@ void course_completed_reward() {
     for (uint8_t* value : attributes)
       if (*value <= 17) ++*value;
     attribute_profile(2);
-  } else {
+  } else if (key == '3') {
     rituals_screen(rituals_screen_mark_new);
   }
   restore_screen_3();

@@ -360,17 +360,6 @@ bool write_task_record(int new_file) {
 void start_basic_course() { start_course(basic_course_tasks, basic_events); }
 void start_advanced_course() { start_course(advanced_course_tasks, advanced_events); }
 
-void course_task_event(int code) {
-  // Without a shown task the action code is 0, which no report may match.
-  if (player_record.course_action == 0) return;
-  if (code != player_record.course_action || course_task_state > 0) return;
-  ++course_match_count;
-  if (course_match_count >= player_record.course_target) {
-    course_task_state = 1;
-    course_match_count = 0;
-  }
-}
-
 void reset_course_run_state() {
   course_task_state = -1;
   course_match_count = 0;
