@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/character_files.h"
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "gameflow/course.h"
@@ -66,6 +67,29 @@ TEST_F(CoursePlay, TheFirstTaskIsShownAndCompletedByDrinkingFromTheLake) {
   EXPECT_EQ(player_record.course_task, 1);
   EXPECT_EQ(course_task_state, -1);
   EXPECT_TRUE(harness::shown("Live freely now"));
+}
+
+TEST_F(CoursePlay, TheSavedCourseComesBackAndTheRunStateStartsAfresh) {
+  start_basic_course();
+  player_record.course_action = 1;
+  player_record.last_course_event = 11;
+  course_task_state = 0;
+  ASSERT_TRUE(save_character(0));
+  harness::restart_with_character();
+  ASSERT_TRUE(load_character());
+  // A state left by the character played before must not count for this one.
+  course_task_state = 1;
+  {
+    harness::KeysWhenIdle story_read{SDLK_SPACE};
+    ASSERT_EQ(enter_world(), 0);
+  }
+  EXPECT_EQ(player_record.course_task, 0);
+  EXPECT_EQ(player_record.course_action, 1);
+  EXPECT_EQ(player_record.course_target, 0);
+  EXPECT_EQ(player_record.last_course_event, 11);
+  EXPECT_EQ(course_task_state, -1);
+  course_task_event(1);
+  EXPECT_EQ(course_task_state, 1) << "a reloaded character completes on its code";
 }
 
 }  // namespace
