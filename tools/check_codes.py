@@ -47,6 +47,7 @@ FAMILIES = {
     "src/gameflow/creation_modes.h": ("creation_",),
     "src/gameflow/setup_file.h": ("setup_word_",),
     "src/gameflow/screen_templates.h": ("template_",),
+    "src/gameflow/course_event_codes.h": ("fired_",),
     "src/world/ground_codes.h": ("cover_", "bedrock_"),
     "src/wilderness/ritual_codes.h": ("ritual_",),
     "src/wilderness/herb_codes.h": ("herb_bit_",),

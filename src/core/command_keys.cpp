@@ -22,6 +22,7 @@
 #include "core/timed_activity.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "gameflow/course.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "items/items.h"
@@ -47,9 +48,6 @@ namespace {
 constexpr int crdata_crowded_row = 9900;
 constexpr int idle_tick_ms = 333;
 
-// Commands since the course task list was last shown.
-int course_command_count = 0;
-
 bool swimming() { return player_record.movement_mode == movement_swimming; }
 
 // --- before the key ----------------------------------------------------------
@@ -59,16 +57,6 @@ void thin_crowded_map_table() {
   if (crdata[crdata_crowded_row].TYPE != entry_empty) {
     purge_crdata(100);
     compact_crdata();
-  }
-}
-
-void course_task_list_turn() {
-  if (player_record.course_task <= 0) return;
-  if (course_display_mode == -1 || course_display_mode == 1) {
-    if (++course_command_count < 4) return;
-    course_command_count = 0;
-    if (course_display_mode == -1) course_display_mode = 0;
-    course_task_list_screen();
   }
 }
 
@@ -331,8 +319,6 @@ void function_key(int key) {
 
 }  // namespace
 
-void reset_course_command_count() { course_command_count = 0; }
-
 int dispatch_command_key(int key) {
   if (key == key_enter) {
     zoom_command();
@@ -366,7 +352,7 @@ int run_command() {
   set_noise_level(-1, 0);
   disturbance_event(0, 0, 0, 0);
   run_course_event();
-  course_task_list_turn();
+  course_page_turn();
   fade_old_messages = 1;
   message_end[0] = message_end[1] = 0;
   if (player_record.scenario_event > 0) {

@@ -59,7 +59,6 @@ void reset_core_state() {
   recentre_pending = 0;
   pending_encounter = 0;
   turn_key_count = 0;
-  reset_course_command_count();
   last_daily_day = 0;
   site_check_pending = 0;
   running = 0;

@@ -20,6 +20,7 @@
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "creatures/creatures.h"
+#include "gameflow/course.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "items/items.h"
@@ -231,7 +232,7 @@ void vitals_report() {
 void visit_day_report() { show("last: %d now: %d", map_visit_day(player_x, player_y), player_record.day_counter); }
 
 void hurt_player() { debug_hurt_player(); }
-void course_task_done() { course_task_complete = 1; }
+void course_task_done() { course_task_state = 1; }
 void zero_crdata() { std::memset(crdata, 0, sizeof crdata); }
 void creature_bookkeeping() { creature_mess(); }
 void spoil_food_on_map() { spoil_map_items(); }

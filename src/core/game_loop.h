@@ -44,6 +44,3 @@ void finish_map_change(int reload);
 void recentre_local_area();
 // The menu of the extended commands.
 void extended_commands_menu();
-// The commands counted towards the next showing of the course task list back
-// to none, as at start.
-void reset_course_command_count();

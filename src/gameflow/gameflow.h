@@ -84,8 +84,6 @@ void draw_region_legend(int x, int y, int shown);
 // ends the program when either cannot be written.
 void InitObj(const char* directory);
 
-// Set when the running game-course task counts as done; the course stops counting.
-extern int course_task_complete;
 // The subsystem's run-time state back to its start (the setup values stay).
 void reset_gameflow_state();
 
@@ -95,5 +93,3 @@ void reset_gameflow_state();
 extern int setup_full_screen_mode;
 // The IDLE ANIMATION option: the view is redrawn while the game waits for a key.
 extern int setup_idle_animation;
-// How the game-course task list is shown: -1 once after four commands, 0 not, 1 every fourth command.
-extern int course_display_mode;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/file_utils.h"
+#include "core/game_state.h"
 #include "core/keys.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
@@ -85,6 +86,8 @@ int chosen_course_key() {
     const int chosen = LIST_GO();
     const int key = chosen >= 0 ? list_entry_key(chosen) : 0;
     if (key == '1' || key == '2' || key == '3') return key;
+    // A closed window cannot choose: the game goes on (or ends) in free play.
+    if (quit_requested) return '1';
   }
 }
 

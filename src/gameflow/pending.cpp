@@ -21,28 +21,12 @@
 #include "gameflow/info_index.h"
 #include "gameflow/screen_templates.h"
 #include "gameflow/skills_screen.h"
-void run_course_event() {}
-void course_task_list_screen() {}
-void course_task_event(int) {}
-void course_completed_reward() {}
-
-// --- the game course's task flag, set by the developer console ---
-#include "gameflow/gameflow.h"
-
-int course_task_complete = 0;
-
-// --- the course display read by the command reader ---
-#include "gameflow/gameflow.h"
-
-// No course list.
-int course_display_mode = 0;
-
 // --- the subsystem's run-time state back to its start ---
 #include "gameflow/ancestors.h"
+#include "gameflow/course.h"
 
 void reset_gameflow_state() {
-  course_task_complete = 0;
-  course_display_mode = 0;
+  reset_course_run_state();
   creation_mode = creation_custom;
   creation_state = {};
   new_directory_name[0] = '\0';
@@ -53,10 +37,6 @@ void reset_gameflow_state() {
   reset_skills_screen_state();
   for (AncestorRow& row : ancestors_table) row = AncestorRow{};
 }
-
-// --- the game courses with tasks: until they exist the game stays free ---
-void start_basic_course() { player_record.course_task = -1; }
-void start_advanced_course() { player_record.course_task = -1; }
 
 // --- the start-up scenario events: the first scenario's village alone ---
 // Of the scenario events only the first one's village is raised yet; every

@@ -19,6 +19,7 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
+#include "gameflow/course.h"
 #include "gameflow/gameflow.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
@@ -174,7 +175,7 @@ TEST_F(DebugConsole, MaintenanceAndCourseFlagsAreSet) {
   EXPECT_EQ(object_maintenance_needed, 1);
   press("6");
   run();
-  EXPECT_EQ(course_task_complete, 1);
+  EXPECT_EQ(course_task_state, 1);
 }
 
 // --- The clock -------------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "core/timed_activity.h"
 #include "creatures/creature_record.h"
 #include "gameflow/ancestors.h"
+#include "gameflow/course.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/draw.h"
@@ -93,7 +94,7 @@ TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
     world_layers.terrain_layer[layer_index(100, 100)] = 15;
     cloud_cover = 90;
     creature_table[2].body_class = 7;
-    course_task_complete = 1;
+    course_task_state = 1;
     TACTICAL_ADVANTAGE = -1;
     DEBUG_kasveja_aina = 1;
     tile_alpha = 40;
@@ -101,7 +102,7 @@ TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
     list_memory.mouse_x = 300;
     set_draw_colour(0x123456);
     set_kind_directory("HERO");
-    course_display_mode = 1;
+    course_page_delay = 2;
     begin_save_batch();
     tokens_begin("half a walk", " ");
     tokens_next();
@@ -132,7 +133,7 @@ TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
   EXPECT_EQ(world_layers.terrain_layer[layer_index(100, 100)], 0);
   EXPECT_EQ(cloud_cover, 50);
   EXPECT_EQ(creature_table[2].body_class, 0);
-  EXPECT_EQ(course_task_complete, 0);
+  EXPECT_EQ(course_task_state, -1);
   EXPECT_EQ(TACTICAL_ADVANTAGE, no_tactical_advantage);
   EXPECT_EQ(DEBUG_kasveja_aina, 0);
   EXPECT_EQ(tile_alpha, 255);
@@ -140,7 +141,7 @@ TEST(Harness, AFreshGameStartsFromWhatTheProgramStartsWith) {
   EXPECT_EQ(list_memory.mouse_x, 0);
   EXPECT_EQ(get_draw_colour(), 0u);
   EXPECT_STREQ(kind_directory(), "");
-  EXPECT_EQ(course_display_mode, 0);
+  EXPECT_EQ(course_page_delay, 0);
   EXPECT_FALSE(save_batch_open()) << "a save left unfinished is not carried into the next game";
   EXPECT_EQ(tokens_next(), nullptr) << "no token walk is under way";
   EXPECT_EQ(glob_name(), nullptr) << "no file list is held";
