@@ -1,42 +1,7 @@
 // Placeholders for services of this subsystem that are not built yet.
 // Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
 
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <system_error>
-#include <vector>
-
-#include "core/character_files.h"
-#include "core/file_utils.h"
-#include "core/game_state.h"
 #include "core/player_record.h"
-#include "gameflow/creation.h"
-#include "gameflow/creation_modes.h"
-#include "gameflow/fatal_exit.h"
-#include "gameflow/gameflow.h"
-#include "gameflow/info_browser.h"
-#include "gameflow/info_index.h"
-#include "gameflow/screen_templates.h"
-#include "gameflow/skills_screen.h"
-// --- the subsystem's run-time state back to its start ---
-#include "gameflow/ancestors.h"
-#include "gameflow/course.h"
-
-void reset_gameflow_state() {
-  reset_course_run_state();
-  creation_mode = creation_custom;
-  creation_state = {};
-  new_directory_name[0] = '\0';
-  for (int& kind : given_kinds) kind = 0;
-  skill_adjustment = {};
-  ancestors_highlight = 0;
-  reset_info_browser_state();
-  reset_skills_screen_state();
-  for (AncestorRow& row : ancestors_table) row = AncestorRow{};
-}
 
 // --- the start-up scenario events: the first scenario's village alone ---
 // Of the scenario events only the first one's village is raised yet; every

@@ -1,0 +1,22 @@
+// The subsystem's run-time state back to its start: a new game, a test's fresh game.
+
+#include "gameflow/ancestors.h"
+#include "gameflow/course.h"
+#include "gameflow/creation.h"
+#include "gameflow/creation_modes.h"
+#include "gameflow/gameflow.h"
+#include "gameflow/info_browser.h"
+#include "gameflow/skills_screen.h"
+
+void reset_gameflow_state() {
+  reset_course_run_state();
+  creation_mode = creation_custom;
+  creation_state = {};
+  new_directory_name[0] = '\0';
+  for (int& kind : given_kinds) kind = 0;
+  skill_adjustment = {};
+  ancestors_highlight = 0;
+  reset_info_browser_state();
+  reset_skills_screen_state();
+  for (AncestorRow& row : ancestors_table) row = AncestorRow{};
+}
