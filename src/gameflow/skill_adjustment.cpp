@@ -80,7 +80,8 @@ void adjust_skill(int slot, int direction) {
   int step = p.skill_learning[slot];
   int start = a.start_levels[slot];
   if (direction > 0 && !locked) {
-    if (value + step <= highest_raised_value) {
+    // A skill without a base would rise by nothing and still cost an option.
+    if (step > 0 && value + step <= highest_raised_value) {
       value += step;
       --a.options;
     }

@@ -159,6 +159,7 @@ TEST_F(Creation, SkillAdjustmentKeepsToTheModesLimits) {
     int max_lowering, max_raise, start;
     std::vector<int> directions;
     int value, options;
+    int step = 10;
   };
   const std::vector<Case> cases = {
       {"custom: one raise locks", 0, 1, 20, {+1, +1}, 30, 4},
@@ -169,6 +170,7 @@ TEST_F(Creation, SkillAdjustmentKeepsToTheModesLimits) {
       {"too easy: two steps down", 2, 3, 30, {-1, -1, -1}, 10, 7},
       {"too easy: never below 0", 2, 3, 10, {-1, -1}, 0, 6},
       {"no raise above 99", 0, 1, 95, {+1}, 95, 5},
+      {"a skill without a base costs nothing", 0, 1, 20, {+1}, 20, 5, 0},
   };
   for (const Case& c : cases) {
     std::memset(&player_record, 0, sizeof player_record);
@@ -177,7 +179,7 @@ TEST_F(Creation, SkillAdjustmentKeepsToTheModesLimits) {
     player_record.skill_learning[0] = 10;
     std::strcpy(player_record.skill_names[1], "SWORD");
     player_record.skill_values[1] = player_record.skill_start_values[1] = static_cast<uint8_t>(c.start);
-    player_record.skill_learning[1] = 10;
+    player_record.skill_learning[1] = static_cast<uint8_t>(c.step);
     skill_adjustment = {};
     skill_adjustment.options = 5;
     skill_adjustment.max_raise = c.max_raise;

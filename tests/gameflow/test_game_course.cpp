@@ -313,11 +313,21 @@ TEST_F(GameCourse, EachRewardEndsInFreePlayAndF5OffersTheChoice) {
   };
   const Case cases[] = {
       {"skills",
-       {{SDLK_1}, {SDLK_PLUS, '+'}, {SDLK_DOWN}, {SDLK_PLUS, '+'}, {SDLK_DOWN}, {SDLK_PLUS, '+'}, {SDLK_y}},
+       // The second '+' on the first row finds it at its limit and costs nothing.
+       {{SDLK_1},
+        {SDLK_PLUS, '+'},
+        {SDLK_PLUS, '+'},
+        {SDLK_DOWN},
+        {SDLK_PLUS, '+'},
+        {SDLK_DOWN},
+        {SDLK_PLUS, '+'},
+        {SDLK_y}},
        [] {
          EXPECT_EQ(skill_adjustment.max_raise, 1);
          EXPECT_EQ(skill_adjustment.max_lowering, 0);
          EXPECT_EQ(skill_adjustment.options, 0);
+         for (int slot = 0; slot < 3; ++slot)
+           EXPECT_EQ(player_record.skill_values[slot], 40) << "one step up from 30, no further";
        }},
       {"attributes",
        {{SDLK_2}, {SDLK_x}},
@@ -338,7 +348,8 @@ TEST_F(GameCourse, EachRewardEndsInFreePlayAndF5OffersTheChoice) {
     SCOPED_TRACE(c.what);
     for (int slot = 0; slot < 3; ++slot) {
       copy_text(player_record.skill_names[slot], sizeof player_record.skill_names[slot], skills[slot]);
-      player_record.skill_values[slot] = 30;
+      player_record.skill_values[slot] = player_record.skill_start_values[slot] = 30;
+      player_record.skill_learning[slot] = 10;
     }
     player_record.strength = 17;
     player_record.agility = 18;
