@@ -14,6 +14,7 @@
 #include "fuzz_character_dir.h"
 #include "fuzz_support.h"
 #include "gameflow/ancestors.h"
+#include "gameflow/course.h"
 #include "gameflow/gameflow.h"
 #include "screen/list_widget.h"
 #include "screen/logs.h"
@@ -167,6 +168,17 @@ void character_seeds() {
   seed("creatures", "torn", fuzz::patch_input(0, 2, sizeof(CreatureRecord) + 700, ""));
 }
 
+// The basic course as the game writes it, and the same file cut inside its
+// third task.
+void course_seeds() {
+  copy_text(character_stem, sizeof character_stem, "SEEDCOURSE");
+  fs::create_directories("SEEDCOURSE");
+  start_basic_course();
+  const std::string tasks = fuzz::read_file("SEEDCOURSE/taskdata.zav");
+  seed("task_file", "basic", tasks);
+  seed("task_file", "cut", tasks.substr(0, 2 * sizeof(TaskRecord) + 1000));
+}
+
 }  // namespace
 
 // Not a test: the fuzz targets' entry point must exist to link the support.
@@ -184,6 +196,7 @@ int main(int argc, char** argv) {
   game_flow_seeds();
   log_seed();
   collect_backup_seeds();
+  course_seeds();
   character_seeds();
   std::printf("seeds written under %s\n", out_root.c_str());
   return 0;
