@@ -21,8 +21,6 @@ uint32_t figure_outline_colour = 0;
 
 namespace {
 
-constexpr int figure_x = 570;
-constexpr int figure_y = 90;
 constexpr int painted_parts = 17;  // tail and wing have no region
 constexpr int both_sides = 2;
 constexpr int worn_clothing_mode = 0;
@@ -68,8 +66,8 @@ const char* aspect_word(int aspect) {
 }
 
 void draw_figure() {
-  draw_picture("armour_black.png", figure_x, figure_y, 0, 0, 0);
-  draw_picture("armour.png", figure_x, figure_y, 0, 0, 0);
+  draw_picture("armour_black.png", body_figure_x, body_figure_y, 0, 0, 0);
+  draw_picture("armour.png", body_figure_x, body_figure_y, 0, 0, 0);
 }
 
 void draw_heading(int mode, int aspect) {

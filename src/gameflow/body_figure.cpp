@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int figure_x = 570;
-constexpr int figure_y = 90;
 // The figure is symmetric about x 668.5: a point's mirror is (1337 - x, y).
 constexpr int mirror_sum = 1337;
 
@@ -58,7 +56,7 @@ void draw_body_screen_frame(const char* title, const char* picture) {
   flips_suppressed = 1;
   show_picture(picture, 0, 0);
   draw_screen_title(title);
-  show_picture("armour.png", figure_x, figure_y);
+  show_picture("armour.png", body_figure_x, body_figure_y);
   flips_suppressed = former;
   flip_screen();
 }

@@ -52,6 +52,9 @@ void command_list_screen();
 // mode 0 the worn clothing, 1 the current object.
 void armour_screen(int mode);
 void known_areas_map();
+// Where the body figure of the armour and injuries screens stands.
+constexpr int body_figure_x = 570;
+constexpr int body_figure_y = 90;
 // The frame of the armour and injuries screens: the picture, the title and the body figure.
 void draw_body_screen_frame(const char* title, const char* picture);
 // Puts the text cursor on a body part's point of the figure (mirror 1: its
