@@ -33,8 +33,16 @@ void character_death(const char* cause);
 void run_startup_scenario();
 void run_course_event();
 void course_task_list_screen();
-// Counts one gameplay action towards the running course task.
+// Counts one gameplay action towards the running course task, through the
+// course's listener in use.
 void course_task_event(int action_code);
+// Where reported actions go, chosen at run time as the outward table is: the
+// game counts them; a test records them too (tests/support).
+using CourseListener = void (*)(int action_code);
+// nullptr puts the game's own back.
+void set_course_listener(CourseListener listener);
+// The game's own listener: counts a matching action towards the shown task.
+void count_course_action(int action_code);
 void course_completed_reward();
 // The game courses with tasks: write their task list and reset the course state.
 void start_basic_course();

@@ -61,6 +61,20 @@ int use_skill_command();
 void use_skill_slot(int row);
 // Runs the command or option menu of a skill by name.
 void use_skill(const char* skill_name);
+// One command a skill opens: found by a word of the skill's name, named.
+struct SkillCommand {
+  const char* word;  // found anywhere in the skill's name
+  bool local_map_only;
+  void (*run)();
+  bool last;  // nothing after it runs
+  const char* name;
+};
+// How use_skill runs the command it found, chosen at run time: the game runs
+// it; a test may record the commands opened instead.
+using SkillCommandRunner = void (*)(const SkillCommand& command);
+extern SkillCommandRunner skill_command_runner;
+// The game's runner: runs the command.
+void run_skill_command(const SkillCommand& command);
 // A line on the player's prospects with the skill.
 const char* skill_prospects_text(const char* skill_name, int mode);
 // Adds a skill to the first free slot unless the player has it.
@@ -391,7 +405,7 @@ float limb_wound_load(int who, int limb, int side);
 // Metres above sea of who's feet, and the height of its body's centre above them.
 float creature_elevation(int who);
 float target_size_factor(int who);
-// How fast who tires.
+// How fast who tires: a creature's base rate plus its load per endurance; 0 for the player.
 float fatigue_rate(int who);
 
 // --- The body over time -------------------------------------------------------------------

@@ -107,6 +107,15 @@ float carried_weight(int who) {
   return sum;
 }
 
+// A creature's own base, then a point more for each endurance's worth of its
+// load. The player has no base of his own and nothing asks his rate: 0.
+float fatigue_rate(int who) {
+  if (!is_live_row(who)) return 0.0f;
+  const CreatureRecord& c = creature_table[who];
+  const float per_endurance = std::ceil(static_cast<float>(c.Load) / static_cast<float>(body_endurance(who)));
+  return static_cast<float>(c.fatigue_rate_base) + per_endurance;
+}
+
 int encumbrance_percent(int who) {
   if (who == -1) {
     const PlayerRecord& p = player_record;

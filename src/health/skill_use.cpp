@@ -24,13 +24,6 @@ namespace {
 constexpr const char* own_command_skills =
     "UNARMED SHIELD DODGE DAGGER SWORD BOW CROSSBOW CLUB FLAIL WHIP AXE SPEAR SKIING";
 
-struct SkillCommand {
-  const char* word;  // found anywhere in the skill's name
-  bool local_map_only;
-  void (*run)();
-  bool last;  // nothing after it runs
-};
-
 void track_here() {
   if (is_world_map())
     search_tracks_world(0);
@@ -48,27 +41,31 @@ void rituals() { rituals_command(); }
 
 // clang-format off
 constexpr SkillCommand skill_commands[] = {
-    // word           local only  command
-    {"HERBLORE",      false,      herblore_command,   false},
-    {"FISHING",       true,       fishing_menu,       false},
-    {"RITUAL",        false,      rituals,            true},
-    {"AGRICULTURE",   true,       agriculture_menu,   false},
-    {"BUILDING",      true,       building_menu,      false},
-    {"WEATHERLORE",   false,      weatherlore,        false},
-    {"SWIMMING",      true,       start_swimming,     false},
-    {"CLIMBING",      false,      climb,              false},
-    {"TIMBERC",       true,       timbercraft_menu,   false},
-    {"TRAPPING",      true,       traps_menu,         false},
-    {"CARPENTRY",     false,      carpentry_menu,     false},
-    {"HIDEWORKIN",    false,      hidework_menu,      false},
-    {"TRACKING",      false,      track_here,         false},
-    {"PHYSICIAN",     false,      treat_picked_wound, false},
-    {"SURVIVAL",      false,      survival_menu,      false},
-    {"COOKERY",       false,      cookery_menu,       false},
+    // word           local only  command             last    name
+    {"HERBLORE",      false,      herblore_command,   false,  "herblore"},
+    {"FISHING",       true,       fishing_menu,       false,  "fishing"},
+    {"RITUAL",        false,      rituals,            true,   "rituals"},
+    {"AGRICULTURE",   true,       agriculture_menu,   false,  "agriculture"},
+    {"BUILDING",      true,       building_menu,      false,  "building"},
+    {"WEATHERLORE",   false,      weatherlore,        false,  "weatherlore"},
+    {"SWIMMING",      true,       start_swimming,     false,  "swimming"},
+    {"CLIMBING",      false,      climb,              false,  "climb"},
+    {"TIMBERC",       true,       timbercraft_menu,   false,  "timbercraft"},
+    {"TRAPPING",      true,       traps_menu,         false,  "traps"},
+    {"CARPENTRY",     false,      carpentry_menu,     false,  "carpentry"},
+    {"HIDEWORKIN",    false,      hidework_menu,      false,  "hidework"},
+    {"TRACKING",      false,      track_here,         false,  "tracks"},
+    {"PHYSICIAN",     false,      treat_picked_wound, false,  "physician"},
+    {"SURVIVAL",      false,      survival_menu,      false,  "survival"},
+    {"COOKERY",       false,      cookery_menu,       false,  "cookery"},
 };
 // clang-format on
 
 }  // namespace
+
+SkillCommandRunner skill_command_runner = run_skill_command;
+
+void run_skill_command(const SkillCommand& command) { command.run(); }
 
 int use_skill_command() {
   const int row = skills_screen(0);
@@ -109,7 +106,7 @@ void use_skill(const char* skill_name) {
   for (const SkillCommand& command : skill_commands) {
     if (!std::strstr(skill_name, command.word)) continue;
     if (command.local_map_only && refuse_on_world_map()) continue;
-    command.run();
+    skill_command_runner(command);
     if (command.last) return;
   }
 }

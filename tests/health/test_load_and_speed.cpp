@@ -70,6 +70,28 @@ TEST(Load, WeightsAndEncumbrance) {
   EXPECT_EQ(encumbrance_percent(2), 100);
 }
 
+// A creature's own base, and a point more for each ENDURANCE's worth of its
+// load begun; the player has no base of his own.
+TEST(Load, FatigueRate) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  CreatureRecord& c = harness::creature(2, body_person);
+  struct Case {
+    int base, load, endurance;
+    float rate;
+  };
+  const Case cases[] = {
+      {3, 0, 10, 3.0f}, {3, 20, 10, 5.0f}, {3, 21, 10, 6.0f}, {0, 255, 200, 2.0f}, {2, 7, 0, 9.0f},  // no ENDURANCE: 1
+  };
+  for (const Case& k : cases) {
+    c.fatigue_rate_base = static_cast<uint8_t>(k.base);
+    c.Load = static_cast<uint8_t>(k.load);
+    c.end = static_cast<uint8_t>(k.endurance);
+    EXPECT_FLOAT_EQ(fatigue_rate(2), k.rate) << k.base << " " << k.load << " " << k.endurance;
+  }
+  EXPECT_FLOAT_EQ(fatigue_rate(-1), 0.0f);
+  EXPECT_FLOAT_EQ(fatigue_rate(kLiveCreatureRows), 0.0f) << "no live row";
+}
+
 TEST(Load, PenaltiesAndTheirSum) {
   harness::FreshGame game(harness::Outward::recorded_only);
   PlayerRecord& p = player_record;

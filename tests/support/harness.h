@@ -132,6 +132,11 @@ int sound_direction_marks();
 // The forced more-prompts (more_pause) the messages made.
 int more_pauses();
 
+// The action codes reported to the game course since the fresh game began (or
+// the last forget_course_actions), in order; the course counts them as well.
+const std::vector<int>& course_actions_reported();
+void forget_course_actions();
+
 // Scripted answers, used in turn before the player's keys are read.
 void answer_yes_no(std::initializer_list<int> answers);
 // The next square prompts choose these squares.

@@ -38,6 +38,7 @@ int pauses = 0;
 int questions = 0;
 std::deque<int> yes_no_script;
 std::deque<std::pair<int, int>> square_script;
+std::vector<int> course_actions;
 
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -96,6 +97,11 @@ int record_speech(int speaker, const char* text) {
   return pass_through ? draw_spoken_words(speaker, text) : 0;
 }
 
+void record_course_action(int action_code) {
+  course_actions.push_back(action_code);
+  count_course_action(action_code);
+}
+
 const OutwardOps recording_ops = {record_line, record_sound,           scripted_yes_no, scripted_target,
                                   record_view, record_sound_direction, record_pause,    record_speech};
 
@@ -109,6 +115,7 @@ void clear_records() {
   questions = 0;
   yes_no_script.clear();
   square_script.clear();
+  course_actions.clear();
 }
 
 }  // namespace
@@ -141,10 +148,12 @@ FreshGame::FreshGame(Outward outward) {
   clear_records();
   pass_through = outward == Outward::recorded_and_shown;
   set_outward_ops(&recording_ops);
+  set_course_listener(record_course_action);
 }
 
 FreshGame::~FreshGame() {
   set_outward_ops(nullptr);
+  set_course_listener(nullptr);
   clear_records();
   reset_game_state();
 }
@@ -179,5 +188,7 @@ void choose_squares(std::initializer_list<std::pair<int, int>> squares) {
   square_script.insert(square_script.end(), squares);
 }
 int questions_asked() { return questions; }
+const std::vector<int>& course_actions_reported() { return course_actions; }
+void forget_course_actions() { course_actions.clear(); }
 
 }  // namespace harness

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "core/crdata.h"
+#include "core/debug_console.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
-#include "fakes.h"
+#include "health/skill_codes.h"
 #include "screen/messages.h"
 #include "support/builders.h"
 #include "support/harness.h"
@@ -25,7 +26,6 @@ class PlayerStep : public ::testing::Test {
  protected:
   harness::FreshGame game{harness::Outward::recorded_only};
   void SetUp() override {
-    fakes::reset();
     harness::copy_game_file("messages");
     player_record.speed = 12;
     player_record.movement_mode = movement_walking;
@@ -83,7 +83,6 @@ TEST_F(PlayerStep, CreaturesInTheWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fakes::reset();
     harness::flat_local_map(terrain_ground, 230, 230, 0);
     CreatureRecord& animal = harness::creature(0, 2);
     animal.state = static_cast<uint8_t>(c.state);
@@ -151,7 +150,7 @@ TEST_F(PlayerStep, ABackStepGoesAgainstTheFacingAndRemembersIt) {
 TEST_F(PlayerStep, ASwimmerWhoFailsBadlyMakesNoProgress) {
   harness::flat_local_map(terrain_water_182, 230, 230, 0);
   player_record.movement_mode = movement_swimming;
-  fakes::swimming_results = {0};
+  wizard_success = skill_test_all_fumble;  // every skill roll a critical failure
   EXPECT_EQ(player_step(+1), -1);
   EXPECT_EQ(player_x, 230);
 }

@@ -19,7 +19,6 @@
 #include "core/random.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
-#include "fakes.h"
 #include "gameflow/idle_script.h"
 #include "items/items.h"
 #include "support/builders.h"
@@ -128,7 +127,7 @@ TEST_F(WorkLoop, ATannerSkinsACarcassAndWorksTheSkinThroughTheHideworkMenu) {
   carry_new(902, category_food, "Elk fat", 2.0f);
   carry_new(903, category_weapon, "Club", 3.0f);
   std::strcpy(unique_object_table[903].Skill, "CLUB");
-  fakes::course_events.clear();
+  harness::forget_course_actions();
   seed_random(5);
   struct Step {
     std::vector<IdleKey> keys;
@@ -200,8 +199,8 @@ TEST_F(WorkLoop, ATannerSkinsACarcassAndWorksTheSkinThroughTheHideworkMenu) {
     if (player_record.inventory_ids[slot] != 0 && std::strcmp(r.ocdescr, "Elk fat") == 0) fat += r.WT;
   }
   EXPECT_NEAR(fat, 1.6f, 0.01f);
-  EXPECT_NE(std::find(fakes::course_events.begin(), fakes::course_events.end(), course_hide_finished),
-            fakes::course_events.end());
+  EXPECT_TRUE(std::ranges::find(harness::course_actions_reported(), course_hide_finished) !=
+              harness::course_actions_reported().end());
 }
 
 }  // namespace

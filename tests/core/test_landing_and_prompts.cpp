@@ -1,6 +1,5 @@
-// Landing in water, leashing a pet and discarding items: the floating of
-// things played by fakes, the prompts scripted and the messages
-// read back through the harness.
+// Landing in water, leashing a pet and discarding items: the prompts scripted,
+// the messages and the course's reports read back through the harness.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +16,6 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
-#include "fakes.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
 #include "support/builders.h"
@@ -40,7 +38,7 @@ class Fakes : public ::testing::Test {
   harness::FreshGame game{harness::Outward::recorded_only};
 
   void SetUp() override {
-    fakes::reset();
+    harness::forget_course_actions();
     harness::copy_game_file("messages");
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
     player_x = 230;
@@ -76,7 +74,7 @@ TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
   items_land_in_water(150, 150);
   EXPECT_EQ(crdata[0].TYPE, entry_deleted);
   EXPECT_TRUE(harness::shown("sinks into the bog"));
-  EXPECT_EQ(fakes::course_events, (std::vector<int>{course_item_lost_in_bog}));
+  EXPECT_EQ(harness::course_actions_reported(), (std::vector<int>{course_item_lost_in_bog}));
 }
 
 TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
@@ -167,7 +165,7 @@ TEST_F(Fakes, LeashingAPet) {
   EXPECT_EQ(creature_table[7].attitude_class, 20);
   EXPECT_EQ(creature_table[7].temper_class, 2);
   EXPECT_EQ(creature_table[7].state, state_normal);
-  EXPECT_EQ(fakes::course_events, (std::vector<int>{course_pet_leashed}));
+  EXPECT_EQ(harness::course_actions_reported(), (std::vector<int>{course_pet_leashed}));
 
   load_object(rope);
   leash_pet(0);  // the rope holds the pet: let it go

@@ -13,7 +13,6 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "creatures/creature_record.h"
-#include "fakes.h"
 #include "health/cooking_fixture.h"
 #include "health/skill_codes.h"
 #include "support/harness.h"
@@ -32,7 +31,7 @@ class HideworkFixture : public CookingFixture {
     harness::copy_game_file("linedist.arr");  // the world's minutes look around the player
     seed_random(7);
     wizard_success = skill_test_off;
-    fakes::course_events.clear();
+    harness::forget_course_actions();
   }
   void TearDown() override { set_wait_hook(nullptr); }
 
@@ -99,6 +98,7 @@ class HideworkFixture : public CookingFixture {
     return 0;
   }
   static bool reported(int event) {
-    return std::find(fakes::course_events.begin(), fakes::course_events.end(), event) != fakes::course_events.end();
+    const std::vector<int>& events = harness::course_actions_reported();
+    return std::find(events.begin(), events.end(), event) != events.end();
   }
 };

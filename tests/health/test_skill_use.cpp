@@ -2,6 +2,7 @@
 // no skill while creatures fight the player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
-#include "fakes.h"
 #include "health/health.h"
 #include "health/treatment_codes.h"
 #include "health/wound_codes.h"
@@ -21,6 +21,19 @@
 
 namespace {
 
+using Commands = std::vector<std::string>;
+
+// The wilderness commands are tested on their own: here their opening is only
+// recorded, by name. The others run.
+Commands commands;
+void record_command(const SkillCommand& command) {
+  static const Commands running = {"building", "carpentry", "physician", "cookery"};
+  if (std::find(running.begin(), running.end(), command.name) != running.end())
+    run_skill_command(command);
+  else
+    commands.emplace_back(command.name);
+}
+
 class SkillUse : public ItemsTest {
  protected:
   void SetUp() override {
@@ -28,9 +41,9 @@ class SkillUse : public ItemsTest {
     harness::copy_game_file("GAME.NFO");
     harness::copy_game_file("gameinfo");
     load_notes();
-    fakes::reset();
+    commands.clear();
+    skill_command_runner = record_command;
   }
-  void TearDown() override { fakes::reset(); }
   // The skill in row 3 of the player's table.
   static int skill(const char* name) {
     std::memset(player_record.skill_names[3], 0, sizeof player_record.skill_names[3]);
@@ -39,8 +52,6 @@ class SkillUse : public ItemsTest {
     return 3;
   }
 };
-
-using Commands = std::vector<std::string>;
 
 TEST_F(SkillUse, EachSkillOpensItsCommand) {
   struct Case {
@@ -60,19 +71,19 @@ TEST_F(SkillUse, EachSkillOpensItsCommand) {
       {"TIMBERCRAFT", false, {"timbercraft"}},
       {"TRAPPING", false, {"traps"}},
       {"HIDEWORKING", true, {"hidework"}},
-      {"TRACKING", false, {"tracks here"}},
+      {"TRACKING", false, {"tracks"}},
       {"SURVIVAL", true, {"survival"}},
-      {"TRACKING", true, {"tracks on the world map"}},
+      {"TRACKING", true, {"tracks"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.skill) + (c.world_map ? " on the world map" : ""));
-    fakes::reset();
+    commands.clear();
     harness::forget_shown();
     std::memset(player_record.map_name, 0, sizeof player_record.map_name);
     std::strcpy(player_record.map_name, c.world_map ? "BIGMAP" : "ZOOMMAP");
     turn_spent = turn_free;
     use_skill_slot(skill(c.skill));
-    EXPECT_EQ(fakes::commands, c.opened);
+    EXPECT_EQ(commands, c.opened);
     EXPECT_TRUE(harness::shown(std::string("#Using: ") + c.skill));
     EXPECT_EQ(turn_spent, turn_plain);
     EXPECT_EQ(harness::shown("not allowed on the wilderness map"), c.world_map && c.opened.empty());
@@ -87,7 +98,7 @@ TEST_F(SkillUse, FightingSkillsAndSkiingHaveTheirOwnCommands) {
     use_skill_slot(skill(name));
     EXPECT_TRUE(harness::shown("Weapon skills are used by attacking"));
     EXPECT_EQ(turn_spent, turn_plain) << "only the plain turn";
-    EXPECT_TRUE(fakes::commands.empty());
+    EXPECT_TRUE(commands.empty());
   }
 }
 
@@ -102,7 +113,7 @@ TEST_F(SkillUse, NoSkillWhileAWolfBites) {
   EXPECT_TRUE(harness::shown("while you are fighting at close quarters"));
   EXPECT_FALSE(harness::shown("Using:"));
   EXPECT_EQ(turn_spent, turn_free);
-  EXPECT_TRUE(fakes::commands.empty());
+  EXPECT_TRUE(commands.empty());
 }
 
 TEST_F(SkillUse, AnEmptyRowAndAnUnchosenSkillDoNothing) {
@@ -122,7 +133,7 @@ TEST_F(SkillUse, ALongNameFillsItsField) {
   use_skill_slot(skill("HIDEWORKING"));
   std::memcpy(player_record.skill_names[3], "HIDEWORKINGS", 12);
   use_skill_slot(3);
-  EXPECT_EQ(fakes::commands, (Commands{"hidework", "hidework"}));
+  EXPECT_EQ(commands, (Commands{"hidework", "hidework"}));
   EXPECT_TRUE(harness::shown("#Using: HIDEWORKINGS"));
 }
 

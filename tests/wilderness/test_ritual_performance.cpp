@@ -14,7 +14,6 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
-#include "course_fake.h"
 #include "items/items_fixture.h"
 #include "screen/messages.h"
 #include "support/harness.h"
@@ -37,7 +36,7 @@ class Rituals : public ItemsTest {
     harness::copy_game_file("HUNT.RIT");
     harness::copy_game_file("BLOODS.RIT");
     harness::copy_game_file("GREET.RIT");
-    course_events_reported.clear();
+    harness::forget_course_actions();
     p.forest_balance = 5;
     p.water_balance = 5;
     p.spirit_acts = 0;
@@ -56,7 +55,7 @@ TEST_F(Rituals, LeavingTheScreenDoesNothing) {
   const int32_t start = clock();
   EXPECT_EQ(perform(1000), 0);
   EXPECT_EQ(clock(), start);
-  EXPECT_TRUE(course_events_reported.empty());
+  EXPECT_TRUE(harness::course_actions_reported().empty());
 }
 
 TEST_F(Rituals, TheHuntingIncantationInTheMorningOnly) {
@@ -276,14 +275,14 @@ TEST_F(Rituals, TheGameCourseHearsOfRitualsAndOfSpiritsAppeased) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " at " << c.hour);
-    course_events_reported.clear();
+    harness::forget_course_actions();
     p.hour = static_cast<uint8_t>(c.hour);
     {
       harness::KeysWhenIdle keys{SDLK_SPACE};
       perform(c.code);
     }
     std::vector<int> spirit_events;
-    for (int code : course_events_reported)
+    for (int code : harness::course_actions_reported())
       if (code == course_ritual_performed || code == course_spirits_appeased) spirit_events.push_back(code);
     EXPECT_EQ(spirit_events, c.events);
   }

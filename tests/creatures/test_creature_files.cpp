@@ -14,7 +14,6 @@
 #include "creatures/creature_file.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
-#include "fakes.h"
 #include "support/builders.h"
 #include "support/creature_file_fixture.h"
 #include "support/harness.h"
@@ -26,7 +25,6 @@ constexpr long slot_bytes = sizeof(CreatureRecord);
 class CreatureFile : public ::testing::Test {
  protected:
   harness::FreshGame game{harness::Outward::recorded_only};
-  void SetUp() override { fakes::reset(); }
 
   // Template-placed creatures of these kinds in crdata rows 0, 1, ...
   static void place_kinds(std::initializer_list<int> kinds) {

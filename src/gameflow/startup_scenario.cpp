@@ -1,12 +1,9 @@
-// Placeholders for services of this subsystem that are not built yet.
-// Each keeps the invariants its callers rely on; whoever builds the real one deletes it here.
-
-#include "core/player_record.h"
-
 // --- the start-up scenario events: the first scenario's village alone ---
 // Of the scenario events only the first one's village is raised yet; every
 // event is spent at once, since the command reader runs this instead of
 // reading a key while one is pending.
+#include "core/player_record.h"
+#include "gameflow/gameflow.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
 #include "world/view.h"

@@ -22,7 +22,6 @@
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "creatures/talk.h"
-#include "fakes.h"
 #include "items/items.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
@@ -38,13 +37,11 @@ class TradeTest : public ::testing::Test {
   harness::HeadlessScreen screen;
   harness::RecordedWaits waits;
   void SetUp() override {
-    fakes::reset();
     harness::creature_map();
     harness::copy_game_file("messages");
     player_record.hour = 12;
     player_record.body_weight = 160;
   }
-  void TearDown() override { fakes::reset(); }
 
   static CreatureRecord& partner(int role = role_none) {
     creature_table[0] = CreatureRecord{};
@@ -264,7 +261,7 @@ TEST_F(TradeTest, ADealThroughTheTalkScreenMovesTheGoodsAndCountsTowardsTheCours
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    fakes::reset();
+    harness::forget_course_actions();
     harness::only_entries({});
     empty_pack();
     CreatureRecord& c = partner(k.role);
@@ -282,7 +279,7 @@ TEST_F(TradeTest, ADealThroughTheTalkScreenMovesTheGoodsAndCountsTowardsTheCours
       talk_command(0);
     }
     std::vector<int> trade_events;  // the square prompt's map queries aside
-    for (int event : fakes::course_events)
+    for (int event : harness::course_actions_reported())
       if (event != course_local_map_query) trade_events.push_back(event);
     EXPECT_EQ(trade_events, k.events);
     EXPECT_EQ(carried_count(pay), 0);
@@ -408,7 +405,7 @@ TEST_F(RecruitTest, ARecruitJoinsOnlyWithFoodForItsDaysAndWeaponsToHunt) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    fakes::reset();
+    harness::forget_course_actions();
     CreatureRecord& c = partner();
     c.companion_flags = 0;
     c.recruitment_needs = 0;
@@ -431,12 +428,12 @@ TEST_F(RecruitTest, ARecruitJoinsOnlyWithFoodForItsDaysAndWeaponsToHunt) {
     }
     EXPECT_EQ((c.companion_flags & companion_bit) != 0, k.joins);
     if (k.joins) {
-      EXPECT_EQ(fakes::course_events, std::vector<int>{course_companion_joined});
+      EXPECT_EQ(harness::course_actions_reported(), std::vector<int>{course_companion_joined});
       EXPECT_EQ(harness::spoken_by(2), Lines{"Peasant is now your party member."});
       EXPECT_EQ(c.recruitment_needs & recruit_need_pending, 0);
     } else {
       EXPECT_EQ(last_said(), k.wish);
-      EXPECT_TRUE(fakes::course_events.empty());
+      EXPECT_TRUE(harness::course_actions_reported().empty());
       EXPECT_STREQ(talk_state.replies[0].tag, "[DELIVER]");
     }
     harness::clear_events();
@@ -495,7 +492,7 @@ TEST_F(RecruitTest, AGiftTooHeavyStaysWithThePlayerAndAGivenMealCompletesTheRecr
   }
   EXPECT_EQ(carried_count(meals), 0);
   EXPECT_EQ(c.companion_flags & (companion_bit | companion_agreed_bit), companion_bit);
-  EXPECT_EQ(fakes::course_events, std::vector<int>{course_companion_joined});
+  EXPECT_EQ(harness::course_actions_reported(), std::vector<int>{course_companion_joined});
   harness::clear_events();
 }
 

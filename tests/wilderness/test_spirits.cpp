@@ -9,7 +9,6 @@
 #include "core/course_events.h"
 #include "core/game_loop.h"
 #include "core/player_record.h"
-#include "course_fake.h"
 #include "creatures/creatures.h"
 #include "screen/messages.h"
 #include "support/creature_turn_fixture.h"
@@ -32,7 +31,7 @@ class Spirits : public ::testing::Test {
   harness::FreshGame game{harness::Outward::recorded_only};
   PlayerRecord& p = player_record;
   void SetUp() override {
-    course_events_reported.clear();
+    harness::forget_course_actions();
     p.forest_balance = 5;
     p.water_balance = 5;
     p.spirit_acts = 0;
@@ -200,7 +199,7 @@ TEST_F(Spirits, AnEncounterMayTeachARitualByTheDaysLived) {
   const Case cases[] = {{5, 30, true}, {6, 30, false}, {6, 36, true}, {0, 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.known << " known on day " << c.days);
-    course_events_reported.clear();
+    harness::forget_course_actions();
     std::memset(p.known_rituals, 0, sizeof p.known_rituals);
     std::memset(p.rituals_untaught, 0, sizeof p.rituals_untaught);
     for (int i = 0; i < c.known; ++i) p.known_rituals[i] = static_cast<uint8_t>(ritual_general_sacrifice);
@@ -219,7 +218,8 @@ TEST_F(Spirits, AnEncounterMayTeachARitualByTheDaysLived) {
     EXPECT_EQ(harness::more_pauses(), pauses + 1);
     EXPECT_EQ(p.known_rituals[c.known], c.learns ? ritual_fox_request : ritual_none);
     EXPECT_EQ(p.rituals_untaught[c.known], c.learns ? 1 : 0) << "revealed, still to be taught";
-    EXPECT_EQ(course_events_reported, c.learns ? std::vector<int>{course_spirit_world} : std::vector<int>{});
+    EXPECT_EQ(harness::course_actions_reported(),
+              c.learns ? std::vector<int>{course_spirit_world} : std::vector<int>{});
   }
 }
 
@@ -230,7 +230,7 @@ TEST_F(Spirits, AnUntaughtRitualKeepsTheSpiritsFromRevealingAnother) {
   p.day_counter = 60;
   EXPECT_EQ(rituals_screen(rituals_screen_learn), 0);
   EXPECT_EQ(p.known_rituals[2], ritual_none);
-  EXPECT_TRUE(course_events_reported.empty());
+  EXPECT_TRUE(harness::course_actions_reported().empty());
 }
 
 }  // namespace

@@ -7,17 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "clock_fakes.h"
 #include "core/course_events.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/player_record.h"
+#include "health/health.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
 
-using clock_fakes::calls;
 using Calls = std::vector<std::string>;
 
 namespace {
@@ -26,12 +25,13 @@ namespace {
 Calls steps;
 std::vector<int> hours_given;
 
-// Weather, drawing and the timed map entries are tested on their own: here
-// they are only recorded. The other steps run, on the recording placeholders.
+// Weather, drawing, felt temperature, herbs and the timed map entries are
+// tested on their own: here they are only recorded. The other steps run.
 void record_step(const HourlyStep& step, int hour) {
   steps.emplace_back(step.name);
   hours_given.push_back(hour);
-  static const Calls only_recorded = {"cloud cover", "date and time", "sky", "view distance", "timed map entries"};
+  static const Calls only_recorded = {"cloud cover",  "date and time",    "sky", "view distance", "felt temperature",
+                                      "herb effects", "timed map entries"};
   if (std::find(only_recorded.begin(), only_recorded.end(), step.name) == only_recorded.end()) {
     run_hourly_step(step, hour);
   }
@@ -46,7 +46,7 @@ class GameClock : public ::testing::Test {
     hourly_step_runner = record_step;
     player_record.month = 6;
     last_hour_seen = player_record.hour;
-    calls.clear();
+    harness::forget_course_actions();
     steps.clear();
     hours_given.clear();
   }
@@ -77,8 +77,7 @@ TEST_F(GameClock, YearRollsOverAtTheEndOfMonthTwelve) {
   add_minutes(1, spend_nothing);
   normalize_clock();
   expect_time(1, 1, 17, 0, 0);
-  EXPECT_EQ(clock_fakes::calls_starting("course_task_event"),
-            (Calls{"course_task_event " + std::to_string(course_month_passed)}));
+  EXPECT_EQ(harness::course_actions_reported(), std::vector<int>{course_month_passed});
   EXPECT_EQ(upkeeps(), 1);
 }
 
@@ -99,7 +98,7 @@ TEST_F(GameClock, DaysAndMonthsCarry) {
     add_minutes(c.add, spend_nothing);
     normalize_clock();
     expect_time(c.to_day, c.to_month, 16, c.to_hour, c.to_minute);
-    EXPECT_EQ(static_cast<int>(clock_fakes::calls_starting("course_task_event").size()), c.month_events);
+    EXPECT_EQ(static_cast<int>(harness::course_actions_reported().size()), c.month_events);
   }
 }
 
@@ -123,33 +122,52 @@ TEST_F(GameClock, SecondsGatherIntoWholeMinutesAndTheRestIsDropped) {
   EXPECT_EQ(player_record.total_minutes, 4);
 }
 
+// The clock spends what the body's own calls spend from the same start: a
+// plain turn tires, a whole minute costs energy, a batch of minutes both.
 TEST_F(GameClock, TheBodySpendsByMode) {
-  add_seconds(6, spend_energy_and_fatigue);
-  add_seconds(6, spend_energy_only);
-  add_seconds(6, spend_nothing);
-  EXPECT_EQ(calls, (Calls{"update_fatigue -1 6"}));
-
-  calls.clear();
-  seconds_accumulator = 54;
-  add_seconds(6, spend_energy_and_fatigue);
-  EXPECT_EQ(calls, (Calls{"spend_energy -1 1"})) << "the minute spends energy only";
-
+  player_record.pace = 4;  // exertion: tiring and costly
+  player_record.energy = 3000;
+  player_record.fatigue = 10.0f;
+  using Spend = void (*)();
   struct Case {
-    int mode;
-    Calls spent;
+    Spend by_clock;
+    Spend by_body;
   };
   const Case cases[] = {
-      {spend_energy_and_fatigue, {"spend_energy -1 7", "update_fatigue -1 1"}},
-      {spend_energy_only, {"spend_energy -1 7"}},
-      {spend_nothing, {}},
+      {[] { add_seconds(6, spend_energy_and_fatigue); }, [] { update_fatigue(-1, 6); }},
+      {[] { add_seconds(6, spend_energy_only); }, [] {}},
+      {[] { add_seconds(6, spend_nothing); }, [] {}},
+      {[] {
+         seconds_accumulator = 54;
+         add_seconds(6, spend_energy_and_fatigue);
+       },
+       [] { spend_energy(-1, 1); }},  // the minute spends energy only
+      {[] { add_minutes(7, spend_energy_and_fatigue); },
+       [] {
+         spend_energy(-1, 7);
+         update_fatigue(-1, 1);
+       }},
+      {[] { add_minutes(7, spend_energy_only); }, [] { spend_energy(-1, 7); }},
+      {[] { add_minutes(7, spend_nothing); }, [] {}},
+  };
+  auto body = [] {
+    const PlayerRecord& p = player_record;
+    return std::vector<double>{double(p.energy), double(p.exhaustion), double(p.thirst), double(p.stomach),
+                               double(p.fatigue)};
   };
   for (const Case& c : cases) {
-    calls.clear();
-    int before = player_record.total_minutes;
-    add_minutes(7, c.mode);
-    EXPECT_EQ(calls, c.spent) << "mode " << c.mode;
-    EXPECT_EQ(player_record.total_minutes, before + 7);
+    const PlayerRecord start = player_record;
+    c.by_body();
+    const std::vector<double> expected = body();
+    player_record = start;
+    c.by_clock();
+    EXPECT_EQ(body(), expected) << "case " << (&c - cases);
+    player_record = start;
+    seconds_accumulator = 0;
   }
+  add_minutes(7, spend_energy_and_fatigue);
+  EXPECT_LT(player_record.energy, 3000) << "the spending is seen at all";
+  EXPECT_GT(player_record.fatigue, 10.0f);
 }
 
 TEST_F(GameClock, AddingMinutesDoesNotNormalise) {
@@ -157,7 +175,7 @@ TEST_F(GameClock, AddingMinutesDoesNotNormalise) {
   add_minutes(20, spend_nothing);
   EXPECT_EQ(player_record.minute, 70);
   EXPECT_EQ(player_record.hour, 10);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(harness::course_actions_reported().empty());
   EXPECT_TRUE(steps.empty());
 }
 
@@ -201,7 +219,6 @@ TEST_F(GameClock, HourlyUpkeepRunsInItsOrder) {
   EXPECT_EQ(steps, (Calls{"cloud cover", "date and time", "sky", "view distance", "felt temperature", "night spirits",
                           "herb effects", "timed map entries", "starvation", "recovery"}));
   EXPECT_EQ(hours_given, std::vector<int>(steps.size(), 12)) << "each step is given the new hour";
-  EXPECT_EQ(calls, (Calls{"update_felt_temperature 1", "hourly_herb_effects"}));
 }
 
 TEST_F(GameClock, NightSpiritsAreCheckedFrom23To4) {
@@ -289,7 +306,6 @@ class Starvation : public GameClock {
     player_record.pending_effects = effects;
     set_time(5, 6, 16, 12, 0);
     last_hour_seen = -1;
-    calls.clear();
     steps.clear();
     harness::forget_shown();
     forget_last_message();

@@ -12,7 +12,6 @@
 #include "core/random.h"
 #include "creatures/creature_generation.h"
 #include "creatures/creatures.h"
-#include "fakes.h"
 #include "support/harness.h"
 
 namespace {
@@ -21,7 +20,6 @@ class FoodAndPelts : public ::testing::Test {
  protected:
   harness::FreshGame game{harness::Outward::recorded_only};
   void SetUp() override {
-    fakes::reset();
     mkdir("HERO", 0755);
     set_kind_directory("HERO");
     define_object_kinds();
@@ -44,7 +42,7 @@ TEST_F(FoodAndPelts, TheDishAndThePeltAreGiven) {
       EXPECT_GE(r.octype, 5) << name;
     }
   }
-  EXPECT_TRUE(fakes::course_events.empty()) << "the settlements' cooking is not the player's";
+  EXPECT_TRUE(harness::course_actions_reported().empty()) << "the settlements' cooking is not the player's";
   int pelt = make_random_pelt(0);
   ASSERT_TRUE(is_unique_id(pelt));
   const ObjectRecord& r = unique_object_table[pelt - kUniqueIdBase];

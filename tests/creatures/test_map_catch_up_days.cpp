@@ -9,7 +9,6 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creatures.h"
-#include "fakes.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
@@ -22,7 +21,6 @@ class MapCatchUp : public ::testing::Test {
  protected:
   harness::FreshGame game{harness::Outward::recorded_only};
   void SetUp() override {
-    fakes::reset();
     harness::creature_map();
     player_record.day_counter = 100;
   }
@@ -49,7 +47,6 @@ TEST_F(MapCatchUp, PassesGrowthSpoilageAndFiresByDaysAway) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    fakes::reset();
     const int food = harness::unique_object(1, category_food, "meat");
     unique_object_table[1].octype = 200;  // days of freshness left
     // A patch late in its wither month withers one stage a day, 15 at most.

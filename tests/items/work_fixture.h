@@ -7,7 +7,6 @@
 #include "core/course_events.h"
 #include "core/object_kinds.h"
 #include "core/random.h"
-#include "fakes.h"
 #include "items/items_fixture.h"
 #include "world/terrain.h"
 
@@ -16,7 +15,7 @@ class WorkTest : public ItemsTest {
   WorkTest() : ItemsTest(harness::Outward::recorded_only) {}
   void SetUp() override {
     ItemsTest::SetUp();
-    fakes::reset();
+    harness::forget_course_actions();
     seed_random(7);
     player_record.month = 7;
     build_terrain_table(player_record.month);
@@ -27,7 +26,7 @@ class WorkTest : public ItemsTest {
   // The events of the work: the map queries of its minutes aside.
   static std::vector<int> work_events() {
     std::vector<int> out;
-    for (int e : fakes::course_events)
+    for (int e : harness::course_actions_reported())
       if (e != course_local_map_query) out.push_back(e);
     return out;
   }

@@ -16,7 +16,6 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
-#include "fakes.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
@@ -28,7 +27,7 @@ class CreatureDeath : public ::testing::Test {
  protected:
   harness::FreshGame game{harness::Outward::recorded_only};
   void SetUp() override {
-    fakes::reset();
+    harness::forget_course_actions();
     harness::creature_map();
     seed_random(5);
     player_record.day_counter = 77;
@@ -50,7 +49,7 @@ TEST_F(CreatureDeath, CourseEventsByWhoDied) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    fakes::reset();
+    harness::forget_course_actions();
     harness::only_entries({});
     CreatureRecord& c = harness::put_creature(0, 240, 230, k.body_class);
     c.kind_code = k.kind;
@@ -58,7 +57,7 @@ TEST_F(CreatureDeath, CourseEventsByWhoDied) {
     if (k.raiders >= 2) harness::put_creature(1, 250, 230, body_person).culture = culture_rozadev;
     creature_death(0);
     std::vector<int> deaths;
-    for (int e : fakes::course_events)
+    for (int e : harness::course_actions_reported())
       if (e == course_animal_killed || e == course_big_game_killed || e == course_raiders_beaten) deaths.push_back(e);
     EXPECT_EQ(deaths, k.events);
   }

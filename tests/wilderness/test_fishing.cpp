@@ -87,8 +87,7 @@ TEST_F(Fishing, FishNotKeptAreLandedOnceAList) {
     EXPECT_GE(fish_at_feet("Roach"), 10);
     EXPECT_LE(fish_at_feet(), 30);
     const bool noble = std::string(once) == "TROUT" || std::string(once) == "SALMON";
-    EXPECT_EQ(std::count(fakes::course_events.begin(), fakes::course_events.end(), course_salmon_or_trout),
-              noble ? 1 : 0);
+    EXPECT_EQ(std::ranges::count(harness::course_actions_reported(), course_salmon_or_trout), noble ? 1 : 0);
   }
 }
 
