@@ -11,7 +11,7 @@ build: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVELD_TESTS=OFF >/dev/null
 	cmake --build build/release -j $(JOBS)
 
-# A new character is made through CREATE A NEW CHARACTER in the main menu.
+# A new character is made through CREATE A CHARACTER in the main menu.
 play: build
 	cd $(GAME_DIR) && ../release/tarnveld
 

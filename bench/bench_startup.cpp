@@ -1,5 +1,5 @@
 // Start-up: the program's own work from main to the first game screen (the
-// intro skipped by a key, as a player does; LOAD, the ready-made character,
+// intro skipped by a key, as a player does; LOAD, the tests' fixture character,
 // entering the world, the first pass of the game loop), with the pacing waits
 // (fades, pauses) taken out through the wait seam. And the tile sheet's daily
 // rebuild: the new day's tints and the variants of the rows they changed.

@@ -139,7 +139,7 @@ def rope(c, colour=(200, 180, 120)):
 
 
 def clear_key(c, colour=(255, 0, 254)):
-    """Turn a placeholder colour back into transparency."""
+    """Turn the key colour back into transparency."""
     for y in range(60):
         for x in range(54):
             if c.get(x, y) == colour:

@@ -33,12 +33,11 @@ void make_water(int x, int y) {
   world_layers.terrain_layer[layer_index(x, y)] = terrain_water_182;
 }
 
-class Fakes : public ::testing::Test {
+class LandingAndPrompts : public ::testing::Test {
  protected:
   harness::FreshGame game{harness::Outward::recorded_only};
 
   void SetUp() override {
-    harness::forget_course_actions();
     harness::copy_game_file("messages");
     std::snprintf(player_record.map_name, sizeof player_record.map_name, "BIGMAP");
     player_x = 230;
@@ -48,7 +47,7 @@ class Fakes : public ::testing::Test {
   }
 };
 
-TEST_F(Fakes, ItemsInWaterFloatOrSink) {
+TEST_F(LandingAndPrompts, ItemsInWaterFloatOrSink) {
   int log = harness::unique_object(0, category_timber, "Log"), axe = harness::unique_object(1, category_weapon, "Axe");
   std::strcpy(unique_object_table[1].Skill, "AXE");
   make_water(150, 150);
@@ -60,7 +59,7 @@ TEST_F(Fakes, ItemsInWaterFloatOrSink) {
   EXPECT_EQ(harness::sounds_played(), (std::vector<std::string>{"splash", "splash"}));
 }
 
-TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
+TEST_F(LandingAndPrompts, ABogSwallowsEvenWhatFloats) {
   int log = harness::unique_object(0, category_timber, "Log");
   make_water(150, 150);
   build_terrain_table(player_record.month);
@@ -77,7 +76,7 @@ TEST_F(Fakes, ABogSwallowsEvenWhatFloats) {
   EXPECT_EQ(harness::course_actions_reported(), (std::vector<int>{course_item_lost_in_bog}));
 }
 
-TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
+TEST_F(LandingAndPrompts, AThrownThingLandsAndMayFallIntoWater) {
   int stone = harness::unique_object(0, category_weapon, "Stone");
   unique_object_table[0].ESINE = type_stone;
   make_water(160, 160);
@@ -92,7 +91,7 @@ TEST_F(Fakes, AThrownThingLandsAndMayFallIntoWater) {
   EXPECT_EQ(crdata[landed].DATA, arrow);
 }
 
-TEST_F(Fakes, AStoneBouncesOffAWall) {
+TEST_F(LandingAndPrompts, AStoneBouncesOffAWall) {
   build_terrain_table(player_record.month);
   int wall = 0, open = 0;
   for (int code = 1; code < 256; ++code) {
@@ -116,7 +115,7 @@ TEST_F(Fakes, AStoneBouncesOffAWall) {
   EXPECT_EQ(crdata[0].y, target_square.y);
 }
 
-TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
+TEST_F(LandingAndPrompts, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
   std::snprintf(player_record.map_name, sizeof player_record.map_name, "ZOOMMAP");
   for (int row = 0; row <= kLocalMapEntryLimit; ++row) {
     crdata[row].TYPE = entry_fire;  // nothing there is worth purging
@@ -137,7 +136,7 @@ TEST_F(Fakes, ACrowdedMapWarnsAtMostOnceInElevenChecks) {
   EXPECT_EQ(count_occupying_entries(220, 220), kLocalMapEntryLimit + 1) << "fires are never purged";
 }
 
-TEST_F(Fakes, LeashingAPet) {
+TEST_F(LandingAndPrompts, LeashingAPet) {
   int rope = harness::unique_object(0, category_tool, "Rope");
   player_record.inventory_ids[0] = rope;
   player_record.inventory_counts[0] = 1;
@@ -174,7 +173,7 @@ TEST_F(Fakes, LeashingAPet) {
   EXPECT_EQ(creature_table[7].role_code, 0);
 }
 
-TEST_F(Fakes, AStrangerWillNotBeTied) {
+TEST_F(LandingAndPrompts, AStrangerWillNotBeTied) {
   int rope = harness::unique_object(0, category_tool, "Rope");
   player_record.inventory_ids[0] = rope;
   creature_table[7].body_class = body_person;
@@ -189,7 +188,7 @@ TEST_F(Fakes, AStrangerWillNotBeTied) {
   EXPECT_EQ(creature_table[7].role_code, 0);
 }
 
-TEST_F(Fakes, DiscardingOffersOnlyOwnThingsUnderfoot) {
+TEST_F(LandingAndPrompts, DiscardingOffersOnlyOwnThingsUnderfoot) {
   int bowl = harness::unique_object(0, category_container, "Bowl"),
       cup = harness::unique_object(1, category_container, "Cup"),
       boat = harness::unique_object(2, category_boat, "Punt");

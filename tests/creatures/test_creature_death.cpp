@@ -27,7 +27,6 @@ class CreatureDeath : public ::testing::Test {
  protected:
   harness::FreshGame game{harness::Outward::recorded_only};
   void SetUp() override {
-    harness::forget_course_actions();
     harness::creature_map();
     seed_random(5);
     player_record.day_counter = 77;

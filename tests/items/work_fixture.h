@@ -15,7 +15,6 @@ class WorkTest : public ItemsTest {
   WorkTest() : ItemsTest(harness::Outward::recorded_only) {}
   void SetUp() override {
     ItemsTest::SetUp();
-    harness::forget_course_actions();
     seed_random(7);
     player_record.month = 7;
     build_terrain_table(player_record.month);

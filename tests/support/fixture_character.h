@@ -1,6 +1,5 @@
 // A small but valid character, written into the working directory as the game
-// would find it: the directory "<STEM>/" holding "<STEM>.ZAS". It grows as more
-// of the character's files come into the game.
+// would find it: the directory "<STEM>/" holding "<STEM>.ZAS".
 #pragma once
 
 namespace harness {

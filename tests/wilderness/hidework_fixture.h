@@ -31,7 +31,6 @@ class HideworkFixture : public CookingFixture {
     harness::copy_game_file("linedist.arr");  // the world's minutes look around the player
     seed_random(7);
     wizard_success = skill_test_off;
-    harness::forget_course_actions();
   }
   void TearDown() override { set_wait_hook(nullptr); }
 

@@ -36,7 +36,6 @@ class Rituals : public ItemsTest {
     harness::copy_game_file("HUNT.RIT");
     harness::copy_game_file("BLOODS.RIT");
     harness::copy_game_file("GREET.RIT");
-    harness::forget_course_actions();
     p.forest_balance = 5;
     p.water_balance = 5;
     p.spirit_acts = 0;

@@ -31,7 +31,6 @@ class Spirits : public ::testing::Test {
   harness::FreshGame game{harness::Outward::recorded_only};
   PlayerRecord& p = player_record;
   void SetUp() override {
-    harness::forget_course_actions();
     p.forest_balance = 5;
     p.water_balance = 5;
     p.spirit_acts = 0;

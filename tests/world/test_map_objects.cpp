@@ -85,7 +85,7 @@ TEST_F(MapObjects, EveryKindDrawsItsPicture) {
   add(PX - 6, PY - 4, 99, 0);                 // blood
   add(PX - 4, PY - 4, 9, unique(5, 42, 11));  // a plant patch, growing
   add(PX - 2, PY - 4, 27, 392);               // a big deadfall, set
-  // Templates are not built yet: the kind's picture comes from the current creature copy.
+  // No templates are generated here: the kind's picture is set on its row by hand.
   creature_templates[605].sprite_tile = 1049;
   creature_templates[605].Paino = 200.0f;
   add(PX + 4, PY - 4, entry_group, 605);         // a world event: a bear
