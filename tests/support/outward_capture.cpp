@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "creatures/creature_record.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
@@ -144,6 +145,9 @@ void restart_with_character() {
 
 FreshGame::FreshGame(Outward outward) {
   reset_game_state();
+  // The draws a new process starts with, so a test gives the same result run
+  // alone or after others in one program.
+  seed_random(1);
   clear_events();
   clear_records();
   pass_through = outward == Outward::recorded_and_shown;
