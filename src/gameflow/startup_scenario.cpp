@@ -90,12 +90,15 @@ void give_kit(const KitItem (&kit)[N]) {
 // the road leading on north-east to the water.
 void village_beside() {
   const int x = player_x, y = player_y;
+  // Six cells, one write of the world file.
+  hold_world_file_writes();
   set_terrain(x, y - 1, terrain_village);
   set_terrain(x - 1, y - 1, terrain_water_247);
   set_terrain(x + 1, y - 1, terrain_field);
   set_terrain(x, y - 2, terrain_road);
   set_terrain(x + 1, y - 2, terrain_road);
   set_terrain(x + 2, y - 2, terrain_water_247);
+  release_world_file_writes();
   update_view();
 }
 

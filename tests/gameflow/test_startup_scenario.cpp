@@ -4,6 +4,7 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -323,6 +324,68 @@ TEST(ScenarioEvents, TheWoodsmanLiesDeadWhenHisSceneIsLoaded) {
     if (e.TYPE == entry_carcass && get_terrain(e.x, e.y) == terrain_ground) ++dead_people;
   }
   EXPECT_GE(dead_people, 1) << "the woodsman, on Ground";
+}
+
+// The character as creation leaves it (scenario 4 chosen), brought into the
+// world and played with the stand-in builder laying plain maps.
+class ScenarioLifecycle : public ::testing::Test {
+ protected:
+  harness::FreshGame game;
+  harness::HeadlessScreen screen;
+  harness::RecordedWaits waits;
+  void TearDown() override { set_local_map_builder(nullptr); }
+
+  static int queued_events() {
+    SDL_Event events[8];
+    return SDL_PeepEvents(events, 8, SDL_PEEKEVENT, SDL_ALLEVENTS);
+  }
+  static std::string builder_mode() {
+    const std::string text = map_change_test::read_file("RNDHOUSE.DAT");
+    const std::size_t first = text.find('\n');
+    return first == std::string::npos ? text : text.substr(first + 1, text.find('\n', first + 1) - first - 1);
+  }
+};
+
+TEST_F(ScenarioLifecycle, TheHouseIsEnteredOnTheFirstCommandAndNeverAgain) {
+  for (const char* name : {"truegfx", "linedist.arr", "messages/zav_uname_flora.txt", "GAME.NFO", "NOTES.STD"})
+    harness::copy_game_file(name);
+  ASSERT_TRUE(harness::write_fixture_directory());
+  player_record.scenario_event = 104;
+  ASSERT_TRUE(harness::write_fixture_record());
+  set_local_map_builder(map_change_test::lay_plain_map);
+  {
+    harness::KeysWhenIdle first_timer_page_and_story{SDLK_ESCAPE, SDLK_SPACE};
+    ASSERT_EQ(enter_world(), 0);
+  }
+  EXPECT_EQ(player_record.scenario_event, 4);
+  ASSERT_TRUE(is_world_map());
+
+  // The first pass makes the change instead of reading the key waiting.
+  harness::push_key(SDLK_F12);
+  const int queued = queued_events();
+  game_loop_pass();
+  EXPECT_EQ(queued_events(), queued) << "no key was read";
+  EXPECT_EQ(builder_mode(), "SCENE5");
+  EXPECT_EQ(player_record.scenario_event, 0);
+
+  // The next loads the house's map and reads its key; nothing more is built.
+  std::remove("RNDHOUSE.DAT");
+  game_loop_pass();
+  EXPECT_LT(queued_events(), queued) << "its key was read";
+  EXPECT_STREQ(player_record.map_name, "ZOOMMAP");
+  EXPECT_EQ(builder_mode(), "<missing>");
+
+  // Saved, and loaded by a later run: nothing happens.
+  ASSERT_TRUE(save_character(0));
+  harness::restart_with_character();
+  set_local_map_builder(map_change_test::lay_plain_map);
+  {
+    harness::KeysWhenIdle story{SDLK_SPACE};
+    ASSERT_EQ(enter_world(), 0);
+  }
+  EXPECT_EQ(player_record.scenario_event, 0);
+  map_change_test::pass_with_key(SDLK_F12);
+  EXPECT_EQ(builder_mode(), "<missing>");
 }
 
 }  // namespace
