@@ -104,16 +104,39 @@ void note_shown_lines() {
   for (const std::string& line : harness::shown_lines()) out << line << "\n";
 }
 
+// One key of a script played from the title screen: a look at the game before
+// it, and the typed character where it is not the key's own, given or worked
+// out at the time.
+struct ScriptKey {
+  SDLKey key;
+  void (*before)() = nullptr;
+  uint16_t unicode = 0;
+  uint16_t (*typed)() = nullptr;
+};
+
+// Key n of the script, one each time the program waits with nothing queued.
+// Past its end the window is closed, which in the main menu leaves at once; a
+// run that will not end fails.
+template <std::size_t N>
+void give_script_key(const ScriptKey (&script)[N], int n) {
+  if (n >= static_cast<int>(N)) {
+    if (n > static_cast<int>(N) + 20) std::_Exit(EXIT_FAILURE);
+    return harness::push_window_close();
+  }
+  const ScriptKey& k = script[n];
+  if (k.before) k.before();
+  const uint16_t typed = k.typed ? k.typed() : k.unicode;
+  if (typed >= 'A' && typed <= 'Z')
+    return harness::push_key(static_cast<SDLKey>(typed - 'A' + 'a'), KMOD_LSHIFT, typed);
+  if (typed) return harness::push_key(k.typed ? static_cast<SDLKey>(typed) : k.key, KMOD_NONE, typed);
+  return harness::push_key(k.key, KMOD_NONE, k.key < 128 ? static_cast<uint16_t>(k.key) : 0);
+}
+
 // One event each time the program waits with nothing queued.
 void play_a_new_character() {
   static int step = 0;
   const int n = step++;
-  struct Key {
-    SDLKey key;
-    void (*before)();
-    uint16_t unicode = 0;  // the typed character where it is not the key's own
-  };
-  static const Key script[] = {
+  static const ScriptKey script[] = {
       {SDLK_SPACE, nullptr},  // the intro
       {SDLK_DOWN, nullptr},
       {SDLK_RETURN, nullptr},  // CREATE
@@ -143,17 +166,7 @@ void play_a_new_character() {
       {SDLK_y, nullptr},
       {SDLK_SPACE, nullptr},
   };
-  constexpr int script_length = static_cast<int>(sizeof script / sizeof script[0]);
-  if (n < script_length) {
-    if (script[n].before) script[n].before();
-    const SDLKey key = script[n].key;
-    const uint16_t typed = key < 128 ? static_cast<uint16_t>(key) : 0;
-    if (script[n].unicode) return harness::push_key(key, KMOD_LSHIFT, script[n].unicode);
-    return harness::push_key(key, KMOD_NONE, typed);
-  }
-  // Back in the main menu: closing the window leaves at once.
-  if (n > script_length + 20) std::_Exit(EXIT_FAILURE);
-  harness::push_window_close();
+  give_script_key(script, n);
 }
 
 // Only the game's own files, as a newcomer's game directory holds them.
@@ -164,19 +177,25 @@ void lay_out_game_directory() {
     harness::copy_game_file(name);
 }
 
-TEST(NewCharacter, IsCreatedFromTheMenuAndWalksTheWorldAndALocalMapAndIsSaved) {
-  harness::FreshGame game;
+// The real program run from a clean game directory with the time's seed pinned
+// and a key script; what the run noted.
+std::map<std::string, long> run_from_title_screen(int seed, void (*script)()) {
   lay_out_game_directory();
-  harness::PinnedTimeSeed seed(2024);
+  harness::PinnedTimeSeed pinned(seed);
   harness::RecordedWaits waits;
   fs::create_directories(shot(""));
   EXPECT_EXIT(
       {
-        set_input_queue_empty_hook(play_a_new_character);
+        set_input_queue_empty_hook(script);
         run_program();
       },
       ::testing::ExitedWithCode(0), "");
-  std::map<std::string, long> facts = read_facts();
+  return read_facts();
+}
+
+TEST(NewCharacter, IsCreatedFromTheMenuAndWalksTheWorldAndALocalMapAndIsSaved) {
+  harness::FreshGame game;
+  std::map<std::string, long> facts = run_from_title_screen(2024, play_a_new_character);
   ASSERT_FALSE(facts.empty()) << "the program never reached the first-timer page";
   EXPECT_EQ(facts["size:ANDER.ZAS"], 5716);
   EXPECT_GT(facts["size:ANDER.OBJ"], 0);
@@ -311,13 +330,7 @@ void note_after_load() {
 void play_a_trapper() {
   static int step = 0;
   const int n = step++;
-  struct Key {
-    SDLKey key;
-    void (*before)();
-    uint16_t (*typed)() = nullptr;  // the typed character, when it is worked out at the time
-    uint16_t unicode = 0;
-  };
-  static const Key script[] = {
+  static const ScriptKey script[] = {
       {SDLK_SPACE, nullptr},  // the intro
       {SDLK_DOWN, nullptr},
       {SDLK_RETURN, nullptr},  // CREATE
@@ -367,11 +380,11 @@ void play_a_trapper() {
       {SDLK_PERIOD, nullptr},
       {SDLK_ESCAPE, note_page},  // the first task's page
       {SDLK_PERIOD, nullptr},
-      {SDLK_RETURN, nullptr},                    // into the local map
-      {SDLK_a, nullptr},                         // apply
-      {SDLK_a, nullptr, snare_letter},           // the loop snare
-      {SDLK_UP, nullptr},                        // the square north of the player, in his sight
-      {SDLK_q, note_before_save, nullptr, 'Q'},  // quit and save
+      {SDLK_RETURN, nullptr},              // into the local map
+      {SDLK_a, nullptr},                   // apply
+      {SDLK_a, nullptr, 0, snare_letter},  // the loop snare
+      {SDLK_UP, nullptr},                  // the square north of the player, in his sight
+      {SDLK_q, note_before_save, 'Q'},     // quit and save
       {SDLK_y, nullptr},
       {SDLK_y, nullptr},
       {SDLK_SPACE, nullptr},
@@ -379,40 +392,17 @@ void play_a_trapper() {
       {SDLK_RETURN, nullptr},  // the trapper
       {SDLK_SPACE, nullptr},   // the story
       {SDLK_PERIOD, note_after_load},
-      {SDLK_q, nullptr, nullptr, 'Q'},  // quit and save again
+      {SDLK_q, nullptr, 'Q'},  // quit and save again
       {SDLK_y, nullptr},
       {SDLK_y, nullptr},
       {SDLK_SPACE, nullptr},
   };
-  constexpr int script_length = static_cast<int>(sizeof script / sizeof script[0]);
-  if (n < script_length) {
-    if (script[n].before) script[n].before();
-    const SDLKey key = script[n].key;
-    if (script[n].typed) {
-      const uint16_t c = script[n].typed();
-      return harness::push_key(static_cast<SDLKey>(c >= 'a' ? c : c - 'A' + 'a'), c >= 'a' ? KMOD_NONE : KMOD_LSHIFT,
-                               c);
-    }
-    if (script[n].unicode) return harness::push_key(key, KMOD_LSHIFT, script[n].unicode);
-    return harness::push_key(key, KMOD_NONE, key < 128 ? static_cast<uint16_t>(key) : 0);
-  }
-  if (n > script_length + 20) std::_Exit(EXIT_FAILURE);
-  harness::push_window_close();
+  give_script_key(script, n);
 }
 
 TEST(NewCharacter, ATrapperFromTheTitleScreenSetsASnareAndIsSavedAndLoadedAlike) {
   harness::FreshGame game;
-  lay_out_game_directory();
-  harness::PinnedTimeSeed seed(2025);
-  harness::RecordedWaits waits;
-  fs::create_directories(shot(""));
-  EXPECT_EXIT(
-      {
-        set_input_queue_empty_hook(play_a_trapper);
-        run_program();
-      },
-      ::testing::ExitedWithCode(0), "");
-  std::map<std::string, long> facts = read_facts();
+  std::map<std::string, long> facts = run_from_title_screen(2025, play_a_trapper);
   ASSERT_FALSE(facts.empty()) << "the program never reached the first-timer page";
   EXPECT_EQ(facts["event_at_first_timer_page"], 6);
   EXPECT_EQ(facts["course_task_at_first_timer_page"], 0) << "the basic course's first task";
