@@ -62,6 +62,7 @@ FAMILIES = {
     "src/health/combat_codes.h": ("attack_", "defence_", "aspect_", "blow_", "hit_option_"),
     "src/health/sleep_codes.h": ("wake_",),
     "src/health/treatment_codes.h": ("treatment_", "prognosis_"),
+    "src/world/map_change.h": ("map_mode_",),
 }
 
 # Words that may stand beside a code's own words in the name of a copy

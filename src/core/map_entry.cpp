@@ -17,6 +17,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "gameflow/startup_scenario.h"
 #include "health/health.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
@@ -85,7 +86,7 @@ void clean_entries() {
 
 // The first scene: the people of the map are gone when the story starts.
 void clear_scene_people() {
-  if (!map_entry_flags.scene_flag) return;
+  if (!scene_victim_flag) return;
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
     if (e.TYPE != entry_creature) continue;
@@ -95,7 +96,7 @@ void clear_scene_people() {
     creature_death(live);
     set_terrain(x, y, terrain_ground);
   }
-  map_entry_flags.scene_flag = 0;
+  scene_victim_flag = 0;
 }
 
 void show_arrival() {

@@ -14,9 +14,6 @@ extern MapBounds map_bounds;
 struct MapEntryFlags {
   // Set at the end of every map entry; cleared when a character is loaded.
   int first_entry_done = 0;
-  // Set by the start-up scenario when it opens scene 1; map entry reads and
-  // clears it.
-  int scene_flag = 0;
 };
 extern MapEntryFlags map_entry_flags;
 

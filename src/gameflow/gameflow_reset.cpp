@@ -7,6 +7,7 @@
 #include "gameflow/gameflow.h"
 #include "gameflow/info_browser.h"
 #include "gameflow/skills_screen.h"
+#include "gameflow/startup_scenario.h"
 
 void reset_gameflow_state() {
   reset_course_run_state();
@@ -19,4 +20,5 @@ void reset_gameflow_state() {
   reset_info_browser_state();
   reset_skills_screen_state();
   for (AncestorRow& row : ancestors_table) row = AncestorRow{};
+  scene_victim_flag = 0;
 }

@@ -34,7 +34,6 @@ int drawing_suspended = 0;
 namespace {
 
 constexpr int STRANGER_DISTANCE = 19;
-constexpr int SCENE_MODE = 1000;
 
 int zone_block_x = 0;
 int zone_block_y = 0;
@@ -140,8 +139,8 @@ void terrain_map(int mode, int number) {
   char mode_text[32];
   copy_text(mode_text, sizeof mode_text, mode != 0 ? "ENCOUNTER" : "ZOOM");
   if (mode != 0 && body_class != body_person) course_task_event(course_animal_encounter);
-  if (!local_encounter) arrival_text(mode != 0 && mode != SCENE_MODE ? 1 : 0);
-  if (mode == SCENE_MODE) {
+  if (!local_encounter) arrival_text(mode != 0 && mode != map_mode_scene ? 1 : 0);
+  if (mode == map_mode_scene) {
     std::snprintf(mode_text, sizeof mode_text, "SCENE%d", number);
     number = 0;
     mode = 0;

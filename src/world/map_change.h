@@ -13,8 +13,12 @@ extern int local_encounter;
 // The view is not drawn while a change runs.
 extern int drawing_suspended;
 
-// Mode 0 zooms in (world map) or out (local map); mode 1 an encounter with
-// creatures of the kind given by number; mode 1000 the scene of that number.
+// The modes of terrain_map.
+enum MapChangeMode : int {
+  map_mode_zoom = 0,       // zoom in (world map) or out (local map)
+  map_mode_encounter = 1,  // creatures of the kind given by number
+  map_mode_scene = 1000,   // the scene of that number
+};
 void terrain_map(int mode, int number);
 // Moves what travels with the player into the transport list.
 void creature_swap();

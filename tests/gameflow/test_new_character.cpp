@@ -12,11 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "core/crdata.h"
+#include "core/entry_kinds.h"
 #include "core/game_state.h"
+#include "core/object_codes.h"
+#include "core/objects.h"
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/startup.h"
 #include "creatures/creature_record.h"
+#include "gameflow/course.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
 #include "world/layers.h"
@@ -99,16 +104,39 @@ void note_shown_lines() {
   for (const std::string& line : harness::shown_lines()) out << line << "\n";
 }
 
+// One key of a script played from the title screen: a look at the game before
+// it, and the typed character where it is not the key's own, given or worked
+// out at the time.
+struct ScriptKey {
+  SDLKey key;
+  void (*before)() = nullptr;
+  uint16_t unicode = 0;
+  uint16_t (*typed)() = nullptr;
+};
+
+// Key n of the script, one each time the program waits with nothing queued.
+// Past its end the window is closed, which in the main menu leaves at once; a
+// run that will not end fails.
+template <std::size_t N>
+void give_script_key(const ScriptKey (&script)[N], int n) {
+  if (n >= static_cast<int>(N)) {
+    if (n > static_cast<int>(N) + 20) std::_Exit(EXIT_FAILURE);
+    return harness::push_window_close();
+  }
+  const ScriptKey& k = script[n];
+  if (k.before) k.before();
+  const uint16_t typed = k.typed ? k.typed() : k.unicode;
+  if (typed >= 'A' && typed <= 'Z')
+    return harness::push_key(static_cast<SDLKey>(typed - 'A' + 'a'), KMOD_LSHIFT, typed);
+  if (typed) return harness::push_key(k.typed ? static_cast<SDLKey>(typed) : k.key, KMOD_NONE, typed);
+  return harness::push_key(k.key, KMOD_NONE, k.key < 128 ? static_cast<uint16_t>(k.key) : 0);
+}
+
 // One event each time the program waits with nothing queued.
 void play_a_new_character() {
   static int step = 0;
   const int n = step++;
-  struct Key {
-    SDLKey key;
-    void (*before)();
-    uint16_t unicode = 0;  // the typed character where it is not the key's own
-  };
-  static const Key script[] = {
+  static const ScriptKey script[] = {
       {SDLK_SPACE, nullptr},  // the intro
       {SDLK_DOWN, nullptr},
       {SDLK_RETURN, nullptr},  // CREATE
@@ -138,17 +166,7 @@ void play_a_new_character() {
       {SDLK_y, nullptr},
       {SDLK_SPACE, nullptr},
   };
-  constexpr int script_length = static_cast<int>(sizeof script / sizeof script[0]);
-  if (n < script_length) {
-    if (script[n].before) script[n].before();
-    const SDLKey key = script[n].key;
-    const uint16_t typed = key < 128 ? static_cast<uint16_t>(key) : 0;
-    if (script[n].unicode) return harness::push_key(key, KMOD_LSHIFT, script[n].unicode);
-    return harness::push_key(key, KMOD_NONE, typed);
-  }
-  // Back in the main menu: closing the window leaves at once.
-  if (n > script_length + 20) std::_Exit(EXIT_FAILURE);
-  harness::push_window_close();
+  give_script_key(script, n);
 }
 
 // Only the game's own files, as a newcomer's game directory holds them.
@@ -159,19 +177,25 @@ void lay_out_game_directory() {
     harness::copy_game_file(name);
 }
 
-TEST(NewCharacter, IsCreatedFromTheMenuAndWalksTheWorldAndALocalMapAndIsSaved) {
-  harness::FreshGame game;
+// The real program run from a clean game directory with the time's seed pinned
+// and a key script; what the run noted.
+std::map<std::string, long> run_from_title_screen(int seed, void (*script)()) {
   lay_out_game_directory();
-  harness::PinnedTimeSeed seed(2024);
+  harness::PinnedTimeSeed pinned(seed);
   harness::RecordedWaits waits;
   fs::create_directories(shot(""));
   EXPECT_EXIT(
       {
-        set_input_queue_empty_hook(play_a_new_character);
+        set_input_queue_empty_hook(script);
         run_program();
       },
       ::testing::ExitedWithCode(0), "");
-  std::map<std::string, long> facts = read_facts();
+  return read_facts();
+}
+
+TEST(NewCharacter, IsCreatedFromTheMenuAndWalksTheWorldAndALocalMapAndIsSaved) {
+  harness::FreshGame game;
+  std::map<std::string, long> facts = run_from_title_screen(2024, play_a_new_character);
   ASSERT_FALSE(facts.empty()) << "the program never reached the first-timer page";
   EXPECT_EQ(facts["size:ANDER.ZAS"], 5716);
   EXPECT_GT(facts["size:ANDER.OBJ"], 0);
@@ -210,6 +234,190 @@ TEST(NewCharacter, IsCreatedFromTheMenuAndWalksTheWorldAndALocalMapAndIsSaved) {
   EXPECT_EQ(saved.scenario_event, 0);
   EXPECT_STREQ(saved.story_dir, stem);
   EXPECT_STREQ(saved.map_name, "ZOOMMAP") << "saved on the local map";
+}
+
+// --- A trapper from the title screen: custom creation with the trapper's start
+// and the basic course, its kit, its first task, a snare set on the local map,
+// then saved, quit and loaded again.
+
+constexpr const char* trapper_stem = "TRAPPER";
+constexpr const char* snare_name = "Loop snare";
+
+int carried_count(const char* name) {
+  int n = 0;
+  for (int slot = 0; slot < 100; ++slot) {
+    if (player_record.inventory_ids[slot] == 0) continue;
+    ObjectRecord r{};
+    get_object_record(&r, player_record.inventory_ids[slot]);
+    if (std::strcmp(r.ocdescr, name) == 0) n += player_record.inventory_counts[slot];
+  }
+  return n;
+}
+
+// The letter of the loop snare in the list of tools to apply, which lists the
+// pack's tools in slot order.
+uint16_t snare_letter() {
+  int index = 0;
+  for (int slot = 0; slot < 100; ++slot) {
+    if (player_record.inventory_ids[slot] == 0) continue;
+    ObjectRecord r{};
+    get_object_record(&r, player_record.inventory_ids[slot]);
+    if (r.TYPE != category_tool) continue;
+    if (std::strcmp(r.ocdescr, snare_name) == 0) break;
+    ++index;
+  }
+  return static_cast<uint16_t>(index < 26 ? 'a' + index : 'A' + index - 26);
+}
+
+// The state the save is to keep: place, map, pack, wounds, course, and the
+// traps of the map with what they hold.
+void note_state(const std::string& when) {
+  note(when + ":x", player_x);
+  note(when + ":y", player_y);
+  note(when + ":block_x", player_record.block_world_x);
+  note(when + ":block_y", player_record.block_world_y);
+  note(when + ":world_map", is_world_map());
+  note(when + ":course_task", player_record.course_task);
+  note(when + ":scenario_event", player_record.scenario_event);
+  note(when + ":total_minutes", player_record.total_minutes);
+  unsigned long pack = 0;
+  for (int slot = 0; slot < 100; ++slot)
+    pack = pack * 31 + static_cast<unsigned long>(player_record.inventory_ids[slot]) * 7 +
+           static_cast<unsigned long>(player_record.inventory_counts[slot]);
+  note(when + ":pack", static_cast<long>(pack % 1000000007));
+  note(when + ":snares_carried", carried_count(snare_name));
+  int traps = 0;
+  unsigned long trap_places = 0;
+  for (const CrdataEntry& e : crdata) {
+    if (e.TYPE != entry_trap) continue;
+    ++traps;
+    trap_places = trap_places * 1009 + static_cast<unsigned long>(e.x * 401 + e.y);
+    ObjectRecord r{};
+    get_object_record(&r, e.DATA);
+    if (std::strcmp(r.ocdescr, snare_name) == 0)
+      note(when + ":snare_set_near", std::abs(e.x - player_x) <= 1 && std::abs(e.y - player_y) <= 1);
+  }
+  note(when + ":traps", traps);
+  note(when + ":trap_places", static_cast<long>(trap_places % 1000000007));
+}
+
+void note_creation() {
+  note("event_at_first_timer_page", player_record.scenario_event);
+  note("course_task_at_first_timer_page", player_record.course_task);
+}
+void note_kit() {
+  note("kit:loop_snare", carried_count(snare_name));
+  note("kit:fox_trap", carried_count("\"K\xE4p\xE4l\xE4lauta\"-Fox trap"));
+  note("kit:wooden_stakes", carried_count("Wooden stake"));
+  note("kit:shovel", carried_count("Shovel"));
+  note("kit:handaxe", carried_count("Handaxe"));
+  note("event_after_first_pass", player_record.scenario_event);
+  note("page_state_before", course_task_state);
+}
+void note_page() {
+  note("page_state_on_page", course_task_state);
+  harness::save_screen_bmp(shot("trapper_first_task.bmp"));
+}
+void note_before_save() {
+  note_state("saved");
+  harness::save_screen_bmp(shot("trapper_snare_set.bmp"));
+}
+void note_after_load() {
+  note_state("loaded");
+  harness::save_screen_bmp(shot("trapper_loaded.bmp"));
+}
+
+void play_a_trapper() {
+  static int step = 0;
+  const int n = step++;
+  static const ScriptKey script[] = {
+      {SDLK_SPACE, nullptr},  // the intro
+      {SDLK_DOWN, nullptr},
+      {SDLK_RETURN, nullptr},  // CREATE
+      {SDLK_c, nullptr},       // Custom
+      {SDLK_t, nullptr},
+      {SDLK_r, nullptr},
+      {SDLK_a, nullptr},
+      {SDLK_p, nullptr},
+      {SDLK_p, nullptr},
+      {SDLK_e, nullptr},
+      {SDLK_r, nullptr},
+      {SDLK_RETURN, nullptr},  // the name
+      {SDLK_DOWN, nullptr},    // the culture
+      {SDLK_2, nullptr},
+      {SDLK_m, nullptr},       // sex
+      {SDLK_RETURN, nullptr},  // the first portrait
+      {SDLK_4, nullptr},       // winter
+      {SDLK_y, nullptr},       // the profile kept
+      {SDLK_ESCAPE, nullptr},  // the rituals known
+      {SDLK_PLUS, nullptr},    // five skills one step up
+      {SDLK_DOWN, nullptr},
+      {SDLK_PLUS, nullptr},
+      {SDLK_DOWN, nullptr},
+      {SDLK_PLUS, nullptr},
+      {SDLK_DOWN, nullptr},
+      {SDLK_PLUS, nullptr},
+      {SDLK_DOWN, nullptr},
+      {SDLK_PLUS, nullptr},
+      {SDLK_y, nullptr},     // happy with them
+      {SDLK_e, nullptr},     // this world
+      {SDLK_DOWN, nullptr},  // the trapper, seventh in the list
+      {SDLK_DOWN, nullptr},
+      {SDLK_DOWN, nullptr},
+      {SDLK_DOWN, nullptr},
+      {SDLK_DOWN, nullptr},
+      {SDLK_DOWN, nullptr},
+      {SDLK_RETURN, nullptr},
+      {SDLK_y, nullptr},             // this scenario
+      {SDLK_SPACE, nullptr},         // objects and creatures made
+      {SDLK_2, nullptr},             // the basic course
+      {SDLK_SPACE, nullptr},         // the closing box
+      {SDLK_ESCAPE, note_creation},  // leaves the first-timer page
+      {SDLK_SPACE, nullptr},         // the story
+      {SDLK_PERIOD, note_kit},       // the kit came on the first pass; commands till the task page
+      {SDLK_PERIOD, nullptr},
+      {SDLK_PERIOD, nullptr},
+      {SDLK_PERIOD, nullptr},
+      {SDLK_ESCAPE, note_page},  // the first task's page
+      {SDLK_PERIOD, nullptr},
+      {SDLK_RETURN, nullptr},              // into the local map
+      {SDLK_a, nullptr},                   // apply
+      {SDLK_a, nullptr, 0, snare_letter},  // the loop snare
+      {SDLK_UP, nullptr},                  // the square north of the player, in his sight
+      {SDLK_q, note_before_save, 'Q'},     // quit and save
+      {SDLK_y, nullptr},
+      {SDLK_y, nullptr},
+      {SDLK_SPACE, nullptr},
+      {SDLK_RETURN, nullptr},  // LOAD SAVED CHARACTER
+      {SDLK_RETURN, nullptr},  // the trapper
+      {SDLK_SPACE, nullptr},   // the story
+      {SDLK_PERIOD, note_after_load},
+      {SDLK_q, nullptr, 'Q'},  // quit and save again
+      {SDLK_y, nullptr},
+      {SDLK_y, nullptr},
+      {SDLK_SPACE, nullptr},
+  };
+  give_script_key(script, n);
+}
+
+TEST(NewCharacter, ATrapperFromTheTitleScreenSetsASnareAndIsSavedAndLoadedAlike) {
+  harness::FreshGame game;
+  std::map<std::string, long> facts = run_from_title_screen(2025, play_a_trapper);
+  ASSERT_FALSE(facts.empty()) << "the program never reached the first-timer page";
+  EXPECT_EQ(facts["event_at_first_timer_page"], 6);
+  EXPECT_EQ(facts["course_task_at_first_timer_page"], 0) << "the basic course's first task";
+  EXPECT_EQ(facts["event_after_first_pass"], 0);
+  for (const char* item : {"kit:loop_snare", "kit:fox_trap", "kit:shovel", "kit:handaxe"})
+    EXPECT_GE(facts[item], 1) << item;
+  EXPECT_GE(facts["kit:wooden_stakes"], 25);
+  EXPECT_EQ(facts["page_state_before"], -1);
+  EXPECT_EQ(facts["page_state_on_page"], 0) << "the first task's page";
+  EXPECT_EQ(facts["saved:world_map"], 0) << "on the local map";
+  EXPECT_EQ(facts["saved:snare_set_near"], 1) << "the snare beside the player";
+  EXPECT_EQ(facts["saved:snares_carried"], facts["kit:loop_snare"] - 1);
+  for (const char* what : {":x", ":y", ":block_x", ":block_y", ":world_map", ":course_task", ":scenario_event",
+                           ":total_minutes", ":pack", ":snares_carried", ":traps", ":trap_places", ":snare_set_near"})
+    EXPECT_EQ(facts[std::string("loaded") + what], facts[std::string("saved") + what]) << what;
 }
 
 }  // namespace
