@@ -54,7 +54,7 @@ void update_creature_wounds(int c) {
   cr.bleeding_total = static_cast<uint8_t>(saturated_byte(bleeding));
   if (limb_impairment(c) >= 1.0f) fall_prone(c, 0);
   if (cr.movement_type <= mover_ground) return;
-  bool unconscious = cr.posture == posture_falling_unconscious || cr.posture == posture_unconscious;
+  bool unconscious = !is_conscious(c);
   bool tree_gone =
       cr.movement_type == mover_in_tree && !terrain_has_flag(terrain_at(creature_x(c), creature_y(c)), T_TREES);
   if (unconscious || tree_gone) fall_prone(c, 0);

@@ -180,7 +180,7 @@ void spread_news(int creature) {
 
 void maybe_learn_news(int creature, int topic) {
   const CreatureRecord& c = creature_table[creature];
-  if (c.body_class != body_person || is_companion(creature) || c.role_code == role_child) return;
+  if (c.body_class != body_person || is_companion(creature) || is_child(creature)) return;
   if (c.kind_code == creature_kind_foreign_trader || c.news_topics[0] != 0) return;
   if (random_below(4) != 0) return;
   npc_learn_news(creature, topic);

@@ -141,7 +141,7 @@ void greet() {
 
 void open_trade() {
   const CreatureRecord& partner = creature_table[talk_state.partner];
-  if (partner.role_code == role_child) {
+  if (is_child(talk_state.partner)) {
     npc_say("I can't trade with you. My parents will get angry if I do so.");
     talk_state.mode = chat_mode_greet;
   } else if (partner.state == state_at_home) {

@@ -62,12 +62,6 @@ void fire_event(int event) {
   }
 }
 
-uint8_t* const attributes[] = {
-    &player_record.strength,  &player_record.agility,      &player_record.dexterity, &player_record.speed,
-    &player_record.endurance, &player_record.smell_taste,  &player_record.eyesight,  &player_record.touch,
-    &player_record.will,      &player_record.intelligence, &player_record.hearing,
-};
-
 void reward_text(const char* first, const char* second, int flags, uint32_t colour) {
   draw_window(10, 450, 460, 145, "GAME-COURSE COMPLETED!", flags);
   clear_words();
@@ -141,8 +135,7 @@ void course_completed_reward() {
   if (key == '1') {
     adjust_skills(0, 3, 1);
   } else if (key == '2') {
-    for (uint8_t* value : attributes)
-      if (*value <= 17) ++*value;
+    raise_attributes();
     attribute_profile(2);
   } else if (key == '3') {
     rituals_screen(rituals_screen_mark_new);

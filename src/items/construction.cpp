@@ -131,11 +131,14 @@ void clear_structure_square(int x, int y) {
   }
 }
 
+// Items on the square, counted as the pick-up list counts them (a boat the
+// player sits in is no obstacle), or something being prepared there.
 bool item_on_square(int x, int y) {
+  set_ground_list_mode(2);
+  if (list_ground_items(x, y) > 0) return true;
   for (int row = 0; row < kCrdataRows; ++row) {
     const CrdataEntry& e = crdata[row];
-    if (e.x != x || e.y != y) continue;
-    if (e.TYPE == entry_item || e.TYPE == entry_preparing) return true;
+    if (e.x == x && e.y == y && e.TYPE == entry_preparing) return true;
   }
   return false;
 }

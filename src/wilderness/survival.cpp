@@ -66,7 +66,7 @@ void build_fire() {
   const int code = choose_target(target_adjacent_any, "where to build a fire");
   if (!code) return;
   const int x = target_square.x, y = target_square.y;
-  const bool fireplace = code == terrain_fireplace;
+  const bool fireplace = is_fireplace_code(code) != 0;
   if (ice_state(x, y) == 0 && !fireplace && !terrain_has_flag(code, T_OPEN)) {
     show_message("!You can't build a fire over there!");
     show_message("There should be an open space or a fireplace.");

@@ -9,6 +9,7 @@
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "world/layers.h"
+#include "world/terrain.h"
 #include "world/terrain_codes.h"
 #include "world/vision.h"
 
@@ -69,7 +70,7 @@ void fill_from(ShelterFill& fill, int dx, int dy) {
   }
   visited = true;
   ++Koko;
-  if (code == terrain_fireplace) {
+  if (is_fireplace_code(code)) {
     fill.fireplace_found = true;
     Lampo += static_cast<uint32_t>(heat_source_at(fill.x + dx, fill.y + dy));
   }
@@ -120,7 +121,7 @@ uint8_t shelter_indoor_temperature(int x, int y) {
 }
 
 int heat_source_at(int x, int y) {
-  bool fireplace = terrain_at(x, y) == terrain_fireplace;
+  bool fireplace = is_fireplace_code(terrain_at(x, y)) != 0;
   int heat = 0;
   if (find_crdata_entry(entry_fire, x, y) >= 0) heat = fireplace ? 80 : 100;
   if (find_crdata_entry(entry_burnt_ground, x, y) >= 0) heat = fireplace ? 70 : 20;

@@ -65,7 +65,8 @@ bool region_applies(const char* region, int wx, int wy) {
   char words[sizeof PlantPlacement::region];
   copy_text(words, sizeof words, region);
   lower_in_place(words);
-  for (char* word = std::strtok(words, " ,;"); word != nullptr; word = std::strtok(nullptr, " ,;")) {
+  tokens_begin(words, " ,;");
+  for (const char* word = tokens_next(); word != nullptr; word = tokens_next()) {
     for (const RegionRule& rule : REGION_RULES) {
       if (std::strcmp(word, rule.word) == 0 && rule.applies(wx, wy)) return true;
     }

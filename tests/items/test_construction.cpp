@@ -102,6 +102,8 @@ TEST_F(Construction, PlacementRules) {
       {"door beside one wall", terrain_door, [] { set_terrain(X - 1, Y, terrain_western_wall); }, 0,
        "You can build a door only to a location in between two solid walls"},
       {"bench on the ground", terrain_bench, [] {}, 0, "You can build that only inside of a building"},
+      {"food being prepared on the square", terrain_shelter, [] { harness::place_entry(0, entry_preparing, X, Y); }, 0,
+       "The chosen location must be clear of any objects."},
       {"bench under a ceiling", terrain_bench, [] { set_terrain(X, Y, terrain_inside_of_a_building); }, 1, ""},
       {"shelter on a rock", terrain_shelter, [] { set_terrain(X, Y, terrain_big_rock); }, 0,
        "The location must be an open area and free of obstacles!"},

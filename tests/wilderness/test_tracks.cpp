@@ -15,6 +15,7 @@
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "screen/messages.h"
+#include "support/builders.h"
 #include "support/harness.h"
 #include "support/step_fixture.h"
 #include "wilderness/tracks.h"
@@ -152,6 +153,19 @@ TEST_F(Tracks, ASearchHereRevealsHiddenTracksAround) {
   EXPECT_EQ(crdata[find_crdata_entry(entry_track, 231, 230)].Extra & extra_track_hidden_bit, 0);
   EXPECT_NE(crdata[find_crdata_entry(entry_track, 235, 230)].Extra & extra_track_hidden_bit, 0);
   EXPECT_EQ(search_tracks_here(230, 230), 0) << "nothing hidden is left around";
+}
+
+// Only a step brings the sense of someone hidden on the square.
+TEST_F(Tracks, SomeoneHiddenHereIsSensedAfterAStep) {
+  const char* sensed = ":You think there is someone here.";
+  sense_presence();
+  harness::place_entry(0, entry_hidden_creature, player_x, player_y);
+  harness::place_entry(1, entry_hidden_creature, player_x + 1, player_y);
+  sense_presence();
+  EXPECT_FALSE(harness::shown(sensed)) << "standing still senses nothing new";
+  ++player_x;
+  sense_presence();
+  EXPECT_EQ(harness::times_shown(sensed), 1);
 }
 
 // The stored local map of the player's world cell with tracks laid at the
