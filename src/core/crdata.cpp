@@ -23,10 +23,6 @@ int map_limit_gap = 0;
 
 namespace {
 
-// Low-worth kinds, in the order they are purged when room is needed.
-constexpr int kPurgeOrder[] = {entry_deleted,      entry_blood,        entry_track,
-                               entry_burnt_ground, entry_picked_patch, entry_dormant_patch};
-
 bool row_in_table(int row) { return row >= 0 && row < kCrdataRows; }
 bool row_is_free(const CrdataEntry& e) { return e.TYPE == entry_empty || e.TYPE == entry_deleted; }
 
@@ -106,31 +102,37 @@ int stack_blood(int x, int y, int day, int count) {
   return row;
 }
 
-// Whether rows of a kind may be purged, by kind code: the walk of a purge
-// asks it for every row of the table.
-constexpr auto kPurgeable = [] {
-  std::array<bool, 256> purgeable{};
-  for (int kind : kPurgeOrder) purgeable[static_cast<size_t>(kind)] = true;
-  return purgeable;
-}();
-
 // Kind by kind, rows in order, until more than n are gone. The candidates are
 // gathered in one walk: deleting a row turns it into a free row, a kind whose
 // turn has passed, so no row changes kind before its own kind's turn.
 // `lowest`, when given, receives the first row deleted (kCrdataRows for none).
 int purge(int n, bool in_cell, int x, int y, int* lowest = nullptr) {
   static int candidates[kCrdataRows];
-  int found = 0;
   bool anywhere = !in_cell || (x == 0 && y == 0);
-  for (int row = 0; row < kCrdataRows; ++row) {
-    const CrdataEntry& e = crdata[row];
-    if (!kPurgeable[e.TYPE]) continue;
-    if (!anywhere && !same_local_map(e, x, y)) continue;
-    candidates[found++] = row;
+  const auto wanted = [&](const CrdataEntry& e) { return anywhere || same_local_map(e, x, y); };
+  const auto walk = [&](int* rows) {
+    int count = 0;
+    for (int row = 0; row < kCrdataRows; ++row)
+      if (crdata_kind_purgeable(crdata[row].TYPE) && wanted(crdata[row])) rows[count++] = row;
+    return count;
+  };
+  int found = 0;
+  if (crdata_square_index_ready()) {
+    for (int row = next_purgeable_crdata_row(0); row < kCrdataRows; row = next_purgeable_crdata_row(row + 1))
+      if (wanted(crdata[row])) candidates[found++] = row;
+#ifndef NDEBUG
+    static int walked[kCrdataRows];
+    const int count = walk(walked);
+    for (int i = 0; i < count || i < found; ++i)
+      if (i >= count || i >= found || walked[i] != candidates[i])
+        indexed_answer_differs("purge", i < found ? candidates[i] : -1, i < count ? walked[i] : -1);
+#endif
+  } else {
+    found = walk(candidates);
   }
   int deleted = 0;
   if (lowest) *lowest = kCrdataRows;
-  for (int kind : kPurgeOrder) {
+  for (int kind : crdata_purge_order) {
     for (int i = 0; i < found; ++i) {
       if (deleted > n) return deleted;
       const int row = candidates[i];
@@ -308,9 +310,11 @@ int check_map_item_limit(int x, int y) {
   } else {
     walk();
   }
-  char line[96];
-  std::snprintf(line, sizeof line, "alldata: %d chkdplimit: %d gap: %d", used, here, map_limit_gap);
-  debug_message(line);
+  if (debug_messages_on) {  // formatting the line is most of the check's time
+    char line[96];
+    std::snprintf(line, sizeof line, "alldata: %d chkdplimit: %d gap: %d", used, here, map_limit_gap);
+    debug_message(line);
+  }
   ++map_limit_gap;
   if (here <= kLocalMapEntryLimit) return 1;
   int freed = purge_crdata_in_cell(100, x, y);

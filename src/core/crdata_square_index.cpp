@@ -1,7 +1,9 @@
 // The square index of crdata: rows filed by square while creatures act.
 #include "core/crdata_square_index.h"
 
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,7 @@ struct SquareIndex {
   int prev[kCrdataRows];
   uint64_t empty_bits[bit_words];
   uint64_t free_bits[bit_words];
+  uint64_t purgeable_bits[bit_words];
   int in_use = 0;
   int in_use_on_map[block_maps * block_maps];
 };
@@ -41,7 +44,21 @@ int chain_of(int x, int y) {
   return static_cast<int>((static_cast<unsigned>(x) * 131u + static_cast<unsigned>(y)) & (chains - 1));
 }
 
-int map_of(int x, int y) { return (zoom_block_of_x(x) + 2) * block_maps + zoom_block_of_y(y) + 2; }
+// The local map of the block along one axis, by coordinate; every coordinate
+// past the table lies outside the block.
+constexpr int block_span = 512;
+constexpr auto block_of_coordinate = [] {
+  std::array<uint8_t, block_span> blocks{};
+  for (int c = 0; c < block_span; ++c)
+    blocks[static_cast<std::size_t>(c)] = static_cast<uint8_t>(zoom_block_of_x(c) + 2);
+  return blocks;
+}();
+
+int block_of(int c) {
+  return c >= 0 && c < block_span ? block_of_coordinate[static_cast<std::size_t>(c)] : zoom_block_of_x(c) + 2;
+}
+
+int map_of(int x, int y) { return block_of(x) * block_maps + block_of(y); }
 
 bool is_free_kind(int type) { return type == entry_empty || type == entry_deleted; }
 
@@ -89,6 +106,7 @@ void file(int row) {
   ix.filed[row] = Filed{.x = e.x, .y = e.y, .type = e.TYPE};
   set_bit(ix.empty_bits, row, e.TYPE == entry_empty);
   set_bit(ix.free_bits, row, is_free_kind(e.TYPE));
+  set_bit(ix.purgeable_bits, row, crdata_kind_purgeable(e.TYPE));
   if (e.TYPE == entry_empty) return;
   int& head = ix.head[chain_of(e.x, e.y)];
   int p = -1, n = head;
@@ -111,15 +129,24 @@ void file_whole_table() {
   for (int& h : ix.head) h = -1;
   for (int& n : ix.in_use_on_map) n = 0;
   ix.in_use = 0;
+  for (int w = 0; w < bit_words; ++w) {
+    ix.empty_bits[w] = ix.free_bits[w] = ~uint64_t{0};
+    ix.purgeable_bits[w] = 0;
+  }
   // Rising rows append at the chains' ends: keep each chain's last row.
   static int tail[chains];
   for (int& t : tail) t = -1;
-  for (int row = 0; row < kCrdataRows; ++row) {
+  // The rows past the scan window's end are empty.
+  const int end = crdata_scan_end();
+  for (int row = end; row < kCrdataRows; ++row) ix.filed[row] = Filed{};
+  for (int row = 0; row < end; ++row) {
     const CrdataEntry& e = crdata[row];
     ix.filed[row] = Filed{.x = e.x, .y = e.y, .type = e.TYPE};
-    set_bit(ix.empty_bits, row, e.TYPE == entry_empty);
-    set_bit(ix.free_bits, row, is_free_kind(e.TYPE));
     if (e.TYPE == entry_empty) continue;
+    const uint64_t bit = uint64_t{1} << (row % 64);
+    ix.empty_bits[row / 64] &= ~bit;
+    if (e.TYPE != entry_deleted) ix.free_bits[row / 64] &= ~bit;
+    if (crdata_kind_purgeable(e.TYPE)) ix.purgeable_bits[row / 64] |= bit;
     const int c = chain_of(e.x, e.y);
     ix.prev[row] = tail[c];
     ix.next[row] = -1;
@@ -128,7 +155,7 @@ void file_whole_table() {
     else
       ix.head[c] = row;
     tail[c] = row;
-    if (!is_free_kind(e.TYPE)) {
+    if (e.TYPE != entry_deleted) {
       ++ix.in_use;
       ++ix.in_use_on_map[map_of(e.x, e.y)];
     }
@@ -203,6 +230,8 @@ int first_free_crdata_row(int from, int last_row) {
   const int row = first_bit(square_index.free_bits, from < 0 ? 0 : from);
   return row <= last_row && row < kCrdataRows ? row : -1;
 }
+
+int next_purgeable_crdata_row(int from) { return first_bit(square_index.purgeable_bits, from < 0 ? 0 : from); }
 
 int crdata_rows_in_use() { return square_index.in_use; }
 

@@ -34,6 +34,9 @@ void note_crdata_rows_put_back();
 int first_empty_crdata_row(int from = 0);
 // The first empty or deleted row from `from` up to `last_row`, or -1.
 int first_free_crdata_row(int from, int last_row);
+// The first row from `from` on of a kind a purge may take, kCrdataRows when
+// there is none.
+int next_purgeable_crdata_row(int from);
 // Rows neither empty nor deleted, on the whole table and on the local map of
 // the block that holds (x, y).
 int crdata_rows_in_use();
