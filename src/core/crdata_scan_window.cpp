@@ -7,6 +7,8 @@
 #include "core/crdata.h"
 #include "core/crdata_square_index.h"
 
+CrdataScanSwitches crdata_scan_switches;
+
 namespace {
 
 struct ScanWindow {
@@ -39,7 +41,7 @@ bool open_crdata_scan_window() {
   if (window.open) return false;
   window.open = true;
   window.end = rows_in_use_end();
-  open_crdata_square_index();
+  if (crdata_scan_switches.square_index) open_crdata_square_index();
   return true;
 }
 
