@@ -211,6 +211,7 @@ void note_crdata_entry_changed(const CrdataEntry& e) {
 }
 
 void note_crdata_rows_put_back() {
+  if (!square_index.open || square_index.stale) return;
   const int end = crdata_scan_end();
   for (int row = 0; row < end; ++row) note_crdata_row_changed(row);
 }

@@ -109,7 +109,9 @@ int trap_and_blocker_rule(int row, int own_x, int own_y, int x, int y, int act, 
   const int n = near ? neighbourhood.count : kCrdataRows;
   for (int i = 0; i < n; ++i) {
     const int r = near ? neighbourhood.rows[i] : i;
-    if (crdata[r].TYPE == entry_empty) break;
+    const CrdataEntry& e = crdata[r];
+    if (e.TYPE == entry_empty) break;
+    if ((e.x != x || e.y != y) && (e.x != own_x || e.y != own_y)) continue;  // no part in the rule
     const int settled = blocker_row_rule(r, row, own_x, own_y, x, y, act, c, held);
     if (settled >= 0) return settled;
   }
