@@ -5,7 +5,8 @@
 //
 // Every writer that changes a row's square or kind while the window is open
 // tells the index (note_crdata_row_changed); one that replaces the whole table
-// marks it stale and it is filed anew at the next look-up. The checked builds
+// says so to the window (note_crdata_rows_replaced), which marks the index
+// stale, and it is filed anew at the next look-up. The checked builds
 // compare the filing with the table at every look-up and stop at a row changed
 // behind the index's back.
 #pragma once
@@ -23,7 +24,8 @@ void note_crdata_row_changed(int row);
 // The same for an entry by reference; one that is not a row of crdata (a
 // copy, another table) is passed over.
 void note_crdata_entry_changed(const CrdataEntry& e);
-// The whole table was replaced (read from a file, copied back, compacted).
+// The whole table was replaced (read from a file, copied back, compacted);
+// note_crdata_rows_replaced calls it.
 void note_crdata_index_stale();
 
 // The rows up to the scan window's end are noted again after a copy of the
