@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int chains = 1 << 14;
+constexpr int chains = 1 << 13;
 constexpr int bit_words = (kCrdataRows + 63) / 64;
 constexpr int block_maps = 5;
 
@@ -133,13 +133,11 @@ void file_whole_table() {
     ix.empty_bits[w] = ix.free_bits[w] = ~uint64_t{0};
     ix.purgeable_bits[w] = 0;
   }
-  // Rising rows append at the chains' ends: keep each chain's last row.
-  static int tail[chains];
-  for (int& t : tail) t = -1;
   // The rows past the scan window's end are empty.
   const int end = crdata_scan_end();
   for (int row = end; row < kCrdataRows; ++row) ix.filed[row] = Filed{};
-  for (int row = 0; row < end; ++row) {
+  // Falling rows go to the chains' fronts, so each chain rises.
+  for (int row = end - 1; row >= 0; --row) {
     const CrdataEntry& e = crdata[row];
     ix.filed[row] = Filed{.x = e.x, .y = e.y, .type = e.TYPE};
     if (e.TYPE == entry_empty) continue;
@@ -147,14 +145,11 @@ void file_whole_table() {
     ix.empty_bits[row / 64] &= ~bit;
     if (e.TYPE != entry_deleted) ix.free_bits[row / 64] &= ~bit;
     if (crdata_kind_purgeable(e.TYPE)) ix.purgeable_bits[row / 64] |= bit;
-    const int c = chain_of(e.x, e.y);
-    ix.prev[row] = tail[c];
-    ix.next[row] = -1;
-    if (tail[c] >= 0)
-      ix.next[tail[c]] = row;
-    else
-      ix.head[c] = row;
-    tail[c] = row;
+    int& head = ix.head[chain_of(e.x, e.y)];
+    ix.prev[row] = -1;
+    ix.next[row] = head;
+    if (head >= 0) ix.prev[head] = row;
+    head = row;
     if (e.TYPE != entry_deleted) {
       ++ix.in_use;
       ++ix.in_use_on_map[map_of(e.x, e.y)];
