@@ -15,6 +15,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
 #include "local_map_pass.h"
+#include "screen/messages.h"
 #include "world/terrain.h"
 
 namespace {
@@ -74,7 +75,11 @@ void BM_CreatureMoveHundredCreatures(benchmark::State& state) {
     return;
   }
   populate();
+  // Turn after turn the animals come within the player's hearing: their news
+  // must not wait at a more-prompt for a key no one presses.
+  more_prompt_off = 1;
   for (auto _ : state) CreatureMove();
+  more_prompt_off = 0;
 }
 BENCHMARK(BM_CreatureMoveHundredCreatures)->Unit(benchmark::kMillisecond);
 

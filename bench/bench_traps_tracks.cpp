@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -88,6 +89,7 @@ void BM_TrapAndTrackWorkOfATurn(benchmark::State& state) {
   fill_map(kCrdataStagingLimit);
   messages_muted = 1;
   for (auto _ : state) {
+    CrdataScanScope creatures_pass;  // as the creatures' pass of a turn opens it
     for (int c = 0; c < walkers; ++c) {
       const int x = creature_table[c].current_x, y = creature_table[c].current_y;
       walk_into_trap(c, x + 1, y);

@@ -30,6 +30,7 @@ void reset_core_state() {
   reset_plant_knowledge();
   std::memset(crdata, 0, sizeof crdata);
   close_crdata_scan_window();
+  crdata_scan_switches = {};
   forget_creature_entry_rows();
   crdata_staging = CrdataEntry{};
   map_limit_gap = 0;

@@ -1,6 +1,9 @@
 // crdata: the table of everything that lies, stands, grows or happens on the
 // current map apart from the terrain itself, one CrdataEntry per thing per square.
 #pragma once
+#include <array>
+#include <cstddef>
+
 #include "core/crdata_entry.h"
 #include "core/entry_kinds.h"
 
@@ -10,6 +13,19 @@ constexpr int kCrdataAddLimit = 9950;
 constexpr int kCrdataStagingLimit = 9900;
 // One local map of the 5 x 5 block should hold no more entries than this.
 constexpr int kLocalMapEntryLimit = 1900;
+
+// Low-worth kinds, in the order they are purged when room is needed.
+constexpr int crdata_purge_order[] = {entry_deleted,      entry_blood,        entry_track,
+                                      entry_burnt_ground, entry_picked_patch, entry_dormant_patch};
+// Asked for every row a purge walks: a table by kind code.
+constexpr auto crdata_purgeable_kinds = [] {
+  std::array<bool, 256> purgeable{};
+  for (int kind : crdata_purge_order) purgeable[static_cast<std::size_t>(kind)] = true;
+  return purgeable;
+}();
+constexpr bool crdata_kind_purgeable(int kind) {
+  return kind >= 0 && kind < 256 && crdata_purgeable_kinds[static_cast<std::size_t>(kind)];
+}
 
 extern CrdataEntry crdata[kCrdataRows];
 extern CrdataEntry crdata_staging;

@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 #include "core/crdata.h"
 #include "core/crdata_scan_window.h"
+#include "core/crdata_square_index.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
@@ -66,7 +67,9 @@ bool occupies_square(const CrdataEntry& e) {
 
 }  // namespace
 
-int find_crdata_entry(int type, int x, int y) {
+namespace {
+
+int find_entry_by_walk(int type, int x, int y) {
   // Empty rows lie past the window's end too: a search for them walks it all.
   const int end = type == entry_empty ? kCrdataRows : crdata_scan_end();
   for (int row = end - 1; row >= 0; --row) {
@@ -75,6 +78,36 @@ int find_crdata_entry(int type, int x, int y) {
     if (x == 0 ? within_one(e.x, e.y, player_x, player_y) : (e.x == x && e.y == y)) return row;
   }
   return -1;
+}
+
+// The highest row of a kind at one square.
+int last_row_of_kind_at(int type, int x, int y) {
+  int found = -1;
+  first_crdata_row_at(x, y, [&](int row) {
+    if (crdata[row].TYPE == type) found = row;
+    return false;
+  });
+  return found;
+}
+
+int find_entry_by_index(int type, int x, int y) {
+  if (x != 0) return last_row_of_kind_at(type, x, y);
+  int found = -1;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int row = last_row_of_kind_at(type, player_x + dx, player_y + dy);
+      if (row > found) found = row;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+int find_crdata_entry(int type, int x, int y) {
+  if (type == entry_empty || !crdata_square_index_ready()) return find_entry_by_walk(type, x, y);
+  return answer_as_walked("find_crdata_entry", find_entry_by_index(type, x, y),
+                          [&] { return find_entry_by_walk(type, x, y); });
 }
 
 int crdata_entry_near_player(int type) { return crdata_entry_near(type, player_x, player_y); }
@@ -89,11 +122,20 @@ int crdata_entry_near_visible(int type, int x, int y) {
 }
 
 int count_occupying_entries(int x, int y) {
+  const auto walk = [&] {
+    int count = 0;
+    const int end = crdata_scan_end();
+    for (int row = 0; row < end; ++row)
+      if (crdata[row].x == x && crdata[row].y == y && occupies_square(crdata[row])) ++count;
+    return count;
+  };
+  if (!crdata_square_index_ready()) return walk();
   int count = 0;
-  const int end = crdata_scan_end();
-  for (int row = 0; row < end; ++row)
-    if (crdata[row].x == x && crdata[row].y == y && occupies_square(crdata[row])) ++count;
-  return count;
+  first_crdata_row_at(x, y, [&](int row) {
+    count += occupies_square(crdata[row]);
+    return false;
+  });
+  return answer_as_walked("count_occupying_entries", count, walk);
 }
 
 namespace {
@@ -130,13 +172,20 @@ int creature_crdata_row(int creature) {
 
 int creature_at(int x, int y) {
   // A reference that names no live row (a damaged map file) is passed over.
-  const int end = crdata_scan_end();
-  for (int row = 0; row < end; ++row) {
-    const CrdataEntry& e = crdata[row];
-    if (e.TYPE == entry_creature && e.x == x && e.y == y && live_row_of_reference(e.DATA) >= 0)
-      return e.DATA - kCreatureReferenceBase;
-  }
-  return -1;
+  const auto named_creature = [](const CrdataEntry& e) {
+    return e.TYPE == entry_creature && live_row_of_reference(e.DATA) >= 0;
+  };
+  const auto walk = [&] {
+    const int end = crdata_scan_end();
+    for (int row = 0; row < end; ++row) {
+      const CrdataEntry& e = crdata[row];
+      if (e.x == x && e.y == y && named_creature(e)) return e.DATA - kCreatureReferenceBase;
+    }
+    return -1;
+  };
+  if (!crdata_square_index_ready()) return walk();
+  const int row = first_crdata_row_at(x, y, [&](int r) { return named_creature(crdata[r]); });
+  return answer_as_walked("creature_at", row < 0 ? -1 : crdata[row].DATA - kCreatureReferenceBase, walk);
 }
 
 int creature_x(int creature) {

@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
+
+CrdataScanSwitches crdata_scan_switches;
 
 namespace {
 
@@ -38,10 +41,14 @@ bool open_crdata_scan_window() {
   if (window.open) return false;
   window.open = true;
   window.end = rows_in_use_end();
+  if (crdata_scan_switches.square_index) open_crdata_square_index();
   return true;
 }
 
-void close_crdata_scan_window() { window = ScanWindow{}; }
+void close_crdata_scan_window() {
+  window = ScanWindow{};
+  close_crdata_square_index();
+}
 
 int crdata_scan_end() {
   if (!window.open) return kCrdataRows;
@@ -50,11 +57,12 @@ int crdata_scan_end() {
 }
 
 void note_crdata_row_used(int row) {
-  if (window.open && row >= window.end && row < kCrdataRows) window.end = row + 1;
+  if (window.open && row >= window.end && row < kCrdataRows && crdata[row].TYPE != entry_empty) window.end = row + 1;
 }
 
 void note_crdata_rows_replaced() {
   if (window.open) window.end = kCrdataRows;
+  note_crdata_index_stale();
 }
 
 CrdataScanScope::CrdataScanScope() : opened_(open_crdata_scan_window()) {}

@@ -5,6 +5,13 @@
 // Outside the window the look-ups walk the whole table.
 #pragma once
 
+// The window files the rows by square as it opens (crdata_square_index.h);
+// a test switches that off to compare the look-ups with the plain walks.
+struct CrdataScanSwitches {
+  int square_index = 1;
+};
+extern CrdataScanSwitches crdata_scan_switches;
+
 // Opens the window, or keeps an open one (false); closing it lets the look-ups
 // walk the whole table again.
 bool open_crdata_scan_window();

@@ -6,6 +6,7 @@
 #include "core/bits.h"
 #include "core/crdata.h"
 #include "core/crdata_scan_window.h"
+#include "core/crdata_square_index.h"
 #include "core/debug_console.h"
 #include "core/game_state.h"
 #include "core/inventory.h"
@@ -40,7 +41,10 @@ void expire_carcass_mark(int row) {
   CrdataEntry& e = crdata[row];
   if (absolute(player_record.day_counter - e.DATA) <= CARCASS_MARK_DAYS) return;
   int carcass = find_crdata_entry(entry_carcass, e.x, e.y);
-  if (carcass >= 0) crdata[carcass].TYPE = entry_taken_off;
+  if (carcass >= 0) {
+    crdata[carcass].TYPE = entry_taken_off;
+    note_crdata_row_changed(carcass);
+  }
   delete_crdata_entry(row);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/calendar.h"
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/creature_move.h"
 #include "core/debug_console_parts.h"
 #include "core/game_clock.h"
@@ -233,7 +234,10 @@ void visit_day_report() { show("last: %d now: %d", map_visit_day(player_x, playe
 
 void hurt_player() { debug_hurt_player(); }
 void course_task_done() { course_task_state = 1; }
-void zero_crdata() { std::memset(crdata, 0, sizeof crdata); }
+void zero_crdata() {
+  std::memset(crdata, 0, sizeof crdata);
+  note_crdata_rows_replaced();
+}
 void creature_bookkeeping() { creature_mess(); }
 void spoil_food_on_map() { spoil_map_items(); }
 

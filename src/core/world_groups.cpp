@@ -1,6 +1,7 @@
 // Groups of creatures on the world map: they wander, and a band of the
 // njerpez may found a camp in empty land.
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_move.h"
 #include "core/entry_kinds.h"
 #include "core/player_record.h"
@@ -82,6 +83,7 @@ void wander_world_record(int row) {
     if (step_allowed(group, x, y)) {
       group.x = static_cast<uint16_t>(x);
       group.y = static_cast<uint16_t>(y);
+      note_crdata_row_changed(row);
       return;
     }
   }

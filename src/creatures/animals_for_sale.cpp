@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_predicates.h"
 #include "core/entry_kinds.h"
 #include "core/inventory.h"
@@ -154,6 +155,7 @@ void hand_over_animal() {
     if (entry.TYPE != entry_creature || entry.DATA != row + kCreatureReferenceBase) continue;
     entry.x = player_x;
     entry.y = player_y;
+    note_crdata_row_changed(static_cast<int>(&entry - crdata));
   }
   CreatureRecord& c = creature_table[row];
   c.temper_class = temper_domestic;

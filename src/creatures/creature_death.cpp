@@ -4,6 +4,7 @@
 // becomes.
 #include "core/course_events.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/game_clock.h"
 #include "core/inventory.h"
 #include "core/object_codes.h"
@@ -84,6 +85,7 @@ void creature_death(int c) {
   if (r.role_code == role_tied_pet) untie_rope(c);
   if (row < 0) return;
   crdata[row].TYPE = entry_carcass;
+  note_crdata_row_changed(row);
   crdata[row].Set_Day = static_cast<uint16_t>(player_record.day_counter);
   int trap = find_crdata_entry(entry_trap, crdata[row].x, crdata[row].y);
   if (trap >= 0) release_trap(trap);

@@ -4,6 +4,7 @@
 
 #include "core/bits.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_predicates.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -127,6 +128,7 @@ int climb_tree(int c) {
     show_creature_event(c, "DO_TREECLIMB");
     crdata[row].x = static_cast<uint16_t>(tx);
     crdata[row].y = static_cast<uint16_t>(ty);
+    note_crdata_row_changed(row);
     return 1;
   }
   return 0;

@@ -6,6 +6,7 @@
 
 #include "core/bits.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
 #include "core/random.h"
@@ -54,6 +55,7 @@ void push_path_memory(CreatureRecord& cr, int x, int y) {
 void put_back(int row, int x, int y) {
   crdata[row].x = static_cast<uint16_t>(x);
   crdata[row].y = static_cast<uint16_t>(y);
+  note_crdata_row_changed(row);
 }
 
 }  // namespace
@@ -146,5 +148,6 @@ int can_reach(int c, int x, int y) {
   creature_step_flags.trial_walk = 0;
   messages_muted = muted;
   std::memcpy(crdata, crdata_aside, sizeof crdata_aside);
+  note_crdata_rows_put_back();
   return d < 2 ? 1 : 0;
 }

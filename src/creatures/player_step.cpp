@@ -5,6 +5,7 @@
 
 #include "core/course_events.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
 #include "core/game_clock.h"
@@ -163,6 +164,7 @@ void move_boat_cargo(int from_x, int from_y) {
     if (e.TYPE != entry_item || e.x != from_x || e.y != from_y || e.DATA == kind_left_ashore) continue;
     e.x = static_cast<uint16_t>(player_x);
     e.y = static_cast<uint16_t>(player_y);
+    note_crdata_row_changed(static_cast<int>(&e - crdata));
     char line[80];
     std::snprintf(line, sizeof line, "MoveTransport %d -> %d,%d", e.DATA, player_x, player_y);
     debug_message(line);
@@ -254,6 +256,7 @@ int player_step_obstacles(int, int, int, int to_x, int to_y) {
       if (freeze_creatures) {
         e.x = static_cast<uint16_t>(player_x);
         e.y = static_cast<uint16_t>(player_y);
+        note_crdata_row_changed(row);
         return step_bumped;
       }
       if (is_asleep(creature)) {

@@ -1,8 +1,10 @@
 // Whether a creature may enter a cell, and the slope rule the player shares.
+#include <algorithm>
 #include <cmath>
 
 #include "core/bits.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
 #include "core/player_record.h"
@@ -59,31 +61,93 @@ bool in_neighbourhood(int own_x, int own_y, int x, int y) {
   return (absolute(x - n.cx) <= 1 && absolute(y - n.cy) <= 1) || (x == n.tx && y == n.ty);
 }
 
+// The row after `after` that lies at (x, y) or on the creature's own cell, up
+// to the first empty row after it; -1 when there is none. Asked afresh for
+// each row: a trap that springs or lets go may change the table under the walk.
+int next_row_at_either(int after, int x, int y, int own_x, int own_y) {
+  const auto first_after = [&](int sx, int sy) {
+    return first_crdata_row_at(sx, sy, [&](int r) { return r > after; });
+  };
+  int row = first_after(x, y);
+  const int own = first_after(own_x, own_y);
+  if (own >= 0 && (row < 0 || own < row)) row = own;
+  return row >= 0 && row < first_empty_crdata_row(after + 1) ? row : -1;
+}
+
+// One row's part in the trap checks of the target and of the creature's own
+// cell: the rule's answer when the row settles it, else -1.
+int blocker_row_rule(int r, int row, int own_x, int own_y, int x, int y, int act, int& c, bool& held) {
+  const CrdataEntry& e = crdata[r];
+  if (e.x == x && e.y == y) {
+    if (e.TYPE == entry_trap && e.Activity == activity_trap_armed && act) {
+      if (!trap_can_catch(r, row)) return step_refused;
+      walk_into_trap(row, x, y);
+    }
+    if (e.TYPE == entry_creature || e.TYPE == entry_fire) return step_refused;
+  }
+  if (e.x == own_x && e.y == own_y && e.TYPE == entry_trap && e.Activity == activity_trap_triggered) {
+    if (act && trap_holds(r, row)) {
+      held = true;
+      return step_held;
+    }
+    if (act) release_trap(r);
+    c = step_free;
+  }
+  return -1;
+}
+
 // The trap checks of the target and of the creature's own cell.
 int trap_and_blocker_rule(int row, int own_x, int own_y, int x, int y, int act, int c, bool& held) {
   const bool near = !act && in_neighbourhood(own_x, own_y, x, y);
+  if (!near && crdata_square_index_ready()) {
+    for (int r = next_row_at_either(-1, x, y, own_x, own_y); r >= 0; r = next_row_at_either(r, x, y, own_x, own_y)) {
+      const int settled = blocker_row_rule(r, row, own_x, own_y, x, y, act, c, held);
+      if (settled >= 0) return settled;
+    }
+    return c;
+  }
   const int n = near ? neighbourhood.count : kCrdataRows;
   for (int i = 0; i < n; ++i) {
     const int r = near ? neighbourhood.rows[i] : i;
     const CrdataEntry& e = crdata[r];
     if (e.TYPE == entry_empty) break;
-    if (e.x == x && e.y == y) {
-      if (e.TYPE == entry_trap && e.Activity == activity_trap_armed && act) {
-        if (!trap_can_catch(r, row)) return step_refused;
-        walk_into_trap(row, x, y);
-      }
-      if (e.TYPE == entry_creature || e.TYPE == entry_fire) return step_refused;
-    }
-    if (e.x == own_x && e.y == own_y && e.TYPE == entry_trap && e.Activity == activity_trap_triggered) {
-      if (act && trap_holds(r, row)) {
-        held = true;
-        return step_held;
-      }
-      if (act) release_trap(r);
-      c = step_free;
-    }
+    if ((e.x != x || e.y != y) && (e.x != own_x || e.y != own_y)) continue;  // no part in the rule
+    const int settled = blocker_row_rule(r, row, own_x, own_y, x, y, act, c, held);
+    if (settled >= 0) return settled;
   }
   return c;
+}
+
+}  // namespace
+
+namespace {
+
+int gather_by_walk(int cx, int cy, int tx, int ty, int* rows) {
+  int count = 0;
+  for (int r = 0; r < kCrdataRows && crdata[r].TYPE != entry_empty; ++r) {
+    const CrdataEntry& e = crdata[r];
+    bool around = absolute(e.x - cx) <= 1 && absolute(e.y - cy) <= 1;
+    if (around || (e.x == tx && e.y == ty)) rows[count++] = r;
+  }
+  return count;
+}
+
+// The rows of the nine cells and the target before the first empty row, in
+// row order, as the walk gathers them.
+int gather_by_index(int cx, int cy, int tx, int ty, int* rows) {
+  const int end = first_empty_crdata_row();
+  int count = 0;
+  const auto take = [&](int x, int y) {
+    first_crdata_row_at(x, y, [&](int r) {
+      if (r < end) rows[count++] = r;
+      return false;
+    });
+  };
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) take(cx + dx, cy + dy);
+  if (absolute(tx - cx) > 1 || absolute(ty - cy) > 1) take(tx, ty);
+  std::sort(rows, rows + count);
+  return count;
 }
 
 }  // namespace
@@ -91,11 +155,17 @@ int trap_and_blocker_rule(int row, int own_x, int own_y, int x, int y, int act, 
 void gather_step_neighbourhood(int cx, int cy, int tx, int ty) {
   StepNeighbourhood& n = neighbourhood;
   n.cx = cx, n.cy = cy, n.tx = tx, n.ty = ty;
-  n.count = 0;
-  for (int r = 0; r < kCrdataRows && crdata[r].TYPE != entry_empty; ++r) {
-    const CrdataEntry& e = crdata[r];
-    bool around = absolute(e.x - cx) <= 1 && absolute(e.y - cy) <= 1;
-    if (around || (e.x == tx && e.y == ty)) n.rows[n.count++] = r;
+  if (crdata_square_index_ready()) {
+    n.count = gather_by_index(cx, cy, tx, ty, n.rows);
+#ifndef NDEBUG
+    static int walked[kCrdataRows];
+    const int count = gather_by_walk(cx, cy, tx, ty, walked);
+    for (int i = 0; i < count || i < n.count; ++i)
+      if (i >= count || i >= n.count || walked[i] != n.rows[i])
+        indexed_answer_differs("gather_step_neighbourhood", i < n.count ? n.rows[i] : -1, i < count ? walked[i] : -1);
+#endif
+  } else {
+    n.count = gather_by_walk(cx, cy, tx, ty, n.rows);
   }
   n.on = 1;
 }
@@ -150,6 +220,7 @@ int creature_step_rule(int row, int x, int y, int act) {
       if (entry_row >= 0) {
         crdata[entry_row].x = static_cast<uint16_t>(player_x - dir_dx(facing));
         crdata[entry_row].y = static_cast<uint16_t>(player_y - dir_dy(facing));
+        note_crdata_row_changed(entry_row);
       }
       return step_free;
     }
@@ -205,6 +276,7 @@ int creature_step_rule(int row, int x, int y, int act) {
   if (freeze_creatures || stays || entry_row < 0) return step_free;
   crdata[entry_row].x = static_cast<uint16_t>(x);
   crdata[entry_row].y = static_cast<uint16_t>(y);
+  note_crdata_row_changed(entry_row);
   if (trial) return step_free;
   set_creature_turn_flag(row, turn_flag_moved);
   if (cr.movement_type == mover_in_tree && !terrain_has_flag(code, T_TREES)) cr.movement_type = mover_ground;

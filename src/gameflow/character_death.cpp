@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/entry_kinds.h"
 #include "core/file_utils.h"
 #include "core/game_state.h"
@@ -131,6 +132,7 @@ void character_death(const char* cause) {
     entry.COUNT = 0;
     entry.DATA = 0;
   }
+  note_crdata_rows_replaced();
   char death_line[death_line_max + 1];
   if (last_injury_cause[0])
     std::snprintf(death_line, sizeof death_line, "%s, %s", last_injury_cause, cause);

@@ -11,6 +11,7 @@
 #include "core/actions.h"
 #include "core/course_events.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/entry_kinds.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
@@ -381,6 +382,7 @@ void deconstruct_command() {
   for (CrdataEntry& e : crdata) {
     if (e.TYPE != entry_held_materials || e.x != x || e.y != y || e.Extra != code) continue;
     e.TYPE = entry_item;
+    note_crdata_entry_changed(e);
     e.Extra = 0;
     held = true;
   }

@@ -7,6 +7,7 @@
 
 #include "core/actions.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
 #include "core/entry_kinds.h"
@@ -189,6 +190,7 @@ int count_hauled(int hauler, int release) {
     delete_crdata_entry(row);
     if (add_crdata_entry(entry_item, e.x, e.y, e.DATA, e.COUNT) < 0) {
       crdata[row] = e;
+      note_crdata_row_changed(row);
       crdata[row].Activity = activity_none;
       crdata[row].hauler = 0;
     }
@@ -210,6 +212,7 @@ int move_hauled_items(int, int, int) {
     if (e.TYPE != entry_item || e.Activity != activity_hauled) continue;
     e.x = static_cast<uint16_t>(player_x);
     e.y = static_cast<uint16_t>(player_y);
+    note_crdata_row_changed(row);
     ++moved;
     if (debug_messages_on) {
       char line[120];

@@ -7,6 +7,7 @@
 
 #include "core/course_events.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/inventory.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
@@ -86,9 +87,13 @@ void set_task_sound(const char* name) {
 // The carcass and a skinning mark on its square are taken off the map.
 void take_off_carcass(int row) {
   CrdataEntry& carcass = crdata[row];
-  for (CrdataEntry& e : crdata)
-    if (e.TYPE == entry_skinning_mark && e.x == carcass.x && e.y == carcass.y) e.TYPE = entry_taken_off;
+  for (CrdataEntry& e : crdata) {
+    if (e.TYPE != entry_skinning_mark || e.x != carcass.x || e.y != carcass.y) continue;
+    e.TYPE = entry_taken_off;
+    note_crdata_entry_changed(e);
+  }
   carcass.TYPE = entry_taken_off;
+  note_crdata_row_changed(row);
 }
 
 bool in_fur_season(int month) { return month >= 10 || month <= 2; }

@@ -6,6 +6,7 @@
 #include "core/bits.h"
 #include "core/calendar.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
@@ -32,6 +33,7 @@ PlantSeasons seasons_of(const CrdataEntry& e) {
 
 void go_dormant(CrdataEntry& e) {
   e.TYPE = entry_dormant_patch;
+  note_crdata_entry_changed(e);
   e.Extra = 0;
   e.Activity = activity_none;
 }
@@ -63,6 +65,7 @@ void wake_patch(CrdataEntry& e) {
   if (month < s.sprout_month || month >= s.wither_month) return;
   if (month == s.sprout_month && random_below(return_day_draw) >= player_record.day) return;
   e.TYPE = entry_field;
+  note_crdata_entry_changed(e);
   e.Extra = 0;
   e.Ready_Day = 0;
   e.Set_Day = 0;
@@ -72,8 +75,10 @@ void wake_patch(CrdataEntry& e) {
 void rest_picked_patch(CrdataEntry& e) {
   const PlantSeasons s = seasons_of(e);
   const int month = player_record.month;
-  if (player_record.day_counter > e.Ready_Day || month < s.sprout_month || month > s.wither_month + 1)
+  if (player_record.day_counter > e.Ready_Day || month < s.sprout_month || month > s.wither_month + 1) {
     e.TYPE = entry_dormant_patch;
+    note_crdata_entry_changed(e);
+  }
 }
 
 bool valid_row(int row) { return row >= 0 && row < kCrdataRows; }
@@ -113,6 +118,7 @@ void advance_plant_growth(int row, int steps) {
   if (stage >= withering_stages) {
     stage = withering_stages;
     e.TYPE = entry_picked_patch;
+    note_crdata_row_changed(row);
     e.Extra = extra_plant_withered;
     e.Ready_Day = static_cast<uint16_t>(player_record.day_counter + random_below(15) + dormant_after_withered);
   }

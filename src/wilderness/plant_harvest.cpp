@@ -4,6 +4,7 @@
 
 #include "core/course_events.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/inventory.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
@@ -169,12 +170,14 @@ void leave_patch(int row, int kind, int mode, const Gathering& g, int cut_plant,
   if (e.TYPE != entry_field || e.DATA != kind) return;
   if (mode == mode_harvest) {
     e.TYPE = entry_item;
+    note_crdata_row_changed(row);
     e.DATA = cut_plant;
     e.Extra = 0;
   } else if (g.young_leaves || plant_type == type_root_vegetables) {
     delete_crdata_entry(row);
   } else if (plant_type != type_mushrooms) {
     e.TYPE = entry_picked_patch;
+    note_crdata_row_changed(row);
     e.Ready_Day = static_cast<uint16_t>(player_record.day_counter + picked_rest_days);
   } else {
     e.Set_Day = static_cast<uint16_t>(player_record.day_counter + random_below(15) + 15);

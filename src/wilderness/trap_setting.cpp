@@ -6,6 +6,7 @@
 #include "core/actions.h"
 #include "core/course_events.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/entry_kinds.h"
 #include "core/inventory.h"
 #include "core/object_codes.h"
@@ -247,6 +248,7 @@ void take_apart_trap() {
   for (CrdataEntry& e : crdata) {
     if (e.TYPE != entry_held_materials || e.x != x || e.y != y || e.Extra != entry_trap) continue;
     e.TYPE = entry_item;
+    note_crdata_entry_changed(e);
     e.Extra = 0;
     e.Activity = activity_none;
   }

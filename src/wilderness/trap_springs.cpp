@@ -5,6 +5,7 @@
 #include "core/actions.h"
 #include "core/course_events.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_predicates.h"
 #include "core/entry_kinds.h"
 #include "core/object_codes.h"
@@ -148,6 +149,7 @@ int release_trap(int row) {
   e.Activity = activity_none;
   if (is_item_trap(e)) {
     e.TYPE = entry_item;
+    note_crdata_row_changed(row);
     e.COUNT = 1;
     e.Extra = 0;
   }

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/file_utils.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -24,6 +25,7 @@ constexpr int ARRIVAL_CENTRE = 232;
 
 void clear_map_layers() {
   std::memset(crdata, 0, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
+  note_crdata_rows_replaced();
   std::memset(world_layers.ground_layer, 0, LAYER_CELLS);
   std::memset(world_layers.height_layer, 0, LAYER_CELLS);
   std::memset(world_layers.terrain_layer, terrain_ground, LAYER_CELLS);

@@ -4,6 +4,7 @@
 
 #include "core/bits.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_predicates.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -90,6 +91,7 @@ void move_to_transport(CrdataEntry& e, int slot) {
     carry(slot, entry_travelling, e.DATA, e.COUNT);
   }
   e.TYPE = entry_taken_off;
+  note_crdata_row_changed(static_cast<int>(&e - crdata));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/player_record.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
@@ -133,6 +134,7 @@ void zoomset_maailma(int bx, int by) {
     in = e;
     in.x = static_cast<uint16_t>(e.x + block_origin(bx));
     in.y = static_cast<uint16_t>(e.y + block_origin(by));
+    note_crdata_row_changed(r);
     if (r <= kCrdataStagingLimit) continue;
     if (purge_crdata(100) > 0) {
       compact_crdata();

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "core/crdata_scan_window.h"
+#include "core/crdata_square_index.h"
+
 namespace harness {
 
 ObjectRecord object_named(int type, const char* name) {
@@ -29,6 +32,7 @@ CrdataEntry entry(int type, int x, int y, int data, int count) {
 
 int place_entry(int row, int type, int x, int y, int data, int count) {
   crdata[row] = entry(type, x, y, data, count);
+  note_crdata_row_changed(row);
   return row;
 }
 
@@ -36,6 +40,7 @@ void only_entries(std::initializer_list<CrdataEntry> entries) {
   int row = 0;
   for (const CrdataEntry& e : entries) crdata[row++] = e;
   for (; row < kCrdataRows; ++row) crdata[row] = CrdataEntry{};
+  note_crdata_rows_replaced();
 }
 
 CreatureRecord& creature(int row, int body_class) {

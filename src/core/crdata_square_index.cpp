@@ -1,0 +1,238 @@
+// The square index of crdata: rows filed by square while creatures act.
+#include "core/crdata_square_index.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/crdata_scan_window.h"
+#include "core/entry_kinds.h"
+#include "world/layers.h"
+
+namespace {
+
+constexpr int chains = 1 << 13;
+constexpr int bit_words = (kCrdataRows + 63) / 64;
+constexpr int block_maps = 5;
+
+// What the index filed a row under: the row as it was when last noted.
+struct Filed {
+  uint16_t x = 0, y = 0;
+  uint8_t type = entry_empty;
+};
+
+struct SquareIndex {
+  bool open = false;
+  bool stale = false;
+  Filed filed[kCrdataRows];
+  // Chains in rising row order; -1 ends a chain.
+  int head[chains];
+  int next[kCrdataRows];
+  int prev[kCrdataRows];
+  uint64_t empty_bits[bit_words];
+  uint64_t free_bits[bit_words];
+  uint64_t purgeable_bits[bit_words];
+  int in_use = 0;
+  int in_use_on_map[block_maps * block_maps];
+};
+SquareIndex square_index;
+
+int chain_of(int x, int y) {
+  return static_cast<int>((static_cast<unsigned>(x) * 131u + static_cast<unsigned>(y)) & (chains - 1));
+}
+
+// The local map of the block along one axis, by coordinate; every coordinate
+// past the table lies outside the block.
+constexpr int block_span = 512;
+constexpr auto block_of_coordinate = [] {
+  std::array<uint8_t, block_span> blocks{};
+  for (int c = 0; c < block_span; ++c)
+    blocks[static_cast<std::size_t>(c)] = static_cast<uint8_t>(zoom_block_of_x(c) + 2);
+  return blocks;
+}();
+
+int block_of(int c) {
+  return c >= 0 && c < block_span ? block_of_coordinate[static_cast<std::size_t>(c)] : zoom_block_of_x(c) + 2;
+}
+
+int map_of(int x, int y) { return block_of(x) * block_maps + block_of(y); }
+
+bool is_free_kind(int type) { return type == entry_empty || type == entry_deleted; }
+
+void set_bit(uint64_t* bits, int row, bool on) {
+  const uint64_t mask = uint64_t{1} << (row % 64);
+  if (on)
+    bits[row / 64] |= mask;
+  else
+    bits[row / 64] &= ~mask;
+}
+
+// The first set bit from `from` on, or kCrdataRows.
+int first_bit(const uint64_t* bits, int from) {
+  if (from >= kCrdataRows) return kCrdataRows;
+  int word = from / 64;
+  uint64_t w = bits[word] & (~uint64_t{0} << (from % 64));
+  while (w == 0) {
+    if (++word == bit_words) return kCrdataRows;
+    w = bits[word];
+  }
+  const int row = word * 64 + std::countr_zero(w);
+  return row < kCrdataRows ? row : kCrdataRows;
+}
+
+void unfile(int row) {
+  SquareIndex& ix = square_index;
+  const Filed& f = ix.filed[row];
+  if (f.type == entry_empty) return;
+  const int p = ix.prev[row], n = ix.next[row];
+  if (p >= 0)
+    ix.next[p] = n;
+  else
+    ix.head[chain_of(f.x, f.y)] = n;
+  if (n >= 0) ix.prev[n] = p;
+  if (!is_free_kind(f.type)) {
+    --ix.in_use;
+    --ix.in_use_on_map[map_of(f.x, f.y)];
+  }
+}
+
+// Files the row as the table now holds it.
+void file(int row) {
+  SquareIndex& ix = square_index;
+  const CrdataEntry& e = crdata[row];
+  ix.filed[row] = Filed{.x = e.x, .y = e.y, .type = e.TYPE};
+  set_bit(ix.empty_bits, row, e.TYPE == entry_empty);
+  set_bit(ix.free_bits, row, is_free_kind(e.TYPE));
+  set_bit(ix.purgeable_bits, row, crdata_kind_purgeable(e.TYPE));
+  if (e.TYPE == entry_empty) return;
+  int& head = ix.head[chain_of(e.x, e.y)];
+  int p = -1, n = head;
+  while (n >= 0 && n < row) p = n, n = ix.next[n];
+  ix.prev[row] = p;
+  ix.next[row] = n;
+  if (p >= 0)
+    ix.next[p] = row;
+  else
+    head = row;
+  if (n >= 0) ix.prev[n] = row;
+  if (!is_free_kind(e.TYPE)) {
+    ++ix.in_use;
+    ++ix.in_use_on_map[map_of(e.x, e.y)];
+  }
+}
+
+void file_whole_table() {
+  SquareIndex& ix = square_index;
+  for (int& h : ix.head) h = -1;
+  for (int& n : ix.in_use_on_map) n = 0;
+  ix.in_use = 0;
+  for (int w = 0; w < bit_words; ++w) {
+    ix.empty_bits[w] = ix.free_bits[w] = ~uint64_t{0};
+    ix.purgeable_bits[w] = 0;
+  }
+  // The rows past the scan window's end are empty.
+  const int end = crdata_scan_end();
+  for (int row = end; row < kCrdataRows; ++row) ix.filed[row] = Filed{};
+  // Falling rows go to the chains' fronts, so each chain rises.
+  for (int row = end - 1; row >= 0; --row) {
+    const CrdataEntry& e = crdata[row];
+    ix.filed[row] = Filed{.x = e.x, .y = e.y, .type = e.TYPE};
+    if (e.TYPE == entry_empty) continue;
+    const uint64_t bit = uint64_t{1} << (row % 64);
+    ix.empty_bits[row / 64] &= ~bit;
+    if (e.TYPE != entry_deleted) ix.free_bits[row / 64] &= ~bit;
+    if (crdata_kind_purgeable(e.TYPE)) ix.purgeable_bits[row / 64] |= bit;
+    int& head = ix.head[chain_of(e.x, e.y)];
+    ix.prev[row] = -1;
+    ix.next[row] = head;
+    if (head >= 0) ix.prev[head] = row;
+    head = row;
+    if (e.TYPE != entry_deleted) {
+      ++ix.in_use;
+      ++ix.in_use_on_map[map_of(e.x, e.y)];
+    }
+  }
+  ix.stale = false;
+}
+
+// A row changed without a note would make the look-ups answer wrongly; the
+// checked builds stop at once instead.
+void check_filing() {
+#ifndef NDEBUG
+  for (int row = 0; row < kCrdataRows; ++row) {
+    const CrdataEntry& e = crdata[row];
+    const Filed& f = square_index.filed[row];
+    if (e.TYPE == f.type && (e.TYPE == entry_empty || (e.x == f.x && e.y == f.y))) continue;
+    std::fprintf(stderr, "crdata row %d changed (kind %d at %d,%d, filed as kind %d at %d,%d) without a note\n", row,
+                 e.TYPE, e.x, e.y, f.type, f.x, f.y);
+    std::abort();
+  }
+#endif
+}
+
+}  // namespace
+
+void open_crdata_square_index() {
+  square_index.open = true;
+  file_whole_table();
+}
+
+void close_crdata_square_index() { square_index.open = false; }
+
+bool crdata_square_index_ready() {
+  if (!square_index.open) return false;
+  if (square_index.stale) file_whole_table();
+  check_filing();
+  return true;
+}
+
+void note_crdata_row_changed(int row) {
+  note_crdata_row_used(row);
+  SquareIndex& ix = square_index;
+  if (!ix.open || ix.stale || row < 0 || row >= kCrdataRows) return;
+  const CrdataEntry& e = crdata[row];
+  const Filed& f = ix.filed[row];
+  if (e.TYPE == f.type && e.x == f.x && e.y == f.y) return;
+  unfile(row);
+  file(row);
+}
+
+void note_crdata_entry_changed(const CrdataEntry& e) {
+  const CrdataEntry* p = &e;
+  if (p >= crdata && p < crdata + kCrdataRows) note_crdata_row_changed(static_cast<int>(p - crdata));
+}
+
+void note_crdata_rows_put_back() {
+  if (!square_index.open || square_index.stale) return;
+  const int end = crdata_scan_end();
+  for (int row = 0; row < end; ++row) note_crdata_row_changed(row);
+}
+
+void indexed_answer_differs(const char* what, int indexed, int walked) {
+  std::fprintf(stderr, "%s: the square index answered %d, the walk over crdata %d\n", what, indexed, walked);
+  std::abort();
+}
+
+void note_crdata_index_stale() {
+  if (square_index.open) square_index.stale = true;
+}
+
+int first_empty_crdata_row(int from) { return first_bit(square_index.empty_bits, from < 0 ? 0 : from); }
+
+int first_free_crdata_row(int from, int last_row) {
+  const int row = first_bit(square_index.free_bits, from < 0 ? 0 : from);
+  return row <= last_row && row < kCrdataRows ? row : -1;
+}
+
+int next_purgeable_crdata_row(int from) { return first_bit(square_index.purgeable_bits, from < 0 ? 0 : from); }
+
+int crdata_rows_in_use() { return square_index.in_use; }
+
+int crdata_rows_in_use_on_map_of(int x, int y) { return square_index.in_use_on_map[map_of(x, y)]; }
+
+int square_chain_head(int x, int y) { return square_index.head[chain_of(x, y)]; }
+
+int square_chain_next(int row) { return square_index.next[row]; }
