@@ -391,11 +391,12 @@ ObjectRecord* fur_or_leather_object(ObjectRecord* out, int grade, float weight, 
   copy_text(t.Skill, sizeof t.Skill, skin->Skill);
   set_quality_grade(grade, &t);
   char name[sizeof t.ocdescr + 16];
+  constexpr int kind_name_width = sizeof t.Skill - 1;
   if (skin->Prot2 != 0 && has_fur(t.Skill)) {
-    std::snprintf(name, sizeof name, "%s fur", t.Skill);
+    std::snprintf(name, sizeof name, "%.*s fur", kind_name_width, t.Skill);
     t.ESINE = type_animal_hide;
   } else {
-    std::snprintf(name, sizeof name, "%s leather", t.Skill);
+    std::snprintf(name, sizeof name, "%.*s leather", kind_name_width, t.Skill);
     t.ESINE = type_leather;
   }
   copy_text(t.ocdescr, sizeof t.ocdescr, name);
