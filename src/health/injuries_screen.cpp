@@ -1,6 +1,7 @@
 // The INJURIES screen: the player's wounds and diseases with their prognosis,
 // treatment and pain, each wound marked on the body figure.
 #include <cstdio>
+#include <utility>
 
 #include "core/keys.h"
 #include "core/player_record.h"
@@ -82,6 +83,9 @@ void draw_line_of(int slot, int y) {
 
 }  // namespace
 
+constexpr int legend_x = 420;
+constexpr int legend_label_right = legend_x - 6;
+
 void draw_colour_legend(int x, int y, int count) {
   constexpr int shown = sizeof legend_states / sizeof legend_states[0];
   for (int i = 0; i < count; ++i) {
@@ -95,12 +99,14 @@ void draw_wounds_screen() {
   draw_title_bar(10, 30, 460, "STATE      WOUND DESCRIPTION             INJURY  TREATED", 4);
   draw_window(10, 400, 460, 135, "", 4);
   load_screen_info("WOUNDS");
-  draw_markup_text(20, 410, 370, 100, map_rgb(238, 232, 170), 1);
-  draw_colour_legend(420, 405, 7);
+  // The help text stops short of the legend's labels, which end beside the
+  // squares (drawn from x 385 as first laid out, they ran over them), outlined
+  // to stand out from the pale bark.
+  draw_markup_text(20, 410, legend_label_right - 100, 100, map_rgb(238, 232, 170), 1);
+  draw_colour_legend(legend_x, 405, 7);
   const uint32_t label = map_rgb(255, 255, 224);
-  draw_text(385, 420, "  CRITICAL", label, 0);
-  draw_text(385, 455, "  SERIOUS", label, 0);
-  draw_text(385, 490, "   MINOR", label, 0);
+  for (const auto& [text, y] : {std::pair{"CRITICAL", 420}, std::pair{"SERIOUS", 455}, std::pair{"MINOR", 490}})
+    draw_text(legend_label_right - text_width(text), y, text, label, 1);
 }
 
 void injuries_list() {

@@ -22,6 +22,8 @@ extern int ambient_on;
 extern int movement_sounds_on;
 // The mixer is open; the sound table has been filled.
 extern int audio_open;
+// Whether this run has told the player that no audio device opened.
+extern int audio_failure_told;
 extern int sound_table_built;
 
 // Where the next effect is heard: a channel (-1 a free effect channel), a

@@ -20,6 +20,7 @@ int music_on = 1;
 int ambient_on = 1;
 int movement_sounds_on = 1;
 int audio_open = 0;
+int audio_failure_told = 0;
 
 namespace {
 constexpr int mixer_frequency = 22050;
@@ -52,6 +53,11 @@ void pause_briefly_for_key() {
 
 void open_audio() {
   if (mixer->open(mixer_frequency, AUDIO_S16LSB, stereo, mixer_chunk_bytes) != 0) {
+    sound_on = 0;
+    // Every return to the main menu tries the device again; the player hears
+    // of its failure once a run, not over the game screen at every quit.
+    if (audio_failure_told) return;
+    audio_failure_told = 1;
     const char* reason = audio_failure_reason();
     if (reason[0] != '\0') {
       std::fprintf(stderr, "Tarnveld: no audio device (%s); the game goes on silent\n", reason);
@@ -60,7 +66,6 @@ void open_audio() {
     }
     show_status_line("Could not open audio! -- Press a key to continue --");
     pause_briefly_for_key();
-    sound_on = 0;
     return;
   }
   mixer->allocate_channels(mixer_channel_count);

@@ -75,6 +75,7 @@ void reset_screen_state() {
   // (tests play on the recording mixer, whose sounds need no freeing).
   sound_on = music_on = ambient_on = movement_sounds_on = 1;
   audio_open = 0;
+  audio_failure_told = 0;
   sound_table_built = 0;
   for (SoundSlot& slot : sound_table) slot = SoundSlot{};
   next_sound_channel = -1;

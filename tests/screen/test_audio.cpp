@@ -440,7 +440,7 @@ TEST_F(AudioTest, NoAudioDeviceSaysWhy) {
   harness::RecordedWaits waits;
   for (const Case& c : cases) {
     rm::open_fails = true;
-    sound_on = 1, audio_open = 0;
+    sound_on = 1, audio_open = 0, audio_failure_told = 0;
     remember_audio_start_failure(c.at_start);
     SDL_SetError("%s", c.now);
     testing::internal::CaptureStderr();
@@ -448,6 +448,26 @@ TEST_F(AudioTest, NoAudioDeviceSaysWhy) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find(c.printed), std::string::npos) << c.printed;
   }
   remember_audio_start_failure("");
+}
+
+// Back at the main menu the device is tried again, but the failure is told
+// once a run: not again over the game screen after every quit.
+TEST_F(AudioTest, AFailedDeviceIsToldOnceARun) {
+  rm::open_fails = true;
+  harness::RecordedWaits waits;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    sound_on = 1;
+    testing::internal::CaptureStderr();
+    open_audio();
+    const bool told = testing::internal::GetCapturedStderr().find("no audio device") != std::string::npos;
+    EXPECT_EQ(told, attempt == 0) << "attempt " << attempt;
+    EXPECT_EQ(sound_on, 0);
+  }
+  EXPECT_EQ(rm::calls_starting("open").size(), 2u) << "each attempt asks the device";
+  const int waited_first = waits.total_ms();
+  sound_on = 1;
+  open_audio();
+  EXPECT_EQ(waits.total_ms(), waited_first) << "no pause for a key after the first";
 }
 
 // The real mixer on SDL's dummy driver: a headless start neither blocks nor fails,
