@@ -26,7 +26,9 @@
 #include "wilderness/plant_knowledge.h"
 #include "world/layers.h"
 
-void reset_core_state() {
+// What one character's play left behind: its map table, object tables, record,
+// the loop's flags, the clock's counters, the last action and a save left open.
+void reset_core_play_state() {
   reset_plant_knowledge();
   std::memset(crdata, 0, sizeof crdata);
   close_crdata_scan_window();
@@ -47,11 +49,6 @@ void reset_core_state() {
 
   player_record = PlayerRecord{};
   player_x = player_y = facing = 0;
-  character_stem[0] = '\0';
-
-  game_state = game_running;
-  in_menus = 0;
-  quit_requested = 0;
   entering_world = 0;
 
   turn_spent = turn_free;
@@ -69,13 +66,23 @@ void reset_core_state() {
 
   seconds_accumulator = 0;
   last_hour_seen = -1;
-  hourly_step_runner = run_hourly_step;
   task_state = task_none;
   activity_run = {};
 
   map_bounds = {0, 0, WORLD_WIDTH, WORLD_HEIGHT};
   map_entry_flags = {};
   last_action = LastAction{0, 0, ""};
+
+  forget_save_batch();
+}
+
+void reset_core_run_state() {
+  character_stem[0] = '\0';
+
+  game_state = game_running;
+  in_menus = 0;
+  quit_requested = 0;
+  hourly_step_runner = run_hourly_step;
 
   object_count_shown = 0;
   instant_tasks = instant_tasks_alt = 0;
@@ -87,5 +94,4 @@ void reset_core_state() {
   reset_tokens();
   reset_scratch_ring();
   release_file_list();
-  forget_save_batch();
 }

@@ -7,7 +7,6 @@
 #include "core/save_versions.h"
 #include "core/startup.h"
 #include "creatures/creatures.h"
-#include "gameflow/course.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "items/items.h"
@@ -82,8 +81,6 @@ int enter_world() {
     return game_save_refused;
   }
   int version = player_record.save_version;
-  // A course state left by the last character must not count for this one.
-  reset_course_run_state();
   init_terrain_types();
   InitObj(character_stem);
   docreatures();

@@ -21,7 +21,11 @@ extern char game_directory[200];
 // The window was closed during play: the next command is the quit command.
 extern int quit_requested;
 
-// Every run-time value of the game core back to its value at program start: the
-// map table, the object tables, the player record, the loop's flags, the clock's
-// counters, the console's switches and the last action. Tests start from here.
-void reset_core_state();
+// The game core's run-time values back to their value at program start, in two
+// parts. One character's play: the map table, the object tables, the player
+// record, the loop's flags, the clock's counters, the last action and a save
+// left open.
+void reset_core_play_state();
+// The whole run's: the character's stem, the menu's flags, the console's
+// switches, the hourly runner and the key reader.
+void reset_core_run_state();

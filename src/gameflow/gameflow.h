@@ -95,8 +95,15 @@ void draw_region_legend(int x, int y, int shown);
 // ends the program when either cannot be written.
 void InitObj(const char* directory);
 
-// The subsystem's run-time state back to its start (the setup values stay).
-void reset_gameflow_state();
+// The subsystem's run-time state back to its start (the setup values stay), in
+// two parts: what one character's play left (the course's run, the creation's
+// choices, the skills screen's lists), and the whole run's ancestors and
+// information browser.
+void reset_gameflow_play_state();
+void reset_gameflow_run_state();
+// Everything one character's play leaves behind, back to its start; the menu
+// runs it before a character is loaded or created.
+void reset_character_play();
 
 // --- Setup values the start-up and the command reader use ---------------------------------------
 

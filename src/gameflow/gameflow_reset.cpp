@@ -9,16 +9,21 @@
 #include "gameflow/skills_screen.h"
 #include "gameflow/startup_scenario.h"
 
-void reset_gameflow_state() {
+// The course's run, the creation's choices and the skills screen's lists of
+// one character; the ancestors and the information browser are the run's.
+void reset_gameflow_play_state() {
   reset_course_run_state();
   creation_mode = creation_custom;
   creation_state = {};
   new_directory_name[0] = '\0';
   for (int& kind : given_kinds) kind = 0;
   skill_adjustment = {};
+  reset_skills_screen_state();
+  scene_victim_flag = 0;
+}
+
+void reset_gameflow_run_state() {
   ancestors_highlight = 0;
   reset_info_browser_state();
-  reset_skills_screen_state();
   for (AncestorRow& row : ancestors_table) row = AncestorRow{};
-  scene_victim_flag = 0;
 }

@@ -261,6 +261,7 @@ void main_menu() {
     switch (chosen) {
       case choice_load:
       case choice_create:
+        reset_character_play();
         push_named_screen(menu_snapshot);
         if (chosen == choice_load)
           load_character_list();

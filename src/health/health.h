@@ -23,8 +23,11 @@ extern int fight_defender;
 extern unsigned char sleeping;
 // Why sleep ended (health/sleep_codes.h); 0 while it goes on.
 extern unsigned char wake_cause;
-// The subsystem's run-time state back to its start.
-void reset_health_state();
+// The subsystem's run-time state back to its start, in two parts: what one
+// character's play left (fights, missiles, sleep, the dish, the last hit), and
+// the whole run's skill-command runner.
+void reset_health_play_state();
+void reset_health_run_state();
 
 // --- Skills ------------------------------------------------------------------
 

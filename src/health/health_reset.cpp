@@ -5,7 +5,8 @@
 #include "health/sleep_codes.h"
 #include "health/wound_codes.h"
 
-void reset_health_state() {
+// All of it but the skill commands' runner belongs to one character's play.
+void reset_health_play_state() {
   reset_combat_state();
   wake_cause = wake_none;
   last_hit_side = side_none;
@@ -15,5 +16,6 @@ void reset_health_state() {
   sleeping = 0;
   reset_dish();
   missile_state = {};
-  skill_command_runner = run_skill_command;
 }
+
+void reset_health_run_state() { skill_command_runner = run_skill_command; }

@@ -112,8 +112,11 @@ int wear_conflict_text(int object_id, char* text, int size);
 // The hand the last wield used, 1 or 2.
 extern int last_wielded_hand;
 
-// Every run-time value of items and inventory back to its start.
-void reset_items_state();
+// Every run-time value of items and inventory back to its start, in two parts:
+// one character's play, and the crafting menus' categories read from the data
+// files, which belong to the whole run.
+void reset_items_play_state();
+void reset_items_run_state();
 
 // --- Names and values --------------------------------------------------------------
 

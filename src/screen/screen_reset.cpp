@@ -19,30 +19,22 @@
 #include "screen/window.h"
 #include "screen/words.h"
 
-void reset_screen_state() {
+// What one character's play left on the screen side: its messages and log
+// line, the templates' context, the prompts' squares, the side panel's activity and the caches that skip a redraw.
+void reset_screen_play_state() {
   reset_message_window();
-  forget_kept_pictures();
-
   message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
   combat_texts = {1, "none", "none", "none", "none", "none", "none", "none", "none", "none"};
-  forget_message_templates();
   template_text[0] = heard_text[0] = heard_fill[0] = lookup_result[0] = token_text[0] = '\0';
   parse_result[0] = '\0';
   seen_or_heard_text[0] = '\0';
   last_log_line[0] = '\0';
-  debug_logs_on = 0;
-  debug_messages_on = 0;
 
   target_square = {0, 0};
   target_cursor = {13, 12};
   target_cursor_origin = {0, 0};
   input_buffer[0] = '\0';
 
-  MenuList = MenuListRecord{};
-  list_allow_duplicate_keys = 0;
-  list_memory = {};
-  choice_menu = ChoiceMenu{};
-  choice_last_index = 0;
   std::memset(&name_count_list, 0, sizeof name_count_list);
   temperature_word_colour = WordColour{};
   word_stream = WordStream{};
@@ -52,6 +44,21 @@ void reset_screen_state() {
   activity_code = 1;
   shown_activity = 999;
   work_picture_shown = 0;
+  force_sky_redraw();
+}
+
+void reset_screen_run_state() {
+  forget_kept_pictures();
+  forget_message_templates();
+  debug_logs_on = 0;
+  debug_messages_on = 0;
+
+  MenuList = MenuListRecord{};
+  list_allow_duplicate_keys = 0;
+  list_memory = {};
+  choice_menu = ChoiceMenu{};
+  choice_last_index = 0;
+
   frame_fill_mode = frame_fill_normal;
   keycap_text_colour = 0;
   keycap_text_outline = 0;
@@ -61,7 +68,6 @@ void reset_screen_state() {
   set_draw_colour(0);
   set_text_cursor(0, 0);
   set_text_background(0);
-  force_sky_redraw();
 
   tile_alpha = 255;
   white_overlay_alpha = red_overlay_alpha = green_overlay_alpha = black_overlay_alpha = 255;

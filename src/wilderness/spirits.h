@@ -3,9 +3,10 @@
 #pragma once
 #include <cstdint>
 
-// 1 once the greeting ritual was performed in this run of the program; not saved.
+// 1 once the greeting ritual was performed since this character's play began
+// (its load or creation); not saved.
 extern uint8_t spirits_greeted;
-// Back to the state of a program start.
+// Back to the state at the start of a character's play.
 void reset_spirits_state();
 // Spirit kind 0 changes both balances, 1 the forest, 2 the water balance.
 void add_spirit_balance(int kind, int amount);

@@ -13,7 +13,8 @@
 #include "world/world_state.h"
 #include "world/zoom_store.h"
 
-void reset_world_state() {
+// All of it but the console's see-through switch belongs to one character.
+void reset_world_play_state() {
   std::memset(&world_layers, 0, sizeof world_layers);
   forget_vision_marks();
   map_mode = MAP_MODE_WORLD;
@@ -23,7 +24,6 @@ void reset_world_state() {
   clear_marker_table();
   clear_area_effects();
   std::memset(world_crdata, 0, sizeof world_crdata);
-  see_through_mode = 0;
   forget_world_file_hold();
   forget_unreadable_cells();
   forget_zoom_store_count();
@@ -54,3 +54,5 @@ void reset_world_state() {
   open_door_count = 0;
   indoor_temperature = 0;
 }
+
+void reset_world_run_state() { see_through_mode = 0; }

@@ -7,8 +7,10 @@
 // Debug console switch: while on, the local-map builder plants every plant
 // kind as fully common.
 extern int DEBUG_kasveja_aina;
-// The subsystem's run-time state back to its start.
-void reset_worldgen_state();
+// The subsystem's run-time state back to its start, in two parts: what one
+// character's world left, and the whole run's console switch.
+void reset_worldgen_play_state();
+void reset_worldgen_run_state();
 
 // Builds the word tables place names are made of; run before the world loads.
 void build_name_parts();

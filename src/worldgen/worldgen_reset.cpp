@@ -8,8 +8,8 @@
 #include "worldgen/world_preview.h"
 #include "worldgen/worldgen.h"
 
-void reset_worldgen_state() {
-  DEBUG_kasveja_aina = 0;
+// All of it but the console's plant switch belongs to one character's world.
+void reset_worldgen_play_state() {
   generation_state = {};
   preview_state = {};
   free_work_grid();
@@ -19,3 +19,5 @@ void reset_worldgen_state() {
   settlement_state = {};
   clear_stamp();
 }
+
+void reset_worldgen_run_state() { DEBUG_kasveja_aina = 0; }

@@ -305,7 +305,7 @@ TEST_F(ScreenTest, KeptPicturesAreForgottenWithTheScreenState) {
   write_picture(0, 0, 255);
   show_picture("kept.bmp", 10, 10);
   EXPECT_EQ(get_pixel(11, 11), red) << "drawn from the decoded picture";
-  reset_screen_state();
+  reset_screen_run_state();
   show_picture("kept.bmp", 10, 10);
   EXPECT_NE(get_pixel(11, 11), red);
 }

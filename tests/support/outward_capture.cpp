@@ -9,7 +9,6 @@
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "core/random.h"
-#include "creatures/creature_record.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "items/items.h"
@@ -17,10 +16,6 @@
 #include "screen/prompts.h"
 #include "screen/screen_state.h"
 #include "support/harness.h"
-#include "wilderness/fishing.h"
-#include "wilderness/spirits.h"
-#include "wilderness/tracks.h"
-#include "wilderness/traps.h"
 #include "world/layers.h"
 #include "world/world_state.h"
 #include "worldgen/worldgen.h"
@@ -122,18 +117,14 @@ void clear_records() {
 }  // namespace
 
 void reset_game_state() {
-  reset_core_state();
-  reset_screen_state();
-  reset_world_state();
-  reset_creature_state();
-  reset_health_state();
-  reset_gameflow_state();
-  reset_worldgen_state();
-  reset_items_state();
-  reset_spirits_state();
-  reset_track_state();
-  reset_fishing_state();
-  reset_trap_state();
+  reset_character_play();
+  reset_core_run_state();
+  reset_screen_run_state();
+  reset_world_run_state();
+  reset_health_run_state();
+  reset_gameflow_run_state();
+  reset_worldgen_run_state();
+  reset_items_run_state();
 }
 
 void restart_with_character() {
