@@ -116,7 +116,7 @@ TEST_F(Spirits, ARitualForAFewActsIsAcceptedButEarnsNothing) {
   }
 }
 
-TEST_F(Spirits, TheGreetingWorksOncePerRun) {
+TEST_F(Spirits, TheGreetingWorksOnceACharactersPlay) {
   EXPECT_EQ(appease_spirits(forest, ritual_greet_the_guardian), 1);
   EXPECT_TRUE(harness::shown("You feel more comfortable."));
   const PlayerRecord before = p;
@@ -125,7 +125,8 @@ TEST_F(Spirits, TheGreetingWorksOncePerRun) {
   EXPECT_EQ(std::memcmp(&before, &p, sizeof p), 0);
   EXPECT_TRUE(harness::shown_lines().empty());
   reset_spirits_state();
-  EXPECT_EQ(appease_spirits(forest, ritual_greet_the_guardian), 1) << "a new run greets again";
+  EXPECT_EQ(appease_spirits(forest, ritual_greet_the_guardian), 1)
+      << "a new play (a new run, or another character from the menu) greets again";
 }
 
 TEST_F(Spirits, TheDailyAppeasement) {
