@@ -4,6 +4,7 @@
 
 #include "core/random.h"
 #include "core/text_utils.h"
+#include "creatures/creature_generation.h"
 #include "creatures/creatures.h"
 #include "creatures/talk.h"
 
@@ -88,6 +89,11 @@ void copy_creature_template(int kind, int fresh) {
 void reset_creature_state() {
   for (CreatureRecord& c : creature_table) c = CreatureRecord{};
   current_creature = CreatureRecord{};
+  // The templates are read from the character's own CONSTANT.CRE, which may
+  // be short or missing: rows it does not hold stay empty, never the last
+  // character's.
+  for (CreatureRecord& c : creature_templates) c = CreatureRecord{};
+  generation_culture = {};
   for (int32_t& id : creature_source_ids) id = 0;
   sneaking = 0;
   vessel_mode = 0;

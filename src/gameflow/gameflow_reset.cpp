@@ -18,6 +18,7 @@ void reset_gameflow_play_state() {
   new_directory_name[0] = '\0';
   for (int& kind : given_kinds) kind = 0;
   skill_adjustment = {};
+  for (auto& name : locked_skill_names) name[0] = '\0';
   reset_skills_screen_state();
   scene_victim_flag = 0;
 }

@@ -16,6 +16,7 @@ void reset_health_play_state() {
   sleeping = 0;
   reset_dish();
   missile_state = {};
+  located_target = {};
 }
 
 void reset_health_run_state() { skill_command_runner = run_skill_command; }

@@ -14,6 +14,7 @@
 #include "screen/screen_state.h"
 #include "screen/side_panel.h"
 #include "screen/sky_and_date.h"
+#include "screen/snapshots.h"
 #include "screen/sprites.h"
 #include "screen/templates.h"
 #include "screen/window.h"
@@ -44,6 +45,9 @@ void reset_screen_play_state() {
   activity_code = 1;
   shown_activity = 999;
   work_picture_shown = 0;
+  // A screen kept "once" behind a talk or a profile shows the last
+  // character's map; the next one keeps its own.
+  slot_3_saved = 0;
   force_sky_redraw();
 }
 

@@ -40,7 +40,10 @@ int first_pending_act() {
 
 }  // namespace
 
-void reset_spirits_state() { spirits_greeted = 0; }
+void reset_spirits_state() {
+  spirits_greeted = 0;
+  night_safety = 0;
+}
 
 void add_spirit_balance(int kind, int amount) {
   if (kind == 0 || kind == 1) player_record.forest_balance += amount;

@@ -6,7 +6,8 @@
 // 1 once the greeting ritual was performed since this character's play began
 // (its load or creation); not saved.
 extern uint8_t spirits_greeted;
-// Back to the state at the start of a character's play.
+// Back to the state at the start of a character's play: not greeted, and no
+// safe night (night_safety) granted.
 void reset_spirits_state();
 // Spirit kind 0 changes both balances, 1 the forest, 2 the water balance.
 void add_spirit_balance(int kind, int amount);

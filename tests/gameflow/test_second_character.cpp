@@ -1,16 +1,23 @@
 // Two characters in one run of the program: what the first one's play left
 // in memory (a fight, a throw, a trap being set, a track read, fish chosen,
-// the spirits greeted, a task page open) does not reach the next character the main menu loads,
-// while a character loaded again finds what its save kept.
+// the spirits greeted, a task page open, skills locked by an adjusting, the
+// creature templates read from her directory) does not reach the next
+// character the main menu loads, while a character loaded again finds what
+// its save kept.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "core/character_files.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
+#include "core/text_utils.h"
+#include "creatures/creature_record.h"
+#include "creatures/creatures.h"
 #include "game_graphics.h"
 #include "gameflow/course.h"
+#include "gameflow/creation.h"
 #include "gameflow/gameflow.h"
 #include "health/combat.h"
 #include "health/health.h"
@@ -32,6 +39,9 @@ namespace {
 using map_change_test::pass_with_key;
 
 constexpr int forest_spirits = 1;
+// A kind whose template only the character's file gives (the later ones are
+// generated at every entry into the world).
+constexpr int file_kind = 200;
 
 class SecondCharacter : public ::testing::Test {
  protected:
@@ -92,8 +102,12 @@ TEST_F(SecondCharacter, StartsFromFreshStateAndTheFirstComesBackAsSaved) {
   trap_state.trap_bonus = 20;
   track_state.described_x = alice_x;
   course_task_state = 1;
+  copy_text(locked_skill_names[1], locked_name_size, "SWIMMING");
+  copy_text(creature_templates[file_kind].kind_name, sizeof creature_templates[0].kind_name, "wolf");
   ASSERT_NO_FATAL_FAILURE(quit_and_save());
 
+  // Bob's template file is cut short before that row.
+  std::filesystem::resize_file("BOB/CONSTANT.CRE", sizeof(CreatureRecord) * (file_kind - 1));
   ASSERT_NO_FATAL_FAILURE(load_from_menu(1));
   ASSERT_STREQ(character_stem, "BOB");
   EXPECT_EQ(TACTICAL_ADVANTAGE, no_tactical_advantage);
@@ -102,6 +116,8 @@ TEST_F(SecondCharacter, StartsFromFreshStateAndTheFirstComesBackAsSaved) {
   EXPECT_EQ(track_state.described_x, -1);
   EXPECT_EQ(fish_candidates.count, 0);
   EXPECT_EQ(course_task_state, -1) << "Alice's task page does not count for Bob";
+  EXPECT_EQ(locked_skill_names[1][0], '\0');
+  EXPECT_STREQ(creature_templates[file_kind].kind_name, "") << "the rows Bob's file lacks are not Alice's";
   harness::forget_shown();
   EXPECT_EQ(appease_spirits(forest_spirits, ritual_greet_the_guardian), 1) << "Bob never greeted them";
   EXPECT_TRUE(harness::shown("You feel more comfortable."));
