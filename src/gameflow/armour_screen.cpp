@@ -2,6 +2,7 @@
 // worn, or one garment, protects each part against one kind of attack.
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 
 #include "core/inventory.h"
 #include "core/keys.h"
@@ -122,11 +123,14 @@ void draw_armour_background() {
   draw_body_screen_frame("ARMOUR COVERAGE STATISTICS", "soturit.jpg");
   draw_title_bar(10, 30, 460, "COVERAGE ASPECTS:", window_bark);
   // The injuries screen's legend: its state colours are these coverage colours.
-  draw_colour_legend(660, 400, 7);
+  constexpr int legend_x = 660;
+  draw_colour_legend(legend_x, 400, 7);
+  // The labels end beside the squares: drawn from x 595 as first laid out,
+  // they ran across them.
   const uint32_t khaki = map_rgb(240, 230, 140);
-  draw_text(595, 415, "INFERIOR PROTECTION", khaki, 1);
-  draw_text(595, 450, " AVERAGE PROTECTION", khaki, 1);
-  draw_text(595, 485, "SUPERIOR PROTECTION", khaki, 1);
+  for (const auto& [text, y] : {std::pair{"INFERIOR PROTECTION", 415}, std::pair{"AVERAGE PROTECTION", 450},
+                                std::pair{"SUPERIOR PROTECTION", 485}})
+    draw_text(legend_x - 6 - text_width(text), y, text, khaki, 1);
   draw_window(10, 450, 460, 80, "", window_bark);
   constexpr const char* lines[] = {
       "Various coverage aspects show your armour protection",    "against different kind of attacks. Some armours can",

@@ -248,9 +248,21 @@ void draw_known_areas() {
   marker_square(player_world_x(), player_world_y(), player_red(), 8);
 }
 
+// The picture's well is laid for the game screen's map view; this map, its
+// arrows and the world overview reach above and below it, so they get a well
+// of their own instead of lying half across the picture's frame.
+namespace {
+void draw_known_areas_well() {
+  fill_rect(10, 24, 472, 572, 0);
+  draw_bevel_frame(10, 24, 472, 572, map_rgb(30, 22, 16), map_rgb(150, 120, 90), map_rgb(30, 22, 16),
+                   map_rgb(150, 120, 90), 0);
+}
+}  // namespace
+
 void known_areas_map() {
   flips_suppressed = 1;
   show_picture("map.jpg", 0, 0);
+  draw_known_areas_well();
   draw_screen_title("MAP OF KNOWN AREAS");
   flips_suppressed = 0;
   flip_screen();

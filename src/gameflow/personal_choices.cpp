@@ -232,6 +232,8 @@ int choose_portrait() {
       list_add_hotspot(key_right, 335, 67, 17, 17);
       list_add_hotspot(key_enter, 262, 192, 48, 16);
       list_add_hotspot(key_escape, 0, 0, 0, 0);
+      // Without a left key cap the highlight would frame an empty square.
+      if (current == 0) list_set_selection(2);
       int chosen = LIST_GO();
       int key = chosen >= 0 ? list_entry_key(chosen) : key_escape;
       if (key == key_escape) return 0;

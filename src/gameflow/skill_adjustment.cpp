@@ -129,12 +129,16 @@ void draw_skill_options_box() {
     append_text(text, sizeof text, more);
   }
   add_words(1, text);
-  draw_markup_text(555, 425, 200, 100, grey, 0);
+  // Grey alone vanishes into the pale bark: outlined, as the heading is.
+  draw_markup_text(555, 425, 200, 100, grey, 1);
   uint32_t colour = keycap_text_colour;
+  int outline = keycap_text_outline;
   keycap_text_colour = grey;
+  keycap_text_outline = 1;
   draw_keycap_label(550, 495, "+.Improve");
   draw_keycap_label(550, 510, "-.Degrade");
   keycap_text_colour = colour;
+  keycap_text_outline = outline;
 }
 
 void raise_skills_one_step() {

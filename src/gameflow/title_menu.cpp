@@ -97,6 +97,9 @@ bool is_listed_character(const char* name) {
 }
 
 void run_creation_choice() {
+  // The sub-list is narrower than the main list: fresh panels keep the main
+  // list's red box from showing beside it.
+  draw_title_panels();
   list_begin(-1, "CHARACTER GENERATION", 610, 80, 180, 125, list_frame_bark_window);
   list_add('Q', "Q.Quick and easy");
   list_add('C', "C.Custom");
@@ -214,6 +217,7 @@ void build_main_menu_list() {
 }
 
 void load_character_list() {
+  draw_title_panels();
   list_begin(-1, "LOAD SAVED CHARACTER", 610, 80, 180, 300, list_frame_bark_window);
   // The names as found, beside their upper-case labels.
   static char names[load_list_max][stem_max + 1];

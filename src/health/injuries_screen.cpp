@@ -1,6 +1,7 @@
 // The INJURIES screen: the player's wounds and diseases with their prognosis,
 // treatment and pain, each wound marked on the body figure.
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "core/keys.h"
@@ -20,6 +21,7 @@
 #include "screen/markup.h"
 #include "screen/snapshots.h"
 #include "screen/window.h"
+#include "screen/words.h"
 
 namespace {
 
@@ -68,6 +70,9 @@ void draw_line_of(int slot, int y) {
                   static_cast<int>(player_record.wound_herb_treatment[slot]));
   else
     copy_text(text, sizeof text, wound_description(-1, slot));
+  // A long description ("... (bleeding)") would run under the injury bar.
+  constexpr int description_chars = (345 - 55) / glyph_width;
+  if (static_cast<int>(std::strlen(text)) > description_chars) shorten_with_dots(text, description_chars);
   draw_text(55, y, text, w.bleeding ? colour_red() : colour_white(), 0);
   const int index = state_palette_index(w.state);
   if (index >= 0) colour_square(30, y, 38, y + 9, palette_colour(index));

@@ -46,7 +46,8 @@ constexpr int heading_height = 17;
 constexpr int page_floor = footer_top - 25;  // 370
 constexpr int row_text_max = 40;
 constexpr int weight_column_x = 365;
-constexpr int usage_column_x = 430;
+// Under the "usage" label, so that "empty" ends inside the heading bar.
+constexpr int usage_column_x = window_x + window_w - 10 - 5 * 8 - 2;  // 423
 constexpr int marks_column_x = 300;
 constexpr const char* snapshot_name = "selection";
 

@@ -364,6 +364,10 @@ TEST_F(ArmourCoverage, TheScreenRunsByKeysToEscape) {
   }
   EXPECT_EQ(get_pixel(668, 180), palette_colour(45)) << "the tunic's average (3 + 2 + 6) / 6";
   save_screenshot("armour_screen_average.bmp");
+  const int legend[] = {45, 59, 56, 32, 196, 10, 2};
+  for (int i = 0; i < 7; ++i)
+    for (uint32_t pixel : pixels_of({663, 403 + 15 * i, 671, 411 + 15 * i}))
+      ASSERT_EQ(pixel, palette_colour(legend[i])) << "no label runs over legend square " << i;
 }
 
 // --- The map of known areas -----------------------------------------------------------------

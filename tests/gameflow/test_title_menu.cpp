@@ -54,6 +54,20 @@ TEST_F(TitleMenu, WithNoSavedCharacterTheLoadListSaysSoAndWaitsForOneKey) {
   EXPECT_EQ(list_count(), 0);
 }
 
+// The load list is narrower than the main list it opens over: the main list's
+// red box must not show in the strip beside it.
+TEST_F(TitleMenu, TheLoadListHidesTheMainListBesideIt) {
+  write_fixtures();
+  draw_title_panels();
+  const uint32_t panel = get_pixel(792, 150);
+  build_main_menu_list();
+  list_draw();
+  ASSERT_NE(get_pixel(792, 150), panel) << "the main list reaches the strip";
+  harness::KeysWhenIdle keys{SDLK_ESCAPE};
+  load_character_list();
+  EXPECT_EQ(get_pixel(792, 150), panel);
+}
+
 TEST_F(TitleMenu, LoadChoosesACharacterAndQuitLeaves) {
   write_fixtures();
   {

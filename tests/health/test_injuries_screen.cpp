@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/player_record.h"
@@ -101,6 +102,15 @@ TEST_F(InjuriesScreen, LinesShowBleedingStateAndTreatment) {
   EXPECT_EQ(get_pixel(444, line_y[3] + 5), 0u);
   EXPECT_NE(get_pixel(427, line_y[4] + 5), bar_colour(50)) << "nothing to divide by: no bar";
   EXPECT_EQ(get_pixel(351, line_y[0] + 4), colour_green()) << "the pain bar";
+}
+
+TEST_F(InjuriesScreen, ALongDescriptionStopsBeforeTheInjuryColumn) {
+  ailment(0, ailment_cut, 2, location_forearm, side_right, 2);
+  player_record.wound_pain[0] = 0;  // no bar to hide what runs past
+  ASSERT_GT(std::strlen(wound_description(-1, 0)), 36u) << "a description longer than its column";
+  draw_lines();
+  EXPECT_TRUE(any_pixel(55, line_y[0], 340, line_y[0] + 9, colour_red()));
+  EXPECT_FALSE(any_pixel(344, line_y[0], 470, line_y[0] + 9, colour_red()));
 }
 
 TEST_F(InjuriesScreen, MarksFallOnSkinOnlyAndDiseasesHaveNone) {
