@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "core/player_record.h"
+#include "creatures/creature_file.h"
 #include "world/layers.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
@@ -25,6 +27,12 @@ struct BenchWorld {
     if (chdir(root.c_str()) != 0) std::abort();
     std::strcpy(character_stem, "BENCH");
     mkdir("BENCH", 0755);
+    // A character always has a creature file; saving a map writes its creatures there.
+    char creatures[512];
+    if (!creature_file_path(creatures, sizeof creatures)) std::abort();
+    std::FILE* file = std::fopen(creatures, "wb");
+    if (!file) std::abort();
+    std::fclose(file);
     std::strcpy(player_record.map_name, "BIGMAP");
     build_terrain_table(6);
     for (int i = 0; i < LAYER_CELLS; ++i) {
