@@ -63,6 +63,7 @@ FAMILIES = {
     "src/health/sleep_codes.h": ("wake_",),
     "src/health/treatment_codes.h": ("treatment_", "prognosis_"),
     "src/world/map_change.h": ("map_mode_",),
+    "src/gameflow/armour_screen_modes.h": ("armour_mode_",),
 }
 
 # Words that may stand beside a code's own words in the name of a copy

@@ -22,6 +22,7 @@
 #include "core/timed_activity.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "gameflow/armour_screen_modes.h"
 #include "gameflow/course.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
@@ -242,7 +243,7 @@ constexpr CommandKey command_keys[] = {
     {':', "Examine current loc.", [] { look_at_cell(player_x, player_y); }},
     {';', "Pick up (from dir.)", [] { pick_up_from_where(); }},
     {'?', "Help", [] { command_list_screen(); }},
-    {'A', "Armour coverage", [] { with_screen_kept([] { armour_screen(0); }); }},
+    {'A', "Armour coverage", [] { with_screen_kept([] { armour_screen(armour_mode_worn); }); }},
     {'D', "Discard items", [] { discard_items(); }},
     {'E', "Eat something", [] { eat_command(); }},
     {'L', "Show logfile", [] { with_screen_kept(log_view); }},

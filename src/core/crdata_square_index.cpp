@@ -14,9 +14,13 @@
 
 namespace {
 
+// Squares hash into this many chains: a power of two, a few per row in use.
 constexpr int chains = 1 << 13;
 constexpr int bit_words = (kCrdataRows + 63) / 64;
-constexpr int block_maps = 5;
+// The local maps of the block along one axis, counted from the westmost (or
+// northmost) one.
+constexpr int first_block_map = zoom_block_of_x(BLOCK_LOW_EDGE);
+constexpr int block_maps = zoom_block_of_x(BLOCK_HIGH_EDGE) - first_block_map + 1;
 
 // What the index filed a row under: the row as it was when last noted.
 struct Filed {
@@ -46,16 +50,17 @@ int chain_of(int x, int y) {
 
 // The local map of the block along one axis, by coordinate; every coordinate
 // past the table lies outside the block.
-constexpr int block_span = 512;
+constexpr int block_span = BLOCK_HIGH_EDGE + 1;
 constexpr auto block_of_coordinate = [] {
   std::array<uint8_t, block_span> blocks{};
   for (int c = 0; c < block_span; ++c)
-    blocks[static_cast<std::size_t>(c)] = static_cast<uint8_t>(zoom_block_of_x(c) + 2);
+    blocks[static_cast<std::size_t>(c)] = static_cast<uint8_t>(zoom_block_of_x(c) - first_block_map);
   return blocks;
 }();
 
 int block_of(int c) {
-  return c >= 0 && c < block_span ? block_of_coordinate[static_cast<std::size_t>(c)] : zoom_block_of_x(c) + 2;
+  return c >= 0 && c < block_span ? block_of_coordinate[static_cast<std::size_t>(c)]
+                                  : zoom_block_of_x(c) - first_block_map;
 }
 
 int map_of(int x, int y) { return block_of(x) * block_maps + block_of(y); }

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "core/player_record.h"
+#include "gameflow/armour_screen_modes.h"
 #include "gameflow/creation.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/profile_screens.h"
@@ -258,7 +259,7 @@ int profiles_menu() {
         injuries_screen();
         break;
       case 'A':
-        armour_screen(0);
+        armour_screen(armour_mode_worn);
         break;
       case 'L':
         log_view();

@@ -57,7 +57,7 @@ void create_world_and_objects();
 void select_game_course();
 void give_starting_equipment();
 void command_list_screen();
-// mode 0 the worn clothing, 1 the current object.
+// mode: ArmourScreenMode (gameflow/armour_screen_modes.h).
 void armour_screen(int mode);
 void known_areas_map();
 // Where the body figure of the armour and injuries screens stands.

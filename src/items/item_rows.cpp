@@ -12,6 +12,7 @@
 #include "core/text_utils.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
+#include "gameflow/armour_screen_modes.h"
 #include "gameflow/gameflow.h"
 #include "items/items.h"
 #include "items/selection.h"
@@ -125,7 +126,7 @@ void examine_item(int slot) {
     more_pause();
   } else if (current_object.TYPE == category_clothing) {
     push_named_screen("examine");
-    armour_screen(1);
+    armour_screen(armour_mode_selected_object);
     Palauta_Ruutu("examine");
   } else {
     show_message("_Only weapons, armours and clothes can be examined.");

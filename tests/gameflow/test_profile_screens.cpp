@@ -12,6 +12,7 @@
 #include "core/keys.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "gameflow/armour_screen_modes.h"
 #include "gameflow/creation.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/profile_screens.h"
@@ -214,7 +215,7 @@ TEST_F(ProfileScreens, ClosingTheWindowLeavesEachScreen) {
   const Case cases[] = {
       {"reward profile", [] { attribute_profile(2); }},
       {"profiles menu", [] { EXPECT_EQ(profiles_menu(), 27); }},
-      {"armour screen", [] { armour_screen(0); }},
+      {"armour screen", [] { armour_screen(armour_mode_worn); }},
       {"map of known areas", [] { known_areas_map(); }},
   };
   for (const Case& c : cases) {
@@ -354,13 +355,13 @@ TEST_F(ArmourCoverage, TheScreenRunsByKeysToEscape) {
   }
   {
     harness::KeysWhenIdle keys{SDLK_p, SDLK_w, SDLK_b, SDLK_ESCAPE};
-    armour_screen(0);
+    armour_screen(armour_mode_worn);
   }
   EXPECT_EQ(get_pixel(668, 180), palette_colour(56)) << "the tunic's blunt 3 over the thorax";
   save_screenshot("armour_screen_blunt.bmp");
   {
     harness::KeysWhenIdle keys{SDLK_ESCAPE};
-    armour_screen(0);
+    armour_screen(armour_mode_worn);
   }
   EXPECT_EQ(get_pixel(668, 180), palette_colour(45)) << "the tunic's average (3 + 2 + 6) / 6";
   save_screenshot("armour_screen_average.bmp");
