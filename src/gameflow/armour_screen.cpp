@@ -2,10 +2,10 @@
 // worn, or one garment, protects each part against one kind of attack.
 #include <cstdio>
 #include <initializer_list>
-#include <utility>
 
 #include "core/inventory.h"
 #include "core/keys.h"
+#include "gameflow/armour_screen_modes.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/profile_screens.h"
 #include "gameflow/screen_templates.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr int painted_parts = 17;  // tail and wing have no region
 constexpr int both_sides = 2;
-constexpr int worn_clothing_mode = 0;
 
 struct AspectKey {
   int key;
@@ -72,7 +71,7 @@ void draw_figure() {
 }
 
 void draw_heading(int mode, int aspect) {
-  draw_window(550, 30, 230, 50, mode == worn_clothing_mode ? "OVERALL ARMOUR COVERAGE" : "SELECTED ARMOUR COVERAGE",
+  draw_window(550, 30, 230, 50, mode == armour_mode_worn ? "OVERALL ARMOUR COVERAGE" : "SELECTED ARMOUR COVERAGE",
               window_double | window_stone);
   char text[64];
   std::snprintf(text, sizeof text, "...against: %s", aspect_word(aspect));
@@ -108,7 +107,7 @@ void fill_body_part(int part, int sides) {
 void paint_armour_coverage(int mode, int aspect) {
   for (int part = 0; part < painted_parts; ++part) {
     int value = 0;
-    if (mode == worn_clothing_mode)
+    if (mode == armour_mode_worn)
       value = worn_protection(part, aspect);
     else if (object_covers_part(part))
       value = object_protection(aspect);
@@ -125,12 +124,9 @@ void draw_armour_background() {
   // The injuries screen's legend: its state colours are these coverage colours.
   constexpr int legend_x = 660;
   draw_colour_legend(legend_x, 400, 7);
-  // The labels end beside the squares: drawn from x 595 as first laid out,
-  // they ran across them.
-  const uint32_t khaki = map_rgb(240, 230, 140);
-  for (const auto& [text, y] : {std::pair{"INFERIOR PROTECTION", 415}, std::pair{"AVERAGE PROTECTION", 450},
-                                std::pair{"SUPERIOR PROTECTION", 485}})
-    draw_text(legend_x - 6 - text_width(text), y, text, khaki, 1);
+  draw_legend_labels(legend_x,
+                     {{"INFERIOR PROTECTION", 415}, {"AVERAGE PROTECTION", 450}, {"SUPERIOR PROTECTION", 485}},
+                     map_rgb(240, 230, 140));
   draw_window(10, 450, 460, 80, "", window_bark);
   constexpr const char* lines[] = {
       "Various coverage aspects show your armour protection",    "against different kind of attacks. Some armours can",

@@ -5,6 +5,7 @@
 // who: -1 the player, else a live creature row.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 struct ObjectRecord;
 
@@ -248,6 +249,13 @@ int injuries_screen();
 void injuries_list();
 // Up to 7 outlined squares of the state colours, downwards from (x, y).
 void draw_colour_legend(int x, int y, int count);
+// One label of the colour legend: its text and the row it stands at.
+struct LegendLabel {
+  const char* text;
+  int y;
+};
+// The legend's labels, outlined, each ending just left of the squares at x.
+void draw_legend_labels(int x, std::initializer_list<LegendLabel> labels, uint32_t colour);
 // Treats one of the player's slots with the PHYSICIAN skill.
 void treat_wound(int slot);
 // The treatment bits (treatment_* of health/treatment_codes.h) a wound needs.

@@ -2,7 +2,6 @@
 // treatment and pain, each wound marked on the body figure.
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 #include "core/keys.h"
 #include "core/player_record.h"
@@ -89,7 +88,7 @@ void draw_line_of(int slot, int y) {
 }  // namespace
 
 constexpr int legend_x = 420;
-constexpr int legend_label_right = legend_x - 6;
+constexpr int legend_label_gap = 6;
 
 void draw_colour_legend(int x, int y, int count) {
   constexpr int shown = sizeof legend_states / sizeof legend_states[0];
@@ -99,19 +98,22 @@ void draw_colour_legend(int x, int y, int count) {
   }
 }
 
+// Beside the squares, not from a fixed left edge: labels laid out from the
+// left ran across the squares.
+void draw_legend_labels(int x, std::initializer_list<LegendLabel> labels, uint32_t colour) {
+  for (const LegendLabel& label : labels)
+    draw_text(x - legend_label_gap - text_width(label.text), label.y, label.text, colour, 1);
+}
+
 void draw_wounds_screen() {
   draw_body_screen_frame("WOUNDS, INJURIES AND DISEASES", "woundscreen.jpg");
   draw_title_bar(10, 30, 460, "STATE      WOUND DESCRIPTION             INJURY  TREATED", 4);
   draw_window(10, 400, 460, 135, "", 4);
   load_screen_info("WOUNDS");
-  // The help text stops short of the legend's labels, which end beside the
-  // squares (drawn from x 385 as first laid out, they ran over them), outlined
-  // to stand out from the pale bark.
-  draw_markup_text(20, 410, legend_label_right - 100, 100, map_rgb(238, 232, 170), 1);
+  // The help text stops short of the legend's labels.
+  draw_markup_text(20, 410, legend_x - legend_label_gap - 100, 100, map_rgb(238, 232, 170), 1);
   draw_colour_legend(legend_x, 405, 7);
-  const uint32_t label = map_rgb(255, 255, 224);
-  for (const auto& [text, y] : {std::pair{"CRITICAL", 420}, std::pair{"SERIOUS", 455}, std::pair{"MINOR", 490}})
-    draw_text(legend_label_right - text_width(text), y, text, label, 1);
+  draw_legend_labels(legend_x, {{"CRITICAL", 420}, {"SERIOUS", 455}, {"MINOR", 490}}, map_rgb(255, 255, 224));
 }
 
 void injuries_list() {
