@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -188,29 +189,47 @@ std::vector<std::string> names_of(const std::map<std::string, std::vector<uint8_
   return names;
 }
 
-TEST_F(CharacterFiles, ADamagedSaveIsRefusedAndLeftAsItIs) {
-  for (const DamageCase& c : damage_cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_TRUE(harness::write_fixture_directory());
-    c.damage();
-    auto before = character_directory();
-    message_buffer[0] = '\0';
-    clear_marker_table();
-    int entered = enter_world();
-    if (c.named_file != nullptr) {
-      EXPECT_EQ(entered, game_save_refused);
-      EXPECT_NE(std::strstr(message_buffer, c.named_file), nullptr) << message_buffer;
-      EXPECT_NE(std::strstr(message_buffer, "damaged"), nullptr) << message_buffer;
-      EXPECT_EQ(character_directory(), before);
-    } else {
-      // The damaged rows are dropped as they are read: the table is empty,
-      // and no map maintenance is called for.
-      EXPECT_EQ(entered, game_running);
-      EXPECT_EQ(count_markers(), 0);
-      EXPECT_EQ(character_directory()["MARKER.DAT"], before["MARKER.DAT"]);
-    }
+// One test a case, so that each stays short on a busy machine.
+class DamagedSave : public CharacterFiles, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedSave, IsRefusedAndLeftAsItIs) {
+  const DamageCase& c = GetParam();
+  c.damage();
+  auto before = character_directory();
+  message_buffer[0] = '\0';
+  clear_marker_table();
+  int entered = enter_world();
+  if (c.named_file != nullptr) {
+    EXPECT_EQ(entered, game_save_refused);
+    EXPECT_NE(std::strstr(message_buffer, c.named_file), nullptr) << message_buffer;
+    EXPECT_NE(std::strstr(message_buffer, "damaged"), nullptr) << message_buffer;
+    EXPECT_EQ(character_directory(), before);
+  } else {
+    // The damaged rows are dropped as they are read: the table is empty,
+    // and no map maintenance is called for.
+    EXPECT_EQ(entered, game_running);
+    EXPECT_EQ(count_markers(), 0);
+    EXPECT_EQ(character_directory()["MARKER.DAT"], before["MARKER.DAT"]);
   }
 }
+
+// "save cut one byte short" -> "SaveCutOneByteShort"
+std::string camel_case(const char* words) {
+  std::string name;
+  bool word_start = true;
+  for (const char* c = words; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      name += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+      word_start = false;
+    } else {
+      word_start = true;
+    }
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(When, DamagedSave, ::testing::ValuesIn(damage_cases),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return camel_case(info.param.what); });
 
 using CharacterFilesDeath = CharacterFiles;
 
@@ -437,7 +456,8 @@ class KilledSave : public CharacterFiles {
     }
     return left;
   }
-  void kill_at_every_point(bool local) {
+  // The save killed at one point, and what the next entry makes of it.
+  static void kill_at(const KillPoint& k, bool local) {
     Files old_save = character_directory();
     ASSERT_FALSE(killed_at(change_and_save, SavePoint::finished, 2));  // never killed: the save to compare with
     Files new_save = character_directory();
@@ -449,34 +469,34 @@ class KilledSave : public CharacterFiles {
       ASSERT_NE(new_save["TESTER.CRS"], old_save["TESTER.CRS"]);
     }
     ASSERT_EQ(names_of(new_save), names_of(old_save));
-    for (const KillPoint& k : kill_points) {
-      if (k.local_only && !local) continue;
-      SCOPED_TRACE(k.what);
-      put_back(old_save);
-      ASSERT_TRUE(killed_at(change_and_save, k.point, k.nth)) << "the save never passed this point";
-      // The entry that finishes the save may itself be cut short, and finished by the next.
-      if (k.point == SavePoint::journal_written) {
-        ASSERT_TRUE(killed_at([] { load_character(); }, SavePoint::file_renamed, 2));
-      }
-      ASSERT_EQ(in_child([] { return load_character(); }), 0);
-      Files found = character_directory();
-      EXPECT_EQ(temporary_files(), std::vector<std::string>{});
-      const Files& expected = k.new_save ? new_save : old_save;
-      ASSERT_EQ(names_of(found), names_of(expected));
-      for (const auto& [name, bytes] : expected) EXPECT_TRUE(found[name] == bytes) << name << " is of the other save";
-      EXPECT_EQ(in_child([] { return enter_world() == game_running; }), 0);
+    put_back(old_save);
+    ASSERT_TRUE(killed_at(change_and_save, k.point, k.nth)) << "the save never passed this point";
+    // The entry that finishes the save may itself be cut short, and finished by the next.
+    if (k.point == SavePoint::journal_written) {
+      ASSERT_TRUE(killed_at([] { load_character(); }, SavePoint::file_renamed, 2));
     }
+    ASSERT_EQ(in_child([] { return load_character(); }), 0);
+    Files found = character_directory();
+    EXPECT_EQ(temporary_files(), std::vector<std::string>{});
+    const Files& expected = k.new_save ? new_save : old_save;
+    ASSERT_EQ(names_of(found), names_of(expected));
+    for (const auto& [name, bytes] : expected) EXPECT_TRUE(found[name] == bytes) << name << " is of the other save";
+    EXPECT_EQ(in_child([] { return enter_world() == game_running; }), 0);
   }
 };
 
-TEST_F(KilledSave, OnTheWorldMap) {
+// One test a kill point, so that each stays short on a busy machine.
+class KilledSaveOnTheWorldMap : public KilledSave, public ::testing::WithParamInterface<KillPoint> {};
+class KilledSaveOnALocalMap : public KilledSave, public ::testing::WithParamInterface<KillPoint> {};
+
+TEST_P(KilledSaveOnTheWorldMap, LeavesTheOldSaveOrTheNewWhole) {
   ASSERT_EQ(enter_world(), 0);
   // The map file exists before the save, as after any earlier one.
   ASSERT_TRUE(save_character(0));
-  kill_at_every_point(false);
+  kill_at(GetParam(), false);
 }
 
-TEST_F(KilledSave, OnALocalMap) {
+TEST_P(KilledSaveOnALocalMap, LeavesTheOldSaveOrTheNewWhole) {
   ASSERT_EQ(enter_world(), 0);
   for (int by = -2; by <= 2; ++by) {
     for (int bx = -2; bx <= 2; ++bx) {
@@ -494,7 +514,20 @@ TEST_F(KilledSave, OnALocalMap) {
   GetMap(0);
   // The map file of the block exists before the save, as after any earlier one.
   ASSERT_TRUE(save_character(0));
-  kill_at_every_point(true);
+  kill_at(GetParam(), true);
 }
+
+std::vector<KillPoint> world_map_kill_points() {
+  std::vector<KillPoint> points;
+  for (const KillPoint& k : kill_points) {
+    if (!k.local_only) points.push_back(k);
+  }
+  return points;
+}
+
+INSTANTIATE_TEST_SUITE_P(At, KilledSaveOnTheWorldMap, ::testing::ValuesIn(world_map_kill_points()),
+                         [](const ::testing::TestParamInfo<KillPoint>& info) { return camel_case(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(At, KilledSaveOnALocalMap, ::testing::ValuesIn(kill_points),
+                         [](const ::testing::TestParamInfo<KillPoint>& info) { return camel_case(info.param.what); });
 
 }  // namespace

@@ -107,6 +107,10 @@ class FreshGame {
 
 // Every subsystem's run-time state back to its start (FreshGame does this).
 void reset_game_state();
+// As a new process of the test program: the state reset, the draws of seed 1
+// and every hook a test may install taken out (the main does this before
+// each test).
+void start_as_a_new_process();
 // As a new run of the program that has picked the current character: every
 // subsystem reset but the character's stem; the files stay.
 void restart_with_character();

@@ -7,16 +7,20 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/platform.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "core/save_journal.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "items/items.h"
+#include "screen/mixer.h"
 #include "screen/outward.h"
 #include "screen/prompts.h"
 #include "screen/screen_state.h"
 #include "support/harness.h"
 #include "world/layers.h"
+#include "world/map_change.h"
 #include "world/world_state.h"
 #include "worldgen/worldgen.h"
 
@@ -125,6 +129,23 @@ void reset_game_state() {
   reset_gameflow_run_state();
   reset_worldgen_run_state();
   reset_items_run_state();
+}
+
+void start_as_a_new_process() {
+  // Hooks a test installs are taken out by the helper that installed them; one
+  // that a failed assertion skipped must not reach the next test.
+  set_wait_hook(nullptr);
+  set_ticks_hook(nullptr);
+  set_input_queue_empty_hook(nullptr);
+  set_save_point_hook(nullptr);
+  set_local_map_builder(nullptr);
+  set_random_source(nullptr);
+  set_mixer_ops(nullptr);
+  set_outward_ops(nullptr);
+  set_course_listener(nullptr);
+  clear_records();
+  reset_game_state();
+  seed_random(1);
 }
 
 void restart_with_character() {
