@@ -14,6 +14,7 @@
 #include "wilderness/spirits.h"
 #include "wilderness/tracks.h"
 #include "wilderness/traps.h"
+#include "wilderness/wilderness.h"
 #include "world/world_state.h"
 #include "worldgen/worldgen.h"
 
@@ -30,4 +31,5 @@ void reset_character_play() {
   reset_track_state();
   reset_fishing_state();
   reset_trap_state();
+  reset_herb_effect_table();
 }

@@ -138,8 +138,10 @@ void clear_pending(int bit) { player_record.pending_effects &= ~(int32_t{1} << b
 
 HerbEffect herb_effect_table[herb_effect_rows] = {};
 
+void reset_herb_effect_table() { std::memset(herb_effect_table, 0, sizeof herb_effect_table); }
+
 void init_herb_effect_table() {
-  std::memset(herb_effect_table, 0, sizeof herb_effect_table);
+  reset_herb_effect_table();
   int bit = 0;
   for (const HerbEffectRow& row : herb_effect_rows_table) {
     HerbEffect& e = herb_effect_table[bit++];

@@ -23,6 +23,8 @@ extern HerbEffect herb_effect_table[herb_effect_rows];
 
 // Fills the herb-effect table; once per character entering the world.
 void init_herb_effect_table();
+// Empty until a character enters the world, which builds it.
+void reset_herb_effect_table();
 // The hourly effects of the player's herb and condition bits.
 void hourly_herb_effects();
 // The hourly turns of nausea (the player may vomit), of a stomach cramp (the

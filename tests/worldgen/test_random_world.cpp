@@ -62,48 +62,50 @@ std::vector<uint8_t> edges() {
 
 }  // namespace
 
-TEST(RandomWorld, GeneratedWorldsKeepTheirInvariants) {
+// One test a seed, so that each stays short on a busy machine.
+class GeneratedWorld : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(GeneratedWorld, KeepsItsInvariants) {
   harness::FreshGame game(harness::Outward::recorded_only);
-  for (unsigned seed : {11u, 12u, 13u}) {
-    SCOPED_TRACE(seed);
-    seed_random(seed);
-    ASSERT_TRUE(init_random_world());
-    make_coastline();
-    make_mountains();
-    make_lakes();
-    make_forests();
-    make_rivers();
-    make_cultures();
-    const std::vector<uint8_t> before = edges();
-    finalise_world();
-    EXPECT_TRUE(before == edges());
-    int not_sea = 0;
-    for (int column = 0; column < WORLD_WIDTH; ++column)
-      not_sea += new_world_cell(0, column) != terrain_sea_180 || new_world_cell(2047, column) != terrain_sea_180;
-    for (int row = 0; row < WORLD_HEIGHT; ++row) not_sea += new_world_cell(row, 0) != terrain_sea_180;
-    EXPECT_EQ(not_sea, 0);
-    // Every people settles but the foreigners, and some villages are joined by roads.
-    int villages = 0;
-    int roads = 0;
-    for (int row = 0; row < WORLD_HEIGHT; ++row)
-      for (int column = 0; column < WORLD_WIDTH; ++column) {
-        villages += new_world_cell(row, column) == terrain_village;
-        roads += new_world_cell(row, column) == terrain_road;
-      }
-    EXPECT_GT(villages, 100);
-    EXPECT_GT(roads, 0);
-    for (int culture = 0; culture < CULTURE_COUNT; ++culture) {
-      bool settled = false;
-      for (const auto& block_row : culture_map)
-        for (uint8_t block : block_row) settled = settled || block == culture;
-      // The foreigners only trade; the vagabond's blocks are the land nobody settled.
-      EXPECT_EQ(settled, culture != culture_foreigner) << culture;
+  seed_random(GetParam());
+  ASSERT_TRUE(init_random_world());
+  make_coastline();
+  make_mountains();
+  make_lakes();
+  make_forests();
+  make_rivers();
+  make_cultures();
+  const std::vector<uint8_t> before = edges();
+  finalise_world();
+  EXPECT_TRUE(before == edges());
+  int not_sea = 0;
+  for (int column = 0; column < WORLD_WIDTH; ++column)
+    not_sea += new_world_cell(0, column) != terrain_sea_180 || new_world_cell(2047, column) != terrain_sea_180;
+  for (int row = 0; row < WORLD_HEIGHT; ++row) not_sea += new_world_cell(row, 0) != terrain_sea_180;
+  EXPECT_EQ(not_sea, 0);
+  // Every people settles but the foreigners, and some villages are joined by roads.
+  int villages = 0;
+  int roads = 0;
+  for (int row = 0; row < WORLD_HEIGHT; ++row)
+    for (int column = 0; column < WORLD_WIDTH; ++column) {
+      villages += new_world_cell(row, column) == terrain_village;
+      roads += new_world_cell(row, column) == terrain_road;
     }
-    pick_start_location();
-    EXPECT_TRUE(is_start_code(new_world_cell(generation_state.start_y, generation_state.start_x)));
+  EXPECT_GT(villages, 100);
+  EXPECT_GT(roads, 0);
+  for (int culture = 0; culture < CULTURE_COUNT; ++culture) {
+    bool settled = false;
+    for (const auto& block_row : culture_map)
+      for (uint8_t block : block_row) settled = settled || block == culture;
+    // The foreigners only trade; the vagabond's blocks are the land nobody settled.
+    EXPECT_EQ(settled, culture != culture_foreigner) << culture;
   }
+  pick_start_location();
+  EXPECT_TRUE(is_start_code(new_world_cell(generation_state.start_y, generation_state.start_x)));
   free_work_grid();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seed, GeneratedWorld, ::testing::Values(11u, 12u, 13u));
 
 TEST(RandomWorld, RoadsJoinVillagesOfOneCultureOnlyOverDryLand) {
   harness::FreshGame game(harness::Outward::recorded_only);
