@@ -106,10 +106,10 @@ TEST_F(EncounterKinds, EachRegionsWeightsDecideWhatCanCome) {
       std::set<int> expected;
       for (const Row& row : rows)
         if (row.weight[r] >= threshold) expected.insert(row.kind);
-      // Every place among the candidates in turn: the draw j picks place j
-      // modulo their number.
+      // The draw j picks place j modulo the number of candidates: one draw
+      // more than the kinds expected shows every candidate, and one too many.
       std::set<int> seen;
-      for (int j = 0; j < 29; ++j) {
+      for (int j = 0; j <= static_cast<int>(expected.size()); ++j) {
         encounter_memory.last_kind = 0;
         std::vector<int> draws = harness::draws_giving({{threshold - 1, 9}});
         draws.insert(draws.end(), {j + 1, j, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
