@@ -41,8 +41,9 @@ TEST_F(PlantHarvest, GrainIsCutWithABladeIntoOneCutPlantButNeverPickedByHand) {
 
   const int small = patch(barley, 3, extra_plant_ripe, 229, 230);
   harness::choose_squares({{229, 230}});
+  const int before = player_record.total_minutes;
   harvest_command();
-  EXPECT_EQ(activity_run.minutes_spent, 0) << "3 units, 5 a minute, whole division";
+  EXPECT_EQ(player_record.total_minutes - before, 0) << "3 units, 5 a minute, whole division";
   ASSERT_EQ(crdata[small].TYPE, entry_item);
   EXPECT_EQ(crdata[small].COUNT, 3);
 }
