@@ -83,7 +83,7 @@ void creature_record_name(const CreatureRecord& c, char* out, std::size_t size) 
 
 void small_fence() { draw_fence(15, 39); }
 void task_reward() { course_completed_reward(); }
-void hear() { sound_in_distance(); }
+void hear() { distant_sound_event(); }
 void plant_knowledge() { show_plant_knowledge_debug(); }
 void strip_names() { strip_object_name_qualifiers(); }
 

@@ -372,12 +372,12 @@ int resolve_attack(int attacker, int weapon, int armed, int defender, int missil
   strike(a, outcome.attacker_dice, a.hit_option, defender, attacker);
   strike(d, outcome.defender_dice, hit_option_none, attacker, defender);
   announce_tactical_advantage();
+  // A body struck by accident takes its wounds in at its own next turn.
   if (defender != -1 && !pass.accidental) {
     npc_morale_check(defender, attacker, 1);
     alert_group(defender, attacker);
+    update_creature_wounds(defender);
   }
-  // A body struck by accident feels its wounds all the same.
-  if (defender != -1) update_creature_wounds(defender);
   return 1;
 }
 

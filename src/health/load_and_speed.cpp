@@ -234,13 +234,12 @@ float limb_wound_load(int who, int limb, int side) {
   for (int slot = 0; slot < wound_slot_count; ++slot) {
     WoundRecord w = read_wound(who, slot);
     if (w.kind == ailment_free || w.pain == 0 || w.side != side) continue;
-    const int weight = limb_weight(limb, w.location);
-    // Only a wound that weighs on this limb can lame it: a shoulder is no leg.
-    if (weight == 0) continue;
+    // A grievous wound anywhere on this side lames the limb, whatever the
+    // wound's weight on it.
     if (w.pain >= pain_that_lames) {
       sum = cap;
     } else {
-      sum += w.pain * weight;
+      sum += w.pain * limb_weight(limb, w.location);
     }
   }
   if (sum == 0) return 0.0f;

@@ -53,13 +53,16 @@ int field_integer(const char* line, const char* pair, int absent) {
 
 // Minutes of a time field: its leading number, times 60 for an "h" in it and
 // times 1440 for a "d".
-int field_minutes(const char* line, const char* pair, int absent) {
+// Hours are known to both times; days only to the preparation time.
+enum class TimeUnits { hours, hours_and_days };
+
+int field_minutes(const char* line, const char* pair, int absent, TimeUnits units) {
   if (!has_field(line, pair)) return absent;
   char field[PARSE_RESULT_SIZE];
   copy_text(field, sizeof field, delimited_field(line, pair));
   long long minutes = std::strtoll(field, nullptr, 10);
   if (std::strchr(field, 'h')) minutes *= 60;
-  if (std::strchr(field, 'd')) minutes *= 1440;
+  if (units == TimeUnits::hours_and_days && std::strchr(field, 'd')) minutes *= 1440;
   if (minutes > 100000000) minutes = 100000000;
   if (minutes < 0) minutes = 0;
   return static_cast<int>(minutes);
@@ -130,8 +133,10 @@ const char* definition_alias(const char* header_line) {
 char definition_hotkey(const char* header_line) { return delimited_field(header_line, "--")[0]; }
 int definition_improve_mode(const char* header_line) { return field_integer(header_line, "||", 0); }
 int definition_skill_bonus(const char* header_line) { return field_integer(header_line, "%%", 0); }
-int definition_work_minutes(const char* header_line) { return field_minutes(header_line, "//", 15); }
-int definition_prep_minutes(const char* header_line) { return field_minutes(header_line, "\\\\", 0); }
+int definition_work_minutes(const char* header_line) { return field_minutes(header_line, "//", 15, TimeUnits::hours); }
+int definition_prep_minutes(const char* header_line) {
+  return field_minutes(header_line, "\\\\", 0, TimeUnits::hours_and_days);
+}
 int definition_count(const char* header_line) { return field_integer(header_line, "::", 1); }
 
 int requirement_code_by_name(const char* name, int ignore_case) {

@@ -209,6 +209,11 @@ const char* plant_item_name(const ObjectRecord* record) {
   return item_name(-1, 1, flag_second_name + flag_no_quality);
 }
 
+const char* record_name_without_quality(const ObjectRecord* record) {
+  plant_scratch = *record;
+  return item_name(-1, 1, flag_no_quality_too);
+}
+
 float object_trade_value(const ObjectRecord* record) {
   float base = record->PricePerLbs != 0 ? record->PricePerLbs * record->WT : record->Price;
   constexpr float grade_factors[6] = {1.0f, 0.25f, 0.5f, 1.0f, 1.25f, 1.5f};

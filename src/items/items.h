@@ -124,6 +124,9 @@ void reset_items_run_state();
 const char* item_name(int object_id, int count, int flags);
 // Display name with vessel, measure and (flags bit 0) count.
 const char* item_name_count(int object_id, int count, int flags);
+// The name the player sees for a record, without its quality word: an
+// unknown plant by its looks, a drink in a vessel by what it is.
+const char* record_name_without_quality(const ObjectRecord* record);
 // The plant name as the player knows it; "" for a non-plant item.
 const char* plant_item_name(const ObjectRecord* record);
 // Trade value of an object: its value (or value per lb times weight) by its grade.

@@ -68,7 +68,7 @@ int item_fits(const ObjectRecord& item, int row) {
     return 0;
   }
   if (item_meets_requirement(r.code, item)) return 1;
-  if (r.spec[0]) return wildcard_match(r.spec, item.ocdescr);
+  if (r.spec[0]) return wildcard_match(r.spec, record_name_without_quality(&item));
   if (item.Sailio != 0) {
     ObjectRecord vessel;
     get_object_record(&vessel, item.Sailio);
@@ -341,7 +341,9 @@ int find_ground_requirement_item(int row, int x, int y, int radius) {
     if (e.TYPE != entry_item) continue;
     ObjectRecord item;
     get_object_record(&item, e.DATA);
-    if (!item_meets_requirement(r.code, item) && !(r.spec[0] && wildcard_match(r.spec, item.ocdescr))) continue;
+    if (!item_meets_requirement(r.code, item) &&
+        !(r.spec[0] && wildcard_match(r.spec, record_name_without_quality(&item))))
+      continue;
     if (r.remove) e.Activity = activity_reserved;
     if (e.COUNT <= need) {
       need -= e.COUNT;

@@ -60,6 +60,8 @@ constexpr int net_hour_least = 5;
 constexpr int net_hour_spread = 10;
 constexpr int angling_least_minutes = 180;
 constexpr int minutes_off_per_roll_step = 60;
+// A drawn time of 59 minutes or less is lengthened to 61.
+constexpr int longest_short_angling = 59;
 constexpr int shortest_angling = 61;
 constexpr int net_catch_most = 20;
 constexpr int net_days_dead = 3;
@@ -213,7 +215,7 @@ void fishing_command() {
     show_message("*SP");
   }
   int minutes = random_below(60) + angling_least_minutes - minutes_off_per_roll_step * roll;
-  if (minutes < shortest_angling) minutes = shortest_angling;
+  if (minutes <= longest_short_angling) minutes = shortest_angling;
   copy_text(activity_run.task_sound_name, sizeof activity_run.task_sound_name, "water");
   show_activity_picture(angling_picture);
   if (!spend_time(minutes, "fishing")) return;

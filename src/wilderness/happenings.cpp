@@ -44,7 +44,7 @@ bool has_influenza() {
 }
 }  // namespace
 
-void sound_in_distance() {
+void distant_sound_event() {
   if (!is_world_map()) return;
   for (int entry = 0; entry < kCrdataRows; ++entry) {
     const CrdataEntry& group = crdata[entry];
@@ -72,7 +72,7 @@ void random_happening() {
   const int roll = random_below(100) + 1;
   if (!is_world_map()) return;
   if (roll <= last_distant_sound_roll) {
-    sound_in_distance();
+    distant_sound_event();
     return;
   }
   if (roll < first_fever_roll || roll > last_fever_roll) return;

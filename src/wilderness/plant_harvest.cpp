@@ -151,7 +151,6 @@ int choose_cutting(Gathering& g, const CrdataEntry& e, int state, const char** t
   take_part(g, plant_part_plant, e.COUNT);
   if (plant_parts.harvest_mode == 2 || plant_parts.harvest_mode == 3) {
     g.minutes = g.amount / units_cut_per_minute;
-    if (g.minutes < 1) g.minutes = 1;
     clear_requirement_lists();
     clear_requirement();
     current_requirement.code = req_cutting_weapon;

@@ -116,9 +116,10 @@ int run_list(int mode) {
       return no_choice;
     }
     if (mode != rituals_screen_perform || chosen >= known_count()) continue;
-    // A ritual revealed by the spirits but not yet taught cannot be performed.
-    if (player_record.rituals_untaught[chosen] != 0) continue;
     stop_music();
+    // A ritual revealed by the spirits but not yet taught cannot be performed:
+    // the screen stays, in silence.
+    if (player_record.rituals_untaught[chosen] != 0) continue;
     return player_record.known_rituals[chosen];
   }
 }

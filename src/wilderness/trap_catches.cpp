@@ -1,6 +1,6 @@
 // What the traps caught while the player was away: on entering a map the
-// armed traps draw animals of the region, and each catch is found held in
-// its trap as a live creature.
+// armed traps draw animals of the region, and each catch is placed on open
+// ground near its trap as a live creature, free to walk into a trap.
 #include <vector>
 
 #include "core/course_events.h"
@@ -32,6 +32,7 @@ constexpr int most_living_creatures = 3;
 constexpr int blessed_grade = 3;
 constexpr float small_catch_pounds = 15;
 constexpr int most_small_catches = 4;
+constexpr int catch_spread = 32;  // squares across, centred on the trap
 constexpr int unseen_square_low = 16;
 constexpr int unseen_square_spread = 32;
 // A map without such a square would otherwise keep the search going for ever.
@@ -45,6 +46,16 @@ struct Square {
   int x, y;
   bool found;
 };
+
+Square open_square_near(int x, int y) {
+  const int half = catch_spread / 2;
+  for (int i = 0; i < square_tries; ++i) {
+    const int sx = x - half + random_below(catch_spread);
+    const int sy = y - half + random_below(catch_spread);
+    if (terrain_has_flag(terrain_at(sx, sy), T_OPEN)) return {sx, sy, true};
+  }
+  return {0, 0, false};
+}
 
 Square unseen_ground() {
   for (int i = 0; i < square_tries; ++i) {
@@ -105,8 +116,6 @@ void catch_in_traps(const int* kinds, int count) {
   bool done = false;
   for (const ArmedTrap& t : traps) {
     if (done) break;
-    // The catch is found in the trap: one standing there already would share the square.
-    if (find_crdata_entry(entry_creature, t.x, t.y) >= 0) continue;
     for (int i = 0; i < count; ++i) {
       // A catch placed before may have moved the rows about.
       const int row = find_crdata_entry(entry_trap, t.x, t.y);
@@ -115,13 +124,10 @@ void catch_in_traps(const int* kinds, int count) {
       if (!trap_can_catch(row, -1)) continue;
       const float pounds = current_creature.Paino;
       trap_state.placing_caught_animal = true;
-      place_caught_animal(kinds[i], t.x, t.y);
-      // Sprung on the catch, the trap holds it through the days the map is
-      // caught up for; free, it would have wandered off long before the
-      // player comes to look.
-      const int sprung = find_crdata_entry(entry_trap, t.x, t.y);
-      if (sprung >= 0 && find_crdata_entry(entry_creature, t.x, t.y) >= 0)
-        crdata[sprung].Activity = activity_trap_triggered;
+      // The animal only comes near; it is caught when it walks into a trap.
+      const Square s = open_square_near(t.x, t.y);
+      if (!s.found) break;
+      place_caught_animal(kinds[i], s.x, s.y);
       course_task_event(course_trap_sprung);
       if (pounds > small_catch_pounds || ++small_catches >= most_small_catches) done = true;
       break;

@@ -23,7 +23,7 @@ struct TrapState {
   // The TRAPPING bonus of the check made when the trap being set is done.
   int trap_bonus = 0;
   // While the catch check places its animals: creature_mess makes each one
-  // it loads always active, so that the catch is found awake in its trap.
+  // it loads always active, so that the catch roams near its trap.
   bool placing_caught_animal = false;
 };
 extern TrapState trap_state;
@@ -36,8 +36,10 @@ int prepare_trap_requirements(int kind);
 // armed traps' cells were last visited, at most 10; 0 with no armed trap.
 int trap_catch_candidates();
 // The catches of the drawn kinds, in order, in the armed traps of grade 3:
-// each trap takes the first kind it can catch, on its own square, and springs
-// holding it. An animal over 15 lb ends the catching, else the fourth catch.
+// each trap takes the first kind it can catch and the animal comes, free and
+// always active, to open ground within 16 squares of it (none found in 500
+// tries: that trap catches nothing). An animal over 15 lb ends the catching,
+// else the fourth catch.
 void catch_in_traps(const int* kinds, int count);
 // A caught animal of the kind at (x, y) of the current map; x 0 draws an
 // unseen square of open ground. The map is saved first and the creatures are

@@ -31,7 +31,8 @@ constexpr TemperatureWord temperature_words[] = {
     {.lowest = 0.0f, .word = "chilly"},     {.lowest = -15.0f, .word = "cold"},
 };
 
-// The weather as it was when the player looked at the sky.
+// The sky as the player saw it when he looked up, and the rain and the
+// trend as they are once he has made up his mind.
 struct SkyLook {
   int cover;
   bool rain;
@@ -84,13 +85,14 @@ const char* temperature_word(float degrees) {
 
 void weatherlore() {
   const int roll = skill_check(0, 0, "WEATHERLORE", 0);
-  const SkyLook look = {
-      .cover = cloud_cover, .rain = precipitating != 0, .unsettled = wet_day != 0, .colder = temperature_trend == -1};
-  const char* phrase = sky_phrase(look.cover);
+  const int cover = cloud_cover;
+  const char* phrase = sky_phrase(cover);
   const char* word = temperature_word(player_record.outdoor_temperature);
   const int minutes = random_below(10) + 10 - 3 * roll;
   show_message(":You smell the air and look up to the sky predicting the weather...");
   if (!spend_time(minutes, "PREDICTING THE WEATHER")) return;
+  const SkyLook look = {
+      .cover = cover, .rain = precipitating != 0, .unsettled = wet_day != 0, .colder = temperature_trend == -1};
   char line[200];
   std::snprintf(line, sizeof line, "The weather is %s %s", word, phrase);
   show_message(line);

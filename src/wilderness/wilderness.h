@@ -141,7 +141,7 @@ void spirit_event();
 // Always 0.
 int sense_presence();
 // On the world map: the first wandering group within 8 squares is heard.
-void sound_in_distance();
+void distant_sound_event();
 
 // --- Plants ---------------------------------------------------------------------------
 

@@ -19,12 +19,15 @@
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
+#include "creatures/creatures.h"
 #include "gameflow/course.h"
 #include "gameflow/gameflow.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
+#include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
+#include "support/step_fixture.h"
 #include "world/layers.h"
 #include "world/terrain.h"
 #include "world/terrain_codes.h"
@@ -346,6 +349,18 @@ TEST_F(DebugConsole, TypedFenceDrawsTheBorderOfThe31Square) {
   EXPECT_EQ(terrain(186, 186), terrain_ground);
   EXPECT_EQ(terrain(184, 200), terrain_ground);
   EXPECT_EQ(harness::file_size("testb.dat"), 24);
+}
+
+TEST_F(DebugConsole, TypedHearTellsOfTheGroupWithinEightSteps) {
+  harness::copy_game_file("messages");
+  harness::flat_world_map(terrain_heathland);
+  creature_templates[7] = CreatureRecord{};
+  creature_templates[7].body_class = 2;
+  std::strcpy(creature_templates[7].kind_name, "wolf");
+  harness::only_entries({harness::entry(entry_group, player_x + 3, player_y, 7)});
+  typed_line("hear");
+  run();
+  EXPECT_TRUE(shown("Far off to the E you hear the sounds of")) << last_shown();
 }
 
 TEST_F(DebugConsole, FencebuildAlsoMatchesFence) {

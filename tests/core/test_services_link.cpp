@@ -193,7 +193,7 @@ TEST(Services, EveryDeclaredServiceLinks) {
   keep(&trap_name);
   keep(&expire_tracks);
   keep(&sense_presence);
-  keep(&sound_in_distance);
+  keep(&distant_sound_event);
   keep(&save_herblore);
   keep(&reapply_plant_knowledge);
   keep(&describe_plant_spot);

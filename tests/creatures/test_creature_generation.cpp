@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -174,6 +175,23 @@ TEST_F(Generation, PeopleWalkRunAndWeighAsPeopleDo) {
     const CreatureRecord& elder = made(creature_kind_elder, seed);
     for (int i = 1; i < 4; ++i) EXPECT_STRNE(elder.weapon_skill_names[i], "SPEAR");
   }
+}
+
+// A warrior's bow skill is 60 and a draw of 0..39 above it.
+TEST_F(Generation, AWarriorsBowSkillRunsFrom60To99) {
+  stand_in(culture_kaumolainen);
+  int lowest = 1000, highest = -1;
+  for (int seed = 1; seed <= 2 * seeds; ++seed) {
+    const CreatureRecord& w = made(creature_kind_rozadev_warrior, seed);
+    int bow = -1;
+    for (int i = 0; i < 4; ++i)
+      if (std::strcmp(w.weapon_skill_names[i], "BOW") == 0) bow = w.weapon_skill_values[i];
+    ASSERT_GE(bow, 0) << "no bow skill";
+    lowest = std::min(lowest, bow);
+    highest = std::max(highest, bow);
+  }
+  EXPECT_EQ(lowest, 60);
+  EXPECT_EQ(highest, 99);
 }
 
 TEST_F(Generation, TilesFollowRoleAndRegion) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "core/random.h"
 #include "creatures/creature_kinds.h"
@@ -54,6 +55,69 @@ TEST_F(EncounterKinds, KillsAndArrivalsInTheAreaChangeTheWeights) {
     // The threshold 9, then the draw among the one candidate.
     harness::ScriptedRandom script(k.kind ? harness::draws_giving({{8, 9}, {0, 1}}) : harness::draws_giving({{8, 9}}));
     EXPECT_EQ(chosen(region_western, encounter_any), k.kind);
+  }
+}
+
+// The kinds that can come at each threshold 1..9 in each region are those
+// whose weight there reaches it (no season or water rule on this map).
+TEST_F(EncounterKinds, EachRegionsWeightsDecideWhatCanCome) {
+  struct Row {
+    int kind;
+    int weight[3];  // eastern, western, northern
+  };
+  // clang-format off
+  const Row rows[] = {
+      //  kind                                east west north
+      {creature_kind_bear,                  {3,   2,   3}},
+      {creature_kind_wild_boar,             {1,   0,   0}},
+      {creature_kind_wild_sow,              {1,   0,   0}},
+      {creature_kind_lynx,                  {2,   3,   3}},
+      {creature_kind_wolf,                  {2,   1,   2}},
+      {creature_kind_stag,                  {5,   4,   1}},
+      {creature_kind_elk,                   {5,   4,   1}},
+      {creature_kind_squirrel,              {9,   9,   9}},
+      {creature_kind_hare,                  {7,   6,   7}},
+      {creature_kind_fox,                   {6,   5,   5}},
+      {creature_kind_snake,                 {2,   3,   1}},
+      {creature_kind_beaver,                {4,   4,   1}},
+      {creature_kind_glutton,               {2,   1,   3}},
+      {creature_kind_forest_reindeer,       {4,   6,   7}},
+      {creature_kind_black_grouse,          {8,   6,   6}},
+      {creature_kind_capercaillie,          {6,   6,   6}},
+      {creature_kind_swan,                  {7,   7,   7}},
+      {creature_kind_mallard,               {8,   7,   7}},
+      {creature_kind_tufted_duck,           {7,   6,   5}},
+      {creature_kind_ermine,                {4,   3,   4}},
+      {creature_kind_weasel,                {3,   3,   3}},
+      {creature_kind_polecat,               {1,   2,   1}},
+      {creature_kind_pine_marten,           {3,   2,   2}},
+      {creature_kind_badger,                {5,   4,   3}},
+      {creature_kind_arctic_fox,            {2,   0,   5}},
+      {creature_kind_rozadev_warrior,       {2,   1,   0}},
+      {creature_kind_foreign_trader,        {2,   3,   1}},
+      {creature_kind_adventurer,            {3,   3,   2}},
+      {creature_kind_woodsman,              {3,   1,   3}},
+  };
+  // clang-format on
+  const int regions[] = {region_eastern, region_western, region_northern};
+  for (int r = 0; r < 3; ++r) {
+    for (int threshold = 1; threshold <= 9; ++threshold) {
+      SCOPED_TRACE(testing::Message() << "region " << regions[r] << ", threshold " << threshold);
+      std::set<int> expected;
+      for (const Row& row : rows)
+        if (row.weight[r] >= threshold) expected.insert(row.kind);
+      // The draw j picks place j modulo the number of candidates: one draw
+      // more than the kinds expected shows every candidate, and one too many.
+      std::set<int> seen;
+      for (int j = 0; j <= static_cast<int>(expected.size()); ++j) {
+        encounter_memory.last_kind = 0;
+        std::vector<int> draws = harness::draws_giving({{threshold - 1, 9}});
+        draws.insert(draws.end(), {j + 1, j, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        harness::ScriptedRandom script(draws);
+        seen.insert(chosen(regions[r], encounter_any));
+      }
+      EXPECT_EQ(seen, expected);
+    }
   }
 }
 

@@ -42,9 +42,14 @@ TEST(SkinValue, LastMatchingRowWins) {
     const char* name;
     float factor;
   };
+  // An animal of every row of the table, and names that match none.
   const Case cases[] = {
-      {"SQUIRREL", 8},   {"squirrel", 8},  {"Arctic fox", 160}, {"fox", 80},        {"brown bear", 360},
-      {"reindeer", 160}, {"weasel", 9.6f}, {"wild boar", 24},   {"grass snake", 4}, {"", 4},
+      {"SQUIRREL", 8},   {"squirrel", 8},      {"Arctic fox", 160}, {"fox", 80},        {"brown bear", 360},
+      {"reindeer", 160}, {"weasel", 9.6f},     {"wild boar", 24},   {"grass snake", 4}, {"", 4},
+      {"Lynx", 400},     {"Glutton", 360},     {"Wolf", 240},       {"Stag", 160},      {"Elk", 160},
+      {"Beaver", 160},   {"Pine-marten", 120}, {"Polecat", 80},     {"Horse", 48},      {"Cow", 32},
+      {"Bull", 32},      {"Sheep", 32},        {"Badger", 32},      {"Pig", 24},        {"Wild sow", 24},
+      {"Hare", 16},      {"Ermine", 9.6f},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(skin_value_factor(c.name), c.factor) << c.name;
   EXPECT_FLOAT_EQ(skin_value_factor(nullptr), 4);

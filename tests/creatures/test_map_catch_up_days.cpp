@@ -74,4 +74,26 @@ TEST_F(MapCatchUp, PassesGrowthSpoilageAndFiresByDaysAway) {
   }
 }
 
+// The cold counts the days away for less: a tenth below -15 degrees, a
+// sixth below 1; a fire goes out once a whole day is left.
+TEST_F(MapCatchUp, ColdDividesTheDaysThatPutOutTheFires) {
+  struct Case {
+    float temperature;
+    int days;
+    bool fire_kept;
+  };
+  const Case cases[] = {
+      {-20.0f, 9, true}, {-20.0f, 10, false}, {-15.0f, 5, true}, {-15.0f, 6, false},
+      {0.5f, 5, true},   {0.5f, 6, false},    {1.0f, 1, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.days << " days at " << k.temperature);
+    harness::only_entries({harness::entry(entry_fire, 250, 240, 0, 50)});
+    player_record.outdoor_temperature = k.temperature;
+    away_for(k.days);
+    map_catch_up();
+    EXPECT_EQ(find_crdata_entry(entry_fire, 250, 240) >= 0, k.fire_kept);
+  }
+}
+
 }  // namespace

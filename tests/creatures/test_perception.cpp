@@ -137,6 +137,7 @@ TEST_F(Perception, WhoStandsTogether) {
   const Case cases[] = {
       {"two wolves", creature_kind_wolf, creature_kind_wolf, 2, 0, false, false, 1},
       {"two dogs", creature_kind_dog, creature_kind_dog, 2, 0, false, false, 0},
+      {"two beavers", creature_kind_beaver, creature_kind_beaver, 2, 0, false, false, 1},
       {"a wolf and a wild boar", creature_kind_wolf, creature_kind_wild_boar, 2, 0, false, false, 0},
       {"a pet wolf", creature_kind_wolf, creature_kind_wolf, 2, 0, false, true, 0},
       {"people of one culture", 520, 530, body_person, culture_kaumolainen, false, false, 1},

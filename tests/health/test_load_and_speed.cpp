@@ -127,9 +127,10 @@ TEST(Limbs, WoundLoadsAndImpairment) {
       {"one knee wound of pain 5", {{location_knee, side_right, 5}}, 0.25f, 0.125f},
       {"pain 16 lames the leg", {{location_calf, side_right, 16}}, 1.0f, 1.0f},
       {"groin and shoulder leave the legs sound",
-       {{location_groin, side_right, 20}, {location_shoulder, side_right, 20}},
+       {{location_groin, side_right, 15}, {location_shoulder, side_right, 15}},
        0.0f,
        0.0f},
+      {"a grievous shoulder wound lames the leg of its side", {{location_shoulder, side_right, 16}}, 1.0f, 1.0f},
       {"the other leg", {{location_foot, side_left, 15}}, 0.0f, 0.25f},
   };
   for (const Case& k : cases) {
@@ -141,16 +142,23 @@ TEST(Limbs, WoundLoadsAndImpairment) {
     EXPECT_FLOAT_EQ(limb_wound_load(-1, 1, side_right), k.right_leg);
     EXPECT_FLOAT_EQ(limb_impairment(-1), k.impairment);
   }
-  // A four-legged animal with one useless limb is held at 0.65 at least.
+  // A four-legged animal with one useless limb is held at 0.65 at least:
+  // an elbow wound of pain 14 weighs 42 on a cap of 40.
   CreatureRecord& wolf = harness::creature(1, body_wolf);
   wolf.end = 10;
   wolf.wound_kind[0] = ailment_bite;
   wolf.wound_location[0] = location_elbow;
   wolf.wound_side[0] = side_left;
-  wolf.wound_pain[0] = 20;
+  wolf.wound_pain[0] = 14;
   EXPECT_FLOAT_EQ(limb_impairment(1), 0.65f);
   EXPECT_FLOAT_EQ(arm_impairment(1, side_right, 5), 0.2f);
   EXPECT_FLOAT_EQ(arm_impairment(1, side_left, 0), 1.0f);
+  // A grievous thigh wound lames the leg and the arm of its side: two
+  // useless limbs.
+  wolf.wound_location[0] = location_thigh;
+  wolf.wound_pain[0] = 16;
+  EXPECT_FLOAT_EQ(arm_impairment(1, side_left, 0), 1.0f);
+  EXPECT_FLOAT_EQ(limb_impairment(1), 1.0f);
 }
 
 TEST(Speed, PenaltiesLimbsAndModes) {

@@ -433,6 +433,7 @@ TEST_F(MissileExchange, AMissileThatStrikesABodyBehindTheTargetWoundsItWithoutMo
     EXPECT_EQ(man.haavat, 0) << "no morale check";
     EXPECT_EQ(man.state, state_normal) << "it neither flees nor attacks";
     EXPECT_GT(wounds(behind), 0);
+    EXPECT_EQ(man.Injury, 0) << "its totals wait for its own turn";
     EXPECT_EQ(fight_defender, behind);
   }
   EXPECT_TRUE(struck_behind);

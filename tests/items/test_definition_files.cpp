@@ -24,8 +24,10 @@ TEST_F(DefinitionFiles, HeaderTimes) {
     int prep;
   };
   const Case cases[] = {
-      {".Cup. /2h/", 120, 0},           {".Cup. /45/", 45, 0}, {".Cup. *CARVING*", 15, 0}, {".Jerky. \\1d\\", 15, 1440},
-      {".Jerky. \\3h\\ /30/", 30, 180},
+      {".Cup. /2h/", 120, 0},           {".Cup. /45/", 45, 0},
+      {".Cup. *CARVING*", 15, 0},       {".Jerky. \\1d\\", 15, 1440},
+      {".Jerky. \\3h\\ /30/", 30, 180}, {".Cup. /2d/", 2, 0},
+      {".Cup. /1hd/", 60, 0},           {".Jerky. \\1hd\\", 15, 86400},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(definition_work_minutes(c.header), c.work) << c.header;

@@ -14,6 +14,7 @@
 #include "items/requirements.h"
 #include "items_fixture.h"
 #include "screen/messages.h"
+#include "wilderness/wilderness.h"
 #include "world/layers.h"
 #include "world/terrain.h"
 #include "world/terrain_codes.h"
@@ -194,6 +195,47 @@ TEST_F(Collection, PlacesWaterTerrainAndCarcasses) {
     EXPECT_EQ(Kay_Tarvikelista("Skinning"), 1) << c.unskinned_beside;
     EXPECT_EQ(requirement_list[0].chosen, c.expected_row) << c.unskinned_beside;
   }
+}
+
+// A specific item is matched by the name the player sees, without its
+// quality word: an unknown plant goes by its looks, milk in a pot is milk.
+TEST_F(Collection, ASpecificItemGoesByTheNameThePlayerSees) {
+  struct Case {
+    const char* what;
+    const char* spec;
+    int category, type, grade;
+    int un_id;
+    bool in_pot;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"a known nettle", "Nettle*", category_plant, 0, 3, 0, false, true},
+      {"a nettle not yet known", "Nettle*", category_plant, 0, 3, 2, false, false},
+      {"the looks of one not yet known", "hairy*", category_plant, 0, 3, 2, false, true},
+      {"a fine knife", "knife", category_weapon, type_knife, 4, 0, false, true},
+      {"goat milk in a pot", "milk", category_food, type_milk, 3, 0, true, true},
+      {"goat milk in a pot by its kind", "goat*", category_food, type_milk, 3, 0, true, false},
+  };
+  char kept[flora_unique_name_size];
+  std::memcpy(kept, flora_unique_names[2], sizeof kept);
+  copy_text(flora_unique_names[2], sizeof flora_unique_names[2], "hairy");
+  const int pot = thing(20, category_container, "Pot", 1.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const char* name = c.category == category_plant ? "Nettle" : c.type == type_milk ? "Goat milk" : "Knife";
+    const int id = graded(10, c.category, name, c.type, c.grade);
+    ObjectRecord& r = unique_object_table[10];
+    set_quality_known(1, &r);
+    r.un_id = static_cast<uint8_t>(c.un_id);
+    r.Sailio = c.in_pot ? pot : 0;
+    clear_requirement_lists();
+    RequirementRow& wanted = row(req_specific_item);
+    copy_text(wanted.spec, sizeof wanted.spec, c.spec);
+    EXPECT_EQ(ground_item_fits(&r, 0), c.fits ? 1 : 0);
+    harness::only_entries({harness::entry(entry_item, 231, 230, id, 1)});
+    EXPECT_EQ(find_ground_requirement_item(0, player_x, player_y, 1), c.fits ? 1 : 0);
+  }
+  std::memcpy(flora_unique_names[2], kept, sizeof kept);
 }
 
 TEST_F(Collection, ARefusalPutsEverythingBack) {

@@ -11,6 +11,7 @@
 #include "core/object_kinds.h"
 #include "hidework_fixture.h"
 #include "screen/notes.h"
+#include "support/creature_turn_fixture.h"
 #include "support/scripted_random.h"
 #include "wilderness/fishing.h"
 #include "wilderness/wilderness.h"
@@ -144,6 +145,34 @@ TEST_F(Fishing, AnglingTimeAndCatchFollowTheRoll) {
     }
   }
   for (int k = 0; k < 4; ++k) EXPECT_GT(kinds_seen[k], 0) << "result " << k << " never came up";
+}
+
+// The angling time by the roll and the draw of 0..59: only times of 59 or
+// less are lengthened to 61, so a success may take just the hour.
+TEST_F(Fishing, AnglingTimeOfTheRollAndTheDraw) {
+  struct Case {
+    int roll, draw, minutes;
+  };
+  const Case cases[] = {{2, 0, 60}, {3, 59, 61}, {3, 0, 61}};
+  const int rod = thing(20, category_tool, "Fishing rod", 1.0f);
+  unique_object_table[20].SPECIAL = sub_fishing_rod;
+  wizard_success = skill_test_random;
+  by_the_lake();
+  carry(rod);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "roll " << c.roll << ", draw " << c.draw);
+    std::vector<int> draws = harness::draws_giving({{c.roll, 4}, {c.draw, 60}});
+    draws.insert(draws.end(), 200000, 0);  // whatever the minutes and the catch draw
+    harness::ScriptedRandom script(draws);
+    const int start = player_record.total_minutes;
+    {
+      harness::KeysWhenIdle keys({SDLK_a, SDLK_ESCAPE});  // the rod; the catch is left lying
+      fishing_command();
+    }
+    harness::clear_events();
+    EXPECT_EQ(player_record.total_minutes - start, c.minutes);
+  }
+  wizard_success = 0;
 }
 
 TEST_F(Fishing, NoWaterNoSpotOrNoTackleRefuse) {

@@ -38,6 +38,14 @@ TEST_F(PlantHarvest, GrainIsCutWithABladeIntoOneCutPlantButNeverPickedByHand) {
   EXPECT_EQ(cut.TYPE, category_plant);
   EXPECT_STREQ(cut.ocdescr, "Barley");
   EXPECT_TRUE(harness::shown("You cut down")) << lines();
+
+  const int small = patch(barley, 3, extra_plant_ripe, 229, 230);
+  harness::choose_squares({{229, 230}});
+  const int before = player_record.total_minutes;
+  harvest_command();
+  EXPECT_EQ(player_record.total_minutes - before, 0) << "3 units, 5 a minute, whole division";
+  ASSERT_EQ(crdata[small].TYPE, entry_item);
+  EXPECT_EQ(crdata[small].COUNT, 3);
 }
 
 TEST_F(PlantHarvest, WhatGatheringGivesAndLeaves) {

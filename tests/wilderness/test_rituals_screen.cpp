@@ -16,9 +16,11 @@
 #include "gameflow/gameflow.h"
 #include "gameflow/idle_script.h"
 #include "gameflow/info_browser.h"
+#include "screen/audio.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
+#include "support/recording_mixer.h"
 #include "wilderness/ritual_codes.h"
 #include "wilderness/rituals.h"
 #include "wilderness/spirits.h"
@@ -88,6 +90,27 @@ TEST_F(RitualsScreen, AnUntaughtRitualIsRedAndCannotBeChosen) {
   EXPECT_TRUE(red);
   EXPECT_TRUE(yellow);
   EXPECT_TRUE(last_not_red);
+}
+
+TEST_F(RitualsScreen, ChoosingAnUntaughtRitualStopsTheMusicAndTheScreenStays) {
+  recording_mixer::install();
+  const int sound = sound_on, music = music_on;
+  sound_on = music_on = 1;
+  player_record.rituals_untaught[1] = 1;
+  int playing_before = -1, playing_after = -1;
+  {
+    IdleScript script({{SDLK_DOWN}, {SDLK_RETURN}, {SDLK_ESCAPE}}, [&](std::size_t n) {
+      if (n == 1) playing_before = music_started;
+      if (n == 2) playing_after = music_started;
+    });
+    EXPECT_EQ(rituals_screen(rituals_screen_perform), left);
+  }
+  stop_music();
+  recording_mixer::uninstall();
+  sound_on = sound;
+  music_on = music;
+  EXPECT_EQ(playing_before, 1);
+  EXPECT_EQ(playing_after, 0);
 }
 
 TEST_F(RitualsScreen, WhatEachModeLearnsBeforeItIsLeft) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/crdata.h"
+#include "core/game_clock.h"
 #include "core/object_codes.h"
 #include "creatures/creatures.h"
 #include "screen/prompts.h"
@@ -229,6 +231,35 @@ TEST_F(Survival, TheForecastAsTheRollAndTheSkyHaveIt) {
       EXPECT_FALSE(harness::shown(c.never));
     }
   }
+}
+
+// Rain that sets in while the player reads the sky is in the forecast; the
+// sky's phrase is the one he saw.
+TEST_F(Survival, RainThatSetsInWhileForecastingIsForecast) {
+  static bool rain_came;
+  rain_came = false;
+  hourly_step_runner = [](const HourlyStep& step, int hour) {
+    run_hourly_step(step, hour);
+    if (std::string(step.name) == "cloud cover") {
+      precipitating = 1;
+      rain_came = true;
+    }
+  };
+  player_record.minute = 55;
+  cloud_cover = 70;
+  precipitating = 0;
+  wet_day = 0;
+  std::vector<int> draws = harness::draws_giving({{3, 4}, {9, 10}});
+  draws.insert(draws.end(), 200000, 0);
+  {
+    harness::ScriptedRandom script(draws);
+    weatherlore();
+  }
+  hourly_step_runner = run_hourly_step;
+  ASSERT_TRUE(rain_came) << "the forecast's minutes passed the hour";
+  EXPECT_TRUE(harness::shown("pretty cloudy"));
+  EXPECT_TRUE(harness::shown("About the rain...well, it's raining now."));
+  EXPECT_FALSE(harness::shown("not going to rain today"));
 }
 
 }  // namespace

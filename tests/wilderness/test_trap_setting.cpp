@@ -20,6 +20,7 @@
 #include "core/random.h"
 #include "creatures/creature_file.h"
 #include "creatures/creature_kinds.h"
+#include "creatures/creature_states.h"
 #include "health/health.h"
 #include "items/requirements.h"
 #include "screen/messages.h"
@@ -305,20 +306,16 @@ TEST_F(TrapWork, CatchesEndAfterAHeavyAnimalOrTheFourthSmallOne) {
     std::vector<int> traps;  // in table order, 4 squares apart
     std::vector<int> grades;
     std::vector<int> kinds;
-    std::vector<bool> caught;
+    int catches;
   };
   const int lever = trap_light_lever, pit = trap_pit;
   const int squirrel = creature_kind_squirrel, elk = creature_kind_elk;
   const Case cases[] = {
-      {"squirrels: the fourth ends it",
-       {lever, lever, lever, lever, lever},
-       {3, 3, 3, 3, 3},
-       {squirrel, squirrel},
-       {true, true, true, true, false}},
-      {"an elk ends it at once", {pit, pit}, {3, 3}, {elk, squirrel}, {true, false}},
-      {"each trap takes the first it can", {lever, pit, lever}, {3, 3, 3}, {squirrel, elk}, {true, true, false}},
-      {"grade 5 takes no part", {pit, pit}, {5, 3}, {elk}, {false, true}},
-      {"nothing a trap can hold", {pit}, {3}, {squirrel}, {false}},
+      {"squirrels: the fourth ends it", {lever, lever, lever, lever, lever}, {3, 3, 3, 3, 3}, {squirrel, squirrel}, 4},
+      {"an elk ends it at once", {pit, pit}, {3, 3}, {elk, squirrel}, 1},
+      {"each trap takes the first it can", {lever, pit, lever}, {3, 3, 3}, {squirrel, elk}, 2},
+      {"grade 5 takes no part", {pit, pit}, {5, 3}, {elk}, 1},
+      {"nothing a trap can hold", {pit}, {3}, {squirrel}, 0},
   };
   harness::write_creature_file(creature_file_first_slots, 0);
   for (const Case& c : cases) {
@@ -329,13 +326,54 @@ TEST_F(TrapWork, CatchesEndAfterAHeavyAnimalOrTheFourthSmallOne) {
     seed_random(21);
     catch_in_traps(c.kinds.data(), static_cast<int>(c.kinds.size()));
     EXPECT_FALSE(trap_state.placing_caught_animal);
+    int catches = 0;
+    for (const CrdataEntry& e : crdata) catches += e.TYPE == entry_creature ? 1 : 0;
+    EXPECT_EQ(catches, c.catches);
+    // The catch only comes near: no trap springs on it by the check itself.
     for (size_t i = 0; i < c.traps.size(); ++i) {
-      const int x = 100 + 4 * static_cast<int>(i);
-      const int trap = find_crdata_entry(entry_trap, x, 100);
+      const int trap = find_crdata_entry(entry_trap, 100 + 4 * static_cast<int>(i), 100);
       ASSERT_GE(trap, 0);
-      EXPECT_EQ(find_crdata_entry(entry_creature, x, 100) >= 0, c.caught[i]) << "trap " << i;
-      EXPECT_EQ(crdata[trap].Activity, c.caught[i] ? activity_trap_triggered : activity_trap_armed) << "trap " << i;
+      EXPECT_EQ(crdata[trap].Activity, activity_trap_armed) << "trap " << i;
     }
+  }
+}
+
+TEST_F(TrapWork, ACatchComesFreeToOpenGroundNearItsTrap) {
+  struct Case {
+    const char* what;
+    int open_x0, open_y0, open_x1, open_y1;  // the open ground, the rest water
+    bool placed;
+  };
+  // The trap at (200, 200): the animal may come to x and y of 184..215.
+  const Case cases[] = {
+      {"a patch within the square", 210, 186, 213, 189, true},
+      {"open ground only on the trap's row", 184, 200, 215, 200, true},
+      {"open ground only just outside the square", 216, 170, 230, 230, false},
+  };
+  harness::write_creature_file(creature_file_first_slots, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int x = 150; x < 250; ++x)
+      for (int y = 150; y < 250; ++y) {
+        const bool open = x >= c.open_x0 && x <= c.open_x1 && y >= c.open_y0 && y <= c.open_y1;
+        harness::put_terrain(x, y, open ? terrain_ground : terrain_water_182);
+      }
+    harness::only_entries({});
+    trap_entry_at(200, 200, trap_pit, 3);
+    const int elk = creature_kind_elk;
+    seed_random(5);
+    catch_in_traps(&elk, 1);
+    int found = 0;
+    for (int row = 0; row < kCrdataRows; ++row) {
+      const CrdataEntry& e = crdata[row];
+      if (e.TYPE != entry_creature) continue;
+      ++found;
+      EXPECT_TRUE(terrain_has_flag(terrain_at(e.x, e.y), T_OPEN)) << e.x << ", " << e.y;
+      EXPECT_TRUE(e.x >= c.open_x0 && e.x <= c.open_x1 && e.y >= c.open_y0 && e.y <= c.open_y1);
+      EXPECT_EQ(creature_table[entry_creature_index(row)].daily_rhythm, rhythm_always);
+    }
+    EXPECT_EQ(found, c.placed ? 1 : 0);
+    EXPECT_EQ(crdata[find_crdata_entry(entry_trap, 200, 200)].Activity, activity_trap_armed);
   }
 }
 

@@ -86,6 +86,26 @@ TEST(LocalElevation, BandsOfHeights) {
   for (const auto& c : cases) EXPECT_EQ(band_of_height(c[0]), c[1]) << c[0];
 }
 
+// Both ends of every band of the height table.
+TEST(LocalElevation, EveryBandFromItsFirstToItsLastHeight) {
+  struct Band {
+    int first, last, band;
+  };
+  const Band bands[] = {
+      {0, 3, 1},      {4, 7, 2},      {8, 11, 3},     {12, 15, 4},    {16, 19, 5},    {20, 23, 6},    {24, 27, 7},
+      {28, 31, 8},    {32, 35, 9},    {36, 39, 10},   {40, 47, 11},   {48, 55, 12},   {56, 63, 13},   {64, 71, 14},
+      {72, 79, 15},   {80, 87, 16},   {88, 95, 17},   {96, 103, 18},  {104, 111, 19}, {112, 119, 20}, {120, 127, 21},
+      {128, 131, 22}, {132, 139, 23}, {140, 147, 24}, {148, 155, 25}, {156, 161, 26}, {162, 169, 27}, {170, 170, 28},
+      {171, 177, 29}, {178, 183, 30}, {184, 190, 31}, {191, 191, 32}, {192, 199, 33}, {200, 207, 34}, {208, 215, 35},
+      {216, 221, 36}, {222, 222, 37}, {223, 223, 38}, {224, 229, 39}, {230, 237, 40}, {238, 241, 41}, {242, 249, 42},
+      {250, 255, 43},
+  };
+  for (const Band& b : bands) {
+    EXPECT_EQ(band_of_height(b.first), b.band) << b.first;
+    EXPECT_EQ(band_of_height(b.last), b.band) << b.last;
+  }
+}
+
 TEST_F(LocalMaps, ElevationIsTheSameEveryTimeAndFollowsTheCell) {
   const int codes[] = {terrain_hill, terrain_water_183, terrain_open_mire, terrain_mountain, terrain_field};
   for (int y = cell_y - 6; y <= cell_y + 6; ++y)
@@ -121,6 +141,19 @@ TEST_F(LocalMaps, LowGroundFloodsBelowTheBorderLevel) {
     EXPECT_EQ(local_map_buffer.terrain_plane[20][x] == terrain_water_183, h <= 9) << h;
   }
   EXPECT_EQ(local_map_buffer.terrain_plane[0][0], terrain_ground);
+}
+
+// Border heights of 8 and 13: the level 10 less one for the spread of 5,
+// so heights up to 8 flood and 9 stays dry.
+TEST_F(LocalMaps, ASpreadOfFiveLowersTheLevelByOne) {
+  flat_map(8);
+  local_map_buffer.height_plane[0][30] = 13;
+  for (int x = 1; x < 63; ++x) local_map_buffer.height_plane[20][x] = static_cast<uint8_t>(x % 16);
+  flood_low_ground(terrain_water_183);
+  for (int x = 1; x < 63; ++x) {
+    int h = x % 16;
+    EXPECT_EQ(local_map_buffer.terrain_plane[20][x] == terrain_water_183, h <= 8) << h;
+  }
 }
 
 TEST_F(LocalMaps, AForestBlendsNothing) {

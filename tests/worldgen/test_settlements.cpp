@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,39 @@ TEST_F(Settlements, PensHoldTheCulturesAnimals) {
       EXPECT_GE(dogs, 2);
       EXPECT_LE(dogs, 4);
     }
+  }
+}
+
+// The animals a first pen may hold by the culture's three choices; the
+// second pen holds dogs.
+TEST_F(Settlements, FirstPensDrawFromTheCulturesThreeChoices) {
+  struct Case {
+    int culture;
+    std::set<int> first_kinds;
+  };
+  const Case cases[] = {
+      {culture_foreigner, {creature_kind_dog, creature_kind_pig, creature_kind_sheep}},
+      {culture_kaumolainen, {creature_kind_pig, creature_kind_sheep}},
+      {culture_driikilainen, {creature_kind_cow, creature_kind_pig, creature_kind_sheep}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.culture);
+    std::set<int> seen;
+    for (int round = 0; round < 30; ++round) {
+      fresh(c.culture);
+      build_pen(5, 5, 3);
+      for (const CrdataEntry& e : creatures())
+        if (e.DATA != creature_kind_bull && e.DATA != creature_kind_ram) seen.insert(e.DATA);
+      build_pen(30, 30, 3);
+      int second = 0;
+      for (const CrdataEntry& e : creatures()) {
+        if (e.x != 32) continue;
+        ++second;
+        EXPECT_EQ(e.DATA, creature_kind_dog);
+      }
+      EXPECT_GE(second, 2);
+    }
+    EXPECT_EQ(seen, c.first_kinds);
   }
 }
 
