@@ -6,6 +6,10 @@ The eastern people are dark-haired and brown-clad, the western fair or red in
 blue, the northern in white furs with hoods; the women of every people wear
 braids and a headband. Each face varies its skin, hair, eyes, beard and mood
 by a fixed seed, so the pictures are the same on every build.
+
+The fifth picture of the eastern, western and northern sets is a child: the
+people met in the world read that picture for their children, so it has a
+child's round, beardless face, a small head low in the frame and a fringe.
 """
 import os
 import random
@@ -26,6 +30,8 @@ SETS = {
                 sky=(140, 120, 150), hood=False, female=True),
 }
 SKINS = [(232, 196, 164), (220, 176, 140), (206, 160, 124), (238, 206, 180)]
+# The picture that children are given, by its number in a set of men.
+CHILD_NUMBER = 5
 
 
 def shade(colour, f):
@@ -34,6 +40,7 @@ def shade(colour, f):
 
 def face(name, number, spec):
     rnd = random.Random(f"{name}{number}")
+    child = not spec["female"] and number == CHILD_NUMBER
     img = Image.new("RGB", (W, H), spec["sky"])
     d = ImageDraw.Draw(img)
     # a dusky sky and a line of spruces behind the head
@@ -46,18 +53,25 @@ def face(name, number, spec):
     hair = rnd.choice(spec["hair"])
     cloth = spec["cloth"]
     cx = W // 2 + rnd.randint(-4, 4)
-    # shoulders and neck
-    d.ellipse([cx - 62, 96, cx + 62, 170], fill=cloth, outline=(20, 16, 14))
-    d.rectangle([cx - 10, 80, cx + 10, 100], fill=shade(skin, 0.9))
+    # A child's head is smaller, rounder and sits lower, on narrow shoulders.
+    if child:
+        top, bottom, fw, shoulder = 46, 104, 26, 44
+    else:
+        top, bottom, fw, shoulder = 22, 96, 28 + rnd.randint(-3, 3), 62
+    d.ellipse([cx - shoulder, bottom, cx + shoulder, bottom + 74], fill=cloth, outline=(20, 16, 14))
+    d.rectangle([cx - 9, bottom - 16, cx + 9, bottom + 4], fill=shade(skin, 0.9))
     if spec["hood"]:
-        d.ellipse([cx - 44, 8, cx + 44, 110], fill=shade(cloth, 0.95), outline=(120, 120, 116))
-        d.ellipse([cx - 38, 14, cx + 38, 104], fill=(236, 236, 230))
-    # the head
-    fw = 28 + rnd.randint(-3, 3)
-    d.ellipse([cx - fw, 22, cx + fw, 96], fill=skin, outline=shade(skin, 0.6))
-    # hair
+        d.ellipse([cx - fw - 16, top - 14, cx + fw + 16, bottom + 14], fill=shade(cloth, 0.95),
+                  outline=(120, 120, 116))
+        d.ellipse([cx - fw - 10, top - 8, cx + fw + 10, bottom + 8], fill=(236, 236, 230))
+    d.ellipse([cx - fw, top, cx + fw, bottom], fill=skin, outline=shade(skin, 0.6))
     if not spec["hood"]:
-        d.chord([cx - fw - 3, 16, cx + fw + 3, 70], 180, 360, fill=hair)
+        d.chord([cx - fw - 3, top - 6, cx + fw + 3, top + 48], 180, 360, fill=hair)
+        if child:
+            # a fringe over the forehead
+            for x in range(cx - fw + 2, cx + fw - 2, 5):
+                d.polygon([(x, top + 18), (x + 5, top + 18), (x + 3, top + 27)], fill=hair)
+            d.rectangle([cx - fw + 2, top + 8, cx + fw - 2, top + 19], fill=hair)
         if spec["female"]:
             d.rectangle([cx - fw - 4, 40, cx - fw + 4, 110], fill=hair)
             d.rectangle([cx + fw - 4, 40, cx + fw + 4, 110], fill=hair)
@@ -65,18 +79,27 @@ def face(name, number, spec):
                 d.line([(cx - fw - 4, y), (cx - fw + 4, y + 4)], fill=shade(hair, 0.7))
                 d.line([(cx + fw - 4, y), (cx + fw + 4, y + 4)], fill=shade(hair, 0.7))
             d.rectangle([cx - fw, 36, cx + fw, 40], fill=(200, 60, 40))
-    # eyes, brows, nose and mouth
-    eye_y = 52 + rnd.randint(-2, 2)
+    # eyes, brows, nose and mouth; a child's eyes are big and wide apart in
+    # its face, with a short nose, a small mouth and red cheeks
+    eye_y = (top + 30 if child else 52) + rnd.randint(-2, 2)
     eye = rnd.choice([(60, 90, 140), (70, 60, 40), (80, 120, 90)])
+    eye_w, eye_h, pupil = (6, 5, 3) if child else (5, 3, 2)
     for side in (-1, 1):
-        ex = cx + side * 11
-        d.ellipse([ex - 5, eye_y - 3, ex + 5, eye_y + 3], fill=(246, 246, 240))
-        d.ellipse([ex - 2, eye_y - 2, ex + 2, eye_y + 2], fill=eye)
-        d.line([(ex - 6, eye_y - 7 + rnd.randint(-1, 1)), (ex + 6, eye_y - 7)], fill=shade(hair, 0.8), width=2)
-    d.line([(cx, eye_y + 2), (cx - 3, eye_y + 16), (cx + 2, eye_y + 17)], fill=shade(skin, 0.65), width=2)
+        ex = cx + side * (10 if child else 11)
+        d.ellipse([ex - eye_w, eye_y - eye_h, ex + eye_w, eye_y + eye_h], fill=(246, 246, 240))
+        d.ellipse([ex - pupil, eye_y - pupil, ex + pupil, eye_y + pupil], fill=eye)
+        brow = eye_y - (9 if child else 7)
+        d.line([(ex - 6, brow + rnd.randint(-1, 1)), (ex + 6, brow)], fill=shade(hair, 0.8), width=1 if child else 2)
+        if child:
+            d.ellipse([ex - 6, eye_y + 9, ex + 6, eye_y + 16], fill=(236, 150, 140))
+    nose = 9 if child else 16
+    d.line([(cx, eye_y + 4), (cx - 2, eye_y + nose), (cx + 2, eye_y + nose + 1)], fill=shade(skin, 0.65), width=2)
     mood = rnd.randint(-2, 3)
-    d.arc([cx - 10, eye_y + 18 - mood, cx + 10, eye_y + 28 + mood], 20, 160, fill=(140, 60, 50), width=2)
-    if not spec["female"] and rnd.random() < 0.6:
+    if child:
+        d.arc([cx - 7, eye_y + 12, cx + 7, eye_y + 22], 20, 160, fill=(170, 70, 60), width=2)
+    else:
+        d.arc([cx - 10, eye_y + 18 - mood, cx + 10, eye_y + 28 + mood], 20, 160, fill=(140, 60, 50), width=2)
+    if not spec["female"] and not child and rnd.random() < 0.6:
         beard = shade(hair, 1.05)
         d.chord([cx - fw + 2, eye_y + 8, cx + fw - 2, 104 + rnd.randint(0, 10)], 0, 180, fill=beard)
         d.arc([cx - 10, eye_y + 18, cx + 10, eye_y + 28], 20, 160, fill=(120, 50, 40), width=2)

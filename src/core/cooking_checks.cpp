@@ -9,6 +9,8 @@
 #include "health/health.h"
 #include "screen/messages.h"
 #include "screen/templates.h"
+#include "world/layers.h"
+#include "world/terrain_codes.h"
 
 namespace {
 
@@ -24,6 +26,19 @@ void smell_food(int row, const char* key) {
   show_message(msg(key));
 }
 
+// Whether a fire still burns beside food on (x, y): a fire, or a heated
+// fireplace, as the cooking took it when the food was put on.
+bool fire_beside(int x, int y) {
+  if (crdata_entry_near(entry_fire, x, y)) return true;
+  if (!crdata_entry_near(entry_burnt_ground, x, y)) return false;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int code = terrain_at(x + dx, y + dy);
+      if (code == terrain_fireplace || code == terrain_fireplace_6) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 void food_ready_check(int row) {
@@ -35,6 +50,13 @@ void food_ready_check(int row) {
 void food_burning_check(int row) {
   CrdataEntry& e = crdata[row];
   int now = player_record.total_minutes;
+  // Once the fire has gone out the food is off the fire: it cooks no more and
+  // cannot burn, however long it lies there.
+  if (!fire_beside(e.x, e.y)) {
+    e.Activity = activity_none;
+    e.Activity_Tick = 0;
+    return;
+  }
   if (now >= e.Activity_Tick) {
     if (e.Activity == activity_cooking) {
       ObjectRecord burnt;

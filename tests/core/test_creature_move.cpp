@@ -14,6 +14,7 @@
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
@@ -245,6 +246,7 @@ TEST_F(CreatureMoveTest, FoodLeftOnTheFireMayBeSmeltFromThreeHoursBeforeAndBurns
   put(0, entry_item, 120, 120, kUniqueIdBase, 1);
   crdata[0].Activity = activity_cooking;
   crdata[0].Activity_Tick = 10000;
+  put(1, entry_fire, 121, 120, 0, 1000);
   player_record.total_minutes = 9820;
   {
     harness::ScriptedRandom none({});
@@ -268,6 +270,39 @@ TEST_F(CreatureMoveTest, FoodLeftOnTheFireMayBeSmeltFromThreeHoursBeforeAndBurns
   get_object_record(&burnt, crdata[0].DATA);
   EXPECT_EQ(burnt.octype, 255);
   EXPECT_EQ(unique_object_table[0].octype, 5);
+}
+
+// A fire that goes out leaves the food beside it off the fire: no smell of
+// burning, and it lies unspoilt long after it would have burnt.
+TEST_F(CreatureMoveTest, FoodBesideAFireThatHasGoneOutStopsCookingAndCannotBurn) {
+  struct Case {
+    const char* what;
+    int fire_fuel;  // 0 no fire
+    int fire_x;
+  } cases[] = {{"no fire", 0, 121}, {"fire two squares off", 1000, 122}, {"fire burning out", 1, 121}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::only_entries({});
+    harness::forget_shown();
+    unique_object_table[0].TYPE = category_food;
+    unique_object_table[0].octype = 5;
+    put(0, entry_item, 120, 120, kUniqueIdBase, 1);
+    crdata[0].Activity = activity_cooking;
+    crdata[0].Activity_Tick = 10000;
+    if (c.fire_fuel) put(1, entry_fire, c.fire_x, 120, 0, c.fire_fuel);
+    seed_random(1);
+    player_record.total_minutes = 9000;
+    CreatureMove();
+    harness::ScriptedRandom none({});  // not even a smell of burning
+    for (int minute : {9900, 9950, 10000, 10240}) {
+      player_record.total_minutes = minute;
+      CreatureMove();
+    }
+    EXPECT_EQ(crdata[0].Activity, activity_none);
+    EXPECT_EQ(crdata[0].DATA, kUniqueIdBase);
+    EXPECT_EQ(unique_object_table[0].octype, 5);
+    EXPECT_TRUE(harness::shown_lines().empty());
+  }
 }
 
 // --- Carcass marks ------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
+#include "screen/sprites.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
 
@@ -84,6 +85,35 @@ TEST(Portraits, DifferFromThePlayersAndGiveUpWhenTheyCannot) {
   std::strcpy(player_record.portrait, "east5.png");
   harness::ScriptedRandom eastern(std::vector<int>(5000, 1));
   EXPECT_STREQ(random_child_portrait(), "east5.png") << "given after a bounded number of draws";
+}
+
+// Children meet the player with children's faces: a small head low in the
+// picture, so the sky shows above it where a grown man's hair or hood is.
+TEST(Portraits, ChildrenAreDrawnWithChildrensFaces) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  harness::HeadlessScreen screen;
+  harness::copy_game_file("truegfx");
+  struct Case {
+    int region;  // the draw: 0 northern, 1 eastern, 2 western
+    const char* man;
+  } cases[] = {{0, "north1.png"}, {1, "east1.png"}, {2, "west1.png"}};
+  constexpr int above_head = 26;
+  const auto sky_above_head = [](const char* picture) {
+    draw_picture(picture, 0, 0, 0, 0, 0);
+    int sky = 0;
+    for (int x = 76; x <= 84; ++x) sky += harness::pixel_rgb(x, above_head) == harness::pixel_rgb(3, above_head);
+    return sky == 9;
+  };
+  for (const Case& c : cases) {
+    std::string child;
+    {
+      harness::ScriptedRandom region(std::vector<int>(50, c.region));
+      child = random_child_portrait();
+    }
+    SCOPED_TRACE(child);
+    EXPECT_TRUE(sky_above_head(child.c_str()));
+    EXPECT_FALSE(sky_above_head(c.man));
+  }
 }
 
 }  // namespace

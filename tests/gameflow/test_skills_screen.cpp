@@ -2,13 +2,16 @@
 // and lowering at creation, the browser from F1, and the Alt + letter keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/keys.h"
 #include "core/player_record.h"
 #include "game_graphics.h"
+#include "gameflow/course.h"
 #include "gameflow/creation.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/info_browser.h"
@@ -224,6 +227,50 @@ TEST_F(SkillsScreen, MoreSkillsThanTheScreenHoldsGoToASecondPage) {
 TEST_F(SkillsScreen, AClosedWindowLeavesAsEscDoes) {
   harness::push_window_close();
   EXPECT_EQ(skills_screen(0), no_skill_slot);
+}
+
+// The shipped skills file: every skill a player uses from the skills screen or
+// with Alt + letter has a letter no other skill has, the combat skills share
+// what is left, and the course texts name the letters the file gives.
+TEST_F(SkillsScreen, TheShippedKeysGiveEveryNonCombatSkillALetterOfItsOwn) {
+  harness::copy_game_file("ini_skills.txt");
+  std::vector<std::string> names;
+  std::ifstream file("ini_skills.txt");
+  for (std::string line; std::getline(file, line);)
+    if (line.size() > 1 && line[0] == '.') names.push_back(line.substr(1, line.find('.', 1) - 1));
+  ASSERT_GE(names.size(), 36u);
+  std::vector<FixtureSkill> rows;
+  for (const std::string& name : names) rows.push_back({name.c_str(), 20, 9});
+  give_skills(rows.data(), static_cast<int>(rows.size()));
+  sort_skills_by_group();
+  std::string letters;
+  for (const std::string& name : names)
+    letters += static_cast<char>(read_skill_definition(-1, name.c_str(), definition_key));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const char key = letters[i];
+    EXPECT_TRUE(key >= 'a' && key <= 'z') << names[i];
+    if (read_skill_definition(-1, names[i].c_str(), definition_group_class) == skill_group_combat) continue;
+    const auto sharing = std::count(letters.begin(), letters.end(), key);
+    EXPECT_EQ(sharing, 1) << names[i] << " shares " << key;
+    EXPECT_EQ(find_skill_by_key(key), static_cast<int>(i)) << names[i];
+  }
+  // "Alt+x" in a course text follows the name of the skill whose letter x is.
+  for (int id = 1; id <= 49; ++id) {
+    make_task_record(id);
+    std::string text;
+    for (const char* piece : task_buffer.description) text += piece;
+    for (std::size_t at = text.find("Alt+"); at != std::string::npos; at = text.find("Alt+", at + 1)) {
+      std::size_t named = std::string::npos;
+      char key = 0;
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t where = text.rfind(names[i] + " skill", at);
+        if (where != std::string::npos && (named == std::string::npos || where > named))
+          named = where, key = letters[i];
+      }
+      ASSERT_NE(named, std::string::npos) << "task " << id << ": " << text;
+      EXPECT_EQ(text[at + 4], key) << "task " << id << ": " << text;
+    }
+  }
 }
 
 TEST_F(SkillsScreen, ScreenshotOfTheStartingSkills) {
