@@ -16,6 +16,9 @@ struct TickFlags {
   // The body class of the creatures an encounter is being set up for; they take
   // no turn meanwhile. 0 when no encounter is being set up.
   int encounter_body_class = 0;
+  // The creature kind the encounter announced, so that the player is put by one
+  // of that kind; 0 when none.
+  int encounter_kind = 0;
 };
 extern TickFlags tick_flags;
 

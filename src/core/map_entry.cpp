@@ -166,7 +166,7 @@ void GetMap(int reload) {
   creature_mess();
   show_loading_map(60);
   clean_entries();
-  if (reload) tick_flags.encounter_body_class = 0;
+  if (reload) tick_flags.encounter_body_class = tick_flags.encounter_kind = 0;
   show_loading_map(70);
   carried_weight(-1);
   map_change_pending = 0;

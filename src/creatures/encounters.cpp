@@ -282,13 +282,17 @@ void place_near_followed_creature(int x, int y, int arrival_value) {
   face_player_toward(x, y);
   update_view();
   if (is_visible(x, y)) return;
+  // The one followed is named, else the last of its class on the map.
   const char* kind_name = "creature";
+  const char* followed_name = nullptr;
   for (int row = 0; row < kCrdataRows; ++row) {
     if (crdata[row].TYPE != entry_creature) continue;
     int c = live_row_of_reference(crdata[row].DATA);
-    if (is_live_row(c) && creature_table[c].body_class == tick_flags.encounter_body_class)
-      kind_name = creature_table[c].kind_name;
+    if (!is_live_row(c) || creature_table[c].body_class != tick_flags.encounter_body_class) continue;
+    kind_name = creature_table[c].kind_name;
+    if (followed_name == nullptr && crdata[row].x == x && crdata[row].y == y) followed_name = kind_name;
   }
+  if (followed_name != nullptr) kind_name = followed_name;
   char name[60], line[200];
   copy_text(name, sizeof name, kind_name);
   lower_in_place(name);

@@ -125,6 +125,23 @@ void spoil_carried(CreatureRecord& r, int days) {
   }
 }
 
+// The creature an encounter leads to: the first in the middle local map of the
+// followed class, and of the kind announced when one of that kind stands there,
+// so that the player meets whom he was told of; -1 when none.
+int followed_entry_row() {
+  int first_of_class = -1;
+  for (int row = 0; row < kCrdataRows; ++row) {
+    if (crdata[row].TYPE != entry_creature) continue;
+    int c = live_row_of_reference(crdata[row].DATA);
+    if (!is_live_row(c) || creature_table[c].body_class != tick_flags.encounter_body_class) continue;
+    const int x = crdata[row].x, y = crdata[row].y;
+    if (x < middle_map_first || x > middle_map_last || y < middle_map_first || y > middle_map_last) continue;
+    if (creature_table[c].kind_code == tick_flags.encounter_kind) return row;
+    if (first_of_class < 0) first_of_class = row;
+  }
+  return first_of_class;
+}
+
 }  // namespace
 
 int carried_slot_of_category(int c, int category, int from) {
@@ -175,17 +192,11 @@ void cre_maintenance() {
   messages_muted = 0;
 
   if (arrival_request.mode & ARRIVAL_ENCOUNTER) {
-    for (int row = 0; row < kCrdataRows; ++row) {
-      if (crdata[row].TYPE != entry_creature) continue;
-      int c = live_row_of_reference(crdata[row].DATA);
-      if (!is_live_row(c) || creature_table[c].body_class != tick_flags.encounter_body_class) continue;
-      const int x = crdata[row].x, y = crdata[row].y;
-      if (x < middle_map_first || x > middle_map_last || y < middle_map_first || y > middle_map_last) continue;
-      place_near_followed_creature(x, y, arrival_request.word);
-      break;
-    }
+    const int row = followed_entry_row();
+    if (row >= 0) place_near_followed_creature(crdata[row].x, crdata[row].y, arrival_request.word);
   }
   tick_flags.encounter_body_class = 0;
+  tick_flags.encounter_kind = 0;
   catch_up_value = 0;
   CreatureMove();
   drawing_suspended = 0;

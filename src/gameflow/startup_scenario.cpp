@@ -16,11 +16,13 @@
 #include "health/wound_codes.h"
 #include "screen/messages.h"
 #include "world/arrival.h"
+#include "world/culture_codes.h"
 #include "world/layers.h"
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/terrain_codes.h"
 #include "world/view.h"
+#include "worldgen/scenes.h"
 
 uint8_t scene_victim_flag = 0;
 
@@ -86,10 +88,16 @@ void give_kit(const KitItem (&kit)[N]) {
   for (const KitItem& item : kit) give_item(find_kind_by_name(item.name, item.exact), item.count);
 }
 
+// A village of households who trade and tell news: wanderers without a
+// culture pitch a single kota, and the Rozadev are raiders.
+bool has_villagers(int culture) { return culture != culture_vagabond && culture != culture_rozadev; }
+
 // The village north of the player, a pond west of it, its field east, and
-// the road leading on north-east to the water.
+// the road leading on north-east to the water. Where no people of a settled
+// culture live, it is a village of the player's own people.
 void village_beside() {
   const int x = player_x, y = player_y;
+  if (!has_villagers(culture_of_world_cell(x, y - 1))) set_culture_at(x, y - 1, player_record.culture);
   // Six cells, one write of the world file.
   hold_world_file_writes();
   set_terrain(x, y - 1, terrain_village);
@@ -122,7 +130,13 @@ void robbed_and_wounded() {
 // The local scenes of the builder, by their numbers.
 void half_built_house() { terrain_map(map_mode_scene, 5); }
 void trap_fence() { terrain_map(map_mode_scene, 2); }
-void camp_site() { terrain_map(map_mode_scene, 3); }
+// The newcomer starts in the camp's opening: around it the forest may be too
+// dense to see the camp from a few squares off.
+void camp_site() {
+  arrival_request = ArrivalRequest{ARRIVAL_AT_CELL, 0, camp_site_start_x, camp_site_start_y};
+  facing = camp_site_start_facing;
+  terrain_map(map_mode_scene, 3);
+}
 void trapper() { give_kit(trapping_kit); }
 void fisher() { give_kit(fishing_kit); }
 

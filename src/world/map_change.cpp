@@ -111,6 +111,7 @@ void terrain_map(int mode, int number) {
     debug_log("enterlocale", line);
   }
   tick_flags.encounter_body_class = body_class;
+  tick_flags.encounter_kind = body_class != 0 ? number : 0;
   bool on_world = is_world_map() != 0;
   local_encounter = !on_world && (mode % 2) != 0;
   char name[32];
@@ -160,6 +161,7 @@ void terrain_map(int mode, int number) {
     GetMap(1);
     local_encounter = 0;
     tick_flags.encounter_body_class = 0;
+    tick_flags.encounter_kind = 0;
     return;
   }
   player_record.block_world_x = player_x;
@@ -170,8 +172,9 @@ void terrain_map(int mode, int number) {
   player_y = 500;
   map_change_pending = 1;
   local_encounter = 0;
-  // The set-up is over: the encounter's creatures act from the next turn on.
-  tick_flags.encounter_body_class = 0;
+  // The encounter's class stays set until the map is loaded: its creatures keep
+  // still through the catch-up there, so the player is put by the one announced
+  // (map entry lets it go once he stands there).
 }
 
 void build_neighbour_maps(int only_events) {

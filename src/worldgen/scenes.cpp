@@ -113,8 +113,8 @@ void make_scene_2() {
 
 // A shelter on a cleared square, with firewood and trunks.
 void make_scene_3() {
-  for (int y = 26; y <= 29; ++y)
-    for (int x = 26; x <= 29; ++x) set_terrain(x, y, terrain_ground);
+  for (int y = camp_site_first; y <= camp_site_last; ++y)
+    for (int x = camp_site_first; x <= camp_site_last; ++x) set_terrain(x, y, terrain_ground);
   set_terrain(28, 28, terrain_shelter);
   add_items(shelter_items);
 }

@@ -13,3 +13,12 @@ struct SceneItem {
 
 // The items of scene 3 or 5; empty for the others.
 std::span<const SceneItem> scene_items(int scene);
+
+// The camp site's opening, x and y in first..last of the map it is laid on, and
+// the square a newcomer to it stands on: at its south edge facing north, the
+// shelter, the firewood and the trunks before him.
+constexpr int camp_site_first = 26;
+constexpr int camp_site_last = 29;
+constexpr int camp_site_start_x = 27;
+constexpr int camp_site_start_y = 29;
+constexpr int camp_site_start_facing = 2;

@@ -104,7 +104,10 @@ TEST_F(KindBuild, QuotedKindsComeOutAsQuoted) {
        .price = 0.5f,
        .wt = 1.5f,
        .full_weight = 1.5f,
-       .light_radius = 5},
+       .light_radius = 5,
+       .blunt = 49,  // its carbohydrate, fat and protein per 100 g
+       .edge = 3,
+       .point = 9},
       {.kind = 90,
        .name = "Tallow Candle",
        .type = category_tool,

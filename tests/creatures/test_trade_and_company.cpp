@@ -14,6 +14,7 @@
 #include "core/creature_move.h"
 #include "core/inventory.h"
 #include "core/object_codes.h"
+#include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/spoilage.h"
@@ -22,6 +23,7 @@
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "creatures/talk.h"
+#include "health/health.h"
 #include "items/items.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
@@ -438,6 +440,32 @@ TEST_F(RecruitTest, ARecruitJoinsOnlyWithFoodForItsDaysAndWeaponsToHunt) {
     }
     harness::clear_events();
   }
+}
+
+TEST_F(RecruitTest, AHunterHiredThroughTheTalkScreenComesWithASensiblePackOfFood) {
+  define_built_in_kinds();
+  CreatureRecord& c = partner();
+  for (int slot = 0; slot < 2; ++slot) {
+    c.carried_ids[slot] = spear(3 + slot);
+    c.carried_counts[slot] = 1;
+  }
+  c.wielded_item = spear(5);
+  empty_pack();
+  carry(find_kind_by_name("Wheat bread", 1), 11);
+  ObjectRecord cut;
+  meat_cut_object(&cut, "Elk", 0, 1.0f);
+  const int cuts = add_unique_object(&cut);
+  carry(cuts, 5);
+  harness::choose_squares({{232, 230}});
+  {
+    // Help and company; hunting; give: the breads, all of them; then the meat if
+    // more is asked for; the narrations; leave.
+    harness::KeysWhenIdle keys({SDLK_h, SDLK_1, SDLK_1, SDLK_a, SDLK_RETURN, SDLK_SPACE, SDLK_1, SDLK_a, SDLK_RETURN,
+                                SDLK_SPACE, SDLK_SPACE, SDLK_ESCAPE, SDLK_ESCAPE, SDLK_ESCAPE, SDLK_ESCAPE});
+    talk_command(0);
+  }
+  EXPECT_NE(c.companion_flags & companion_bit, 0) << "eleven loaves feed a week's hunt";
+  EXPECT_EQ(carried_count(cuts), 5) << "the breads were enough";
 }
 
 TEST_F(RecruitTest, ThoseWhoCannotComeRefuseAndTheirRecordStaysAsItWas) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/character_files.h"
@@ -36,6 +37,7 @@
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/terrain_codes.h"
+#include "world/vision.h"
 
 namespace {
 
@@ -324,6 +326,21 @@ TEST(ScenarioEvents, TheWoodsmanLiesDeadWhenHisSceneIsLoaded) {
     if (e.TYPE == entry_carcass && get_terrain(e.x, e.y) == terrain_ground) ++dead_people;
   }
   EXPECT_GE(dead_people, 1) << "the woodsman, on Ground";
+}
+
+TEST(ScenarioEvents, TheCampSiteIsInSightFromTheStartSquare) {
+  OnTheWorldMap on;
+  set_local_map_builder(nullptr);
+  player_record.scenario_event = 9;
+  run_startup_scenario();
+  finish_map_change(0);
+  ASSERT_FALSE(is_world_map());
+  build_ray_patterns();  // as entering the world does
+  compute_field_of_vision();
+  const int x0 = 200, y0 = 200;  // the middle local map
+  ASSERT_EQ(get_terrain(x0 + 28, y0 + 28), terrain_shelter);
+  for (const auto& [x, y] : {std::pair{28, 28}, {26, 26}, {27, 26}, {26, 28}})
+    EXPECT_TRUE(is_visible(x0 + x, y0 + y)) << x << "," << y << " from " << player_x - x0 << "," << player_y - y0;
 }
 
 // The character as creation leaves it (scenario 4 chosen), brought into the

@@ -1,16 +1,22 @@
 // Food and drink: nutrition values, energy capacities, the meat cut, eating,
 // drinking, filled containers and food that spoils in the pack.
+#include <sys/stat.h>
+
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/game_state.h"
+#include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/spoilage.h"
 #include "core/timed_activity.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "items/items_fixture.h"
 #include "items/selection_codes.h"
@@ -72,6 +78,34 @@ TEST(Nutrition, ValuesAndDefaultsOfRecords) {
   EXPECT_EQ(v.carbohydrate_g, 0);
   EXPECT_EQ(v.fat_g, 15);
   EXPECT_EQ(v.protein_g, 105);
+}
+
+// Every food kind the game builds from its own definitions and data files
+// carries a nutrition: composition bytes of its own or a default row by type or
+// name, never the unknown default that an unmatched name falls to.
+TEST(Nutrition, EveryFoodKindOfTheGameHasItsOwnNutrition) {
+  harness::FreshGame game{harness::Outward::recorded_only};
+  for (const auto& file : std::filesystem::directory_iterator(harness::game_file("")))
+    if (file.path().filename().string().rfind("flora_", 0) == 0) harness::copy_game_file(file.path().filename());
+  harness::copy_game_file("messages/zav_uname_flora.txt");
+  mkdir("HERO", 0755);
+  InitObj("HERO");
+  const int unmatched = meat_kind_by_name("");
+  int foods = 0;
+  for (int row = 1; row < kObjectKindCount; ++row) {
+    ObjectRecord r = object_kind_table[row];
+    if (r.TYPE != category_food || r.ESINE == type_salt) continue;  // salt seasons food and is never eaten
+    ++foods;
+    SCOPED_TRACE(r.ocdescr);
+    std::string upper = r.ocdescr;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    NutritionValues v;
+    ravinto(&v, &r);
+    const bool unknown_default = v.carbohydrate == 5 && v.fat == 2 && v.protein == 1 && v.liquid_percent == 0;
+    EXPECT_FALSE(unknown_default && meat_kind_by_name(upper.c_str()) == unmatched) << "falls to the unknown default";
+    EXPECT_GT(v.kcal_100g + v.liquid_percent, 0) << "neither food nor drink";
+  }
+  EXPECT_GT(foods, 5);
 }
 
 class FoodTest : public ItemsTest {
