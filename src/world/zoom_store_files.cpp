@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/character_files.h"
+#include "core/file_sums.h"
 #include "core/file_utils.h"
 #include "screen/messages.h"
 #include "world/map_files.h"
@@ -116,7 +117,10 @@ bool add_missing_entries(const StorePaths& p, int entries, int records) {
   return write_at(p.index, added.data(), added.size() * sizeof(ZoomIndexEntry), entries * entry_size, true);
 }
 
-bool cut_to(const char* path, off_t size) { return truncate(path, size) == 0; }
+bool cut_to(const char* path, off_t size) {
+  note_file_change(path);
+  return truncate(path, size) == 0;
+}
 
 // Makes the two files agree: the same number of whole items in both. Gives the
 // number of items, 0 when the store cannot be made usable.
