@@ -22,6 +22,7 @@
 #include "world/layers.h"
 #include "world/map_files.h"
 #include "world/markers.h"
+#include "world/zoom_store.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ const FileSum* known_sum_of(const char* name) {
 }
 
 // False with the reason when the file differs from what the last save recorded.
-bool matches_its_sum(const FileSum& s, char* fault, std::size_t size) {
+bool matches_its_sum(const FileSum& s, bool read_it, char* fault, std::size_t size) {
   FileCheck f;
   if (!look_at_name(f, s.name.c_str())) return true;
   if (!f.exists) {
@@ -104,6 +105,7 @@ bool matches_its_sum(const FileSum& s, char* fault, std::size_t size) {
                   static_cast<long long>(s.size));
     return false;
   }
+  if (!read_it) return true;
   int64_t bytes = 0;
   uint64_t sum = 0;
   if (!sum_file(f.path, bytes, sum) || bytes != s.size || sum != s.sum) {
@@ -193,19 +195,60 @@ bool object_file_is_sound(const FileCheck& f, char* fault, std::size_t size) {
   return sound;
 }
 
-}  // namespace
+// The creature file holds whole records; a torn last one is cut off on entry
+// and reported, but an empty file is one the game never writes.
+bool creature_file_is_sound(const FileCheck& f, char* fault, std::size_t size) {
+  if (!f.exists || f.size >= static_cast<long>(sizeof(CreatureRecord))) return true;
+  std::snprintf(fault, size, "it holds %ld bytes, less than one creature", f.size);
+  return false;
+}
 
-bool character_save_is_sound(char* why, std::size_t size) {
-  FileCheck save, objects;
-  if (!look_at(save, ".ZAS") || !look_at(objects, ".OBJ")) return true;
-  char fault[160];
-  for (const FileSum& s : known_sums()) {
-    if (!s.known || matches_its_sum(s, fault, sizeof fault)) continue;
-    FileCheck f;
-    look_at_name(f, s.name.c_str());
-    tell(why, size, f, fault);
+bool cell_in_world(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < WORLD_WIDTH && y < WORLD_HEIGHT; }
+
+// The local-map store: every entry of the index names no cell or a cell of
+// the world, and the map it numbers is that cell's. Records past the index
+// (a save cut short between the two) get their entries back on entry; fewer
+// records than entries mean maps are lost.
+bool store_is_sound(const FileCheck& maps, const FileCheck& index, const FileCheck*& named, char* fault,
+                    std::size_t size) {
+  named = &maps;
+  if (!maps.exists || !index.exists) return true;
+  long records = maps.size / static_cast<long>(sizeof(ZoomMapRecord));
+  long entries = index.size / static_cast<long>(sizeof(ZoomIndexEntry));
+  if (records < entries) {
+    std::snprintf(fault, size, "it holds %ld maps and its index names %ld", records, entries);
     return false;
   }
+  std::FILE* index_file = std::fopen(index.path, "rb");
+  std::FILE* maps_file = std::fopen(maps.path, "rb");
+  bool sound = index_file != nullptr && maps_file != nullptr;
+  if (!sound) std::snprintf(fault, size, "it cannot be read");
+  for (long n = 1; sound && n < entries; ++n) {
+    ZoomIndexEntry e;
+    int32_t cell[2];
+    sound = std::fseek(index_file, n * static_cast<long>(sizeof e), SEEK_SET) == 0 &&
+            std::fread(&e, sizeof e, 1, index_file) == 1 &&
+            std::fseek(maps_file, n * static_cast<long>(sizeof(ZoomMapRecord)), SEEK_SET) == 0 &&
+            std::fread(cell, sizeof cell, 1, maps_file) == 1;
+    if (!sound) {
+      std::snprintf(fault, size, "it cannot be read");
+    } else if (e.reserved != 0 || !(cell_in_world(e.world_x, e.world_y) || (e.world_x == -1 && e.world_y == -1))) {
+      named = &index;
+      std::snprintf(fault, size, "its entry %ld names no cell of the world", n);
+      sound = false;
+    } else if (e.world_x != -1 && (cell[0] != e.world_x || cell[1] != e.world_y)) {
+      std::snprintf(fault, size, "map %ld is not the map its index names", n);
+      sound = false;
+    }
+  }
+  if (index_file != nullptr) std::fclose(index_file);
+  if (maps_file != nullptr) std::fclose(maps_file);
+  return sound;
+}
+
+// The files without a known sum, by what the game ever writes.
+bool unsummed_files_are_sound(char* why, std::size_t size) {
+  char fault[160];
   for (const SizeRule& rule : size_rules) {
     FileCheck f;
     if (known_sum_of(rule.name) != nullptr || !look_at_name(f, rule.name) || !f.exists) continue;
@@ -213,6 +256,46 @@ bool character_save_is_sound(char* why, std::size_t size) {
     tell(why, size, f, fault);
     return false;
   }
+  FileCheck creatures;
+  if (look_at(creatures, ".CRS") && known_sum_of(creatures.name) == nullptr &&
+      !creature_file_is_sound(creatures, fault, sizeof fault)) {
+    tell(why, size, creatures, fault);
+    return false;
+  }
+  FileCheck maps, index;
+  const FileCheck* named = nullptr;
+  if (look_at_name(maps, "ZOOMMAPS.DAT") && look_at_name(index, "ZOOMINDEX.DAT") &&
+      (known_sum_of(maps.name) == nullptr || known_sum_of(index.name) == nullptr) &&
+      !store_is_sound(maps, index, named, fault, sizeof fault)) {
+    tell(why, size, *named, fault);
+    return false;
+  }
+  return true;
+}
+
+// Every file with a known sum against it: sizes first, so that a cut or
+// missing file is named without reading the others.
+bool summed_files_are_sound(char* why, std::size_t size) {
+  char fault[160];
+  for (bool with_sums : {false, true}) {
+    for (const FileSum& s : known_sums()) {
+      if (!s.known || matches_its_sum(s, with_sums, fault, sizeof fault)) continue;
+      FileCheck f;
+      look_at_name(f, s.name.c_str());
+      tell(why, size, f, fault);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool character_save_is_sound(char* why, std::size_t size) {
+  FileCheck save, objects;
+  if (!look_at(save, ".ZAS") || !look_at(objects, ".OBJ")) return true;
+  char fault[160];
+  if (!summed_files_are_sound(why, size) || !unsummed_files_are_sound(why, size)) return false;
   if (!save_file_is_sound(save, fault, sizeof fault)) {
     tell(why, size, save, fault);
     return false;

@@ -1,0 +1,168 @@
+// Every file of a saved character, damaged in the ways disks and people damage
+// files: cut in half, zeroed, emptied, or with bytes changed at random. Entry
+// refuses each case with the file's name and changes nothing; the save's own
+// record, which the game can do without, is removed and named instead.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/character_files.h"
+#include "core/crdata_entry.h"
+#include "core/file_sums.h"
+#include "core/random.h"
+#include "core/save_journal.h"
+#include "screen/messages.h"
+#include "support/fixture_character.h"
+#include "support/harness.h"
+#include "world/map_files.h"
+#include "world/zoom_store.h"
+
+namespace {
+
+using harness::file_bytes;
+
+std::string in_dir(const std::string& name) { return std::string("TESTER/") + name; }
+
+// What tells a file the game rewrote, renamed over or wrote into from one it
+// left alone, without reading tens of megabytes after every case.
+struct Seen {
+  ino_t inode;
+  off_t size;
+  long long modified_ns;
+  bool operator==(const Seen&) const = default;
+};
+
+std::map<std::string, Seen> directory_state() {
+  std::map<std::string, Seen> seen;
+  for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
+    struct stat st;
+    if (stat(e.path().c_str(), &st) != 0) continue;
+    seen[e.path().filename().string()] =
+        Seen{st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+  }
+  return seen;
+}
+
+struct Damage {
+  const char* what;
+  std::vector<uint8_t> (*apply)(std::vector<uint8_t> bytes);
+};
+
+const Damage damages[] = {
+    {"cut in half",
+     [](std::vector<uint8_t> b) {
+       b.resize(b.size() / 2);
+       return b;
+     }},
+    {"zeroed",
+     [](std::vector<uint8_t> b) {
+       std::fill(b.begin(), b.end(), 0);
+       return b;
+     }},
+    {"emptied", [](std::vector<uint8_t>) { return std::vector<uint8_t>{}; }},
+    {"64 bytes changed at random",
+     [](std::vector<uint8_t> b) {
+       for (int i = 0; i < 64 && !b.empty(); ++i) {
+         b[static_cast<std::size_t>(random_below(static_cast<int>(b.size())))] ^=
+             static_cast<uint8_t>(1 + random_below(255));
+       }
+       return b;
+     }},
+};
+
+// Which group of files each test damages; together they hold every file a
+// saved character has.
+const std::vector<std::string> save_and_objects = {"TESTER.ZAS",   "TESTER.OBJ",   "TESTER.CRS",
+                                                   "CONSTANT.OBJ", "CONSTANT.CRE", "HERBLORE.DAT"};
+const std::vector<std::string> world_files = {"WORLD.DAT", "WORLD.PLM", "DATA.DAT", "kulttuuri.dat", "BIGMAP.DAT"};
+const std::vector<std::string> markers_and_store = {"MARKER.DAT",    "EXTRAMARKER.DAT", "ZOOMMAPS.DAT",
+                                                    "ZOOMINDEX.DAT", "ZOOMMAP.DAT",     save_journal_name};
+
+class DamagedFiles : public ::testing::Test {
+ protected:
+  // The character is entered and saved once in a program; later tests put
+  // its files back, as every case does with the file it damaged.
+  void SetUp() override {
+    harness::copy_game_file("truegfx");
+    harness::copy_game_file("linedist.arr");
+    harness::copy_game_file("messages/zav_uname_flora.txt");
+    ASSERT_TRUE(harness::write_fixture_directory());
+    if (saved.empty()) save_the_character();
+    for (const auto& [name, bytes] : saved) put_back(name);
+  }
+
+  static void save_the_character() {
+    ASSERT_EQ(enter_world(), 0);
+    // A local map in the store, and the local map file, so that both are saved.
+    ZoomMap_Clear();
+    local_map_buffer.terrain_plane[5][5] = 99;
+    ASSERT_TRUE(save_zoommap(1001, 700, 1));
+    harness::write_file(in_dir("ZOOMMAP.DAT"), std::string(sizeof(CrdataEntry) * WORLD_CRDATA_ROWS, '\0'));
+    ASSERT_TRUE(save_character(1));
+    for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
+      saved[e.path().filename().string()] = file_bytes(e.path().string());
+    }
+  }
+
+  static void put_back(const std::string& name) {
+    const std::vector<uint8_t>& bytes = saved[name];
+    harness::write_file(in_dir(name), std::string(bytes.begin(), bytes.end()));
+  }
+
+  // Every damage of every file of the group: refused by name with every file
+  // as it was, or (the record) removed and named while the rest loads.
+  void damage_each(const std::vector<std::string>& group) {
+    seed_random(66);
+    for (const std::string& name : group) {
+      ASSERT_EQ(saved.count(name), 1u) << name << " is not a file of the saved character";
+      for (const Damage& d : damages) {
+        SCOPED_TRACE(name + " " + d.what);
+        std::vector<uint8_t> damaged = d.apply(saved[name]);
+        if (damaged == saved[name]) continue;  // an empty file cannot be cut
+        harness::write_file(in_dir(name), std::string(damaged.begin(), damaged.end()));
+        std::map<std::string, Seen> before = directory_state();
+        message_buffer[0] = '\0';
+        bool loaded = load_character();
+        EXPECT_NE(std::strstr(message_buffer, name.c_str()), nullptr) << message_buffer;
+        EXPECT_NE(std::strstr(message_buffer, "damaged"), nullptr) << message_buffer;
+        if (name == save_journal_name) {
+          EXPECT_TRUE(loaded);
+          before.erase(name);
+        } else {
+          EXPECT_FALSE(loaded);
+          EXPECT_EQ(file_bytes(in_dir(name)), damaged);
+        }
+        EXPECT_EQ(directory_state(), before);
+        put_back(name);
+      }
+    }
+  }
+
+  harness::TempWorkDir dir;
+  harness::RecordedWaits waits;
+  static std::map<std::string, std::vector<uint8_t>> saved;
+};
+std::map<std::string, std::vector<uint8_t>> DamagedFiles::saved;
+
+TEST_F(DamagedFiles, EveryFileOfTheSavedCharacterIsInOneGroup) {
+  std::set<std::string> grouped;
+  for (const auto* group : {&save_and_objects, &world_files, &markers_and_store}) {
+    grouped.insert(group->begin(), group->end());
+  }
+  for (const auto& [name, bytes] : saved) EXPECT_EQ(grouped.count(name), 1u) << name;
+}
+
+TEST_F(DamagedFiles, TheSaveAndObjectFilesAreRefusedByName) { damage_each(save_and_objects); }
+
+TEST_F(DamagedFiles, TheWorldFilesAreRefusedByName) { damage_each(world_files); }
+
+TEST_F(DamagedFiles, TheMarkersAndTheLocalMapStoreAreRefusedByName) { damage_each(markers_and_store); }
+
+}  // namespace
