@@ -237,7 +237,7 @@ bool store_is_sound(const FileCheck& maps, const FileCheck& index, const FileChe
       std::snprintf(fault, size, "its entry %ld names no cell of the world", n);
       sound = false;
     } else if (e.world_x != -1 && (cell[0] != e.world_x || cell[1] != e.world_y)) {
-      std::snprintf(fault, size, "map %ld is not the map its index names", n);
+      std::snprintf(fault, size, "map %ld is not the one its index ZOOMINDEX.DAT names", n);
       sound = false;
     }
   }

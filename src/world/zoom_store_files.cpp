@@ -13,6 +13,7 @@
 #include "core/character_files.h"
 #include "core/file_sums.h"
 #include "core/file_utils.h"
+#include "screen/logs.h"
 #include "screen/messages.h"
 #include "world/map_files.h"
 #include "world/markers.h"
@@ -205,6 +206,22 @@ void report_cell(const char* text, int world_x, int world_y) {
   report_store(line);
 }
 
+// A damaged store is told once: the cells that cannot be read go to the log.
+bool store_damage_told = false;
+
+void report_unreadable_cell(int world_x, int world_y) {
+  char line[160];
+  std::snprintf(line, sizeof line, "Stored local map (%d,%d) could not be read.", world_x, world_y);
+  debug_log("_system", line);
+  if (store_damage_told) return;
+  store_damage_told = true;
+  std::snprintf(line, sizeof line,
+                "!The local-map store ZOOMMAPS.DAT is damaged: the stored maps that cannot be read, the first at "
+                "(%d,%d), are kept as they are.",
+                world_x, world_y);
+  report_store(line);
+}
+
 }  // namespace
 
 void ZoomMap_Clear() {
@@ -217,6 +234,7 @@ void ZoomMap_Clear() {
 
 void forget_zoom_store_count() {
   store_items = 0;
+  store_damage_told = false;
   append_batch = AppendBatch{};
 }
 
@@ -247,7 +265,7 @@ int load_zoommap(int world_x, int world_y) {
   if (fd >= 0) close(fd);
   if (ok && local_map_buffer.world_x == world_x && local_map_buffer.world_y == world_y) return zoom_loaded;
   ZoomMap_Clear();
-  report_cell("!The stored local map of this place could not be read; it is kept as it is.", world_x, world_y);
+  report_unreadable_cell(world_x, world_y);
   return zoom_unreadable;
 }
 

@@ -21,6 +21,7 @@
 #include "screen/messages.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
+#include "wilderness/plant_knowledge.h"
 #include "world/map_files.h"
 #include "world/zoom_store.h"
 
@@ -164,5 +165,49 @@ TEST_F(DamagedFiles, TheSaveAndObjectFilesAreRefusedByName) { damage_each(save_a
 TEST_F(DamagedFiles, TheWorldFilesAreRefusedByName) { damage_each(world_files); }
 
 TEST_F(DamagedFiles, TheMarkersAndTheLocalMapStoreAreRefusedByName) { damage_each(markers_and_store); }
+
+// A character saved before the sums: its files are checked for the sizes the
+// game writes and, in the local-map store, for maps that match their index.
+struct OldDamage {
+  const char* file;
+  const char* what;
+  long keep;  // bytes kept; -1 zeroes the whole file
+};
+
+const OldDamage old_damages[] = {
+    {"WORLD.DAT", "emptied", 0},
+    {"DATA.DAT", "cut in a row", 1000},
+    {"kulttuuri.dat", "cut", 100},
+    {"TESTER.CRS", "emptied", 0},
+    {"HERBLORE.DAT", "cut in a row", 500},
+    {"ZOOMINDEX.DAT", "zeroed", -1},
+    {"ZOOMMAPS.DAT", "cut to one map", static_cast<long>(sizeof(ZoomMapRecord))},
+};
+
+TEST(DamagedOldFiles, ACharacterWithoutSumsIsCheckedBySizeAndStore) {
+  harness::TempWorkDir dir;
+  harness::RecordedWaits waits;
+  for (const OldDamage& d : old_damages) {
+    SCOPED_TRACE(std::string(d.file) + " " + d.what);
+    ASSERT_TRUE(harness::write_fixture_directory());
+    harness::write_file(in_dir("HERBLORE.DAT"), std::string(2 * sizeof(PlantKnowledge), '\0'));
+    for (int x : {1001, 1002}) {
+      ZoomMap_Clear();
+      ASSERT_TRUE(save_zoommap(x, 700, 1));
+    }
+    std::vector<uint8_t> bytes = file_bytes(in_dir(d.file));
+    if (d.keep < 0) {
+      std::fill(bytes.begin(), bytes.end(), 0);
+    } else {
+      bytes.resize(static_cast<std::size_t>(d.keep));
+    }
+    harness::write_file(in_dir(d.file), std::string(bytes.begin(), bytes.end()));
+    std::map<std::string, Seen> before = directory_state();
+    message_buffer[0] = '\0';
+    EXPECT_FALSE(load_character());
+    EXPECT_NE(std::strstr(message_buffer, d.file), nullptr) << message_buffer;
+    EXPECT_EQ(directory_state(), before);
+  }
+}
 
 }  // namespace
