@@ -10,10 +10,10 @@
 #include "worldgen/worldgen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const bool prepared = (fuzz::prepare_character(true), true);
+  static const bool prepared = (fuzz::prepare_character(true), fuzz::restore_character(), fuzz::enter(), true);
   (void)prepared;
   fuzz::restore_character();
-  if (!fuzz::enter()) return 0;
+  if (!fuzz::enter_again()) return 0;
   for (int x : {1000, 1004}) {
     fuzz::write_file("RNDHOUSE.DAT", data, size);
     make_local_elevation(697, x - 3);

@@ -28,6 +28,10 @@ uint32_t recorded_ticks() { return fake_ticks; }
 
 [[noreturn]] void throw_fatal(const char* message) { throw FatalExit{message ? message : ""}; }
 
+// The game would wait for a key that no script gives: the input ends there,
+// as a refused file ends it, rather than on the fuzzer's time-out.
+[[noreturn]] void no_key_left() { throw FatalExit{"the game waits for a key"}; }
+
 void remove_temp_dir() {
   std::error_code ignored;
   if (!temp_dir.empty()) fs::remove_all(temp_dir, ignored);
@@ -52,6 +56,7 @@ void set_up_once() {
   fatal_exit_handler = throw_fatal;
   set_wait_hook(record_wait);
   set_ticks_hook(recorded_ticks);
+  set_input_queue_empty_hook(no_key_left);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) fail(SDL_GetError());
   init_graphics(0);
   SDL_EnableUNICODE(1);

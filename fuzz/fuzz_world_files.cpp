@@ -5,7 +5,8 @@
 #include "fuzz_support.h"
 
 namespace {
-const char* const files[] = {"WORLD.DAT", "WORLD.PLM", "DATA.DAT", "kulttuuri.dat"};
+const char* const files[] = {"WORLD.DAT",  "WORLD.PLM",   "DATA.DAT",    "kulttuuri.dat",
+                             "BIGMAP.DAT", "ZOOMMAP.DAT", "HERBLORE.DAT"};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
