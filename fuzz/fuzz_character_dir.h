@@ -27,6 +27,10 @@ bool enter();
 bool enter_again();
 // ENTER zooms in, the block loads, the player steps about, ENTER zooms out.
 void zoom_in_and_out();
+// Each zoom saves the character twice, which costs far more than an entry: an
+// input zooms only when the top bit of its first byte says so, so that the
+// fuzzer chooses where the map change is worth its time.
+void zoom_if_asked(const uint8_t* data, std::size_t size);
 // Applies the input as a patch to one of the files of the character directory.
 void patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count);
 // What a target on the character's files does with each input: the directory

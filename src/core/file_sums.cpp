@@ -164,14 +164,13 @@ void forget_known_sums() { known = KnownSums{}; }
 void note_file_change(const char* path) {
   if (known.sums.empty() || path == nullptr || save_batch_open()) return;
   std::string directory, name;
-  if (!split(path, directory, name) || known.full_path.empty() || resolved(directory) != known.full_path) return;
-  bool changed = false;
+  if (!split(path, directory, name)) return;
+  FileSum* sum = nullptr;
   for (FileSum& f : known.sums) {
-    if (f.name != name || !f.known) continue;
-    f.known = false;
-    changed = true;
+    if (f.name == name && f.known) sum = &f;
   }
-  if (!changed) return;
+  if (sum == nullptr || known.full_path.empty() || resolved(directory) != known.full_path) return;
+  sum->known = false;
   CommitRecord record;
   record.sums = known.sums;
   if (write_commit_record(known.directory.c_str(), record)) return;

@@ -68,8 +68,11 @@ struct JournalEnd {
 };
 static_assert(sizeof(JournalEnd) == 16);
 
-// FNV-1a: enough to tell a whole record from a torn or damaged one.
-uint32_t check_sum_of(const uint8_t* bytes, std::size_t size) {
+// Enough to tell a whole record from a torn or damaged one: FNV-1a in the
+// first format; in the second the low half of the files' fast sum, quicker
+// over the megabytes of local maps a record may carry.
+uint32_t check_sum_of(const uint8_t* bytes, std::size_t size, bool first_format) {
+  if (!first_format) return static_cast<uint32_t>(check_sum_of_bytes(bytes, size));
   uint32_t sum = 2166136261u;
   for (std::size_t i = 0; i < size; ++i) sum = (sum ^ bytes[i]) * 16777619u;
   return sum;
@@ -107,6 +110,10 @@ void sync_directory(const char* directory) {
 }
 
 bool encode(const CommitRecord& record, std::vector<uint8_t>& out) {
+  std::size_t size = sizeof(JournalHead) + sizeof(JournalEnd) + record.renames.size() * sizeof(JournalRenameRow) +
+                     record.sums.size() * sizeof(JournalSumRow);
+  for (const JournalWrite& w : record.writes) size += sizeof(JournalWriteRow) + w.bytes.size();
+  out.reserve(size);
   JournalHead head = {};
   std::memcpy(head.mark, head_mark, sizeof head.mark);
   head.write_count = static_cast<int32_t>(record.writes.size());
@@ -136,7 +143,7 @@ bool encode(const CommitRecord& record, std::vector<uint8_t>& out) {
   }
   JournalEnd end = {};
   std::memcpy(end.mark, end_mark, sizeof end.mark);
-  end.check_sum = check_sum_of(out.data(), out.size());
+  end.check_sum = check_sum_of(out.data(), out.size(), false);
   end.length = static_cast<uint32_t>(out.size());
   append(out, &end, sizeof end);
   return true;
@@ -166,8 +173,9 @@ bool decode(const std::vector<uint8_t>& in, CommitRecord& record) {
   JournalEnd end;
   std::size_t body = in.size() - sizeof end;
   std::memcpy(&end, in.data() + body, sizeof end);
+  bool first_format = std::memcmp(in.data(), head_mark_v1, sizeof head_mark_v1) == 0;
   if (std::memcmp(end.mark, end_mark, sizeof end.mark) != 0 || end.length != body ||
-      end.check_sum != check_sum_of(in.data(), body)) {
+      end.check_sum != check_sum_of(in.data(), body, first_format)) {
     return false;
   }
   JournalHead head = {};

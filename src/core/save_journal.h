@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ constexpr JournalFormatStep journal_format_steps[] = {
      "the next save"},
 };
 constexpr int journal_format_current = 2;
+static_assert(journal_format_steps[std::size(journal_format_steps) - 1].version == journal_format_current,
+              "the newest step is the format this game writes");
 
 // The points a save passes, in order; a test can stop the saving program at
 // any of them (set_save_point_hook).

@@ -18,8 +18,11 @@
 #include "core/file_sums.h"
 #include "core/random.h"
 #include "core/save_journal.h"
+#include "creatures/creature_file.h"
+#include "creatures/creature_record.h"
 #include "screen/messages.h"
 #include "support/fixture_character.h"
+#include "support/fixture_world.h"
 #include "support/harness.h"
 #include "wilderness/plant_knowledge.h"
 #include "world/map_files.h"
@@ -51,6 +54,16 @@ std::map<std::string, Seen> directory_state() {
   return seen;
 }
 
+// Megabytes at a time: plain memory and file calls, quick in the sanitizer build.
+void write_bytes(const std::string& name, const std::vector<uint8_t>& bytes) {
+  static const uint8_t none = 0;
+  ASSERT_TRUE(fixture::write_bytes(in_dir(name).c_str(), bytes.empty() ? &none : bytes.data(), bytes.size()));
+}
+
+bool same_bytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
 struct Damage {
   const char* what;
   std::vector<uint8_t> (*apply)(std::vector<uint8_t> bytes);
@@ -64,7 +77,7 @@ const Damage damages[] = {
      }},
     {"zeroed",
      [](std::vector<uint8_t> b) {
-       std::fill(b.begin(), b.end(), 0);
+       if (!b.empty()) std::memset(b.data(), 0, b.size());
        return b;
      }},
     {"emptied", [](std::vector<uint8_t>) { return std::vector<uint8_t>{}; }},
@@ -80,11 +93,12 @@ const Damage damages[] = {
 
 // Which group of files each test damages; together they hold every file a
 // saved character has.
-const std::vector<std::string> save_and_objects = {"TESTER.ZAS",   "TESTER.OBJ",   "TESTER.CRS",
-                                                   "CONSTANT.OBJ", "CONSTANT.CRE", "HERBLORE.DAT"};
-const std::vector<std::string> world_files = {"WORLD.DAT", "WORLD.PLM", "DATA.DAT", "kulttuuri.dat", "BIGMAP.DAT"};
-const std::vector<std::string> markers_and_store = {"MARKER.DAT",    "EXTRAMARKER.DAT", "ZOOMMAPS.DAT",
-                                                    "ZOOMINDEX.DAT", "ZOOMMAP.DAT",     save_journal_name};
+const std::vector<std::string> own_files = {"TESTER.ZAS", "TESTER.OBJ", "TESTER.CRS"};
+const std::vector<std::string> tables = {"CONSTANT.OBJ", "CONSTANT.CRE", "HERBLORE.DAT"};
+const std::vector<std::string> world_layers_files = {"WORLD.DAT", "WORLD.PLM"};
+const std::vector<std::string> world_entries = {"DATA.DAT", "kulttuuri.dat", "BIGMAP.DAT"};
+const std::vector<std::string> markers = {"MARKER.DAT", "EXTRAMARKER.DAT"};
+const std::vector<std::string> store_and_record = {"ZOOMMAPS.DAT", "ZOOMINDEX.DAT", "ZOOMMAP.DAT", save_journal_name};
 
 class DamagedFiles : public ::testing::Test {
  protected:
@@ -112,10 +126,7 @@ class DamagedFiles : public ::testing::Test {
     }
   }
 
-  static void put_back(const std::string& name) {
-    const std::vector<uint8_t>& bytes = saved[name];
-    harness::write_file(in_dir(name), std::string(bytes.begin(), bytes.end()));
-  }
+  static void put_back(const std::string& name) { write_bytes(name, saved[name]); }
 
   // Every damage of every file of the group: refused by name with every file
   // as it was, or (the record) removed and named while the rest loads.
@@ -126,8 +137,8 @@ class DamagedFiles : public ::testing::Test {
       for (const Damage& d : damages) {
         SCOPED_TRACE(name + " " + d.what);
         std::vector<uint8_t> damaged = d.apply(saved[name]);
-        if (damaged == saved[name]) continue;  // an empty file cannot be cut
-        harness::write_file(in_dir(name), std::string(damaged.begin(), damaged.end()));
+        if (same_bytes(damaged, saved[name])) continue;  // an empty file cannot be cut
+        write_bytes(name, damaged);
         std::map<std::string, Seen> before = directory_state();
         message_buffer[0] = '\0';
         bool loaded = load_character();
@@ -138,7 +149,6 @@ class DamagedFiles : public ::testing::Test {
           before.erase(name);
         } else {
           EXPECT_FALSE(loaded);
-          EXPECT_EQ(file_bytes(in_dir(name)), damaged);
         }
         EXPECT_EQ(directory_state(), before);
         put_back(name);
@@ -154,17 +164,52 @@ std::map<std::string, std::vector<uint8_t>> DamagedFiles::saved;
 
 TEST_F(DamagedFiles, EveryFileOfTheSavedCharacterIsInOneGroup) {
   std::set<std::string> grouped;
-  for (const auto* group : {&save_and_objects, &world_files, &markers_and_store}) {
+  for (const auto* group : {&own_files, &tables, &world_layers_files, &world_entries, &markers, &store_and_record}) {
     grouped.insert(group->begin(), group->end());
   }
   for (const auto& [name, bytes] : saved) EXPECT_EQ(grouped.count(name), 1u) << name;
 }
 
-TEST_F(DamagedFiles, TheSaveAndObjectFilesAreRefusedByName) { damage_each(save_and_objects); }
+TEST_F(DamagedFiles, TheCharactersOwnFilesAreRefusedByName) { damage_each(own_files); }
 
-TEST_F(DamagedFiles, TheWorldFilesAreRefusedByName) { damage_each(world_files); }
+TEST_F(DamagedFiles, TheTablesOfTheCharacterAreRefusedByName) { damage_each(tables); }
 
-TEST_F(DamagedFiles, TheMarkersAndTheLocalMapStoreAreRefusedByName) { damage_each(markers_and_store); }
+TEST_F(DamagedFiles, TheWorldLayersAreRefusedByName) { damage_each(world_layers_files); }
+
+TEST_F(DamagedFiles, TheWorldEntriesAndCulturesAreRefusedByName) { damage_each(world_entries); }
+
+TEST_F(DamagedFiles, TheMarkerFilesAreRefusedByName) { damage_each(markers); }
+
+TEST_F(DamagedFiles, TheLocalMapStoreIsRefusedAndTheSaveRecordRemovedByName) { damage_each(store_and_record); }
+
+// The game changes files between saves (a cell of the world, a creature's slot,
+// a stored local map): entry then checks them for size, and the next save
+// gives them their sums again.
+TEST_F(DamagedFiles, FilesChangedBetweenSavesAreEnteredAndSummedAtTheNextSave) {
+  ASSERT_TRUE(load_character());
+  ASSERT_TRUE(set_world_cell(1001, 701, 3));
+  CreatureRecord hare;
+  ASSERT_TRUE(read_creature_slot(0, &hare));
+  hare.visit_count += 1;
+  ASSERT_TRUE(write_creature_slot(0, hare));
+  ZoomMap_Clear();
+  ASSERT_TRUE(save_zoommap(1002, 700, 1));
+  auto known_of = [](const char* name) {
+    for (const FileSum& f : known_sums()) {
+      if (f.name == name) return f.known;
+    }
+    return false;
+  };
+  for (const char* name : {"WORLD.DAT", "TESTER.CRS", "ZOOMMAPS.DAT", "ZOOMINDEX.DAT"})
+    EXPECT_FALSE(known_of(name)) << name;
+  EXPECT_TRUE(known_of("TESTER.ZAS"));
+  message_buffer[0] = '\0';
+  EXPECT_TRUE(load_character()) << message_buffer;
+  ASSERT_TRUE(save_character(0));
+  for (const char* name : {"WORLD.DAT", "TESTER.CRS", "ZOOMMAPS.DAT", "ZOOMINDEX.DAT"})
+    EXPECT_TRUE(known_of(name)) << name;
+  EXPECT_TRUE(load_character());
+}
 
 // A character saved before the sums: its files are checked for the sizes the
 // game writes and, in the local-map store, for maps that match their index.
@@ -197,17 +242,50 @@ TEST(DamagedOldFiles, ACharacterWithoutSumsIsCheckedBySizeAndStore) {
     }
     std::vector<uint8_t> bytes = file_bytes(in_dir(d.file));
     if (d.keep < 0) {
-      std::fill(bytes.begin(), bytes.end(), 0);
+      std::memset(bytes.data(), 0, bytes.size());
     } else {
       bytes.resize(static_cast<std::size_t>(d.keep));
     }
-    harness::write_file(in_dir(d.file), std::string(bytes.begin(), bytes.end()));
+    write_bytes(d.file, bytes);
     std::map<std::string, Seen> before = directory_state();
     message_buffer[0] = '\0';
     EXPECT_FALSE(load_character());
     EXPECT_NE(std::strstr(message_buffer, d.file), nullptr) << message_buffer;
     EXPECT_EQ(directory_state(), before);
   }
+}
+
+// A save of the version before the sums, cut short after its record: entry
+// still carries it out, and leaves a record of today's format with no save
+// pending.
+TEST(DamagedOldFiles, ARecordOfTheFirstFormatIsCarriedOut) {
+  harness::TempWorkDir dir;
+  harness::RecordedWaits waits;
+  ASSERT_TRUE(harness::write_fixture_directory());
+  std::vector<uint8_t> staged = file_bytes(in_dir("TESTER.ZAS"));
+  staged[100] ^= 0x5A;
+  harness::write_file(in_dir("TESTER.ZAS.abcdef"), std::string(staged.begin(), staged.end()));
+  std::string record("TVJRNL01", 8);
+  const int32_t counts[2] = {0, 1};
+  record.append(reinterpret_cast<const char*>(counts), sizeof counts);
+  char rename_row[128] = "TESTER.ZAS.abcdef";
+  std::memcpy(rename_row + 64, "TESTER.ZAS", 11);
+  record.append(rename_row, sizeof rename_row);
+  uint32_t fnv = 2166136261u;
+  for (char c : record) fnv = (fnv ^ static_cast<uint8_t>(c)) * 16777619u;
+  const uint32_t end[2] = {fnv, static_cast<uint32_t>(record.size())};
+  record += std::string("TVJEND01", 8) + std::string(reinterpret_cast<const char*>(end), sizeof end);
+  harness::write_file(in_dir(save_journal_name), record);
+
+  ASSERT_TRUE(load_character());
+  EXPECT_EQ(file_bytes(in_dir("TESTER.ZAS")), staged);
+  EXPECT_EQ(harness::file_size(in_dir("TESTER.ZAS.abcdef")), -1);
+  CommitRecord settled;
+  ASSERT_TRUE(read_commit_record("TESTER", settled));
+  EXPECT_FALSE(commit_record_pending(settled));
+  std::vector<uint8_t> now = file_bytes(in_dir(save_journal_name));
+  ASSERT_GE(now.size(), 8u);
+  EXPECT_EQ(std::string(now.begin(), now.begin() + 8), "TVJRNL02");
 }
 
 }  // namespace
