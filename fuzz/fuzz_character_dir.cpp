@@ -9,10 +9,14 @@
 #include "core/character_files.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/map_entry.h"
 #include "core/player_record.h"
+#include "core/save_journal.h"
 #include "fuzz_support.h"
 #include "support/fixture_character.h"
+#include "wilderness/wilderness.h"
 #include "world/map_change.h"
+#include "world/map_files.h"
 #include "world/zoom_store.h"
 
 namespace fs = std::filesystem;
@@ -53,12 +57,13 @@ void reset_run_state() {
   quit_requested = 0;
   map_change_pending = 0;
   recentre_pending = 0;
+  forget_save_batch();
   set_local_map_builder(lay_plain_map);
 }
 
 }  // namespace
 
-void prepare_character(bool with_store) {
+void prepare_character(bool with_store, bool with_record) {
   begin_input();
   reset_run_state();
   std::error_code ignored;
@@ -70,6 +75,7 @@ void prepare_character(bool with_store) {
     zoom_in_and_out();
     if (!save_character(1)) std::abort();
   }
+  if (!with_record) std::remove((std::string(character_dir) + "/" + save_journal_name).c_str());
   fs::create_directories(pristine_dir);
   fs::copy(character_dir, std::string(pristine_dir) + "/" + character_dir, fs::copy_options::recursive);
 }
@@ -103,6 +109,22 @@ bool enter() {
   return entered;
 }
 
+bool enter_again() {
+  push_answers();
+  bool entered = false;
+  try {
+    if (load_character()) {
+      load_herblore();
+      load_world();
+      GetMap(0);
+      entered = game_state != game_character_died;
+    }
+  } catch (const FatalExit&) {
+  }
+  clear_events();
+  return entered;
+}
+
 void zoom_in_and_out() {
   try {
     pass_with_key(SDLK_RETURN, 13);
@@ -112,6 +134,10 @@ void zoom_in_and_out() {
     pass_with_key(SDLK_F12, 0);
   } catch (const FatalExit&) {
   }
+}
+
+void zoom_if_asked(const uint8_t* data, std::size_t size) {
+  if (size > 0 && (data[0] & 0x80) != 0) zoom_in_and_out();
 }
 
 void patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count) {

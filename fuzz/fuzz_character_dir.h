@@ -12,28 +12,40 @@ namespace fuzz {
 constexpr const char* character_dir = "TESTER";
 
 // Once: writes the fixture character; with a store, also zooms in and out once
-// so that the local maps of the block around the player are stored.
-void prepare_character(bool with_store);
+// so that the local maps of the block around the player are stored, and saves.
+// The save's record (the files' sums) is kept only with_record: without it the
+// files are checked for size alone, and an input reaches their readers.
+void prepare_character(bool with_store, bool with_record = false);
 // Each input: the directory as the pristine copy holds it, and the run-time
 // state an entry may leave behind cleared.
 void restore_character();
 // The game's entry; false when it ended in a fatal exit (a refused file).
 bool enter();
+// The entry again in a world entered once before: the character's files are
+// checked and read again, and the world and its map, but the tables built from
+// the game's own data stay as the first entry built them.
+bool enter_again();
 // ENTER zooms in, the block loads, the player steps about, ENTER zooms out.
 void zoom_in_and_out();
+// Each zoom saves the character twice, which costs far more than an entry: an
+// input zooms only when the top bit of its first byte says so, so that the
+// fuzzer chooses where the map change is worth its time.
+void zoom_if_asked(const uint8_t* data, std::size_t size);
 // Applies the input as a patch to one of the files of the character directory.
 void patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count);
 // What a target on the character's files does with each input: the directory
-// prepared once (with_store as prepare_character) and restored, the input
-// patched into one of the named files, and the world entered. False when the
-// entry refused the character.
+// prepared once (with_store as prepare_character) and the world entered once;
+// then, for each input, the directory restored, the input patched into one of
+// the named files, and the character entered again. False when the entry
+// refused the character.
 template <std::size_t N>
-bool enter_patched(const uint8_t* data, std::size_t size, const char* const (&names)[N], bool with_store) {
-  static const bool prepared = (prepare_character(with_store), true);
+bool enter_patched(const uint8_t* data, std::size_t size, const char* const (&names)[N], bool with_store,
+                   bool with_record = false) {
+  static const bool prepared = (prepare_character(with_store, with_record), restore_character(), enter(), true);
   (void)prepared;
   restore_character();
   patch_character_file(data, size, names, static_cast<int>(N));
-  return enter();
+  return enter_again();
 }
 
 }  // namespace fuzz

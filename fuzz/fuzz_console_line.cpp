@@ -46,10 +46,10 @@ void type_byte(uint8_t b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const bool prepared = (fuzz::prepare_character(false), true);
+  static const bool prepared = (fuzz::prepare_character(false), fuzz::restore_character(), fuzz::enter(), true);
   (void)prepared;
   fuzz::restore_character();
-  if (!fuzz::enter()) std::abort();
+  if (!fuzz::enter_again()) std::abort();
   fuzz::push_key('d', 'd');
   fuzz::push_key('c', 'c');
   fuzz::push_key(SDLK_RETURN, 13);

@@ -12,7 +12,7 @@ const char* const files[] = {".CRS", "CONSTANT.CRE"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!fuzz::enter_patched(data, size, files, true)) return 0;
-  fuzz::zoom_in_and_out();
+  fuzz::zoom_if_asked(data, size);
   for (int id : {-1, 0, 600, 999, 1000, 1001, 1099, 1101, 5000}) read_creature(id);
   for (int id : {600, 1000, 1001, 4000}) load_creature(id);
   find_creature_by_sotu(1000);

@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   expire_area_effects();
   note_kill_here(600);
-  fuzz::zoom_in_and_out();
+  fuzz::zoom_if_asked(data, size);
   return 0;
 }

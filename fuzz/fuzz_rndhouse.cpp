@@ -10,10 +10,10 @@
 #include "worldgen/worldgen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const bool prepared = (fuzz::prepare_character(true), true);
+  static const bool prepared = (fuzz::prepare_character(true), fuzz::restore_character(), fuzz::enter(), true);
   (void)prepared;
   fuzz::restore_character();
-  if (!fuzz::enter()) return 0;
+  if (!fuzz::enter_again()) return 0;
   for (int x : {1000, 1004}) {
     fuzz::write_file("RNDHOUSE.DAT", data, size);
     make_local_elevation(697, x - 3);
@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     rndhouse_main(x, 700, 0);
     load_zoommap(x, 700);
   }
-  fuzz::zoom_in_and_out();
+  fuzz::zoom_if_asked(data, size);
   return 0;
 }

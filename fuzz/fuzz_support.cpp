@@ -1,6 +1,8 @@
 #include "fuzz_support.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +30,10 @@ uint32_t recorded_ticks() { return fake_ticks; }
 
 [[noreturn]] void throw_fatal(const char* message) { throw FatalExit{message ? message : ""}; }
 
+// The game would wait for a key that no script gives: the input ends there,
+// as a refused file ends it, rather than on the fuzzer's time-out.
+[[noreturn]] void no_key_left() { throw FatalExit{"the game waits for a key"}; }
+
 void remove_temp_dir() {
   std::error_code ignored;
   if (!temp_dir.empty()) fs::remove_all(temp_dir, ignored);
@@ -52,6 +58,7 @@ void set_up_once() {
   fatal_exit_handler = throw_fatal;
   set_wait_hook(record_wait);
   set_ticks_hook(recorded_ticks);
+  set_input_queue_empty_hook(no_key_left);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) fail(SDL_GetError());
   init_graphics(0);
   SDL_EnableUNICODE(1);
@@ -169,17 +176,35 @@ FilePatch read_patch(const uint8_t* data, std::size_t size, int file_count) {
   return patch;
 }
 
+// The file is copied by the kernel to a new one and the patch written into
+// the copy, which is then renamed over the file: a character file of
+// megabytes never passes through the fuzzer's memory, and a file shared with
+// a pristine copy by a hard link is never written through.
 void apply_patch(const std::string& path, const FilePatch& patch) {
   if (patch.mode == 0) {
     write_file(path, patch.bytes);
     return;
   }
-  std::string content = read_file(path);
-  std::size_t at = patch.offset % (content.size() + 1);
-  if (patch.mode == 2) content.resize(at);
-  if (content.size() < at + patch.bytes.size()) content.resize(at + patch.bytes.size());
-  content.replace(at, patch.bytes.size(), patch.bytes);
-  write_file(path, content);
+  struct stat st;
+  off_t size = stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+  off_t at = static_cast<off_t>(patch.offset % (static_cast<uint64_t>(size) + 1));
+  off_t keep = patch.mode == 2 ? at : size;
+  std::string temp = path + ".patch";
+  int from = open(path.c_str(), O_RDONLY);
+  int to = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (to < 0) fail("cannot write an input file");
+  for (off_t done = 0; from >= 0 && done < keep;) {
+    ssize_t n = copy_file_range(from, nullptr, to, nullptr, static_cast<std::size_t>(keep - done), 0);
+    if (n <= 0) fail("cannot copy a character file");
+    done += n;
+  }
+  if (!patch.bytes.empty() &&
+      pwrite(to, patch.bytes.data(), patch.bytes.size(), at) != static_cast<ssize_t>(patch.bytes.size())) {
+    fail("cannot write an input file");
+  }
+  if (from >= 0) close(from);
+  close(to);
+  if (std::rename(temp.c_str(), path.c_str()) != 0) fail("cannot write an input file");
 }
 
 std::string patch_input(int file, int mode, uint32_t offset, const std::string& bytes) {

@@ -5,10 +5,11 @@
 #include "fuzz_support.h"
 
 namespace {
-const char* const files[] = {"WORLD.DAT", "WORLD.PLM", "DATA.DAT", "kulttuuri.dat"};
+const char* const files[] = {"WORLD.DAT",  "WORLD.PLM",   "DATA.DAT",    "kulttuuri.dat",
+                             "BIGMAP.DAT", "ZOOMMAP.DAT", "HERBLORE.DAT"};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  if (fuzz::enter_patched(data, size, files, false)) fuzz::zoom_in_and_out();
+  if (fuzz::enter_patched(data, size, files, false)) fuzz::zoom_if_asked(data, size);
   return 0;
 }

@@ -66,9 +66,14 @@ bool save_character(int mode) {
                     sizeof area_effect_table);
   }
   stage_save_file(stem_file(zas, sizeof zas, ".ZAS"), &player_record, sizeof player_record);
-  bool saved = commit_save_batch() && map_saved;
-  if (!saved) {
-    show_message("!Your character could not be saved whole; the files that failed keep their last save.");
+  bool committed = commit_save_batch();
+  bool saved = committed && map_saved;
+  if (!committed && last_save_left_to_finish()) {
+    show_message("!Your character could not be saved whole; the save will be finished when you next enter the world.");
+  } else if (!committed) {
+    show_message("!Your character could not be saved; every file keeps its last save.");
+  } else if (!saved) {
+    show_message("!The map could not be saved whole; the rest of your character was saved.");
   } else if (mode == 1) {
     show_message("=Your character has been saved.");
   }

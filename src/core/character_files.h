@@ -56,6 +56,9 @@ bool read_in_place(int fd, const char* path, void* data, std::size_t size, int64
 // written) when any of them failed before the record; false with the record
 // kept (the next entry finishes the save) when a step after it failed.
 bool commit_save_batch();
+// The last commit failed after its record was written: the save is finished
+// at the next entry rather than lost.
+bool last_save_left_to_finish();
 
 // "<stem>/<stem><suffix>" for the character's own files; false when the stem
 // is not a plain name or the path does not fit.

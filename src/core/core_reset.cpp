@@ -9,6 +9,7 @@
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
+#include "core/file_sums.h"
 #include "core/file_utils.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
@@ -48,6 +49,7 @@ void reset_core_play_state() {
   set_kind_directory("");
 
   player_record = PlayerRecord{};
+  forget_known_sums();
   player_x = player_y = facing = 0;
   entering_world = 0;
 

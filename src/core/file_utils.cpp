@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/file_sums.h"
 #include "core/text_utils.h"
 
 bool write_whole_file(const char* path, const void* data, std::size_t size) {
@@ -44,6 +45,7 @@ bool finish_whole_file(WholeFile& out) {
   bool ok = std::fflush(out.file) == 0 && !std::ferror(out.file) && fsync(fileno(out.file)) == 0;
   ok = (std::fclose(out.file) == 0) && ok;
   out.file = nullptr;
+  if (ok) note_file_change(out.path);
   if (ok) ok = std::rename(out.temp_path, out.path) == 0;
   if (!ok) unlink(out.temp_path);
   return ok;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/file_sums.h"
 #include "core/map_entry.h"
 #include "core/player_record.h"
 #include "screen/draw.h"
@@ -93,6 +94,8 @@ bool copy_kept_maps(StoreFile files[4], int total, std::vector<ZoomIndexEntry>& 
 // The index goes first: should the program stop between the renames, the
 // store finds its index missing and makes it again from the maps.
 bool put_in_place(StoreFile files[4]) {
+  note_file_change(files[0].path);
+  note_file_change(files[1].path);
   std::remove(files[0].path);
   if (std::rename(files[2].path, files[1].path) != 0) {
     show_message("!Data rename error! Report!");

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/character_files.h"
+#include "core/file_sums.h"
 #include "core/file_utils.h"
+#include "core/player_record.h"
 #include "core/save_journal.h"
 
 namespace {
@@ -22,6 +24,8 @@ namespace {
 struct StagedFile {
   WholeFile file;
   bool written;
+  int64_t size;
+  uint64_t sum;
 };
 
 constexpr int staged_max = 16;
@@ -37,6 +41,8 @@ struct SaveBatch {
   bool open;
 };
 SaveBatch batch = {};
+// The last commit failed after its record was whole: the next entry finishes it.
+bool commit_left_record = false;
 
 // A file staged twice (the world file, rewritten while the block is stored)
 // keeps only its last content.
@@ -64,6 +70,8 @@ bool write_staged(StagedFile& s, const char* path, const void* data, std::size_t
   s.file.file = nullptr;
   if (!ok) unlink(s.file.temp_path);
   s.written = ok;
+  s.size = static_cast<int64_t>(size);
+  s.sum = ok ? check_sum_of_bytes(data, size) : 0;
   if (ok) pass_save_point(SavePoint::file_staged);
   return ok;
 }
@@ -107,9 +115,44 @@ bool build_record(CommitRecord& record, std::string& directory) {
         temp_dir != directory) {
       return false;
     }
+    record.sums.push_back(FileSum{r.name, s.size, s.sum, true});
     record.renames.push_back(std::move(r));
   }
   return true;
+}
+
+bool has_sum(const CommitRecord& record, const std::string& name) {
+  for (const FileSum& f : record.sums) {
+    if (f.name == name) return true;
+  }
+  return false;
+}
+
+bool written_in_place(const CommitRecord& record, const std::string& name) {
+  for (const JournalWrite& w : record.writes) {
+    if (w.name == name) return true;
+  }
+  return false;
+}
+
+// The files the save does not write whole keep the sum they had, unless they
+// were changed since or get in-place writes now; those are summed as they
+// will be when the record is carried out.
+void add_other_sums(CommitRecord& record, const std::string& directory) {
+  for (const std::string& name : character_file_names(character_stem)) {
+    if (has_sum(record, name)) continue;
+    const FileSum* kept = nullptr;
+    for (const FileSum& f : known_sums()) {
+      if (f.name == name && f.known) kept = &f;
+    }
+    if (kept != nullptr && !written_in_place(record, name)) {
+      record.sums.push_back(*kept);
+      continue;
+    }
+    std::string path = directory + "/" + name;
+    FileSum f{name, 0, 0, true};
+    if (sum_file(path.c_str(), f.size, f.sum)) record.sums.push_back(f);
+  }
 }
 
 void drop_staged_files() {
@@ -135,6 +178,8 @@ void begin_save_batch() {
 }
 
 bool save_batch_open() { return batch.open; }
+
+bool last_save_left_to_finish() { return commit_left_record; }
 
 void forget_save_batch() { close_batch(); }
 
@@ -192,6 +237,7 @@ int64_t in_place_file_size(const char* path) {
 // leaves half of it; the loop only serves short writes of full disks.
 bool write_in_place(const char* path, const void* data, std::size_t size, int64_t at, bool sync) {
   if (save_batch_open()) return stage_save_write(path, data, size, at);
+  note_file_change(path);
   int fd = open(path, O_WRONLY);
   if (fd < 0) return false;
   const char* bytes = static_cast<const char*>(data);
@@ -229,17 +275,21 @@ bool commit_save_batch() {
   bool ok = batch.ok && build_record(record, directory);
   bool recorded = false;
   if (ok && !directory.empty()) {
+    add_other_sums(record, directory);
     ok = recorded = write_commit_record(directory.c_str(), record);
     if (ok) pass_save_point(SavePoint::journal_written);
     if (ok) ok = apply_commit_record(directory.c_str(), record);
+    // A record that cannot be settled stays as it is: the next entry carries
+    // it out again, which changes nothing, and settles it.
     if (ok) {
-      remove_commit_record(directory.c_str());
+      settle_commit_record(directory.c_str(), record);
       recorded = false;
     }
   }
   // Without a record the staged files serve nothing; with one, the next entry
   // finishes the save from them.
   if (!ok && !recorded) drop_staged_files();
+  commit_left_record = !ok && recorded;
   close_batch();
   return ok;
 }

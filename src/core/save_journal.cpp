@@ -15,18 +15,29 @@ namespace {
 
 SavePointHook save_point_hook = nullptr;
 
-constexpr char head_mark[8] = {'T', 'V', 'J', 'R', 'N', 'L', '0', '1'};
+// The head's mark names the format: '0', '1' the first, '0', '2' the one with sums.
+constexpr char head_mark_v1[8] = {'T', 'V', 'J', 'R', 'N', 'L', '0', '1'};
+constexpr char head_mark[8] = {'T', 'V', 'J', 'R', 'N', 'L', '0', '2'};
 constexpr char end_mark[8] = {'T', 'V', 'J', 'E', 'N', 'D', '0', '1'};
 constexpr std::size_t name_bytes = 64;
 
 // The record's file: a head, the writes (each followed by its bytes), the
-// renames, and an end that holds a check sum of everything before it.
-struct JournalHead {
+// renames, the sums, and an end that holds a check sum of everything before it.
+struct JournalHeadV1 {
   char mark[8];
   int32_t write_count;
   int32_t rename_count;
 };
-static_assert(sizeof(JournalHead) == 16);
+static_assert(sizeof(JournalHeadV1) == 16);
+
+struct JournalHead {
+  char mark[8];
+  int32_t write_count;
+  int32_t rename_count;
+  int32_t sum_count;
+  int32_t reserved;  // written as 0
+};
+static_assert(sizeof(JournalHead) == 24);
 
 struct JournalWriteRow {
   char name[name_bytes];
@@ -41,6 +52,15 @@ struct JournalRenameRow {
 };
 static_assert(sizeof(JournalRenameRow) == 128);
 
+struct JournalSumRow {
+  char name[name_bytes];
+  int64_t size;
+  uint64_t sum;
+  int32_t known;  // 1: the sum holds; 0: the file was changed after the save
+  int32_t reserved;
+};
+static_assert(sizeof(JournalSumRow) == 88);
+
 struct JournalEnd {
   char mark[8];
   uint32_t check_sum;
@@ -48,8 +68,11 @@ struct JournalEnd {
 };
 static_assert(sizeof(JournalEnd) == 16);
 
-// FNV-1a: enough to tell a whole record from a torn or damaged one.
-uint32_t check_sum_of(const uint8_t* bytes, std::size_t size) {
+// Enough to tell a whole record from a torn or damaged one: FNV-1a in the
+// first format; in the second the low half of the files' fast sum, quicker
+// over the megabytes of local maps a record may carry.
+uint32_t check_sum_of(const uint8_t* bytes, std::size_t size, bool first_format) {
+  if (!first_format) return static_cast<uint32_t>(check_sum_of_bytes(bytes, size));
   uint32_t sum = 2166136261u;
   for (std::size_t i = 0; i < size; ++i) sum = (sum ^ bytes[i]) * 16777619u;
   return sum;
@@ -87,10 +110,15 @@ void sync_directory(const char* directory) {
 }
 
 bool encode(const CommitRecord& record, std::vector<uint8_t>& out) {
+  std::size_t size = sizeof(JournalHead) + sizeof(JournalEnd) + record.renames.size() * sizeof(JournalRenameRow) +
+                     record.sums.size() * sizeof(JournalSumRow);
+  for (const JournalWrite& w : record.writes) size += sizeof(JournalWriteRow) + w.bytes.size();
+  out.reserve(size);
   JournalHead head = {};
   std::memcpy(head.mark, head_mark, sizeof head.mark);
   head.write_count = static_cast<int32_t>(record.writes.size());
   head.rename_count = static_cast<int32_t>(record.renames.size());
+  head.sum_count = static_cast<int32_t>(record.sums.size());
   append(out, &head, sizeof head);
   for (const JournalWrite& w : record.writes) {
     JournalWriteRow row = {};
@@ -105,29 +133,54 @@ bool encode(const CommitRecord& record, std::vector<uint8_t>& out) {
     if (!put_name(row.temp_name, r.temp_name) || !put_name(row.name, r.name)) return false;
     append(out, &row, sizeof row);
   }
+  for (const FileSum& f : record.sums) {
+    JournalSumRow row = {};
+    if (!put_name(row.name, f.name)) return false;
+    row.size = f.size;
+    row.sum = f.sum;
+    row.known = f.known ? 1 : 0;
+    append(out, &row, sizeof row);
+  }
   JournalEnd end = {};
   std::memcpy(end.mark, end_mark, sizeof end.mark);
-  end.check_sum = check_sum_of(out.data(), out.size());
+  end.check_sum = check_sum_of(out.data(), out.size(), false);
   end.length = static_cast<uint32_t>(out.size());
   append(out, &end, sizeof end);
   return true;
 }
 
+// The head of either format; a first-format record holds no sums.
+bool read_head(const std::vector<uint8_t>& in, JournalHead& head, std::size_t& at) {
+  if (std::memcmp(in.data(), head_mark_v1, sizeof head_mark_v1) == 0) {
+    JournalHeadV1 old;
+    std::memcpy(&old, in.data(), sizeof old);
+    head.write_count = old.write_count;
+    head.rename_count = old.rename_count;
+    head.sum_count = 0;
+    at = sizeof old;
+  } else if (in.size() >= sizeof(JournalHead) + sizeof(JournalEnd) &&
+             std::memcmp(in.data(), head_mark, sizeof head_mark) == 0) {
+    std::memcpy(&head, in.data(), sizeof head);
+    at = sizeof head;
+  } else {
+    return false;
+  }
+  return head.write_count >= 0 && head.rename_count >= 0 && head.sum_count >= 0;
+}
+
 bool decode(const std::vector<uint8_t>& in, CommitRecord& record) {
-  if (in.size() < sizeof(JournalHead) + sizeof(JournalEnd)) return false;
+  if (in.size() < sizeof(JournalHeadV1) + sizeof(JournalEnd)) return false;
   JournalEnd end;
   std::size_t body = in.size() - sizeof end;
   std::memcpy(&end, in.data() + body, sizeof end);
+  bool first_format = std::memcmp(in.data(), head_mark_v1, sizeof head_mark_v1) == 0;
   if (std::memcmp(end.mark, end_mark, sizeof end.mark) != 0 || end.length != body ||
-      end.check_sum != check_sum_of(in.data(), body)) {
+      end.check_sum != check_sum_of(in.data(), body, first_format)) {
     return false;
   }
-  JournalHead head;
-  std::memcpy(&head, in.data(), sizeof head);
-  if (std::memcmp(head.mark, head_mark, sizeof head.mark) != 0 || head.write_count < 0 || head.rename_count < 0) {
-    return false;
-  }
-  std::size_t at = sizeof head;
+  JournalHead head = {};
+  std::size_t at = 0;
+  if (!read_head(in, head, at)) return false;
   for (int i = 0; i < head.write_count; ++i) {
     JournalWriteRow row;
     if (body - at < sizeof row) return false;
@@ -152,6 +205,18 @@ bool decode(const std::vector<uint8_t>& in, CommitRecord& record) {
     // A record may only give a file the name its own temporary name came from.
     if (r.temp_name.size() != r.name.size() + 7 || r.temp_name.compare(0, r.name.size(), r.name) != 0) return false;
     record.renames.push_back(std::move(r));
+  }
+  for (int i = 0; i < head.sum_count; ++i) {
+    JournalSumRow row;
+    if (body - at < sizeof row) return false;
+    std::memcpy(&row, in.data() + at, sizeof row);
+    at += sizeof row;
+    FileSum f;
+    if (!take_name(f.name, row.name) || row.size < 0 || (row.known != 0 && row.known != 1)) return false;
+    f.size = row.size;
+    f.sum = row.sum;
+    f.known = row.known == 1;
+    record.sums.push_back(std::move(f));
   }
   return at == body;
 }
@@ -252,6 +317,17 @@ bool apply_commit_record(const char* directory, const CommitRecord& record) {
   }
   sync_directory(directory);
   pass_save_point(SavePoint::applied);
+  return ok;
+}
+
+bool commit_record_pending(const CommitRecord& record) { return !record.writes.empty() || !record.renames.empty(); }
+
+bool settle_commit_record(const char* directory, const CommitRecord& record) {
+  CommitRecord settled;
+  settled.sums = record.sums;
+  bool ok = write_commit_record(directory, settled);
+  if (ok) set_known_sums(directory, settled.sums);
+  pass_save_point(SavePoint::finished);
   return ok;
 }
 

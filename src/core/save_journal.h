@@ -6,8 +6,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "core/file_sums.h"
 
 // The commit record's own name in the character directory.
 constexpr char save_journal_name[] = "JOURNAL.DAT";
@@ -25,10 +28,29 @@ struct JournalRename {
   std::string name;
 };
 
+// A record with no writes and no renames is settled: it only holds the sums
+// of the files as the last save left them.
 struct CommitRecord {
   std::vector<JournalWrite> writes;    // applied first, in this order
   std::vector<JournalRename> renames;  // then renamed, in this order
+  std::vector<FileSum> sums;           // every file of the character after the save
 };
+
+// The steps of the record's own format, each beside what an older record gets.
+struct JournalFormatStep {
+  int version;
+  const char* name;
+  const char* migrates;
+};
+constexpr JournalFormatStep journal_format_steps[] = {
+    {1, "commit record", "(the first format)"},
+    {2, "file sums",
+     "a record without sums is read as before; its files are checked for size and content, and get their sums at "
+     "the next save"},
+};
+constexpr int journal_format_current = 2;
+static_assert(journal_format_steps[std::size(journal_format_steps) - 1].version == journal_format_current,
+              "the newest step is the format this game writes");
 
 // The points a save passes, in order; a test can stop the saving program at
 // any of them (set_save_point_hook).
@@ -56,13 +78,19 @@ bool write_commit_record(const char* directory, const CommitRecord& record);
 bool apply_commit_record(const char* directory, const CommitRecord& record);
 // Removes the record itself (and flushes the directory).
 void remove_commit_record(const char* directory);
+// The record after its save is done: its writes and renames dropped, its sums kept.
+bool settle_commit_record(const char* directory, const CommitRecord& record);
 
 // Reads "<directory>/JOURNAL.DAT"; false when there is none or it is not whole
 // (its end mark or check sum is wrong, or a name in it is not a plain name).
 bool read_commit_record(const char* directory, CommitRecord& record);
+// True when the record holds a save not yet carried out.
+bool commit_record_pending(const CommitRecord& record);
 
 // On entry, before the save is read: a whole record left by a save that was
-// cut short is carried out; a damaged one is dropped (the old save stands).
+// cut short is carried out (and settled); a damaged one is dropped (the old
+// save stands) and the player is told. The sums of the record, if any, become
+// the known sums.
 void finish_interrupted_save(const char* directory);
 // Removes the temporary files of the game's own naming from the directory;
 // the number removed.

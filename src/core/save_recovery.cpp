@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_sums.h"
 #include "core/file_utils.h"
 #include "core/save_journal.h"
 #include "screen/logs.h"
@@ -45,17 +46,28 @@ bool is_whole_file_name(const char* base, const char* stem) {
 }  // namespace
 
 void finish_interrupted_save(const char* directory) {
+  forget_known_sums();
   char path[1024];
   if (!join(path, sizeof path, directory, save_journal_name) || !file_exists(path)) return;
   CommitRecord record;
   if (!read_commit_record(directory, record)) {
-    // Nothing was renamed or written before the record was whole: the old save stands.
+    // Nothing was renamed or written before the record was whole: the old
+    // save stands, and its files are checked without their sums.
     std::remove(path);
-    show_file_fault("!A save that was cut short was found damaged; your last whole save is kept.");
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "!The save record %s was damaged and was removed: a save cut short never counted, and your last "
+                  "whole save is kept.",
+                  save_journal_name);
+    show_file_fault(line);
+    return;
+  }
+  if (!commit_record_pending(record)) {
+    set_known_sums(directory, record.sums);
     return;
   }
   if (apply_commit_record(directory, record)) {
-    remove_commit_record(directory);
+    settle_commit_record(directory, record);
     debug_log("_system", "A save that was cut short was finished on entry.");
   } else {
     show_file_fault("!A save that was cut short could not be finished; it will be tried again next time.");

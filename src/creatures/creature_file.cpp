@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/character_files.h"
+#include "core/file_sums.h"
 #include "core/file_utils.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
@@ -42,6 +43,7 @@ int open_creature_file() {
   if (size < 0) return -1;
   off_t whole = size / slot_bytes * slot_bytes;
   if (whole != size && !save_batch_open()) {
+    note_file_change(path);
     if (truncate(path, whole) != 0) return -1;
     char line[600];
     std::snprintf(line, sizeof line, "!A torn end of the creature file %s was cut off; every whole creature was kept.",

@@ -81,7 +81,8 @@ void take_sound_name(char* sound, size_t size) {
   memmove(message_buffer, close + 1, strlen(close + 1) + 1);
 }
 
-// Upper-cases the first letter of the text and of every sentence.
+// Upper-cases the first letter of the text and of every sentence. A stop
+// inside a word ("kulttuuri.dat") ends no sentence.
 void capitalise() {
   message_buffer[0] = upper_letter(message_buffer[0]);
   bool raise = true;
@@ -89,7 +90,7 @@ void capitalise() {
     if (raise) {
       *p = upper_letter(*p);
       raise = strchr("#!+?:&,=_()1234567890 ", *p) != nullptr;
-    } else if (strchr(".!:?", *p)) {
+    } else if (strchr(".!:?", *p) && (p[1] == ' ' || p[1] == '\0')) {
       raise = true;
     }
   }

@@ -1,4 +1,5 @@
 // Loading the current map, placing the player on arrival, and saving it.
+#include <cstdio>
 #include <cstring>
 
 #include "core/crdata.h"
@@ -156,8 +157,12 @@ void reload_map_memory(const char* map_name) {
   std::FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return;
   std::size_t got = std::fread(world_layers.world_memory, 1, LAYER_CELLS, file);
-  (void)got;
   std::fclose(file);
+  if (got != static_cast<std::size_t>(LAYER_CELLS)) {
+    char text[600];
+    std::snprintf(text, sizeof text, "!The file %s of this character is damaged: it could not be read whole.", path);
+    show_file_fault(text);
+  }
   std::memcpy(world_layers.memory_layer, world_layers.world_memory, LAYER_CELLS);
 }
 

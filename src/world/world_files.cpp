@@ -26,17 +26,24 @@ struct WorldFileHold {
 };
 WorldFileHold world_file_hold;
 
-// Reads as much of the file as there is into the buffer; the rest keeps what
-// it held. False when the file does not open.
-bool read_file_into(const char* name, void* buffer, std::size_t size) {
+enum class FileRead { whole, missing, damaged };
+
+// Reads the whole file into the buffer. A file that holds fewer or more bytes
+// is damaged: the player is told its name, and the buffer keeps what it held
+// where the file fell short.
+FileRead read_file_into(const char* name, void* buffer, std::size_t size) {
   char path[512];
-  if (!character_file_path(path, sizeof path, name)) return false;
+  if (!character_file_path(path, sizeof path, name)) return FileRead::missing;
   std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return false;
+  if (file == nullptr) return FileRead::missing;
   std::size_t got = std::fread(buffer, 1, size, file);
-  (void)got;
+  bool whole = got == size && std::fgetc(file) == EOF && !std::ferror(file);
   std::fclose(file);
-  return true;
+  if (whole) return FileRead::whole;
+  char text[600];
+  std::snprintf(text, sizeof text, "!The file %s of this character is damaged: it could not be read whole.", path);
+  show_file_fault(text);
+  return FileRead::damaged;
 }
 
 }  // namespace
@@ -62,7 +69,7 @@ bool write_character_file(const char* name, const void* data, std::size_t size) 
 
 bool read_world_crdata_file(CrdataEntry* out) {
   std::memset(out, 0, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
-  return read_file_into("DATA.DAT", out, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
+  return read_file_into("DATA.DAT", out, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS) == FileRead::whole;
 }
 
 void read_culture_map() {
@@ -87,20 +94,19 @@ bool save_world_crdata() {
   return written;
 }
 
+// Loading writes nothing: a missing DATA.DAT gives a world without entries,
+// and the next save writes the file.
 void load_world() {
   read_culture_map();
-  if (!read_file_into("WORLD.DAT", world_layers.terrain_layer, LAYER_CELLS) &&
-      !read_file_into("world.dat", world_layers.terrain_layer, LAYER_CELLS)) {
+  if (read_file_into("WORLD.DAT", world_layers.terrain_layer, LAYER_CELLS) == FileRead::missing &&
+      read_file_into("world.dat", world_layers.terrain_layer, LAYER_CELLS) == FileRead::missing) {
     fatal_exit("ZaV couldn't open characterpath/WORLD.DAT");
   }
   std::memcpy(world_layers.world_terrain, world_layers.terrain_layer, LAYER_CELLS);
   std::memset(crdata, 0, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
   note_crdata_rows_replaced();
-  if (read_file_into("DATA.DAT", crdata, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS)) {
-    backup_world_crdata();
-  } else {
-    save_world_crdata();
-  }
+  read_file_into("DATA.DAT", crdata, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);
+  backup_world_crdata();
   std::memset(world_layers.world_memory, terrain_unexplored, LAYER_CELLS);
   read_file_into("WORLD.PLM", world_layers.world_memory, LAYER_CELLS);
 }

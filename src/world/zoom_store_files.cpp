@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/character_files.h"
+#include "core/file_sums.h"
 #include "core/file_utils.h"
+#include "screen/logs.h"
 #include "screen/messages.h"
 #include "world/map_files.h"
 #include "world/markers.h"
@@ -116,7 +118,10 @@ bool add_missing_entries(const StorePaths& p, int entries, int records) {
   return write_at(p.index, added.data(), added.size() * sizeof(ZoomIndexEntry), entries * entry_size, true);
 }
 
-bool cut_to(const char* path, off_t size) { return truncate(path, size) == 0; }
+bool cut_to(const char* path, off_t size) {
+  note_file_change(path);
+  return truncate(path, size) == 0;
+}
 
 // Makes the two files agree: the same number of whole items in both. Gives the
 // number of items, 0 when the store cannot be made usable.
@@ -201,6 +206,22 @@ void report_cell(const char* text, int world_x, int world_y) {
   report_store(line);
 }
 
+// A damaged store is told once: the cells that cannot be read go to the log.
+bool store_damage_told = false;
+
+void report_unreadable_cell(int world_x, int world_y) {
+  char line[160];
+  std::snprintf(line, sizeof line, "Stored local map (%d,%d) could not be read.", world_x, world_y);
+  debug_log("_system", line);
+  if (store_damage_told) return;
+  store_damage_told = true;
+  std::snprintf(line, sizeof line,
+                "!The local-map store ZOOMMAPS.DAT is damaged: the stored maps that cannot be read, the first at "
+                "(%d,%d), are kept as they are.",
+                world_x, world_y);
+  report_store(line);
+}
+
 }  // namespace
 
 void ZoomMap_Clear() {
@@ -213,6 +234,7 @@ void ZoomMap_Clear() {
 
 void forget_zoom_store_count() {
   store_items = 0;
+  store_damage_told = false;
   append_batch = AppendBatch{};
 }
 
@@ -243,7 +265,7 @@ int load_zoommap(int world_x, int world_y) {
   if (fd >= 0) close(fd);
   if (ok && local_map_buffer.world_x == world_x && local_map_buffer.world_y == world_y) return zoom_loaded;
   ZoomMap_Clear();
-  report_cell("!The stored local map of this place could not be read; it is kept as it is.", world_x, world_y);
+  report_unreadable_cell(world_x, world_y);
   return zoom_unreadable;
 }
 

@@ -452,7 +452,9 @@ class KilledSave : public CharacterFiles {
     std::vector<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
       std::string name = e.path().filename().string();
-      if (is_game_temp_name(name.c_str(), "TESTER") || name == save_journal_name) left.push_back(name);
+      CommitRecord record;
+      bool pending = name == save_journal_name && read_commit_record("TESTER", record) && commit_record_pending(record);
+      if (is_game_temp_name(name.c_str(), "TESTER") || pending) left.push_back(name);
     }
     return left;
   }

@@ -71,12 +71,12 @@ TEST_F(WorldFiles, FallbacksOfTheWorldFiles) {
   // No memory file: the whole world is unseen.
   EXPECT_EQ(world_layers.memory_layer[700 * 3073 + 1000], 32);
   EXPECT_EQ(world_memory_at(1000, 700), 32);
-  // No entries file: an empty one is made.
+  // No entries file: the world has none, and the next save writes the file.
   EXPECT_EQ(crdata[7].TYPE, entry_empty);
-  std::vector<uint8_t> entries = file_bytes(path("DATA.DAT"));
-  ASSERT_EQ(entries.size(), 360000u);
-  EXPECT_EQ(std::count(entries.begin(), entries.end(), 0), 360000);
-  EXPECT_EQ(file_size(path("WORLD.DAT")), -1);  // never written by a load
+  EXPECT_EQ(world_crdata[7].TYPE, entry_empty);
+  // A load writes none of the character's files.
+  EXPECT_EQ(file_size(path("DATA.DAT")), -1);
+  EXPECT_EQ(file_size(path("WORLD.DAT")), -1);
 }
 
 TEST_F(WorldFiles, MissingWorldFileEndsTheProgram) {

@@ -1,0 +1,181 @@
+// The check sums of the character's files: the sum itself, which files are
+// summed, summing a file on the disk, and the sums the record holds now.
+#include "core/file_sums.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "core/character_files.h"
+#include "core/save_journal.h"
+
+namespace {
+
+// Four lanes of multiply and rotate over 32-byte stripes: a few bytes of
+// damage anywhere change the sum, and tens of megabytes take milliseconds.
+constexpr uint64_t prime_1 = 0x9E3779B185EBCA87ull;
+constexpr uint64_t prime_2 = 0xC2B2AE3D27D4EB4Full;
+constexpr uint64_t prime_3 = 0x165667B19E3779F9ull;
+constexpr uint64_t prime_4 = 0x85EBCA77C2B2AE63ull;
+
+uint64_t rotate_left(uint64_t v, int bits) { return (v << bits) | (v >> (64 - bits)); }
+
+uint64_t lane_round(uint64_t lane, uint64_t word) { return rotate_left(lane + word * prime_2, 31) * prime_1; }
+
+void add_stripe(SumState& s, const uint8_t* stripe) {
+  for (int i = 0; i < 4; ++i) {
+    uint64_t word;
+    std::memcpy(&word, stripe + 8 * i, sizeof word);
+    s.lane[i] = lane_round(s.lane[i], word);
+  }
+}
+
+}  // namespace
+
+void sum_begin(SumState& s) {
+  s.lane[0] = prime_1 + prime_2;
+  s.lane[1] = prime_2;
+  s.lane[2] = 0;
+  s.lane[3] = 0 - prime_1;
+  s.pending_bytes = 0;
+  s.length = 0;
+}
+
+void sum_add(SumState& s, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  s.length += size;
+  if (s.pending_bytes > 0) {
+    std::size_t take = sizeof s.pending - s.pending_bytes < size ? sizeof s.pending - s.pending_bytes : size;
+    std::memcpy(s.pending + s.pending_bytes, bytes, take);
+    s.pending_bytes += take;
+    bytes += take;
+    size -= take;
+    if (s.pending_bytes < sizeof s.pending) return;
+    add_stripe(s, s.pending);
+    s.pending_bytes = 0;
+  }
+  for (; size >= sizeof s.pending; bytes += sizeof s.pending, size -= sizeof s.pending) add_stripe(s, bytes);
+  std::memcpy(s.pending, bytes, size);
+  s.pending_bytes = size;
+}
+
+uint64_t sum_end(const SumState& s) {
+  uint64_t h = rotate_left(s.lane[0], 1) + rotate_left(s.lane[1], 7) + rotate_left(s.lane[2], 12) +
+               rotate_left(s.lane[3], 18) + s.length;
+  for (std::size_t i = 0; i < s.pending_bytes; ++i) h = rotate_left(h ^ (s.pending[i] * prime_3), 11) * prime_1;
+  h ^= h >> 33;
+  h *= prime_2;
+  h ^= h >> 29;
+  h *= prime_4;
+  return h ^ (h >> 32);
+}
+
+uint64_t check_sum_of_bytes(const void* data, std::size_t size) {
+  SumState s;
+  sum_begin(s);
+  sum_add(s, data, size);
+  return sum_end(s);
+}
+
+namespace {
+
+constexpr const char* fixed_names[] = {
+    "CONSTANT.OBJ", "CONSTANT.CRE",  "kulttuuri.dat", "MARKER.DAT",   "EXTRAMARKER.DAT",
+    "WORLD.DAT",    "WORLD.PLM",     "DATA.DAT",      "BIGMAP.DAT",   "ZOOMMAP.DAT",
+    "ZOOMMAPS.DAT", "ZOOMINDEX.DAT", "names.dat",     "HERBLORE.DAT", "story.txt",
+};
+constexpr const char* stem_suffixes[] = {".ZAS", ".OBJ", ".CRS"};
+
+struct KnownSums {
+  std::string directory;  // as the game names it
+  std::string full_path;  // the same, resolved: another working directory is another character
+  std::vector<FileSum> sums;
+};
+KnownSums known;
+
+std::string resolved(const std::string& directory) {
+  char* full = realpath(directory.c_str(), nullptr);
+  std::string out = full != nullptr ? full : "";
+  std::free(full);
+  return out;
+}
+
+bool split(const char* path, std::string& directory, std::string& name) {
+  const char* slash = std::strrchr(path, '/');
+  if (slash == nullptr || slash == path) return false;
+  directory.assign(path, slash);
+  name = slash + 1;
+  return true;
+}
+
+}  // namespace
+
+bool is_character_file_name(const char* base, const char* stem) {
+  for (const char* name : fixed_names) {
+    if (std::strcmp(base, name) == 0) return true;
+  }
+  std::size_t stem_length = std::strlen(stem);
+  if (stem_length == 0 || std::strncmp(base, stem, stem_length) != 0) return false;
+  for (const char* suffix : stem_suffixes) {
+    if (std::strcmp(base + stem_length, suffix) == 0) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> character_file_names(const char* stem) {
+  std::vector<std::string> names;
+  for (const char* suffix : stem_suffixes) names.push_back(std::string(stem) + suffix);
+  for (const char* name : fixed_names) names.emplace_back(name);
+  return names;
+}
+
+bool sum_file(const char* path, int64_t& size, uint64_t& sum) {
+  size = in_place_file_size(path);
+  if (size < 0) return false;
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return false;
+  static uint8_t block[1 << 16];
+  SumState s;
+  sum_begin(s);
+  bool ok = true;
+  for (int64_t at = 0; ok && at < size; at += static_cast<int64_t>(sizeof block)) {
+    std::size_t n = size - at < static_cast<int64_t>(sizeof block) ? static_cast<std::size_t>(size - at) : sizeof block;
+    ok = read_in_place(fd, path, block, n, at);
+    if (ok) sum_add(s, block, n);
+  }
+  close(fd);
+  sum = sum_end(s);
+  return ok;
+}
+
+void set_known_sums(const char* directory, const std::vector<FileSum>& sums) {
+  known.directory = directory;
+  known.full_path = resolved(directory);
+  known.sums = sums;
+}
+
+const std::vector<FileSum>& known_sums() { return known.sums; }
+
+void forget_known_sums() { known = KnownSums{}; }
+
+void note_file_change(const char* path) {
+  if (known.sums.empty() || path == nullptr || save_batch_open()) return;
+  std::string directory, name;
+  if (!split(path, directory, name)) return;
+  FileSum* sum = nullptr;
+  for (FileSum& f : known.sums) {
+    if (f.name == name && f.known) sum = &f;
+  }
+  if (sum == nullptr || known.full_path.empty() || resolved(directory) != known.full_path) return;
+  sum->known = false;
+  CommitRecord record;
+  record.sums = known.sums;
+  if (write_commit_record(known.directory.c_str(), record)) return;
+  // A record that cannot be marked must not refuse the changed file later:
+  // without it the files are checked for size and content only.
+  remove_commit_record(known.directory.c_str());
+  forget_known_sums();
+}

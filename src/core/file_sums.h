@@ -1,0 +1,49 @@
+// The size and check sum of every file of the character, kept in the save's
+// commit record: written with each save, checked before anything of the
+// character is loaded, and marked unknown (before the write) for a file the
+// game changes between saves.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A fast 64-bit check sum, fed piece by piece; a file's sum is the sum of its
+// bytes in order, however they are cut into pieces.
+struct SumState {
+  uint64_t lane[4];
+  uint8_t pending[32];
+  std::size_t pending_bytes;
+  uint64_t length;
+};
+void sum_begin(SumState& s);
+void sum_add(SumState& s, const void* data, std::size_t size);
+uint64_t sum_end(const SumState& s);
+uint64_t check_sum_of_bytes(const void* data, std::size_t size);
+
+// One file of the character as the last save left it. A file the game wrote
+// between saves has no known sum: it is checked for size and content only.
+struct FileSum {
+  std::string name;  // base name in the character directory
+  int64_t size;
+  uint64_t sum;
+  bool known;
+};
+
+// The files of the character directory that the game keeps, by base name
+// (the character's own files are "<stem>.ZAS" and the like).
+bool is_character_file_name(const char* base, const char* stem);
+std::vector<std::string> character_file_names(const char* stem);
+
+// The sum and size of a file as it is on the disk, with the writes a running
+// save holds back put over it. False when it cannot be read whole.
+bool sum_file(const char* path, int64_t& size, uint64_t& sum);
+
+// The sums the directory's record holds now; set on entry and by each save.
+void set_known_sums(const char* directory, const std::vector<FileSum>& sums);
+const std::vector<FileSum>& known_sums();
+void forget_known_sums();
+// A file of the character is about to be changed outside a save: its sum in
+// the record is marked unknown first, so that a crash after the change never
+// leaves a record that refuses a sound file.
+void note_file_change(const char* path);

@@ -1,0 +1,291 @@
+// Every file of a saved character, damaged in the ways disks and people damage
+// files: cut in half, zeroed, emptied, or with bytes changed at random. Entry
+// refuses each case with the file's name and changes nothing; the save's own
+// record, which the game can do without, is removed and named instead.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/character_files.h"
+#include "core/crdata_entry.h"
+#include "core/file_sums.h"
+#include "core/random.h"
+#include "core/save_journal.h"
+#include "creatures/creature_file.h"
+#include "creatures/creature_record.h"
+#include "screen/messages.h"
+#include "support/fixture_character.h"
+#include "support/fixture_world.h"
+#include "support/harness.h"
+#include "wilderness/plant_knowledge.h"
+#include "world/map_files.h"
+#include "world/zoom_store.h"
+
+namespace {
+
+using harness::file_bytes;
+
+std::string in_dir(const std::string& name) { return std::string("TESTER/") + name; }
+
+// What tells a file the game rewrote, renamed over or wrote into from one it
+// left alone, without reading tens of megabytes after every case.
+struct Seen {
+  ino_t inode;
+  off_t size;
+  long long modified_ns;
+  bool operator==(const Seen&) const = default;
+};
+
+std::map<std::string, Seen> directory_state() {
+  std::map<std::string, Seen> seen;
+  for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
+    struct stat st;
+    if (stat(e.path().c_str(), &st) != 0) continue;
+    seen[e.path().filename().string()] =
+        Seen{st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+  }
+  return seen;
+}
+
+// Megabytes at a time: plain memory and file calls, quick in the sanitizer build.
+void write_bytes(const std::string& name, const std::vector<uint8_t>& bytes) {
+  static const uint8_t none = 0;
+  ASSERT_TRUE(fixture::write_bytes(in_dir(name).c_str(), bytes.empty() ? &none : bytes.data(), bytes.size()));
+}
+
+bool same_bytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+struct Damage {
+  const char* what;
+  std::vector<uint8_t> (*apply)(std::vector<uint8_t> bytes);
+};
+
+const Damage damages[] = {
+    {"cut in half",
+     [](std::vector<uint8_t> b) {
+       b.resize(b.size() / 2);
+       return b;
+     }},
+    {"zeroed",
+     [](std::vector<uint8_t> b) {
+       if (!b.empty()) std::memset(b.data(), 0, b.size());
+       return b;
+     }},
+    {"emptied", [](std::vector<uint8_t>) { return std::vector<uint8_t>{}; }},
+    {"64 bytes changed at random",
+     [](std::vector<uint8_t> b) {
+       for (int i = 0; i < 64 && !b.empty(); ++i) {
+         b[static_cast<std::size_t>(random_below(static_cast<int>(b.size())))] ^=
+             static_cast<uint8_t>(1 + random_below(255));
+       }
+       return b;
+     }},
+};
+
+// Which group of files each test damages; together they hold every file a
+// saved character has.
+const std::vector<std::string> own_files = {"TESTER.ZAS", "TESTER.OBJ", "TESTER.CRS"};
+const std::vector<std::string> tables = {"CONSTANT.OBJ", "CONSTANT.CRE", "HERBLORE.DAT"};
+const std::vector<std::string> world_layers_files = {"WORLD.DAT", "WORLD.PLM"};
+const std::vector<std::string> world_entries = {"DATA.DAT", "kulttuuri.dat", "BIGMAP.DAT"};
+const std::vector<std::string> markers = {"MARKER.DAT", "EXTRAMARKER.DAT"};
+const std::vector<std::string> store_and_record = {"ZOOMMAPS.DAT", "ZOOMINDEX.DAT", "ZOOMMAP.DAT", save_journal_name};
+
+class DamagedFiles : public ::testing::Test {
+ protected:
+  // The character is entered and saved once in a program; later tests put
+  // its files back, as every case does with the file it damaged.
+  void SetUp() override {
+    harness::copy_game_file("truegfx");
+    harness::copy_game_file("linedist.arr");
+    harness::copy_game_file("messages/zav_uname_flora.txt");
+    ASSERT_TRUE(harness::write_fixture_directory());
+    if (saved.empty()) save_the_character();
+    for (const auto& [name, bytes] : saved) put_back(name);
+  }
+
+  static void save_the_character() {
+    ASSERT_EQ(enter_world(), 0);
+    // A local map in the store, and the local map file, so that both are saved.
+    ZoomMap_Clear();
+    local_map_buffer.terrain_plane[5][5] = 99;
+    ASSERT_TRUE(save_zoommap(1001, 700, 1));
+    harness::write_file(in_dir("ZOOMMAP.DAT"), std::string(sizeof(CrdataEntry) * WORLD_CRDATA_ROWS, '\0'));
+    ASSERT_TRUE(save_character(1));
+    for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
+      saved[e.path().filename().string()] = file_bytes(e.path().string());
+    }
+  }
+
+  static void put_back(const std::string& name) { write_bytes(name, saved[name]); }
+
+  // Every damage of every file of the group: refused by name with every file
+  // as it was, or (the record) removed and named while the rest loads.
+  void damage_each(const std::vector<std::string>& group) {
+    seed_random(66);
+    for (const std::string& name : group) {
+      ASSERT_EQ(saved.count(name), 1u) << name << " is not a file of the saved character";
+      for (const Damage& d : damages) {
+        SCOPED_TRACE(name + " " + d.what);
+        std::vector<uint8_t> damaged = d.apply(saved[name]);
+        if (same_bytes(damaged, saved[name])) continue;  // an empty file cannot be cut
+        write_bytes(name, damaged);
+        std::map<std::string, Seen> before = directory_state();
+        message_buffer[0] = '\0';
+        bool loaded = load_character();
+        EXPECT_NE(std::strstr(message_buffer, name.c_str()), nullptr) << message_buffer;
+        EXPECT_NE(std::strstr(message_buffer, "damaged"), nullptr) << message_buffer;
+        if (name == save_journal_name) {
+          EXPECT_TRUE(loaded);
+          before.erase(name);
+        } else {
+          EXPECT_FALSE(loaded);
+        }
+        EXPECT_EQ(directory_state(), before);
+        put_back(name);
+      }
+    }
+  }
+
+  harness::TempWorkDir dir;
+  harness::RecordedWaits waits;
+  static std::map<std::string, std::vector<uint8_t>> saved;
+};
+std::map<std::string, std::vector<uint8_t>> DamagedFiles::saved;
+
+TEST_F(DamagedFiles, EveryFileOfTheSavedCharacterIsInOneGroup) {
+  std::set<std::string> grouped;
+  for (const auto* group : {&own_files, &tables, &world_layers_files, &world_entries, &markers, &store_and_record}) {
+    grouped.insert(group->begin(), group->end());
+  }
+  for (const auto& [name, bytes] : saved) EXPECT_EQ(grouped.count(name), 1u) << name;
+}
+
+TEST_F(DamagedFiles, TheCharactersOwnFilesAreRefusedByName) { damage_each(own_files); }
+
+TEST_F(DamagedFiles, TheTablesOfTheCharacterAreRefusedByName) { damage_each(tables); }
+
+TEST_F(DamagedFiles, TheWorldLayersAreRefusedByName) { damage_each(world_layers_files); }
+
+TEST_F(DamagedFiles, TheWorldEntriesAndCulturesAreRefusedByName) { damage_each(world_entries); }
+
+TEST_F(DamagedFiles, TheMarkerFilesAreRefusedByName) { damage_each(markers); }
+
+TEST_F(DamagedFiles, TheLocalMapStoreIsRefusedAndTheSaveRecordRemovedByName) { damage_each(store_and_record); }
+
+// The game changes files between saves (a cell of the world, a creature's slot,
+// a stored local map): entry then checks them for size, and the next save
+// gives them their sums again.
+TEST_F(DamagedFiles, FilesChangedBetweenSavesAreEnteredAndSummedAtTheNextSave) {
+  ASSERT_TRUE(load_character());
+  ASSERT_TRUE(set_world_cell(1001, 701, 3));
+  CreatureRecord hare;
+  ASSERT_TRUE(read_creature_slot(0, &hare));
+  hare.visit_count += 1;
+  ASSERT_TRUE(write_creature_slot(0, hare));
+  ZoomMap_Clear();
+  ASSERT_TRUE(save_zoommap(1002, 700, 1));
+  auto known_of = [](const char* name) {
+    for (const FileSum& f : known_sums()) {
+      if (f.name == name) return f.known;
+    }
+    return false;
+  };
+  for (const char* name : {"WORLD.DAT", "TESTER.CRS", "ZOOMMAPS.DAT", "ZOOMINDEX.DAT"})
+    EXPECT_FALSE(known_of(name)) << name;
+  EXPECT_TRUE(known_of("TESTER.ZAS"));
+  message_buffer[0] = '\0';
+  EXPECT_TRUE(load_character()) << message_buffer;
+  ASSERT_TRUE(save_character(0));
+  for (const char* name : {"WORLD.DAT", "TESTER.CRS", "ZOOMMAPS.DAT", "ZOOMINDEX.DAT"})
+    EXPECT_TRUE(known_of(name)) << name;
+  EXPECT_TRUE(load_character());
+}
+
+// A character saved before the sums: its files are checked for the sizes the
+// game writes and, in the local-map store, for maps that match their index.
+struct OldDamage {
+  const char* file;
+  const char* what;
+  long keep;  // bytes kept; -1 zeroes the whole file
+};
+
+const OldDamage old_damages[] = {
+    {"WORLD.DAT", "emptied", 0},
+    {"DATA.DAT", "cut in a row", 1000},
+    {"kulttuuri.dat", "cut", 100},
+    {"TESTER.CRS", "emptied", 0},
+    {"HERBLORE.DAT", "cut in a row", 500},
+    {"ZOOMINDEX.DAT", "zeroed", -1},
+    {"ZOOMMAPS.DAT", "cut to one map", static_cast<long>(sizeof(ZoomMapRecord))},
+};
+
+TEST(DamagedOldFiles, ACharacterWithoutSumsIsCheckedBySizeAndStore) {
+  harness::TempWorkDir dir;
+  harness::RecordedWaits waits;
+  for (const OldDamage& d : old_damages) {
+    SCOPED_TRACE(std::string(d.file) + " " + d.what);
+    ASSERT_TRUE(harness::write_fixture_directory());
+    harness::write_file(in_dir("HERBLORE.DAT"), std::string(2 * sizeof(PlantKnowledge), '\0'));
+    for (int x : {1001, 1002}) {
+      ZoomMap_Clear();
+      ASSERT_TRUE(save_zoommap(x, 700, 1));
+    }
+    std::vector<uint8_t> bytes = file_bytes(in_dir(d.file));
+    if (d.keep < 0) {
+      std::memset(bytes.data(), 0, bytes.size());
+    } else {
+      bytes.resize(static_cast<std::size_t>(d.keep));
+    }
+    write_bytes(d.file, bytes);
+    std::map<std::string, Seen> before = directory_state();
+    message_buffer[0] = '\0';
+    EXPECT_FALSE(load_character());
+    EXPECT_NE(std::strstr(message_buffer, d.file), nullptr) << message_buffer;
+    EXPECT_EQ(directory_state(), before);
+  }
+}
+
+// A save of the version before the sums, cut short after its record: entry
+// still carries it out, and leaves a record of today's format with no save
+// pending.
+TEST(DamagedOldFiles, ARecordOfTheFirstFormatIsCarriedOut) {
+  harness::TempWorkDir dir;
+  harness::RecordedWaits waits;
+  ASSERT_TRUE(harness::write_fixture_directory());
+  std::vector<uint8_t> staged = file_bytes(in_dir("TESTER.ZAS"));
+  staged[100] ^= 0x5A;
+  harness::write_file(in_dir("TESTER.ZAS.abcdef"), std::string(staged.begin(), staged.end()));
+  std::string record("TVJRNL01", 8);
+  const int32_t counts[2] = {0, 1};
+  record.append(reinterpret_cast<const char*>(counts), sizeof counts);
+  char rename_row[128] = "TESTER.ZAS.abcdef";
+  std::memcpy(rename_row + 64, "TESTER.ZAS", 11);
+  record.append(rename_row, sizeof rename_row);
+  uint32_t fnv = 2166136261u;
+  for (char c : record) fnv = (fnv ^ static_cast<uint8_t>(c)) * 16777619u;
+  const uint32_t end[2] = {fnv, static_cast<uint32_t>(record.size())};
+  record += std::string("TVJEND01", 8) + std::string(reinterpret_cast<const char*>(end), sizeof end);
+  harness::write_file(in_dir(save_journal_name), record);
+
+  ASSERT_TRUE(load_character());
+  EXPECT_EQ(file_bytes(in_dir("TESTER.ZAS")), staged);
+  EXPECT_EQ(harness::file_size(in_dir("TESTER.ZAS.abcdef")), -1);
+  CommitRecord settled;
+  ASSERT_TRUE(read_commit_record("TESTER", settled));
+  EXPECT_FALSE(commit_record_pending(settled));
+  std::vector<uint8_t> now = file_bytes(in_dir(save_journal_name));
+  ASSERT_GE(now.size(), 8u);
+  EXPECT_EQ(std::string(now.begin(), now.begin() + 8), "TVJRNL02");
+}
+
+}  // namespace
