@@ -83,6 +83,36 @@ void BM_ZoomIntoUnstoredBlock(benchmark::State& state) {
 // Cells of 1 and 3 x 3 world cells of one terrain.
 BENCHMARK(BM_ZoomIntoUnstoredBlock)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// Zooming out of a block built on the first zoom: the save the map change
+// asks for (the block split into the store, the creatures, the character's
+// files) and the world map loaded again; the zoom back in is not timed.
+void BM_ZoomOutOfABuiltBlock(benchmark::State& state) {
+  BenchDir dir("bench_local_maps");
+  define_object_kinds();
+  set_map_name("BIGMAP");
+  mixed_world(static_cast<int>(state.range(0)));
+  if (!save_map("BIGMAP")) std::abort();
+  load_map("BIGMAP");
+  set_local_map_builder(nullptr);
+  player_x = 1000;
+  player_y = 700;
+  terrain_map(0, 0);
+  GetMap(0);
+  for (auto _ : state) {
+    terrain_map(0, 0);
+    GetMap(0);
+    state.PauseTiming();
+    if (!is_world_map()) {
+      state.SkipWithError("the zoom out did not leave the block");
+      break;
+    }
+    terrain_map(0, 0);
+    GetMap(0);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ZoomOutOfABuiltBlock)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
 void BM_TerrainMake(benchmark::State& state) {
   BenchDir dir("bench_local_maps");
   define_object_kinds();

@@ -5,12 +5,13 @@
 
 #include <cstdlib>
 
+#include "game_copy.h"
 #include "screen/templates.h"
 
 namespace {
 
 void BM_MsgLookup(benchmark::State& state) {
-  if (chdir(TARNVELD_GAME_DIR) != 0) {
+  if (!enter_scratch_game_dir()) {
     state.SkipWithError("game directory missing");
     return;
   }
@@ -21,7 +22,7 @@ BENCHMARK(BM_MsgLookup);
 
 // A key that no file holds: every line of every file is read.
 void BM_MsgMissingKey(benchmark::State& state) {
-  if (chdir(TARNVELD_GAME_DIR) != 0) {
+  if (!enter_scratch_game_dir()) {
     state.SkipWithError("game directory missing");
     return;
   }

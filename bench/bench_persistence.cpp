@@ -1,12 +1,18 @@
 // Saving and loading a character directory, and the local block taken out of
 // and put back into the store.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/character_files.h"
 #include "core/crdata.h"
@@ -48,11 +54,60 @@ void make_bench_character(const char* map_name) {
   clear_marker_table();
 }
 
+// The files of the character directory as a save leaves them.
+std::vector<std::pair<std::string, std::vector<char>>> saved_files() {
+  std::vector<std::pair<std::string, std::vector<char>>> files;
+  for (const auto& entry : std::filesystem::directory_iterator("BENCH")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files.emplace_back(entry.path().filename().string(),
+                       std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  }
+  return files;
+}
+
+int64_t bytes_of(const std::vector<std::pair<std::string, std::vector<char>>>& files) {
+  int64_t bytes = 0;
+  for (const auto& [name, content] : files) bytes += static_cast<int64_t>(content.size());
+  return bytes;
+}
+
 void BM_SaveCharacter(benchmark::State& state) {
   make_bench_character("BIGMAP");
+  save_character(1);
+  const int64_t bytes = bytes_of(saved_files());
   for (auto _ : state) benchmark::DoNotOptimize(save_character(1));
+  state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(BM_SaveCharacter)->Unit(benchmark::kMillisecond);
+
+// What the save's bytes cost without the save: the same files written plainly,
+// each to a temporary name, flushed to the disk and renamed, in the same run
+// as the save above.
+void BM_PlainCopyOfTheSavedBytes(benchmark::State& state) {
+  make_bench_character("BIGMAP");
+  save_character(1);
+  const auto files = saved_files();
+  mkdir("COPY", 0755);
+  for (auto _ : state) {
+    for (const auto& [name, content] : files) {
+      const std::string path = "COPY/" + name, temp = path + ".tmp";
+      int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || write(fd, content.data(), content.size()) != static_cast<ssize_t>(content.size()) ||
+          fsync(fd) != 0 || close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0) {
+        state.SkipWithError("the copy failed");
+        return;
+      }
+    }
+    int dir = open("COPY", O_RDONLY);
+    if (dir >= 0) {
+      fsync(dir);
+      close(dir);
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * bytes_of(files));
+}
+BENCHMARK(BM_PlainCopyOfTheSavedBytes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadCharacter(benchmark::State& state) {
   make_bench_character("BIGMAP");

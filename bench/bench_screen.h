@@ -6,12 +6,13 @@
 
 #include <cstdlib>
 
+#include "game_copy.h"
 #include "screen/draw.h"
 
 // 0 when the game directory or the video cannot be had.
 inline bool open_headless_game_screen() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  if (chdir(TARNVELD_GAME_DIR) != 0) return false;
+  if (!enter_scratch_game_dir()) return false;
   if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
   init_graphics(0);
   return true;

@@ -4,12 +4,13 @@
 #include <unistd.h>
 
 #include "core/player_record.h"
+#include "game_copy.h"
 #include "health/health.h"
 #include "health/skill_codes.h"
 
 namespace {
 bool in_game_dir() {
-  static bool ok = chdir(TARNVELD_GAME_DIR) == 0;
+  static bool ok = enter_scratch_game_dir();
   return ok;
 }
 

@@ -19,6 +19,7 @@
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/startup.h"
+#include "game_copy.h"
 #include "gameflow/gameflow.h"
 #include "screen/draw.h"
 #include "screen/sprite_rows.h"
@@ -119,7 +120,7 @@ std::vector<int> tinted_rows() {
 // A headless screen in the game directory, for the sheets.
 bool open_screen(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  if (chdir(TARNVELD_GAME_DIR) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0) {
+  if (!enter_scratch_game_dir() || SDL_Init(SDL_INIT_VIDEO) < 0) {
     state.SkipWithError("no screen");
     return false;
   }

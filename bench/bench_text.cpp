@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game_copy.h"
 #include "screen/draw.h"
 #include "screen/font.h"
 
@@ -12,7 +13,7 @@ namespace {
 bool open_screen() {
   static bool opened = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (chdir(TARNVELD_GAME_DIR) != 0) return false;
+    if (!enter_scratch_game_dir()) return false;
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
     init_graphics(0);
     return screen_surface != nullptr;

@@ -18,6 +18,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "game_copy.h"
 #include "screen/draw.h"
 #include "screen/sprites.h"
 #include "world/layers.h"
@@ -28,7 +29,7 @@
 inline bool prepare_local_map_pass() {
   static bool ready = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (chdir(TARNVELD_GAME_DIR) != 0) return false;
+    if (!enter_scratch_game_dir()) return false;
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
     init_graphics(0);
     load_sprites();

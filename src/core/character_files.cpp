@@ -51,6 +51,7 @@ const char* character_file(char* out, std::size_t size, const char* name) {
 bool save_character(int mode) {
   if (mode == 1) show_message("#Saving your character...");
   begin_save_batch();
+  if (mode == 0) leave_unchanged_files_out_of_save();
   save_herblore();
   bool map_saved = save_map(player_record.map_name);
   store_live_position();

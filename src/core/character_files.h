@@ -27,6 +27,9 @@ int enter_world();
 // here instead of renaming them at once.
 void begin_save_batch();
 bool save_batch_open();
+// For the rest of the running save (a map change's), a whole file that already
+// holds what would be staged is left out: the disk is as the save would leave it.
+void leave_unchanged_files_out_of_save();
 // No save in progress, as at start; a save left unfinished is forgotten (its
 // staged files stay for entry to clean up).
 void forget_save_batch();

@@ -17,6 +17,8 @@ namespace {
 // Squares hash into this many chains: a power of two, a few per row in use.
 constexpr int chains = 1 << 13;
 constexpr int bit_words = (kCrdataRows + 63) / 64;
+// One bit per word of a bit set: the word has a bit set.
+constexpr int summary_words = (bit_words + 63) / 64;
 // The local maps of the block along one axis, counted from the westmost (or
 // northmost) one.
 constexpr int first_block_map = zoom_block_of_x(BLOCK_LOW_EDGE);
@@ -39,6 +41,12 @@ struct SquareIndex {
   uint64_t empty_bits[bit_words];
   uint64_t free_bits[bit_words];
   uint64_t purgeable_bits[bit_words];
+  uint64_t creature_bits[bit_words];
+  // The searches from the start of the table skip the words without a bit.
+  uint64_t empty_summary[summary_words];
+  uint64_t creature_summary[summary_words];
+  // Counts the changes of the creature rows, so a copy of them knows it is old.
+  uint32_t creature_rows_version = 0;
   int in_use = 0;
   int in_use_on_map[block_maps * block_maps];
 };
@@ -75,6 +83,18 @@ void set_bit(uint64_t* bits, int row, bool on) {
     bits[row / 64] &= ~mask;
 }
 
+void set_summarised_bit(uint64_t* bits, uint64_t* summary, int row, bool on) {
+  set_bit(bits, row, on);
+  const int word = row / 64;
+  set_bit(summary, word, bits[word] != 0);
+}
+
+void summarise(const uint64_t* bits, uint64_t* summary) {
+  for (int s = 0; s < summary_words; ++s) summary[s] = 0;
+  for (int w = 0; w < bit_words; ++w)
+    if (bits[w] != 0) summary[w / 64] |= uint64_t{1} << (w % 64);
+}
+
 // The first set bit from `from` on, or kCrdataRows.
 int first_bit(const uint64_t* bits, int from) {
   if (from >= kCrdataRows) return kCrdataRows;
@@ -85,6 +105,22 @@ int first_bit(const uint64_t* bits, int from) {
     w = bits[word];
   }
   const int row = word * 64 + std::countr_zero(w);
+  return row < kCrdataRows ? row : kCrdataRows;
+}
+
+// The same through the summary: the word of `from`, then the next word with a bit.
+int first_summarised_bit(const uint64_t* bits, const uint64_t* summary, int from) {
+  if (from >= kCrdataRows) return kCrdataRows;
+  const int word = from / 64;
+  const uint64_t w = bits[word] & (~uint64_t{0} << (from % 64));
+  if (w != 0) return word * 64 + std::countr_zero(w);
+  int next_word = bit_words;
+  for (int s = (word + 1) / 64; s < summary_words && next_word == bit_words; ++s) {
+    const uint64_t marks = s == (word + 1) / 64 ? summary[s] & (~uint64_t{0} << ((word + 1) % 64)) : summary[s];
+    if (marks != 0) next_word = s * 64 + std::countr_zero(marks);
+  }
+  if (next_word >= bit_words) return kCrdataRows;
+  const int row = next_word * 64 + std::countr_zero(bits[next_word]);
   return row < kCrdataRows ? row : kCrdataRows;
 }
 
@@ -109,9 +145,12 @@ void file(int row) {
   SquareIndex& ix = square_index;
   const CrdataEntry& e = crdata[row];
   ix.filed[row] = Filed{.x = e.x, .y = e.y, .type = e.TYPE};
-  set_bit(ix.empty_bits, row, e.TYPE == entry_empty);
+  set_summarised_bit(ix.empty_bits, ix.empty_summary, row, e.TYPE == entry_empty);
   set_bit(ix.free_bits, row, is_free_kind(e.TYPE));
   set_bit(ix.purgeable_bits, row, crdata_kind_purgeable(e.TYPE));
+  const bool creature = e.TYPE == entry_creature;
+  if (creature != ((ix.creature_bits[row / 64] >> (row % 64)) & 1)) ++ix.creature_rows_version;
+  set_summarised_bit(ix.creature_bits, ix.creature_summary, row, creature);
   if (e.TYPE == entry_empty) return;
   int& head = ix.head[chain_of(e.x, e.y)];
   int p = -1, n = head;
@@ -136,7 +175,7 @@ void file_whole_table() {
   ix.in_use = 0;
   for (int w = 0; w < bit_words; ++w) {
     ix.empty_bits[w] = ix.free_bits[w] = ~uint64_t{0};
-    ix.purgeable_bits[w] = 0;
+    ix.purgeable_bits[w] = ix.creature_bits[w] = 0;
   }
   // The rows past the scan window's end are empty.
   const int end = crdata_scan_end();
@@ -150,6 +189,7 @@ void file_whole_table() {
     ix.empty_bits[row / 64] &= ~bit;
     if (e.TYPE != entry_deleted) ix.free_bits[row / 64] &= ~bit;
     if (crdata_kind_purgeable(e.TYPE)) ix.purgeable_bits[row / 64] |= bit;
+    if (e.TYPE == entry_creature) ix.creature_bits[row / 64] |= bit;
     int& head = ix.head[chain_of(e.x, e.y)];
     ix.prev[row] = -1;
     ix.next[row] = head;
@@ -160,6 +200,9 @@ void file_whole_table() {
       ++ix.in_use_on_map[map_of(e.x, e.y)];
     }
   }
+  summarise(ix.empty_bits, ix.empty_summary);
+  summarise(ix.creature_bits, ix.creature_summary);
+  ++ix.creature_rows_version;
   ix.stale = false;
 }
 
@@ -194,6 +237,8 @@ bool crdata_square_index_ready() {
   return true;
 }
 
+bool crdata_square_index_current() { return square_index.open && !square_index.stale; }
+
 void note_crdata_row_changed(int row) {
   note_crdata_row_used(row);
   SquareIndex& ix = square_index;
@@ -225,7 +270,9 @@ void note_crdata_index_stale() {
   if (square_index.open) square_index.stale = true;
 }
 
-int first_empty_crdata_row(int from) { return first_bit(square_index.empty_bits, from < 0 ? 0 : from); }
+int first_empty_crdata_row(int from) {
+  return first_summarised_bit(square_index.empty_bits, square_index.empty_summary, from < 0 ? 0 : from);
+}
 
 int first_free_crdata_row(int from, int last_row) {
   const int row = first_bit(square_index.free_bits, from < 0 ? 0 : from);
@@ -233,6 +280,32 @@ int first_free_crdata_row(int from, int last_row) {
 }
 
 int next_purgeable_crdata_row(int from) { return first_bit(square_index.purgeable_bits, from < 0 ? 0 : from); }
+
+int next_creature_crdata_row(int from) {
+  return first_summarised_bit(square_index.creature_bits, square_index.creature_summary, from < 0 ? 0 : from);
+}
+
+int creature_crdata_rows_from(int from, int* rows, int room) {
+  const SquareIndex& ix = square_index;
+  int count = 0;
+  int row = next_creature_crdata_row(from);
+  if (row >= kCrdataRows) return 0;
+  int word = row / 64;
+  uint64_t bits = ix.creature_bits[word] & (~uint64_t{0} << (row % 64));
+  while (count < room) {
+    if (bits == 0) {
+      const int next = next_creature_crdata_row((word + 1) * 64);
+      if (next >= kCrdataRows) break;
+      word = next / 64;
+      bits = ix.creature_bits[word];
+    }
+    rows[count++] = word * 64 + std::countr_zero(bits);
+    bits &= bits - 1;
+  }
+  return count;
+}
+
+uint32_t creature_crdata_rows_version() { return square_index.creature_rows_version; }
 
 int crdata_rows_in_use() { return square_index.in_use; }
 

@@ -17,6 +17,8 @@ void open_crdata_square_index();
 void close_crdata_square_index();
 // Whether the look-ups may use the index: open, and filed anew if stale.
 bool crdata_square_index_ready();
+// Whether the filing is open and up to date, without filing it anew.
+bool crdata_square_index_current();
 
 // A row's square or kind (or the whole row) was written. Cheap when nothing
 // the index keeps changed; does nothing while the index is closed.
@@ -39,6 +41,12 @@ int first_free_crdata_row(int from, int last_row);
 // The first row from `from` on of a kind a purge may take, kCrdataRows when
 // there is none.
 int next_purgeable_crdata_row(int from);
+// The first creature row from `from` on, kCrdataRows when there is none.
+int next_creature_crdata_row(int from);
+// Up to `room` creature rows from `from` on, rising; gives how many.
+int creature_crdata_rows_from(int from, int* rows, int room);
+// Changes whenever a row becomes or stops being a creature row.
+uint32_t creature_crdata_rows_version();
 // Rows neither empty nor deleted, on the whole table and on the local map of
 // the block that holds (x, y).
 int crdata_rows_in_use();
@@ -59,6 +67,48 @@ int first_crdata_row_at(int x, int y, Visit visit) {
     if (e.x == x && e.y == y && visit(row)) return row;
   }
   return -1;
+}
+
+// Calls visit(row) for each creature row, lowest first, until it answers true;
+// with `up_to_first_empty` only the rows before the first empty one, as the
+// walks that stop there. The rows are looked up afresh after each visit, so a
+// visit may change the table. Without the index it walks the table.
+template <typename Visit>
+void each_creature_row(bool up_to_first_empty, Visit visit) {
+  int row = 0;
+  if (crdata_square_index_ready()) {
+    // Rows only fill while the filing holds, so the first empty row only moves on.
+    int first_empty = first_empty_crdata_row(0);
+    constexpr int most = 64;
+    int rows[most];
+    int room = 8;
+    bool filed = true;
+    while (filed) {
+      // The creature rows are taken a handful at a time (most walks stop
+      // early), and again when a visit changed them.
+      const uint32_t version = creature_crdata_rows_version();
+      const int count = creature_crdata_rows_from(row, rows, room);
+      if (count == 0) return;
+      for (int n = 0; n < count; ++n) {
+        while (up_to_first_empty && first_empty < rows[n]) {
+          const int later = first_empty_crdata_row(first_empty);
+          if (later == first_empty) return;
+          first_empty = later;
+        }
+        if (visit(rows[n])) return;
+        row = rows[n] + 1;
+        // A visit that replaced the table leaves the rest to the walk.
+        filed = crdata_square_index_current();
+        if (!filed || creature_crdata_rows_version() != version) break;
+      }
+      if (filed && count < room && creature_crdata_rows_version() == version) return;
+      room = most;
+    }
+  }
+  for (; row < kCrdataRows; ++row) {
+    if (crdata[row].TYPE == entry_empty && up_to_first_empty) return;
+    if (crdata[row].TYPE == entry_creature && visit(row)) return;
+  }
 }
 
 // The checked builds also walk the table for each indexed answer and stop

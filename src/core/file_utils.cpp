@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <glob.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,21 @@
 
 #include "core/file_sums.h"
 #include "core/text_utils.h"
+
+bool file_holds_exactly(const char* path, const void* data, std::size_t size) {
+  if (path == nullptr) return false;
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == size;
+  if (same && size > 0) {
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    same = mapped != MAP_FAILED && std::memcmp(mapped, data, size) == 0;
+    if (mapped != MAP_FAILED) munmap(mapped, size);
+  }
+  close(fd);
+  return same;
+}
 
 bool write_whole_file(const char* path, const void* data, std::size_t size) {
   WholeFile out;

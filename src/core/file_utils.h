@@ -10,6 +10,10 @@
 // file is then untouched.
 bool write_whole_file(const char* path, const void* data, std::size_t size);
 
+// Whether path already holds exactly these bytes, no more and no fewer: a
+// writer that would only write the file again over itself leaves it be.
+bool file_holds_exactly(const char* path, const void* data, std::size_t size);
+
 // The same for writers that build a file piece by piece:
 //   WholeFile out; if (!begin_whole_file(out, path)) ...; fwrite(..., out.file); ...
 //   if (!finish_whole_file(out)) report the failure;

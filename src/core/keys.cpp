@@ -1,6 +1,8 @@
 #include "core/keys.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include "core/platform.h"
 #include "core/text_utils.h"
@@ -137,24 +139,71 @@ int take_motion(const SDL_MouseMotionEvent& motion) {
   return 1;
 }
 
-// How often a wait with an idle tick looks at the queue: as often as SDL's own
-// wait does.
+// How often a wait looks at the queue where there is no display connection to
+// sleep on (the headless driver): as often as SDL's own wait does.
 constexpr int queue_look_ms = 10;
 
-// The next event, or an idle tick when none comes within the tick's interval.
-// No timer thread is involved: an idle game wakes only to look at the queue.
+// The X display's connection, or -1 where the video driver has none. Every
+// event of the window comes through it, so a wait sleeps on it instead of
+// looking at the queue again and again.
+int display_connection() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWMInfo(&info) != 1) return -1;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (info.subsystem == SDL_SYSWM_X11 && info.info.x11.display != nullptr)
+    return ConnectionNumber(info.info.x11.display);
+#endif
+  return -1;
+}
+
+// SDL makes a held key's repeats itself as it looks at the queue: while a key
+// is down the wait looks as often as SDL's own wait does.
+bool key_held() {
+  int count = 0;
+  const Uint8* keys = SDL_GetKeyState(&count);
+  for (int k = 0; keys != nullptr && k < count; ++k)
+    if (keys[k]) return true;
+  return false;
+}
+
+// The longest sleep without a tick due: it only bounds how late a signal that
+// came just before the sleep is seen.
+constexpr int longest_sleep_ms = 500;
+
+// Sleeps until the display has something to say, a signal comes or `ms` pass
+// (-1: no tick due). SDL's look at the queue has just read all the connection
+// held, so what comes now wakes the sleep. Without a connection, or with a key
+// held, it sleeps a queue look at most.
+void sleep_until_input(int ms) {
+  if (ms < 0 || ms > longest_sleep_ms) ms = longest_sleep_ms;
+  const int fd = display_connection();
+  if (fd < 0 || key_held()) {
+    wait_ms(ms > queue_look_ms ? queue_look_ms : ms);
+    return;
+  }
+  pollfd connection{fd, POLLIN, 0};
+  poll(&connection, 1, ms);
+}
+
+// The next event, or an idle tick when none comes within the tick's interval
+// (interval 0: no tick). No timer thread is involved: an idle game sleeps
+// until the display wakes it or the tick is due.
 bool event_or_idle_tick(SDL_Event& event) {
   const uint32_t start = ticks_ms();
   for (;;) {
     if (SDL_PollEvent(&event)) return true;
+    if (stored.idle_tick_ms <= 0) {
+      sleep_until_input(-1);
+      continue;
+    }
     const uint32_t waited = ticks_ms() - start;
     if (waited >= static_cast<uint32_t>(stored.idle_tick_ms)) {
       event = SDL_Event{};
       event.type = event.user.type = SDL_USEREVENT;
       return true;
     }
-    const int left = stored.idle_tick_ms - static_cast<int>(waited);
-    wait_ms(left < queue_look_ms ? left : queue_look_ms);
+    sleep_until_input(stored.idle_tick_ms - static_cast<int>(waited));
   }
 }
 
@@ -163,7 +212,7 @@ bool event_or_idle_tick(SDL_Event& event) {
 bool next_event(SDL_Event& event) {
   if (SDL_PollEvent(&event)) return true;
   input_queue_empty();
-  if (stored.idle_tick_ms > 0) return event_or_idle_tick(event);
+  if (stored.idle_tick_ms > 0 || display_connection() >= 0) return event_or_idle_tick(event);
   return SDL_WaitEvent(&event) == 1;
 }
 

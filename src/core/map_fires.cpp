@@ -4,6 +4,7 @@
 
 #include "core/bits.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_move.h"
 #include "core/objects.h"
 #include "core/player_record.h"
@@ -106,20 +107,50 @@ int is_burnable_terrain(int code) {
   return 1;
 }
 
+namespace {
+
+// More rows on one square than this are walked as the table lies.
+constexpr int square_rows_room = 256;
+
+// The rows at (x, y) before the first empty row, lowest first, gathered before
+// burning takes the first away; square_rows_room when there may be more.
+int rows_before_first_empty_at(int x, int y, int* rows) {
+  if (!crdata_square_index_ready()) return square_rows_room;
+  const int end = first_empty_crdata_row(0);
+  int count = 0;
+  first_crdata_row_at(x, y, [&](int row) {
+    if (row >= end) return true;
+    rows[count++] = row;
+    return count == square_rows_room;
+  });
+  return count;
+}
+
+// Fuel of the row's thing at (x, y), taking it when `consume` says so.
+double burn_row(int row, int x, int y, int consume) {
+  CrdataEntry& e = crdata[row];
+  if (e.x != x || e.y != y) return 0;
+  if (consume && burns_away(e.TYPE)) {
+    delete_crdata_entry(row);
+    return 0;
+  }
+  if (e.TYPE != entry_item || e.Activity_Tick != 0) return 0;
+  load_object(e.DATA);
+  double fuel = item_fuel(current_object, e.COUNT * static_cast<double>(current_object.WT));
+  if (consume && fuel > 0) delete_crdata_entry(row);
+  return fuel;
+}
+
+}  // namespace
+
 int burn_items_at(int x, int y, int consume) {
   double sum = 0;
-  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
-    CrdataEntry& e = crdata[row];
-    if (e.x != x || e.y != y) continue;
-    if (consume && burns_away(e.TYPE)) {
-      delete_crdata_entry(row);
-      continue;
-    }
-    if (e.TYPE != entry_item || e.Activity_Tick != 0) continue;
-    load_object(e.DATA);
-    double fuel = item_fuel(current_object, e.COUNT * static_cast<double>(current_object.WT));
-    sum += fuel;
-    if (consume && fuel > 0) delete_crdata_entry(row);
+  int rows[square_rows_room];
+  const int found = rows_before_first_empty_at(x, y, rows);
+  if (found < square_rows_room) {
+    for (int n = 0; n < found; ++n) sum += burn_row(rows[n], x, y, consume);
+  } else {
+    for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) sum += burn_row(row, x, y, consume);
   }
   return static_cast<int>(std::ceil(sum));
 }

@@ -39,6 +39,8 @@ struct SaveBatch {
   std::vector<std::string> write_paths;
   bool ok;
   bool open;
+  // A map change leaves out the whole files that would only be written over themselves.
+  bool unchanged_left_out;
 };
 SaveBatch batch = {};
 // The last commit failed after its record was whole: the next entry finishes it.
@@ -76,7 +78,17 @@ bool write_staged(StagedFile& s, const char* path, const void* data, std::size_t
   return ok;
 }
 
+bool staged_already(const char* path) {
+  for (int i = 0; i < batch.count; ++i)
+    if (std::strcmp(batch.files[i].file.path, path) == 0) return true;
+  return false;
+}
+
 bool stage(const char* path, const void* data, std::size_t size) {
+  // A file that holds these bytes already is left out of the save: it is on
+  // the disk as the save would leave it.
+  if (batch.unchanged_left_out && path != nullptr && !staged_already(path) && file_holds_exactly(path, data, size))
+    return true;
   StagedFile* s = path != nullptr ? slot_for(path) : nullptr;
   if (s != nullptr && write_staged(*s, path, data, size)) return true;
   batch.ok = false;
@@ -166,6 +178,7 @@ void close_batch() {
   batch.writes.clear();
   batch.write_paths.clear();
   batch.open = false;
+  batch.unchanged_left_out = false;
 }
 
 }  // namespace
@@ -181,13 +194,38 @@ bool save_batch_open() { return batch.open; }
 
 bool last_save_left_to_finish() { return commit_left_record; }
 
+void leave_unchanged_files_out_of_save() { batch.unchanged_left_out = batch.open; }
+
 void forget_save_batch() { close_batch(); }
 
 bool stage_save_file(const char* path, const void* data, std::size_t size) { return stage(path, data, size); }
 
+namespace {
+
+// Whether the bytes at `at`, with the writes held back so far put over them,
+// are these already.
+bool range_holds_already(const char* path, const uint8_t* bytes, std::size_t size, int64_t at) {
+  std::vector<uint8_t> now(size);
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = pread(fd, now.data() + done, size - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  if (done < size) return false;
+  overlay_staged_writes(path, now.data(), size, at);
+  return std::memcmp(now.data(), bytes, size) == 0;
+}
+
+}  // namespace
+
 bool stage_save_write(const char* path, const void* data, std::size_t size, int64_t at) {
   if (!batch.open || path == nullptr || at < 0) return false;
   const auto* bytes = static_cast<const uint8_t*>(data);
+  if (batch.unchanged_left_out && range_holds_already(path, bytes, size, at)) return true;
   // A record written twice in one save keeps only its last content.
   for (std::size_t i = 0; i < batch.writes.size(); ++i) {
     JournalWrite& w = batch.writes[i];

@@ -4,6 +4,7 @@
 
 #include "core/bits.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
 #include "core/player_record.h"
@@ -52,11 +53,15 @@ constexpr int group_kinds[] = {
     creature_kind_horse,    creature_kind_beaver,
 };
 
+}  // namespace
+
 bool is_group_kind(int kind) {
   for (int k : group_kinds)
     if (k == kind) return true;
   return false;
 }
+
+namespace {
 
 int range_of(int readiness, int caution) { return readiness == 0 ? 0 : readiness / 10 + 1 + caution; }
 
@@ -200,13 +205,17 @@ int creature_notices(int a, int b) {
 void creature_perceive_others(int c) {
   if (!is_live_row(c) || !can_react(c)) return;
   const int x = creature_x(c), y = creature_y(c);
-  for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) {
-    if (crdata[row].TYPE != entry_creature) continue;
+  each_creature_row(true, [&](int row) {
+    const CrdataEntry& e = crdata[row];
+    // One out of sight is noticed by no one: with nothing to tell, the next.
+    const int dx = e.x > x ? e.x - x : x - e.x, dy = e.y > y ? e.y - y : y - e.y;
+    if ((dx > dy ? dx : dy) >= sight_limit && !debug_messages_on) return false;
     int other = live_row_of_reference(crdata[row].DATA);
-    if (other < 0 || other == c) continue;
-    if (notices_at(c, x, y, other, crdata[row].x, crdata[row].y)) return;
+    if (other < 0 || other == c) return false;
+    if (notices_at(c, x, y, other, crdata[row].x, crdata[row].y)) return true;
     debug_line("%s ei havainnoi %s:ta", creature_table[c].kind_name, creature_table[other].kind_name);
-  }
+    return false;
+  });
 }
 
 int alert_reaction(int a, int b) {

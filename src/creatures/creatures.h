@@ -206,6 +206,8 @@ int alarm_ready(int creature, int value);
 void raise_flight_urge(int creature, int amount);
 void alert_group(int attacked, int attacker);
 int same_group(int a, int b);
+// Animals of this kind keep together in herds.
+bool is_group_kind(int kind);
 // Work that villagers may object to; code 0 only clears the current event.
 void disturbance_event(int code, int x, int y, int modifier);
 void disturbance_reaction(int creature);

@@ -2,6 +2,7 @@
 // shared goals, and pets and party members who follow the player.
 #include "core/bits.h"
 #include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_predicates.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -28,11 +29,29 @@ constexpr int pet_follow_range = 5;
 // Calls fn(live row) for every creature entry of the map naming a live row.
 template <typename Fn>
 void each_map_creature(Fn fn) {
-  for (int row = 0; row < kCrdataRows; ++row) {
-    if (crdata[row].TYPE != entry_creature) continue;
+  each_creature_row(false, [&](int row) {
     int m = live_row_of_reference(crdata[row].DATA);
-    if (is_live_row(m) && fn(m)) return;
-  }
+    return is_live_row(m) && fn(m);
+  });
+}
+
+// Whether same_group(c, m) may hold, asked first of every member: m's own
+// companion and pet tests (the first ask makes one about to join a member)
+// exactly as same_group asks them, then the kind, which two creatures of one
+// group share unless both are people.
+bool may_share_group(int c, int m) {
+  if (is_companion(m) || is_pet(m)) return false;
+  const CreatureRecord &x = creature_table[c], &y = creature_table[m];
+  return x.kind_code == y.kind_code || (x.body_class == body_person && y.body_class == body_person);
+}
+
+// Whether anyone may share c's group: people by culture or place, others only
+// with their own kind when it is one that goes about in groups.
+bool may_have_group(int c) {
+  const CreatureRecord& x = creature_table[c];
+  if (x.body_class == body_person) return true;
+  return x.kind_code == creature_kind_rozadev_warrior || x.kind_code == creature_kind_foreign_trader ||
+         (is_animal(c) && is_group_kind(x.kind_code));
 }
 
 }  // namespace
@@ -44,8 +63,21 @@ int herd_leader(int c) {
   CreatureRecord& me = creature_table[c];
   if (me.lstatus == herd_leader_mark) return c;
   int counted = 0, leader = -1;
+  bool c_asked = false, alone = false;
   each_map_creature([&](int m) {
-    if (!same_group(c, m)) return false;
+    // A companion or pet of the player's is in no herd: same_group asks that
+    // of c first and looks no further.
+    if (!c_asked) {
+      c_asked = true;
+      if (is_companion(c) || is_pet(c)) return true;
+      alone = !may_have_group(c);
+    }
+    // Alone, the asks find no one; only one about to join still becomes a member.
+    if (alone) {
+      if (creature_table[m].state == state_waiting_to_join) is_companion(m);
+      return false;
+    }
+    if (!may_share_group(c, m) || !same_group(c, m)) return false;
     if (me.lauma == 0) me.lauma = new_herd_id();
     creature_table[m].lauma = me.lauma;
     if (creature_table[m].lstatus != 0) {

@@ -228,19 +228,38 @@ int movement_speed(int who) {
   return result;
 }
 
+namespace {
+
+// The wounds' weight on one limb, up to the cap, read straight from the
+// record's wound columns: every creature's step asks it of each limb.
+static_assert(kCreatureWoundSlots == wound_slot_count);
+
+template <typename Record>
+int wound_weight_on_limb(const Record& r, int limb, int side, int cap) {
+  int sum = 0;
+  for (int slot = 0; slot < wound_slot_count; ++slot) {
+    const int pain = r.wound_pain[slot];
+    if (r.wound_kind[slot] == ailment_free || pain == 0 || r.wound_side[slot] != side) continue;
+    // A grievous wound anywhere on this side lames the limb, whatever the
+    // wound's weight on it.
+    if (pain >= pain_that_lames) {
+      sum = cap;
+    } else {
+      sum += pain * limb_weight(limb, r.wound_location[slot]);
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
 float limb_wound_load(int who, int limb, int side) {
   const int cap = 4 * body_endurance(who);
   int sum = 0;
-  for (int slot = 0; slot < wound_slot_count; ++slot) {
-    WoundRecord w = read_wound(who, slot);
-    if (w.kind == ailment_free || w.pain == 0 || w.side != side) continue;
-    // A grievous wound anywhere on this side lames the limb, whatever the
-    // wound's weight on it.
-    if (w.pain >= pain_that_lames) {
-      sum = cap;
-    } else {
-      sum += w.pain * limb_weight(limb, w.location);
-    }
+  if (who == -1) {
+    sum = wound_weight_on_limb(player_record, limb, side, cap);
+  } else if (is_live_row(who)) {
+    sum = wound_weight_on_limb(creature_table[who], limb, side, cap);
   }
   if (sum == 0) return 0.0f;
   if (sum >= cap) return 1.0f;

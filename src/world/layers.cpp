@@ -28,6 +28,25 @@ void write_layer(uint8_t* layer, int x, int y, int value) {
   if (i >= 0) layer[i] = static_cast<uint8_t>(value);
 }
 
+// The box of cells marked since the marks were last cleared: things are drawn
+// only in the view, so clearing the box replaces clearing the whole layer.
+struct MarkedCells {
+  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+};
+MarkedCells marked_cells;
+
+void widen_marked_cells(int x, int y) {
+  MarkedCells& m = marked_cells;
+  if (m.x2 < m.x1) {
+    m = MarkedCells{x, y, x, y};
+    return;
+  }
+  m.x1 = x < m.x1 ? x : m.x1;
+  m.y1 = y < m.y1 ? y : m.y1;
+  m.x2 = x > m.x2 ? x : m.x2;
+  m.y2 = y > m.y2 ? y : m.y2;
+}
+
 }  // namespace
 
 int layer_index(int x, int y) {
@@ -75,7 +94,19 @@ void set_seen_cell(int x, int y, int code) { write_layer(world_layers.seen_layer
 int seen_cell_at(int x, int y) { return read_layer(world_layers.seen_layer, x, y, 0); }
 void set_display_cell(int x, int y, int code) { write_layer(world_layers.display_layer, x, y, code); }
 int display_cell_at(int x, int y) { return read_layer(world_layers.display_layer, x, y, 32); }
-void set_mark_cell(int x, int y, int code) { write_layer(world_layers.marks_layer, x, y, code); }
+void set_mark_cell(int x, int y, int code) {
+  if (layer_index(x, y) < 0) return;
+  write_layer(world_layers.marks_layer, x, y, code);
+  widen_marked_cells(x, y);
+}
+
+void clear_mark_cells() {
+  const MarkedCells& m = marked_cells;
+  for (int y = m.y1; y <= m.y2 && m.x1 <= m.x2; ++y)
+    std::memset(world_layers.marks_layer + static_cast<std::size_t>(y) * LAYER_WIDTH + m.x1, 0,
+                static_cast<std::size_t>(m.x2 - m.x1 + 1));
+  marked_cells = MarkedCells{};
+}
 int mark_cell_at(int x, int y) { return read_layer(world_layers.marks_layer, x, y, 0); }
 
 int is_lit_cell(int x, int y) {

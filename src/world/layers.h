@@ -66,6 +66,8 @@ void set_display_cell(int x, int y, int code);
 int display_cell_at(int x, int y);
 void set_mark_cell(int x, int y, int code);
 int mark_cell_at(int x, int y);
+// Clears every mark set since the last clear.
+void clear_mark_cells();
 int is_lit_cell(int x, int y);
 int height_at(int x, int y);
 int ground_layer_at(int x, int y);

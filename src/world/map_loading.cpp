@@ -13,6 +13,7 @@
 #include "world/layers.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
+#include "world/vision.h"
 #include "world/weather.h"
 #include "world/zoom_store.h"
 
@@ -32,6 +33,7 @@ void clear_map_layers() {
   std::memset(world_layers.terrain_layer, terrain_ground, LAYER_CELLS);
   std::memset(world_layers.display_layer, 32, LAYER_CELLS);
   std::memset(world_layers.visibility_layer, ':', LAYER_CELLS);
+  forget_display_copy();
 }
 
 // 25 cells from the middle towards the way the player faces.
@@ -144,11 +146,13 @@ void clear_view_layers() {
   std::memset(world_layers.visibility_layer, ':', LAYER_CELLS);
   std::memset(world_layers.display_layer, 32, LAYER_CELLS);
   std::memset(world_layers.seen_layer, 0, LAYER_CELLS);
+  forget_display_copy();
 }
 
 void reload_map_memory(const char* map_name) {
   MapName name = bounded_map_name(map_name);
   std::memset(world_layers.display_layer, 32, LAYER_CELLS);
+  forget_display_copy();
   if (std::strstr(name.text, "ZOOMMAP") != nullptr) return;  // local maps bring their own
   clear_view_layers();
   if (std::strstr(name.text, "BIGMAP") == nullptr) return;

@@ -185,7 +185,7 @@ void draw_entry(const CrdataEntry& e) {
 }  // namespace
 
 void draw_map_objects() {
-  std::memset(world_layers.marks_layer, 0, LAYER_CELLS);
+  clear_mark_cells();
   if (is_world_map() && !draw_world_markers()) return;
   for (int row = 0; row < kCrdataRows && crdata[row].TYPE != entry_empty; ++row) draw_entry(crdata[row]);
   reset_draw_state();

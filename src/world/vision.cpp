@@ -9,6 +9,7 @@
 #include "core/player_record.h"
 #include "world/layers.h"
 #include "world/terrain.h"
+#include "world/view.h"
 
 uint8_t ray_patterns[RAY_COUNT][RAY_PATTERN_BYTES];
 uint8_t lights_active = 0;
@@ -51,8 +52,13 @@ struct MarkedBox {
   int x1, y1, x2, y2;
   bool any;
 };
+// The display layer follows the memory layer: every cell the field marks is
+// written to both, so once copied whole it needs only the view's cells copied
+// again (a cell remembered there by other means shows at the next field).
+// Whoever replaces the memory or display layer wholesale asks for a whole copy.
 struct VisionMarks {
   bool layers_clean = false;
+  bool display_follows_memory = false;
   MarkedBox seen{};
   MarkedBox lit{};
 };
@@ -90,6 +96,28 @@ void clear_marks_of_last_field() {
   }
   m.seen = MarkedBox{};
   m.lit = MarkedBox{};
+}
+
+// The view's cells with a margin for the neighbours its edges look at.
+constexpr int display_margin = 2;
+
+void copy_memory_to_display() {
+  VisionMarks& m = vision_marks;
+  if (!m.display_follows_memory) {
+    std::memcpy(world_layers.display_layer, world_layers.memory_layer, LAYER_CELLS);
+    m.display_follows_memory = true;
+    return;
+  }
+  const int x1 = player_x - VIEW_PLAYER_COLUMN - display_margin, x2 = player_x + VIEW_COLUMNS + display_margin;
+  const int y1 = player_y - VIEW_PLAYER_ROW - display_margin, y2 = player_y + VIEW_ROWS + display_margin;
+  const int cx1 = x1 < 0 ? 0 : x1, cx2 = x2 >= LAYER_WIDTH ? LAYER_WIDTH - 1 : x2;
+  const int cy1 = y1 < 0 ? 0 : y1, cy2 = y2 >= LAYER_HEIGHT ? LAYER_HEIGHT - 1 : y2;
+  if (cx1 > cx2 || cy1 > cy2) return;
+  for (int y = cy1; y <= cy2; ++y) {
+    const std::size_t start = static_cast<std::size_t>(y) * LAYER_WIDTH + cx1;
+    std::memcpy(world_layers.display_layer + start, world_layers.memory_layer + start,
+                static_cast<std::size_t>(cx2 - cx1 + 1));
+  }
 }
 
 // Height without the map-mode query per cell: the caller knows the mode.
@@ -208,7 +236,7 @@ void compute_field_of_vision() {
   const bool world = is_world_map() == 1;
   settlement_sighted = 0;
   clear_marks_of_last_field();
-  std::memcpy(world_layers.display_layer, world_layers.memory_layer, LAYER_CELLS);
+  copy_memory_to_display();
   lights_active = 0;
   update_lights();
   for (int k = facing - 2; k <= facing + 1; ++k) {
@@ -227,3 +255,5 @@ void compute_field_of_vision() {
 }
 
 void forget_vision_marks() { vision_marks = VisionMarks{}; }
+
+void forget_display_copy() { vision_marks.display_follows_memory = false; }

@@ -39,6 +39,9 @@ void compute_field_of_vision();
 // The layers the field of vision marks are no longer known clean (they were
 // reset or written wholesale): the next field clears them whole.
 void forget_vision_marks();
+// The memory or display layer was written wholesale: the next field copies
+// the one to the other whole.
+void forget_display_copy();
 int line_of_sight(int x1, int y1, int x2, int y2, int facing);
 int is_visible(int x, int y);
 int chebyshev_distance(int x1, int y1, int x2, int y2);

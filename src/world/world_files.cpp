@@ -57,8 +57,10 @@ bool character_file_path(char* out, std::size_t size, const char* name) {
 bool write_character_file(const char* name, const void* data, std::size_t size) {
   char path[512];
   // During a save the file waits for the save's other files before it is renamed.
+  // A file that already holds these bytes is not written again.
   if (character_file_path(path, sizeof path, name) &&
-      (save_batch_open() ? stage_save_file(path, data, size) : write_whole_file(path, data, size))) {
+      (save_batch_open() ? stage_save_file(path, data, size)
+                         : file_holds_exactly(path, data, size) || write_whole_file(path, data, size))) {
     return true;
   }
   char text[600];

@@ -1,4 +1,8 @@
 // The world subsystem's run-time state back to its start, in one place.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstring>
 
 #include "world/arrival.h"
@@ -13,9 +17,32 @@
 #include "world/world_state.h"
 #include "world/zoom_store.h"
 
+namespace {
+
+// Zeroes a block of the program's own zero-initialised memory. Whole pages are
+// given back to the system, which hands them out zeroed when next touched:
+// clearing 72 MB of layers then neither touches every page nor keeps them
+// resident while nothing uses them.
+void zero_static_memory(void* start, std::size_t size) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t end = begin + size;
+  const std::uintptr_t first_page = (begin + page - 1) / page * page;
+  const std::uintptr_t last_page = end / page * page;
+  if (last_page <= first_page ||
+      madvise(reinterpret_cast<void*>(first_page), last_page - first_page, MADV_DONTNEED) != 0) {
+    std::memset(start, 0, size);
+    return;
+  }
+  std::memset(start, 0, first_page - begin);
+  std::memset(reinterpret_cast<void*>(last_page), 0, end - last_page);
+}
+
+}  // namespace
+
 // All of it but the console's see-through switch belongs to one character.
 void reset_world_play_state() {
-  std::memset(&world_layers, 0, sizeof world_layers);
+  zero_static_memory(&world_layers, sizeof world_layers);
   forget_vision_marks();
   map_mode = MAP_MODE_WORLD;
   std::memset(culture_map, 0, sizeof culture_map);

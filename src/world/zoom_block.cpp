@@ -11,6 +11,7 @@
 #include "world/layers.h"
 #include "world/markers.h"
 #include "world/terrain.h"
+#include "world/vision.h"
 #include "world/zoom_store.h"
 #include "worldgen/worldgen.h"
 
@@ -76,6 +77,7 @@ void copy_planes_in(int bx, int by) {
       world_layers.height_layer[i] = b.height_plane[y][x];
     }
   }
+  forget_display_copy();
 }
 
 int next_free_row(int r) {
