@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "core/game_state.h"
 #include "core/platform.h"
 #include "core/text_utils.h"
 #include "screen/draw.h"
@@ -137,9 +138,29 @@ int take_motion(const SDL_MouseMotionEvent& motion) {
   return 1;
 }
 
-// How often a wait with an idle tick looks at the queue: as often as SDL's own
-// wait does.
+// How often a wait looks at the queue: as often as SDL's own wait does.
 constexpr int queue_look_ms = 10;
+
+// The user event that stands for an end signal; plain user events are idle ticks.
+constexpr int end_signal_code = 1;
+
+bool end_signal_event(SDL_Event& event) {
+  if (!take_end_signal()) return false;
+  event = SDL_Event{};
+  event.type = event.user.type = SDL_USEREVENT;
+  event.user.code = end_signal_code;
+  return true;
+}
+
+// SDL_WaitEvent's own loop, which also sees an end signal come.
+bool event_or_end_signal(SDL_Event& event) {
+  for (;;) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) == 1) return true;
+    if (end_signal_event(event)) return true;
+    SDL_Delay(queue_look_ms);
+  }
+}
 
 // The next event, or an idle tick when none comes within the tick's interval.
 // No timer thread is involved: an idle game wakes only to look at the queue.
@@ -147,6 +168,7 @@ bool event_or_idle_tick(SDL_Event& event) {
   const uint32_t start = ticks_ms();
   for (;;) {
     if (SDL_PollEvent(&event)) return true;
+    if (end_signal_event(event)) return true;
     const uint32_t waited = ticks_ms() - start;
     if (waited >= static_cast<uint32_t>(stored.idle_tick_ms)) {
       event = SDL_Event{};
@@ -164,7 +186,7 @@ bool next_event(SDL_Event& event) {
   if (SDL_PollEvent(&event)) return true;
   input_queue_empty();
   if (stored.idle_tick_ms > 0) return event_or_idle_tick(event);
-  return SDL_WaitEvent(&event) == 1;
+  return event_or_end_signal(event);
 }
 
 }  // namespace
@@ -196,7 +218,9 @@ int wait_event() {
         on_window_close();
         return key_mouse_moved;
       case SDL_USEREVENT:
-        return key_timer_tick;
+        if (event.user.code != end_signal_code) return key_timer_tick;
+        on_end_signal();
+        return key_mouse_moved;
       default:
         break;
     }
@@ -214,7 +238,24 @@ int translate_key(int symbol) {
   return translate_character(stored.character, stored.modifiers);
 }
 
+namespace {
+// A signal noted while the game was busy counts from the next key read on.
+bool close_pending() {
+  if (take_end_signal()) on_end_signal();
+  return quit_requested != 0;
+}
+}  // namespace
+
 int get_key() {
+  if (close_pending()) {
+    flip_screen();
+    return key_escape;
+  }
+  const int key = get_key_of_player();
+  return quit_requested ? key_escape : key;
+}
+
+int get_key_of_player() {
   flip_screen();
   SDL_EnableUNICODE(1);
   int symbol = wait_event();
@@ -234,6 +275,7 @@ void wait_any_key() {
 
 int poll_key() {
   stored.click_flag = 0;
+  if (take_end_signal()) on_end_signal();
   if (!SDL_GetKeyState(nullptr)) return 0;
   SDL_Event event;
   if (!SDL_PollEvent(&event)) return 0;

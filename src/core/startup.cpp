@@ -13,6 +13,7 @@
 #include "core/file_utils.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/platform.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creatures.h"
@@ -52,6 +53,8 @@ void start_sdl() {
   SDL_EnableKeyRepeat(500, 30);
   SDL_WM_GrabInput(SDL_GRAB_OFF);
   std::atexit(SDL_Quit);
+  // After SDL_Init, which turns SIGTERM into a window close of its own.
+  catch_end_signals();
 }
 
 void show_startup_picture() {

@@ -12,8 +12,14 @@ int entering_world = 0;
 
 void on_window_close() {
   flush_events();
-  // In the menus nothing is at stake: the program ends at once. In play the
-  // next command becomes the quit command with its questions.
+  // In the menus nothing is at stake: the program ends at once. In play every
+  // open dialog ends and the next command becomes the quit command with its
+  // questions; a signal already pending keeps its stronger meaning.
   if (in_menus) fatal_exit("");
-  quit_requested = 1;
+  if (quit_requested != quit_by_signal) quit_requested = quit_by_close;
+}
+
+void on_end_signal() {
+  if (in_menus) fatal_exit("");
+  quit_requested = quit_by_signal;
 }

@@ -81,6 +81,18 @@ void show_choice() {
   }
 }
 
+// A pending window close or end signal leaves a list as its ESC entry does,
+// and declines a question that has a No, so that the quit command can follow;
+// a list with neither waits for the player's own choice.
+int read_list_key() {
+  const int key = get_key();
+  if (!quit_requested) return key;
+  if (list_match_key(key_escape) >= 0) return key_escape;
+  if (list_match_key('N') >= 0) return 'N';
+  if (list_match_key('n') >= 0) return 'n';
+  return get_key_of_player();
+}
+
 }  // namespace
 
 void read_mouse_position() { SDL_GetMouseState(&list_memory.mouse_x, &list_memory.mouse_y); }
@@ -99,14 +111,8 @@ int LIST_GO() {
     // Bring SDL's mouse state up to date; waiting keys stay queued (type-ahead).
     SDL_PumpEvents();
     read_mouse_position();
-    int key = list_fold_key(get_key());
-    bool clicked = mouse_clicked() != 0;
-    // A closed window leaves a list as its ESC entry does, so that the quit
-    // questions can follow; a list without one waits as before.
-    if (quit_requested && list_match_key(key_escape) >= 0) {
-      key = key_escape;
-      clicked = false;
-    }
+    int key = list_fold_key(read_list_key());
+    bool clicked = mouse_clicked() != 0 && !quit_requested;
     int before = head.selection;
     chosen = handle_key(key, clicked, start);
     redraw = head.selection != before;

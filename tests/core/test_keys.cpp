@@ -1,8 +1,11 @@
 // The key reader: SDL events in, game key codes out.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "core/game_state.h"
 #include "core/keys.h"
+#include "core/platform.h"
 #include "support/harness.h"
 
 namespace {
@@ -215,6 +218,33 @@ TEST_F(KeyInput, PollKeyNeverWaitsAndConsumesOneKeyOrClick) {
   harness::push_click(5, 5, SDL_BUTTON_RIGHT);
   EXPECT_EQ(poll_key(), 1);
   EXPECT_EQ(mouse_clicked(), 1);
+}
+
+TEST_F(KeyInput, WhileACloseOrAnEndSignalIsPendingEveryReadAnswersEscapeAtOnce) {
+  struct Case {
+    const char* what;
+    void (*arrive)();
+    int pending;
+  };
+  const Case cases[] = {
+      {"a window close", [] { harness::push_window_close(); }, quit_by_close},
+      {"SIGTERM", [] { std::raise(SIGTERM); }, quit_by_signal},
+      {"SIGHUP", [] { std::raise(SIGHUP); }, quit_by_signal},
+  };
+  in_menus = 0;
+  catch_end_signals();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arrive();
+    // A wait after the arrival would end the test: none may come.
+    harness::KeysWhenIdle none({});
+    EXPECT_EQ(get_key(), key_escape);
+    EXPECT_EQ(get_key(), key_escape);
+    EXPECT_EQ(quit_requested, c.pending);
+    quit_requested = 0;
+  }
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
 }
 
 TEST_F(KeyInput, ClosingTheWindowInTheMenusEndsTheProgram) {
