@@ -60,6 +60,8 @@ void start_sdl() {
 void show_startup_picture() {
   show_picture("tahtitaivas.jpg", 0, 0);
   fade_in(1.0f);
+  // On a band of night of its own: the stars must not run through the letters.
+  text_fill_once = map_rgb(0, 0, 0);
   draw_text(10, 10, "Entering into Tarnveld - please wait ... ", colour_white(), 0);
   flip_screen();
 }
