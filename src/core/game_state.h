@@ -18,13 +18,9 @@ extern int in_menus;
 // The working directory when the setup was read: where the game's own files
 // live, and where the removal of a dead character's directory returns to.
 extern char game_directory[200];
-// The window was closed during play, or an end signal came: every dialog open
-// ends, and the next command is the quit command. 0 when neither is pending.
+// The window was closed during play: every dialog open ends, and the next
+// command is the quit command with its questions.
 extern int quit_requested;
-// What quit_requested holds: a closed window asks the quit command's
-// questions; an end signal saves without asking and ends the program.
-constexpr int quit_by_close = 1;
-constexpr int quit_by_signal = 2;
 
 // The game core's run-time values back to their value at program start, in two
 // parts. One character's play: the map table, the object tables, the player

@@ -14,20 +14,9 @@
 #include "screen/sprites.h"
 #include "screen/window.h"
 
-namespace {
-// An end signal leaves no time for questions: the character is saved as the
-// quit command saves it, and the program ends.
-[[noreturn]] void save_and_end() {
-  if (!save_character(1)) end_program_unseen("The character could not be saved before the program ended.");
-  end_program_unseen("");
-}
-}  // namespace
-
 int quit_game() {
-  const bool by_signal = quit_requested == quit_by_signal;
   quit_requested = 0;
   in_menus = 0;
-  if (by_signal) save_and_end();
   show_message("#You are about to quit playing and save your character.");
   if (!ask_yes_no("Are you sure?")) {
     show_message("#Quit cancelled. The playing continues.");

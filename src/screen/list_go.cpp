@@ -81,15 +81,13 @@ void show_choice() {
   }
 }
 
-// A pending window close or end signal leaves a list as its ESC entry does,
-// and declines a question that has a No, so that the quit command can follow;
-// a list with neither waits for the player's own choice.
+// A pending window close leaves a list as its ESC entry does, so that the
+// quit command can follow; a list without one (a yes/no question) waits for
+// the player's own answer, since no answer is safe to give for him.
 int read_list_key() {
   const int key = get_key();
   if (!quit_requested) return key;
   if (list_match_key(key_escape) >= 0) return key_escape;
-  if (list_match_key('N') >= 0) return 'N';
-  if (list_match_key('n') >= 0) return 'n';
   return get_key_of_player();
 }
 

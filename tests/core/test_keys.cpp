@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "core/platform.h"
+#include "gameflow/fatal_exit.h"
 #include "support/harness.h"
 
 namespace {
@@ -220,29 +221,36 @@ TEST_F(KeyInput, PollKeyNeverWaitsAndConsumesOneKeyOrClick) {
   EXPECT_EQ(mouse_clicked(), 1);
 }
 
-TEST_F(KeyInput, WhileACloseOrAnEndSignalIsPendingEveryReadAnswersEscapeAtOnce) {
+TEST_F(KeyInput, WhileACloseIsPendingEveryReadAnswersEscapeAtOnce) {
+  in_menus = 0;
+  harness::push_window_close();
+  // A wait after the close would end the test: none may come.
+  harness::KeysWhenIdle none({});
+  EXPECT_EQ(get_key(), key_escape);
+  EXPECT_EQ(get_key(), key_escape);
+  EXPECT_EQ(quit_requested, 1);
+  quit_requested = 0;
+}
+
+struct ProgramEnded {};
+[[noreturn]] void throw_program_end(const char*) { throw ProgramEnded{}; }
+
+TEST_F(KeyInput, AnEndSignalEndsTheProgramAtTheNextLookAtTheQueue) {
   struct Case {
-    const char* what;
-    void (*arrive)();
-    int pending;
+    int signal_number;
+    int (*reader)();
   };
-  const Case cases[] = {
-      {"a window close", [] { harness::push_window_close(); }, quit_by_close},
-      {"SIGTERM", [] { std::raise(SIGTERM); }, quit_by_signal},
-      {"SIGHUP", [] { std::raise(SIGHUP); }, quit_by_signal},
-  };
+  const Case cases[] = {{SIGTERM, get_key}, {SIGHUP, get_key}, {SIGTERM, poll_key}};
   in_menus = 0;
   catch_end_signals();
+  fatal_exit_handler = throw_program_end;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    c.arrive();
-    // A wait after the arrival would end the test: none may come.
+    SCOPED_TRACE(c.signal_number);
+    std::raise(c.signal_number);
     harness::KeysWhenIdle none({});
-    EXPECT_EQ(get_key(), key_escape);
-    EXPECT_EQ(get_key(), key_escape);
-    EXPECT_EQ(quit_requested, c.pending);
-    quit_requested = 0;
+    EXPECT_THROW(c.reader(), ProgramEnded);
   }
+  fatal_exit_handler = nullptr;
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGHUP, SIG_DFL);
 }

@@ -17,6 +17,7 @@
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/player_record.h"
+#include "core/startup.h"
 #include "core/text_utils.h"
 #include "creatures/creature_states.h"
 #include "game_graphics.h"
@@ -117,6 +118,9 @@ class WindowClose : public ::testing::Test {
     }
     harness::KeysWhenIdle story_read{SDLK_SPACE};
     ASSERT_EQ(enter_world(), game_running);
+    // As the outer loop does before its game loop.
+    reset_game_flags();
+    entering_world = 0;
   }
 
   // A step north on the world map: play that only a save keeps.
