@@ -61,8 +61,9 @@ void show_startup_picture() {
   show_picture("tahtitaivas.jpg", 0, 0);
   fade_in(1.0f);
   // On a band of night of its own: the stars must not run through the letters.
-  text_fill_once = map_rgb(0, 0, 0);
-  draw_text(10, 10, "Entering into Tarnveld - please wait ... ", colour_white(), 0);
+  constexpr const char* entering = "Entering into Tarnveld - please wait ... ";
+  fill_rect(8, 8, 10 + text_width(entering), 20, 0);
+  draw_text(10, 10, entering, colour_white(), 0);
   flip_screen();
 }
 
