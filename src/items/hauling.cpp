@@ -24,10 +24,10 @@
 #include "items/selection.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
-#include "screen/words.h"
 #include "screen/prompts.h"
 #include "screen/side_panel.h"
 #include "screen/templates.h"
+#include "screen/words.h"
 
 int hauling_pace_class = 0;
 
