@@ -156,7 +156,9 @@ bool end_signal_event(SDL_Event& event) {
 bool event_or_end_signal(SDL_Event& event) {
   for (;;) {
     SDL_PumpEvents();
-    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) == 1) return true;
+    const int got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS);
+    if (got == 1) return true;
+    if (got < 0) return false;  // no event queue (no video): nothing will come
     if (end_signal_event(event)) return true;
     SDL_Delay(queue_look_ms);
   }
