@@ -108,7 +108,8 @@ def make_birch_bark():
     for _ in range(28):
         length, height = rnd.randint(5, 18), rnd.randint(1, 3)
         x0, y0 = rnd.randrange(SIZE), rnd.randrange(SIZE)
-        tone = rnd.choice(((92, 82, 72), (112, 100, 88), (76, 68, 62)))
+        # Soft marks: dark ones under a line of text read as underscores.
+        tone = rnd.choice(((168, 158, 146), (178, 168, 156), (158, 150, 140)))
         for dy in range(height):
             for dx in range(length):
                 # thinner at the ends, like the slits in real bark

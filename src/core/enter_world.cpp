@@ -6,6 +6,7 @@
 #include "core/player_record.h"
 #include "core/save_versions.h"
 #include "core/startup.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
@@ -61,6 +62,16 @@ void draw_game_screen_quietly() {
   messages_muted = 0;
 }
 
+// A character saved lying down (the save that falling asleep makes, kept when
+// the program ended in the night) would come back "Fallen" and crawling, with
+// nothing said: the sleep itself is not kept, so he wakes now and gets up as
+// after a night's sleep, or is told why he cannot.
+void wake_saved_sleeper() {
+  if (player_record.posture != posture_lying) return;
+  show_message("You wake up lying on the ground.");
+  stand_up_check(-1);
+}
+
 }  // namespace
 
 int enter_world() {
@@ -102,5 +113,7 @@ int enter_world() {
   repair_unique_objects();
   if (saved_before(version, save_version_plain_object_names)) strip_object_name_qualifiers();
   set_save_version();
-  return game_state == game_character_died ? game_character_died : game_running;
+  if (game_state == game_character_died) return game_character_died;
+  wake_saved_sleeper();
+  return game_running;
 }

@@ -10,7 +10,6 @@
 #include "core/timed_activity.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
-#include "gameflow/fatal_exit.h"
 #include "health/health.h"
 #include "screen/audio.h"
 #include "screen/messages.h"
@@ -110,8 +109,8 @@ int game_loop_pass() {
   before_command();
   int result = run_command();
   more_prompt_off = 0;
-  // The window was closed inside a command's own dialog: end unsaved.
-  if (quit_requested) fatal_exit("");
+  // A window closed inside a command's own dialog ended the dialog; the next
+  // command is the quit command, so the play up to the close is saved.
   if (!is_world_map() && turn_key_count > 3) turn_spent = turn_plain;
   if (game_state == game_character_died) return 0;
   if (map_change_pending == 1) turn_spent = turn_free;

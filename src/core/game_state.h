@@ -18,7 +18,8 @@ extern int in_menus;
 // The working directory when the setup was read: where the game's own files
 // live, and where the removal of a dead character's directory returns to.
 extern char game_directory[200];
-// The window was closed during play: the next command is the quit command.
+// The window was closed during play: every dialog open ends, and the next
+// command is the quit command with its questions.
 extern int quit_requested;
 
 // The game core's run-time values back to their value at program start, in two

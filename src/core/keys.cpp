@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 
+#include "core/game_state.h"
 #include "core/platform.h"
 #include "core/text_utils.h"
 #include "screen/draw.h"
@@ -186,6 +187,30 @@ void sleep_until_input(int ms) {
   poll(&connection, 1, ms);
 }
 
+// The user event that stands for an end signal; plain user events are idle ticks.
+constexpr int end_signal_code = 1;
+
+bool end_signal_event(SDL_Event& event) {
+  if (!take_end_signal()) return false;
+  event = SDL_Event{};
+  event.type = event.user.type = SDL_USEREVENT;
+  event.user.code = end_signal_code;
+  return true;
+}
+
+// SDL_WaitEvent's own loop, which also sees an end signal come and sleeps
+// between its looks at the queue.
+bool event_or_end_signal(SDL_Event& event) {
+  for (;;) {
+    SDL_PumpEvents();
+    const int got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS);
+    if (got == 1) return true;
+    if (got < 0) return false;  // no event queue (no video): nothing will come
+    if (end_signal_event(event)) return true;
+    sleep_until_input(-1);
+  }
+}
+
 // The next event, or an idle tick when none comes within the tick's interval
 // (interval 0: no tick). No timer thread is involved: an idle game sleeps
 // until the display wakes it or the tick is due.
@@ -193,6 +218,7 @@ bool event_or_idle_tick(SDL_Event& event) {
   const uint32_t start = ticks_ms();
   for (;;) {
     if (SDL_PollEvent(&event)) return true;
+    if (end_signal_event(event)) return true;
     if (stored.idle_tick_ms <= 0) {
       sleep_until_input(-1);
       continue;
@@ -213,7 +239,7 @@ bool next_event(SDL_Event& event) {
   if (SDL_PollEvent(&event)) return true;
   input_queue_empty();
   if (stored.idle_tick_ms > 0 || display_connection() >= 0) return event_or_idle_tick(event);
-  return SDL_WaitEvent(&event) == 1;
+  return event_or_end_signal(event);
 }
 
 }  // namespace
@@ -245,7 +271,9 @@ int wait_event() {
         on_window_close();
         return key_mouse_moved;
       case SDL_USEREVENT:
-        return key_timer_tick;
+        if (event.user.code != end_signal_code) return key_timer_tick;
+        on_end_signal();
+        return key_mouse_moved;
       default:
         break;
     }
@@ -263,7 +291,24 @@ int translate_key(int symbol) {
   return translate_character(stored.character, stored.modifiers);
 }
 
+namespace {
+// A signal noted while the game was busy counts from the next key read on.
+bool close_pending() {
+  if (take_end_signal()) on_end_signal();
+  return quit_requested != 0;
+}
+}  // namespace
+
 int get_key() {
+  if (close_pending()) {
+    flip_screen();
+    return key_escape;
+  }
+  const int key = get_key_of_player();
+  return quit_requested ? key_escape : key;
+}
+
+int get_key_of_player() {
   flip_screen();
   SDL_EnableUNICODE(1);
   int symbol = wait_event();
@@ -283,6 +328,7 @@ void wait_any_key() {
 
 int poll_key() {
   stored.click_flag = 0;
+  if (take_end_signal()) on_end_signal();
   if (!SDL_GetKeyState(nullptr)) return 0;
   SDL_Event event;
   if (!SDL_PollEvent(&event)) return 0;

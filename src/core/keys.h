@@ -33,8 +33,13 @@ enum : int {
 };
 
 // Shows the screen, waits for one event and returns its game key code,
-// -1 (mouse motion, window closed) or -2 (timer tick).
+// -1 (mouse motion) or -2 (timer tick). While a window close is pending it
+// answers Escape at once, without waiting, so that every dialog open ends and
+// the quit command can follow.
 int get_key();
+// As get_key, but waits for the player's own key even while a close is
+// pending: for a question that Escape cannot answer.
+int get_key_of_player();
 // Shows the screen and waits until a key with a meaning (above 0) comes.
 void wait_any_key();
 // Waits for one event: the SDL key symbol of a key press, 13 for a left click,
@@ -69,3 +74,6 @@ void reset_stored_input();
 // The player closed the window: ends the program in the menus, turns into the
 // quit command in play. The key reader calls it on SDL's quit event.
 void on_window_close();
+// SIGTERM or SIGHUP came: a character in play is saved without a question,
+// and the program ends. The key reader calls it at its next look at the queue.
+void on_end_signal();

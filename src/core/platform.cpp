@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 namespace {
 WaitHook wait_hook = nullptr;
 TicksHook ticks_hook = nullptr;
 InputQueueEmptyHook input_queue_empty_hook = nullptr;
+volatile std::sig_atomic_t end_signal_received = 0;
+
+void note_end_signal(int) { end_signal_received = 1; }
 }  // namespace
 
 void wait_ms(int ms) {
@@ -26,3 +31,14 @@ void input_queue_empty() {
 void set_wait_hook(WaitHook hook) { wait_hook = hook; }
 void set_ticks_hook(TicksHook hook) { ticks_hook = hook; }
 void set_input_queue_empty_hook(InputQueueEmptyHook hook) { input_queue_empty_hook = hook; }
+
+void catch_end_signals() {
+  std::signal(SIGTERM, note_end_signal);
+  std::signal(SIGHUP, note_end_signal);
+}
+
+int take_end_signal() {
+  if (!end_signal_received) return 0;
+  end_signal_received = 0;
+  return 1;
+}

@@ -14,6 +14,13 @@ uint32_t ticks_ms();
 // blocks for the next one. Does nothing unless a test hooked it.
 void input_queue_empty();
 
+// SIGTERM and SIGHUP (a shutdown, a closed terminal): the handler only notes
+// the signal, and the key reader acts on it at its next look at the queue, so
+// that a character in play is saved before the program ends.
+void catch_end_signals();
+// 1 once after an end signal came (and it is forgotten), else 0.
+int take_end_signal();
+
 // Test seam: replaces the real waits and ticks; nullptr restores them.
 using WaitHook = void (*)(int ms);
 using TicksHook = uint32_t (*)();

@@ -13,6 +13,7 @@
 #include "core/file_utils.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/platform.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creatures.h"
@@ -52,12 +53,17 @@ void start_sdl() {
   SDL_EnableKeyRepeat(500, 30);
   SDL_WM_GrabInput(SDL_GRAB_OFF);
   std::atexit(SDL_Quit);
+  // After SDL_Init, which turns SIGTERM into a window close of its own.
+  catch_end_signals();
 }
 
 void show_startup_picture() {
   show_picture("tahtitaivas.jpg", 0, 0);
   fade_in(1.0f);
-  draw_text(10, 10, "Entering into Tarnveld - please wait ... ", colour_white(), 0);
+  // On a band of night of its own: the stars must not run through the letters.
+  constexpr const char* entering = "Entering into Tarnveld - please wait ... ";
+  fill_rect(8, 8, 10 + text_width(entering), 20, 0);
+  draw_text(10, 10, entering, colour_white(), 0);
   flip_screen();
 }
 

@@ -1,6 +1,8 @@
 // The run state of the outer loop, and what closing the window means in it.
+#include "core/character_files.h"
 #include "core/game_state.h"
 #include "core/keys.h"
+#include "core/player_record.h"
 #include "core/startup.h"
 #include "gameflow/fatal_exit.h"
 
@@ -12,8 +14,19 @@ int entering_world = 0;
 
 void on_window_close() {
   flush_events();
-  // In the menus nothing is at stake: the program ends at once. In play the
-  // next command becomes the quit command with its questions.
+  // In the menus nothing is at stake: the program ends at once. In play every
+  // open dialog ends and the next command becomes the quit command with its
+  // questions.
   if (in_menus) fatal_exit("");
   quit_requested = 1;
+}
+
+// Nobody may be there to answer a question: a character in play is saved at
+// once, wherever the game waits (between two steps of a dialog its record is
+// whole), and the program ends. Before the game loop has begun, or once the
+// character has died, there is nothing to save.
+void on_end_signal() {
+  const bool in_play = !in_menus && !entering_world && game_state == game_running && character_stem[0];
+  if (in_play && !save_character(1)) end_program_unseen("The character could not be saved before the program ended.");
+  end_program_unseen("");
 }

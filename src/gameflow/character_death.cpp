@@ -25,6 +25,7 @@
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/messages.h"
+#include "screen/snapshots.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
 #include "world/map_change.h"
@@ -93,6 +94,8 @@ void draw_death_screen(const char* death_line) {
             "where the dead live.",
             colour_white(), 1);
   draw_text(10, 560, death_line, yellow(), 1);
+  // Kept without the notice, which goes once the waiting is over.
+  save_screen_1();
   draw_text(10, 580, "Please wait ... ", colour_white(), 1);
   flip_screen();
 }
@@ -141,6 +144,7 @@ void character_death(const char* cause) {
   draw_death_screen(death_line);
   play_music("music_death.ogg", 1);
   remove_character_directory();
+  restore_screen_1();
   draw_keycap_label(10, 570, " Press a key to continue ");
   flip_screen();
   wait_any_key();

@@ -55,6 +55,8 @@ int choose_season();
 // 1 when the typed name may be a character's: 3..12 letters (a-z, A-Z and the
 // umlaut vowels) and no character of its directory name exists yet.
 int name_allowed(const char* name);
+// Why the typed name may not be a character's, or null when it may.
+const char* name_refusal(const char* name);
 
 constexpr int portrait_name_count = 50;
 constexpr int portrait_name_size = 100;

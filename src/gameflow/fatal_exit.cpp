@@ -47,3 +47,12 @@ void fatal_exit(const char* message) {
   std::fflush(nullptr);
   std::exit(text[0] ? EXIT_FAILURE : EXIT_SUCCESS);
 }
+
+void end_program_unseen(const char* message) {
+  if (fatal_exit_handler) fatal_exit_handler(message);
+  const bool failed = message && message[0];
+  if (failed) std::fprintf(stderr, "Tarnveld: %s\n", message);
+  close_audio();
+  std::fflush(nullptr);
+  std::exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
+}

@@ -17,6 +17,7 @@
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/list_widget.h"
+#include "screen/markup.h"
 #include "screen/prompts.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
@@ -99,22 +100,29 @@ int portrait_count() {
 
 }  // namespace
 
-int name_allowed(const char* name) {
+const char* name_refusal(const char* name) {
   int length = static_cast<int>(std::strlen(name));
-  if (length < name_shortest || length > name_longest) return 0;
+  if (length < name_shortest) return "That name is too short.";
+  if (length > name_longest) return "That name is too long.";
   for (int i = 0; i < length; ++i)
-    if (!name_letter(static_cast<unsigned char>(name[i]))) return 0;
+    if (!name_letter(static_cast<unsigned char>(name[i]))) return "That name holds a space or a special character.";
   char directory[new_directory_size];
   directory_name_of(name, directory);
-  return file_exists(directory) ? 0 : 1;
+  return file_exists(directory) ? "A character of that name is already saved." : nullptr;
 }
 
+int name_allowed(const char* name) { return name_refusal(name) ? 0 : 1; }
+
 int choose_name() {
+  // A refused name is cleared; the player is told why before typing again.
+  const char* refusal = nullptr;
   for (;;) {
-    creation_info_text(
-        "Choose a name for your character. Name must be 3 - 12 "
-        "letters. No spaces or special characters "
-        "allowed.");
+    add_words(1, refusal ? refusal : "");
+    add_words(0,
+              "Choose a name for your character. Name must be 3 - 12 "
+              "letters. No spaces or special characters "
+              "allowed.");
+    creation_info_box(0);
     draw_window(15, 30, 170, 50, "CHARACTER NAME", window_bark);
     fill_rect(20, 55, 20 + 160 - 1, 55 + 20 - 1, map_rgb(0, 0, 0));
     set_text_cursor(25, 60);
@@ -123,7 +131,8 @@ int choose_name() {
       creation_state.abandoned = 1;
       return 1;
     }
-    if (!name_allowed(typed)) continue;
+    refusal = name_refusal(typed);
+    if (refusal) continue;
     copy_text(player_record.name, sizeof player_record.name, typed);
     directory_name_of(typed, new_directory_name);
     copy_text(character_stem, sizeof character_stem, new_directory_name);

@@ -32,6 +32,8 @@ void track_here() {
 }
 
 void treat_picked_wound() {
+  // The screen to come back to is this one, not whatever prompt last used slot 1.
+  save_screen_1();
   const int slot = injuries_screen();
   redraw_from_snapshot_1(2);
   if (slot >= 0) treat_wound(slot);

@@ -145,6 +145,24 @@ int is_plant_item(const ObjectRecord* record) {
   }
 }
 
+namespace {
+// "block of wood" counts its blocks, not its wood: the word before " of " is
+// the one made plural, unless the name carries its own plural.
+void make_name_plural(char* name, std::size_t size) {
+  const char* of = std::strstr(name, " of ");
+  if (!of || std::strchr(name, '/')) {
+    copy_text(name, size, plural_of(name));
+    return;
+  }
+  char head[128];
+  copy_text(head, sizeof head, name);
+  head[of - name < static_cast<std::ptrdiff_t>(sizeof head) ? of - name : sizeof head - 1] = '\0';
+  char whole[256];
+  std::snprintf(whole, sizeof whole, "%s%s", plural_of(head), of);
+  copy_text(name, size, whole);
+}
+}  // namespace
+
 const char* item_name(int object_id, int count, int flags) {
   ObjectRecord r;
   record_of(&r, object_id, flags);
@@ -158,7 +176,7 @@ const char* item_name(int object_id, int count, int flags) {
 
   char name[sizeof r.ocdescr + 8];
   copy_text(name, sizeof name, r.ocdescr);
-  if (count > 1) copy_text(name, sizeof name, plural_of(name));
+  if (count > 1) make_name_plural(name, sizeof name);
   if (r.Sailio != 0 && r.ESINE == type_water) copy_text(name, sizeof name, "water");
   if (r.Sailio != 0 && r.ESINE == type_milk) copy_text(name, sizeof name, "milk");
 

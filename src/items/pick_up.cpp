@@ -147,7 +147,7 @@ int pick_up_item(int crdata_row, int count) {
   turn_spent = turn_plain;
   id = unique_id_of(id);
   message_context.creature = -1;
-  show_filled("PICK_UP", item_name_count(id, count, 1));
+  show_filled("PICK_UP", with_article(item_name_count(id, count, 1)));
   add_item_at(id, count, 1, -1);
   return 1;
 }

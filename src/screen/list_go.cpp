@@ -81,6 +81,16 @@ void show_choice() {
   }
 }
 
+// A pending window close leaves a list as its ESC entry does, so that the
+// quit command can follow; a list without one (a yes/no question) waits for
+// the player's own answer, since no answer is safe to give for him.
+int read_list_key() {
+  const int key = get_key();
+  if (!quit_requested) return key;
+  if (list_match_key(key_escape) >= 0) return key_escape;
+  return get_key_of_player();
+}
+
 }  // namespace
 
 void read_mouse_position() { SDL_GetMouseState(&list_memory.mouse_x, &list_memory.mouse_y); }
@@ -99,14 +109,8 @@ int LIST_GO() {
     // Bring SDL's mouse state up to date; waiting keys stay queued (type-ahead).
     SDL_PumpEvents();
     read_mouse_position();
-    int key = list_fold_key(get_key());
-    bool clicked = mouse_clicked() != 0;
-    // A closed window leaves a list as its ESC entry does, so that the quit
-    // questions can follow; a list without one waits as before.
-    if (quit_requested && list_match_key(key_escape) >= 0) {
-      key = key_escape;
-      clicked = false;
-    }
+    int key = list_fold_key(read_list_key());
+    bool clicked = mouse_clicked() != 0 && !quit_requested;
     int before = head.selection;
     chosen = handle_key(key, clicked, start);
     redraw = head.selection != before;

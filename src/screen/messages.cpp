@@ -236,6 +236,12 @@ void clear_message_window() {
   draw_window(497, 395, 301, 130, "", 2);
   fill_rect(AREA_LEFT, AREA_TOP, AREA_RIGHT, AREA_BOTTOM, message_background());
   message_line_count = 0;
+  keep_message_window_drawn();
+}
+
+void keep_message_window_drawn() {
+  keep_message_window(SDL_Rect{497, 395, 301, 130},
+                      SDL_Rect{AREA_LEFT, AREA_TOP, AREA_RIGHT - AREA_LEFT + 1, AREA_BOTTOM - AREA_TOP + 1});
 }
 
 void count_message_line(uint32_t colour, int save_first, int x, int y) {
@@ -257,6 +263,8 @@ void count_message_line(uint32_t colour, int save_first, int x, int y) {
     message_line_count = 0;
     return;
   }
+  // The words of this message drawn so far must come back with the screen.
+  keep_message_window_drawn();
   if (save_first) save_screen_1();
   const int topic_pending = memory.info_topic_pending;
   if (topic_pending) {
@@ -353,6 +361,7 @@ void draw_message_line(const char* text) {
   new_message_line();
   set_text_background(0);
   draw_message_text();
+  keep_message_window_drawn();
 }
 
 void show_message3(const char* a, const char* b, const char* c) {

@@ -48,6 +48,9 @@ void open_attached_topic();
 
 // Draws the frame and empties the text area; the line counter goes to 0.
 void clear_message_window();
+// Keeps the window as now drawn, to be put back over older snapshots; every
+// drawing into it calls this at its end.
+void keep_message_window_drawn();
 // Counts one new line and shows the more-prompt when it is due; x 0 means the
 // default label position.
 void count_message_line(uint32_t colour, int save_first, int x, int y);

@@ -319,6 +319,7 @@ int read_yes_no_answer(const char* question) {
   redraw_from_snapshot_1(1);
   int answer = key == 'Y' || key == 'y' ? 1 : 0;
   draw_text(message_end[0], message_end[1], answer ? " Yes" : " No", 0, 0);
+  keep_message_window_drawn();
   flip_screen();
   return answer;
 }

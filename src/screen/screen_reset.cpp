@@ -48,6 +48,7 @@ void reset_screen_play_state() {
   // A screen kept "once" behind a talk or a profile shows the last
   // character's map; the next one keeps its own.
   slot_3_saved = 0;
+  forget_message_window();
   force_sky_redraw();
 }
 

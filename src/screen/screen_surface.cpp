@@ -63,14 +63,24 @@ void init_graphics(int full_screen_mode) {
   graphics_initialised = 1;
 }
 
+// A window manager's resize must not turn a window into full screen nor wipe
+// what is shown: the mode is set again as it was, 800 x 600, and the picture
+// put back.
 void reset_video_mode(int, int) {
-  SDL_Surface* surface =
-      SDL_SetVideoMode(screen_width, screen_height, mode_bits, SDL_FULLSCREEN | SDL_RESIZABLE | SDL_HWSURFACE);
+  SDL_Surface* old = SDL_GetVideoSurface();
+  const Uint32 kept = old ? old->flags & (SDL_FULLSCREEN | SDL_ANYFORMAT | SDL_HWSURFACE) : 0;
+  SDL_Surface* shown = old ? SDL_ConvertSurface(old, old->format, SDL_SWSURFACE) : nullptr;
+  SDL_Surface* surface = SDL_SetVideoMode(screen_width, screen_height, mode_bits, kept);
   // SDL may already have let the old surface go, so fall back to a plain window, and
   // end as at start-up when even that is refused rather than draw on nothing.
   if (!surface) surface = SDL_SetVideoMode(screen_width, screen_height, mode_bits, SDL_SWSURFACE);
   if (!surface) video_failed();
   screen_surface = surface;
+  if (shown) {
+    SDL_BlitSurface(shown, nullptr, surface, nullptr);
+    SDL_FreeSurface(shown);
+    SDL_Flip(surface);
+  }
 }
 
 SDL_Surface* live_screen_surface() {

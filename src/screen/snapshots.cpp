@@ -43,7 +43,66 @@ void copy_whole(SDL_Surface* from, SDL_Surface* to) {
 }
 
 bool valid_slot(int n) { return n >= 1 && n <= snapshot_slot_count; }
+
+struct KeptMessageWindow {
+  SDL_Surface* copy = nullptr;
+  SDL_Rect frame{};
+  SDL_Rect text{};
+  bool kept = false;
+};
+KeptMessageWindow message_window;
+
+bool same_pixels(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h) {
+  if (!a || !b || a->format->BytesPerPixel != b->format->BytesPerPixel || x < 0 || y < 0 || w <= 0 || h <= 0 ||
+      x + w > a->w || y + h > a->h || x + w > b->w || y + h > b->h)
+    return false;
+  const int bytes = a->format->BytesPerPixel;
+  SDL_LockSurface(a);
+  SDL_LockSurface(b);
+  bool same = true;
+  for (int row = y; row < y + h && same; ++row) {
+    const uint8_t* pa = static_cast<const uint8_t*>(a->pixels) + row * a->pitch + x * bytes;
+    const uint8_t* pb = static_cast<const uint8_t*>(b->pixels) + row * b->pitch + x * bytes;
+    same = std::memcmp(pa, pb, static_cast<std::size_t>(w * bytes)) == 0;
+  }
+  SDL_UnlockSurface(b);
+  SDL_UnlockSurface(a);
+  return same;
+}
+
+// The snapshot shows the message window's frame as it was kept: the same
+// screen, only with older text in the window.
+bool shows_kept_frame(SDL_Surface* snapshot) {
+  const SDL_Rect& f = message_window.frame;
+  const SDL_Rect& t = message_window.text;
+  SDL_Surface* kept = message_window.copy;
+  return same_pixels(snapshot, kept, f.x, f.y, f.w, t.y - f.y) &&
+         same_pixels(snapshot, kept, f.x, t.y, t.x - f.x, t.h) &&
+         same_pixels(snapshot, kept, t.x + t.w, t.y, f.x + f.w - (t.x + t.w), t.h);
+}
+
+// After a whole snapshot went back onto the screen.
+void put_back_message_text(SDL_Surface* snapshot) {
+  if (!message_window.kept || !shows_kept_frame(snapshot)) return;
+  SDL_Surface* screen = live_screen_surface();
+  if (!screen) return;
+  SDL_Rect from = message_window.text;
+  SDL_Rect to = from;
+  SDL_BlitSurface(message_window.copy, &from, screen, &to);
+}
 }  // namespace
+
+void keep_message_window(const SDL_Rect& frame, const SDL_Rect& text) {
+  SDL_Surface* screen = live_screen_surface();
+  if (!screen || !message_window.copy) return;
+  message_window.frame = frame;
+  message_window.text = text;
+  SDL_Rect from = frame;
+  SDL_Rect to = frame;
+  message_window.kept = SDL_BlitSurface(screen, &from, message_window.copy, &to) == 0;
+}
+
+void forget_message_window() { message_window.kept = false; }
 
 void create_offscreen_surfaces() {
   for (auto& entry : named_snapshots) entry.name[0] = 0;
@@ -55,6 +114,8 @@ void create_offscreen_surfaces() {
   remake(map_view_surface);
   remake(texture_surface);
   remake(screen_snapshots[4]);
+  remake(message_window.copy);
+  message_window.kept = false;
   slot_3_saved = 0;
 }
 
@@ -63,7 +124,10 @@ void save_screen_to_slot(int n) {
 }
 
 void show_slot(int n) {
-  if (valid_slot(n)) copy_whole(screen_snapshots[n], live_screen_surface());
+  if (valid_slot(n)) {
+    copy_whole(screen_snapshots[n], live_screen_surface());
+    put_back_message_text(screen_snapshots[n]);
+  }
   flip_screen();
 }
 
@@ -126,6 +190,7 @@ void Palauta_Ruutu(const char* name) {
     if (!entry.name[0] || std::strncmp(entry.name, name, snapshot_name_max) != 0) continue;
     entry.name[0] = 0;
     copy_whole(entry.surface, live_screen_surface());
+    put_back_message_text(entry.surface);
     update_display();
     return;
   }

@@ -36,6 +36,14 @@ void redraw_from_slot_2(int mode);
 void redraw_from_snapshot_1(int mode);
 void restore_rect_from_slot_4(int x, int y, int w, int h);
 
+// The message window outlives the snapshots restored over it: its drawer
+// keeps a copy of frame and text after every change, and restoring a snapshot
+// that shows the same frame puts the text back as last drawn, so that a line
+// shown while a dialog was open is still there when it closes.
+void keep_message_window(const SDL_Rect& frame, const SDL_Rect& text);
+// Forgets the kept copy (a new screen, a fresh game).
+void forget_message_window();
+
 void push_named_screen(const char* name);
 void Palauta_Ruutu(const char* name);
 // Forgets a named snapshot without showing it.

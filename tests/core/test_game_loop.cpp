@@ -150,22 +150,19 @@ TEST_F(GameLoop, ClosingTheWindowInPlayRunsTheQuitCommand) {
   EXPECT_EQ(harness::questions_asked(), 2);
 }
 
-TEST_F(GameLoop, ClosingTheWindowInsideADialogEndsAfterIt) {
-  // The child process runs the test from its start, so it never inherits a
-  // half-held lock of SDL's timer thread.
-  const std::string style = GTEST_FLAG_GET(death_test_style);
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        harness::push_key(SDLK_HASH, KMOD_NONE, '#');
-        harness::push_window_close();
-        // Closing the window drains the queue: the menu's Escape comes after.
-        harness::KeysWhenIdle later({SDLK_ESCAPE});
-        game_loop_pass();
-        std::exit(3);  // not reached: the loop ends the program
-      },
-      ::testing::ExitedWithCode(0), "");
-  GTEST_FLAG_SET(death_test_style, style);
+TEST_F(GameLoop, ClosingTheWindowInsideADialogEndsItAndTheQuitCommandFollows) {
+  ASSERT_TRUE(harness::write_fixture_character());
+  harness::write_file(std::string(character_stem) + "/" + character_stem + ".CRS", "");
+  harness::answer_yes_no({1, 1});  // sure, and save
+  harness::push_key(SDLK_HASH, KMOD_NONE, '#');
+  harness::push_window_close();
+  // Nothing is typed in the menu: the close alone ends it.
+  harness::KeysWhenIdle later({SDLK_SPACE, SDLK_SPACE, SDLK_SPACE});
+  EXPECT_EQ(game_loop_pass(), 1) << "the program goes on after the menu";
+  EXPECT_EQ(harness::questions_asked(), 0);
+  EXPECT_EQ(game_loop_pass(), 0);
+  EXPECT_EQ(harness::questions_asked(), 2);
+  EXPECT_EQ(quit_requested, 0);
 }
 
 TEST_F(GameLoop, DeathEndsTheLoop) {

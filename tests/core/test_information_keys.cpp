@@ -16,8 +16,10 @@
 #include "gameflow/idle_script.h"
 #include "gameflow/info_browser.h"
 #include "gameflow/skills_screen.h"
+#include "screen/draw.h"
 #include "screen/graphics_screen.h"
 #include "screen/list_widget.h"
+#include "screen/snapshots.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 
@@ -85,6 +87,34 @@ TEST_F(InformationKeys, SOpensTheSkillsWherePhysicianOpensTheInjuries) {
   }
   EXPECT_TRUE(harness::shown("Using: PHYSICIAN"));
   EXPECT_TRUE(injuries_up);
+}
+
+TEST_F(InformationKeys, ThePhysicianBringsBackItsOwnScreenNotAnOlderPrompt) {
+  constexpr int physician = 5;
+  copy_text(player_record.skill_names[physician], sizeof player_record.skill_names[physician], "PHYSICIAN");
+  player_record.skill_values[physician] = 40;
+  const char key = skills_screen_key(physician);
+  ASSERT_NE(key, 0);
+  // An earlier prompt (the target square of an attack) left its box in the
+  // background snapshot it kept, and took the box away from the screen.
+  SDL_Surface* before = harness::screen_copy();
+  fill_rect(507, 305, 790, 435, map_rgb(200, 0, 0));
+  save_screen_1();
+  SDL_BlitSurface(before, nullptr, SDL_GetVideoSurface(), nullptr);
+  harness::push_key(SDLK_s, KMOD_NONE, 's');
+  {
+    IdleScript script({{static_cast<SDLKey>(key)}, {SDLK_ESCAPE}});
+    ASSERT_EQ(game_loop_pass(), 1);
+  }
+  // The box's place above the message window.
+  EXPECT_TRUE(harness::same_on_screen(before, 507, 305, 283, 88));
+  SDL_FreeSurface(before);
+}
+
+TEST_F(InformationKeys, LWithAnEmptyLogSaysSoOnTheScreen) {
+  harness::push_key(SDLK_l, KMOD_LSHIFT, 'L');
+  ASSERT_EQ(game_loop_pass(), 1);
+  EXPECT_TRUE(harness::message_window_shows("There isn't any entries in your log yet!"));
 }
 
 }  // namespace

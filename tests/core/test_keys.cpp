@@ -1,8 +1,12 @@
 // The key reader: SDL events in, game key codes out.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "core/game_state.h"
 #include "core/keys.h"
+#include "core/platform.h"
+#include "gameflow/fatal_exit.h"
 #include "support/harness.h"
 
 namespace {
@@ -215,6 +219,40 @@ TEST_F(KeyInput, PollKeyNeverWaitsAndConsumesOneKeyOrClick) {
   harness::push_click(5, 5, SDL_BUTTON_RIGHT);
   EXPECT_EQ(poll_key(), 1);
   EXPECT_EQ(mouse_clicked(), 1);
+}
+
+TEST_F(KeyInput, WhileACloseIsPendingEveryReadAnswersEscapeAtOnce) {
+  in_menus = 0;
+  harness::push_window_close();
+  // A wait after the close would end the test: none may come.
+  harness::KeysWhenIdle none({});
+  EXPECT_EQ(get_key(), key_escape);
+  EXPECT_EQ(get_key(), key_escape);
+  EXPECT_EQ(quit_requested, 1);
+  quit_requested = 0;
+}
+
+struct ProgramEnded {};
+[[noreturn]] void throw_program_end(const char*) { throw ProgramEnded{}; }
+
+TEST_F(KeyInput, AnEndSignalEndsTheProgramAtTheNextLookAtTheQueue) {
+  struct Case {
+    int signal_number;
+    int (*reader)();
+  };
+  const Case cases[] = {{SIGTERM, get_key}, {SIGHUP, get_key}, {SIGTERM, poll_key}};
+  in_menus = 0;
+  catch_end_signals();
+  fatal_exit_handler = throw_program_end;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signal_number);
+    std::raise(c.signal_number);
+    harness::KeysWhenIdle none({});
+    EXPECT_THROW(c.reader(), ProgramEnded);
+  }
+  fatal_exit_handler = nullptr;
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
 }
 
 TEST_F(KeyInput, ClosingTheWindowInTheMenusEndsTheProgram) {

@@ -11,9 +11,11 @@
 #include "gameflow/creation.h"
 #include "gameflow/creation_modes.h"
 #include "gameflow/gameflow.h"
+#include "gameflow/idle_script.h"
 #include "gameflow/info_index.h"
 #include "health/health.h"
 #include "health/skill_codes.h"
+#include "screen/markup.h"
 #include "support/harness.h"
 #include "wilderness/rituals.h"
 #include "world/culture_codes.h"
@@ -56,6 +58,33 @@ TEST(CreationNames, OnlyLettersAndNoTakenDirectory) {
       {"ANDERSSONY", 0}, {"Anderssonx", 0}, {"Thirteenchars", 0}, {"abc", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(name_allowed(c.name), c.allowed) << c.name;
+}
+
+TEST_F(Creation, ARefusedNameIsClearedAndTheInfoBarSaysWhy) {
+  std::string told;
+  {
+    // A name with a space, then a good one.
+    IdleScript keys({{SDLK_DOWN},
+                     {SDLK_RETURN},
+                     {SDLK_q},
+                     {SDLK_a},
+                     {SDLK_SPACE},
+                     {SDLK_b},
+                     {SDLK_RETURN},
+                     {SDLK_a},
+                     {SDLK_n},
+                     {SDLK_d},
+                     {SDLK_e},
+                     {SDLK_r},
+                     {SDLK_RETURN},
+                     {SDLK_1}},
+                    [&](std::size_t n) {
+                      if (n == 7) told = paragraph_text;
+                    });
+    main_menu();
+  }
+  EXPECT_NE(told.find("holds a space"), std::string::npos) << told;
+  EXPECT_STREQ(character_stem, "ANDER");
 }
 
 TEST_F(Creation, AQuickCharacterIsSavedFromTheMainMenu) {

@@ -18,6 +18,7 @@
 #include "game_graphics.h"
 #include "gameflow/ancestors.h"
 #include "gameflow/gameflow.h"
+#include "gameflow/idle_script.h"
 #include "health/health.h"
 #include "screen/draw.h"
 #include "support/builders.h"
@@ -166,6 +167,24 @@ TEST_F(Death, RemovesTheCharacterEntersTheAncestorsAndEndsTheGame) {
   EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512);
   fs::create_directories(std::string(TARNVELD_BINARY_DIR) + "/screenshots");
   EXPECT_TRUE(harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) + "/screenshots/ancestors.bmp"));
+}
+
+TEST_F(Death, TheKeyCapComesOnceThePleaseWaitNoticeIsGone) {
+  harness::RecordedWaits waits;
+  ASSERT_TRUE(harness::write_fixture_directory("Tester"));
+  copy_text(game_directory, sizeof game_directory, get_current_dir());
+  int notice_ink = -1;
+  {
+    IdleScript keys({{SDLK_SPACE}, {SDLK_SPACE}, {SDLK_SPACE}}, [&](std::size_t n) {
+      if (n != 0) return;  // the death screen's own wait
+      // The notice's white letters reach below the key cap's text.
+      notice_ink = 0;
+      for (int y = 587; y <= 591; ++y)
+        for (int x = 10; x < 140; ++x) notice_ink += harness::pixel_rgb(x, y) == 0xFFFFFFu;
+    });
+    character_death("You got a fatal wound.");
+  }
+  EXPECT_EQ(notice_ink, 0);
 }
 
 TEST_F(Death, OnlyTheCharactersOwnDirectoryIsEverRemoved) {

@@ -56,6 +56,7 @@ TEST_F(ItemNames, QualitySpoilageAndPlural) {
       {category_weapon, sub_missile, 5, true, false, 1, "Arrow", "superior arrow"},
       {category_jewellery, 0, 2, true, false, 1, "Ring", "inferior ring"},
       {category_plant, 0, 5, true, false, 1, "Nettle", "nettle"},
+      {category_timber, 0, 3, true, false, 2, "Block of wood", "blocks of wood"},
   };
   int row = 0;
   for (const Case& c : cases) {

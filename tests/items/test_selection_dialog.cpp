@@ -198,10 +198,22 @@ TEST_F(SelectionDialog, AWornThingInTheDropDialogIsRefusedAndTheDialogStays) {
                    SEL_MULTI | SEL_NO_WORN | SEL_NO_IN_USE, 0, action_drop),
             1);
   EXPECT_TRUE(harness::shown("Take it off first"));
+  EXPECT_TRUE(harness::message_window_shows("Take it off first")) << "still on the screen after the dialog";
   EXPECT_NE(std::string(selection_message).find("Take it off first"), std::string::npos);
   EXPECT_NE(selection_message[0], '!') << "kept without its kind";
   EXPECT_EQ(selection_list[0].chosen, 0);
   EXPECT_EQ(selection_list[1].chosen, 1);
+}
+
+TEST_F(SelectionDialog, AGarmentAlreadyWornIsRefusedOnTheScreenInTheWearDialog) {
+  const int cloak = thing(1, category_clothing, "Cloak");
+  mark(cloak, kMarkWorn);
+  carry(cloak);
+  carry(thing(2, category_clothing, "Tunic"));
+  harness::push_text("a");
+  harness::push_key(SDLK_ESCAPE);
+  carried(SEL_MULTI | SEL_ONE_EACH | SEL_NO_WORN | SEL_TYPE_ONLY, category_clothing, action_wear);
+  EXPECT_TRUE(harness::message_window_shows("You are already wearing the cloak.")) << lines();
 }
 
 TEST_F(SelectionDialog, EscapeWithChoicesAsksAndNoKeepsThem) {

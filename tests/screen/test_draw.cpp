@@ -213,10 +213,13 @@ TEST_F(DrawTest, SurfacePixelsOfEveryDepthRoundTrip) {
 }
 
 TEST_F(DrawTest, ResettingTheVideoModeKeepsAScreenToDrawOn) {
+  put_pixel(5, 5, colour_white());
   reset_video_mode(1024, 768);
   ASSERT_EQ(screen_surface, SDL_GetVideoSurface());
   EXPECT_EQ(screen_surface->w, 800);
   EXPECT_EQ(screen_surface->h, 600);
+  EXPECT_FALSE(screen_surface->flags & SDL_FULLSCREEN) << "a window stays a window";
+  EXPECT_EQ(harness::pixel_rgb(5, 5), 0xFFFFFFu) << "what was shown stays";
   put_pixel(3, 3, colour_white());
   EXPECT_EQ(harness::pixel_rgb(3, 3), 0xFFFFFFu);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "core/platform.h"
 #include "screen/draw.h"
+#include "screen/font.h"
 #include "screen/messages.h"
 #include "screen/templates.h"
 
@@ -239,6 +241,66 @@ uint32_t pixel_rgb(int x, int y) {
 bool save_screen_bmp(const std::string& path) {
   SDL_Surface* s = SDL_GetVideoSurface();
   return s && SDL_SaveBMP(s, path.c_str()) == 0;
+}
+
+namespace {
+bool glyph_matches(int code, int x, int y, uint32_t background) {
+  const uint8_t* glyph = font_glyphs + code * glyph_bytes;
+  for (int row = 0; row < glyph_height; ++row)
+    for (int column = 0; column < glyph_width; ++column)
+      if ((glyph[row * glyph_width + column] == 1) != (get_pixel(x + column, y + row) != background)) return false;
+  return true;
+}
+
+char glyph_at(int x, int y, uint32_t background) {
+  if (glyph_matches(' ', x, y, background)) return ' ';
+  for (int code = 33; code < 256; ++code)
+    if (glyph_matches(code, x, y, background)) return static_cast<char>(code);
+  return '~';
+}
+
+// The message window's text area and its lines, 11 pixels apart up from the bottom one.
+constexpr int message_left = 502, message_right = 793, message_top = 400, message_bottom_line = 513;
+}  // namespace
+
+std::string text_on_screen(int x, int y, int cells, int background_x, int background_y) {
+  const uint32_t background = get_pixel(background_x, background_y);
+  std::string text;
+  for (int cell = 0; cell < cells; ++cell) text += glyph_at(x + cell * glyph_width, y, background);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::vector<std::string> message_window_lines() {
+  std::vector<std::string> lines;
+  const int cells = (message_right - message_left) / glyph_width;
+  for (int y = message_bottom_line; y >= message_top; y -= 11)
+    lines.insert(lines.begin(), text_on_screen(message_left, y, cells, message_left - 1, message_top));
+  return lines;
+}
+
+bool message_window_shows(const std::string& text) {
+  std::string wanted = text;
+  for (char& c : wanted) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // A message wraps between words; the lines read as one text.
+  std::string all;
+  for (const std::string& line : message_window_lines()) all += line + " ";
+  for (char& c : all) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return all.find(wanted) != std::string::npos;
+}
+
+SDL_Surface* screen_copy() {
+  SDL_Surface* s = SDL_GetVideoSurface();
+  return s ? SDL_ConvertSurface(s, s->format, SDL_SWSURFACE) : nullptr;
+}
+
+bool same_on_screen(SDL_Surface* before, int x, int y, int w, int h) {
+  SDL_Surface* s = SDL_GetVideoSurface();
+  if (!s || !before) return false;
+  for (int row = y; row < y + h; ++row)
+    for (int column = x; column < x + w; ++column)
+      if (get_surface_pixel(column, row, before) != get_surface_pixel(column, row, s)) return false;
+  return true;
 }
 
 }  // namespace harness

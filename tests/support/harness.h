@@ -152,4 +152,18 @@ int questions_asked();
 uint32_t pixel_rgb(int x, int y);
 bool save_screen_bmp(const std::string& path);
 
+// Text as drawn on the screen, read back with the game's font: `cells` glyph
+// cells from (x, y), ink being every pixel unlike the one at
+// (background_x, background_y). A cell that is no glyph reads as '~'; blanks
+// at the end are cut.
+std::string text_on_screen(int x, int y, int cells, int background_x, int background_y);
+// The lines the message window shows, top to bottom, read from the screen.
+std::vector<std::string> message_window_lines();
+// Whether the message window shows the text (wrapped or not), letters' case aside.
+bool message_window_shows(const std::string& text);
+// Whether the screen's rectangle holds the same pixels as `before` held there
+// (a copy of the screen made with screen_copy); SDL_FreeSurface the copy.
+SDL_Surface* screen_copy();
+bool same_on_screen(SDL_Surface* before, int x, int y, int w, int h);
+
 }  // namespace harness
