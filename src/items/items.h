@@ -124,6 +124,8 @@ void reset_items_run_state();
 const char* item_name(int object_id, int count, int flags);
 // Display name with vessel, measure and (flags bit 0) count.
 const char* item_name_count(int object_id, int count, int flags);
+// The things as a message tells them: "a rock", "2 rocks", "tongs".
+const char* item_count_phrase(int object_id, int count);
 // The plant name as the player knows it; "" for a non-plant item.
 const char* plant_item_name(const ObjectRecord* record);
 // Trade value of an object: its value (or value per lb times weight) by its grade.

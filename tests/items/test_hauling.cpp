@@ -180,7 +180,7 @@ TEST_F(Hauling, ThePickUpFromASquareUnpacksTheAnimalStandingThere) {
   pick_up_from_where();
   EXPECT_EQ(player_record.inventory_ids[0], kUniqueIdBase + 2) << lines();
   EXPECT_EQ(cow.carried_counts[0], 0);
-  EXPECT_TRUE(harness::shown("You pick up knife"));
+  EXPECT_TRUE(harness::shown("You pick up a knife"));
 }
 
 TEST_F(Hauling, OnlyOnesAnimalOrCompanionIsUnpacked) {
