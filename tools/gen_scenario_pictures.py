@@ -184,7 +184,7 @@ def course(n):
     return img.filter(ImageFilter.SMOOTH)
 
 
-STORY_TOP = 310  # the story's first line on the story screen
+PICTURE_BOTTOM = 25 + 270  # the scenario picture's lower edge on the story screen
 
 
 def morning():
@@ -202,7 +202,7 @@ def morning():
         d.line([(0, y), (w, y)], fill=lerp((170, 140, 130), (24, 34, 60), ((y - horizon) / (h - horizon)) ** 0.7))
     # The sun's glitter stays behind the scenario picture: the story text runs
     # across the water below it and must not sit on bright stripes.
-    for y in range(horizon + 12, STORY_TOP - 10, 6):
+    for y in range(horizon + 12, PICTURE_BOTTOM - 2, 6):
         half = 8 + (y - horizon) * 0.4 + rnd.randint(-4, 4)
         d.line([(600 - half, y), (600 + half, y)], fill=(240, 206, 160))
     return img.filter(ImageFilter.SMOOTH)
