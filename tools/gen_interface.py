@@ -95,27 +95,35 @@ def row_streaks(seed, strength):
     return [(v - 0.5) * strength for v in line]
 
 
+LENTICEL_TINT = 0.3
+
+
 def make_birch_bark():
-    """Birch bark: off-white with horizontal bands and dark lenticels that wrap."""
+    """Weathered birch bark with horizontal bands and lenticels that wrap. Its
+    windows carry pale text outlined in black, so the bark keeps to a middle
+    tone: well below the text and well above its outline."""
     noise = fractal_noise(SIZE, 23)
-    img = paint(noise, (206, 200, 184), (236, 232, 220), 4, 2)
+    img = paint(noise, (128, 120, 106), (158, 150, 134), 4, 2)
     px = img.load()
-    bands = row_streaks(5, 40)
+    bands = row_streaks(5, 24)
     for y in range(SIZE):
         for x in range(SIZE):
             px[x, y] = tuple(max(0, min(254, int(v + bands[y]))) for v in px[x, y])
     rnd = random.Random(3)
     for _ in range(28):
-        length, height = rnd.randint(5, 18), rnd.randint(1, 3)
+        length, height = rnd.randint(5, 18), rnd.randint(2, 4)
         x0, y0 = rnd.randrange(SIZE), rnd.randrange(SIZE)
         # Soft marks: dark ones under a line of text read as underscores.
         tone = rnd.choice(((168, 158, 146), (178, 168, 156), (158, 150, 140)))
         for dy in range(height):
             for dx in range(length):
                 # thinner at the ends, like the slits in real bark
-                if dy > 0 and (dx < 2 or dx >= length - 2):
+                if dy in (0, height - 1) and (dx < 2 or dx >= length - 2):
                     continue
-                px[(x0 + dx) % SIZE, (y0 + dy) % SIZE] = tone
+                x, y = (x0 + dx) % SIZE, (y0 + dy) % SIZE
+                # Text is drawn over this bark: a slit only tints it, so a dark
+                # stroke never reads as an underscore beneath the letters.
+                px[x, y] = blend(px[x, y], tone, LENTICEL_TINT)
     return img
 
 

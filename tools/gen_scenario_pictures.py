@@ -82,31 +82,39 @@ def person(d, x, base, colour, lying=False):
     d.ellipse([x - 4, base - 31, x + 4, base - 22], fill=(220, 180, 150))
 
 
-def landscape(w, h, seed, horizon, sky_colours, hill_height, tree_sizes, ground_colours):
+def landscape(w, h, seed, horizon, sky_colours, hill_height, tree_sizes, ground_colours, hill_colour=(88, 100, 140)):
     """Sky, far hills, a band of spruce forest and the ground before it."""
     rnd = random.Random(seed)
     img = Image.new("RGB", (w, h))
     d = ImageDraw.Draw(img)
     sky(d, w, sky_colours[0], sky_colours[1], horizon)
-    hills(d, rnd, w, horizon, (88, 100, 140), hill_height, 50)
+    hills(d, rnd, w, horizon, hill_colour, hill_height, 50)
     forest_band(d, rnd, w, horizon + 6, tree_sizes[0], tree_sizes[1], (30, 60, 44))
     ground(d, w, h, horizon + 6, ground_colours[0], ground_colours[1])
     return img, d
 
 
-def scene(n):
-    """One start-up scenario as a small landscape."""
+SUMMER_GROUND = ((66, 92, 44), (84, 108, 56))
+WINTER_GROUND = ((232, 236, 244), (204, 212, 226))  # snow, bluish in the distance
+
+
+def scene(n, winter=False):
+    """One start-up scenario as a small landscape; in winter under snow, the
+    lake frozen, for a character who starts in the cold months."""
     w, h = 380, 270
     horizon = 130
     dusk = n in (2, 3, 5)
     colours = ((60, 60, 110), (230, 140, 90)) if dusk else ((90, 140, 200), (220, 226, 210))
-    img, d = landscape(w, h, 2400 + n, horizon, colours, 26, (20, 36), ((66, 92, 44), (84, 108, 56)))
+    if winter:
+        colours = ((70, 70, 110), (220, 170, 150)) if dusk else ((140, 160, 190), (226, 230, 236))
+    img, d = landscape(w, h, 2400 + n, horizon, colours, 26, (20, 36), WINTER_GROUND if winter else SUMMER_GROUND,
+                       (150, 160, 186) if winter else (88, 100, 140))
     if n in (0, 1, 7):
-        lake(d, 20, horizon + 20, 200, horizon + 70, (52, 96, 160))
+        lake(d, 20, horizon + 20, 200, horizon + 70, (176, 196, 214) if winter else (52, 96, 160))
     if n == 1:
         for k in range(4):
             log_house(d, 200 + k * 42, horizon + 40 + (k % 2) * 10, 30, 24)
-        d.rectangle([220, horizon + 70, 360, horizon + 110], fill=(180, 160, 80))
+        d.rectangle([220, horizon + 70, 360, horizon + 110], fill=(214, 214, 206) if winter else (180, 160, 80))
     elif n == 2:
         for k in range(3):
             kota(d, 90 + k * 100, horizon + 90, 70, (110, 40, 36))
@@ -176,6 +184,9 @@ def course(n):
     return img.filter(ImageFilter.SMOOTH)
 
 
+PICTURE_BOTTOM = 25 + 270  # the scenario picture's lower edge on the story screen
+
+
 def morning():
     """The morning behind the story screen: a pale dawn over still water."""
     w, h = 800, 600
@@ -189,7 +200,9 @@ def morning():
     forest_band(d, rnd, w, horizon + 6, 24, 46, (30, 44, 52))
     for y in range(horizon + 6, h):
         d.line([(0, y), (w, y)], fill=lerp((170, 140, 130), (24, 34, 60), ((y - horizon) / (h - horizon)) ** 0.7))
-    for y in range(horizon + 12, 420, 6):
+    # The sun's glitter stays behind the scenario picture: the story text runs
+    # across the water below it and must not sit on bright stripes.
+    for y in range(horizon + 12, PICTURE_BOTTOM - 2, 6):
         half = 8 + (y - horizon) * 0.4 + rnd.randint(-4, 4)
         d.line([(600 - half, y), (600 + half, y)], fill=(240, 206, 160))
     return img.filter(ImageFilter.SMOOTH)
@@ -203,6 +216,7 @@ def main():
     morning().save(os.path.join(out, "aamu.jpg"), quality=88)
     for n in range(11):
         scene(n).save(os.path.join(out, f"scenario_{n}.png"))
+        scene(n, winter=True).save(os.path.join(out, f"scenario_{n}_winter.png"))
     for n in range(1, 4):
         course(n).save(os.path.join(out, f"coursepic_{n}.png"))
 

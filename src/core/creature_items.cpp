@@ -68,7 +68,7 @@ int npc_pick_up(int creature, int crdata_row) {
   if (creature_add_item(creature, id, 1) == 0) return 0;
   message_context.creature = creature;
   char seen[TEMPLATE_TEXT_SIZE];
-  fill_percent_s(seen, sizeof seen, msg("PICK_UP"), item_name_count(id, 1, 1));
+  fill_percent_s(seen, sizeof seen, msg("PICK_UP"), item_count_phrase(id, 1));
   show_seen_or_heard(creature, seen, "");
   CrdataEntry& entry = crdata[crdata_row];
   if (entry.COUNT > 0) --entry.COUNT;

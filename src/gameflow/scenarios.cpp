@@ -3,6 +3,7 @@
 // screen shown at every entry into the world.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "core/file_utils.h"
 #include "core/inventory.h"
@@ -19,6 +20,7 @@
 #include "screen/markup.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
+#include "world/weather.h"
 
 namespace {
 
@@ -33,6 +35,24 @@ uint32_t khaki() { return map_rgb(240, 230, 140); }
 uint32_t steel_blue() { return map_rgb(176, 196, 222); }
 
 void scenario_file_name(char* out, std::size_t size, int n) { std::snprintf(out, size, "RNDCAMP.%d", n); }
+
+// A scene painted in summer would belie a winter start: where a snowy copy
+// of the picture ("scenario_9_winter.png") is there, a winter start shows it.
+void choose_season_picture(char* picture, std::size_t size) {
+  if (!is_winter()) return;
+  const std::size_t name_end = std::strcspn(picture, " ");  // a size may follow the name
+  const char* dot = std::strrchr(picture, '.');
+  if (!dot || static_cast<std::size_t>(dot - picture) >= name_end) return;
+  const int stem = static_cast<int>(dot - picture);
+  const int extension = static_cast<int>(name_end) - stem;
+  char path[scenario_line_size + 24];
+  std::snprintf(path, sizeof path, "truegfx/%.*s_winter%.*s", stem, picture, extension, dot);
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return;
+  char winter[scenario_line_size + 8];
+  std::snprintf(winter, sizeof winter, "%s%s", path + std::strlen("truegfx/"), picture + name_end);
+  copy_text(picture, size, winter);
+}
 
 bool story_path(char* out, std::size_t size) {
   if (!is_safe_file_name(player_record.story_dir)) return false;
@@ -140,6 +160,7 @@ void show_story() {
   char title[scenario_line_size], picture[scenario_line_size], line[scenario_line_size];
   if (!read_line_cut(title, sizeof title, file)) title[0] = '\0';
   if (!read_line_cut(picture, sizeof picture, file)) picture[0] = '\0';
+  choose_season_picture(picture, sizeof picture);
   clear_screen();
   draw_picture("aamu.jpg", 0, 0, 0, 0, 0);
   const int fill = frame_fill_mode;

@@ -90,7 +90,8 @@ void name_product_by_materials(ObjectRecord* product) {
       append_text(format, sizeof format, product_name);
     }
   }
-  if (!found) return;
+  // "Wooden cup of %s" made of a block of wood would say the wood twice.
+  if (!found || std::strstr(product_name, lower_copy(word))) return;
   char named[200];
   fill_percent_s(named, sizeof named, format, word);
   copy_text(product->ocdescr, sizeof product->ocdescr, named);

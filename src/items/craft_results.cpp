@@ -34,6 +34,28 @@ constexpr const char* delivery_keys[] = {
 constexpr int cooking_watch_minutes = 240;
 constexpr int cooking_watch_limit = 599;
 
+// Things laid on the ground are told where they lie and as one or many.
+struct GroundKey {
+  bool at_feet, single;
+  const char* key;
+};
+constexpr GroundKey ground_keys[] = {
+    {true, false, "CRAFTING_DONE_GROUND"},
+    {true, true, "CRAFTING_DONE_GROUND_ONE"},
+    {false, false, "CRAFTING_DONE_BESIDE"},
+    {false, true, "CRAFTING_DONE_BESIDE_ONE"},
+};
+
+const char* delivery_key(int mode, const CraftQualityList& tally, int x, int y) {
+  if (mode != delivery_ground) return delivery_keys[mode];
+  int total = 0;
+  for (int grade = 1; grade <= 5; ++grade) total += tally.counts[grade];
+  const bool at_feet = x == player_x && y == player_y;
+  for (const GroundKey& row : ground_keys)
+    if (row.at_feet == at_feet && row.single == (total == 1)) return row.key;
+  return delivery_keys[mode];
+}
+
 void debug_line(const char* format, int a, int b, int c, int d = 0, int e = 0, int f = 0) {
   if (!debug_messages_on) return;
   char line[160];
@@ -208,7 +230,7 @@ void deliver_craft_results(CraftQualityList* tally, int mode, int x, int y) {
     show_message(msg("CRAFTQUALITY_LOWERED"));
   }
   char format[craft_text_size];
-  copy_text(format, sizeof format, tally->done_text[0] ? tally->done_text : msg(delivery_keys[mode]));
+  copy_text(format, sizeof format, tally->done_text[0] ? tally->done_text : msg(delivery_key(mode, *tally, x, y)));
   char line[craft_text_size];
   fill_percent_s(line, sizeof line, format, describe_craft_results(last_id, tally));
   show_message(line);

@@ -322,7 +322,7 @@ int unpack_command(int creature) {
     if (carry_check(-1, id, c)) {
       add_item_at(id, c, 1, -1);
       message_context.creature = -1;
-      show_filled("PICK_UP", with_article(item_name_count(id, c, 1)));
+      show_filled("PICK_UP", item_count_phrase(id, c));
       remove_from_creature_slot(creature, e.index, c);
       return;
     }
@@ -334,7 +334,7 @@ int unpack_command(int creature) {
     if (add_crdata_entry(entry_item, player_x, player_y, id, c) < 0) return;
     remove_from_creature_slot(creature, e.index, c);
     message_context.item = id;
-    show_filled("DROP_ITEM", with_article(item_name_count(id, c, 1)));
+    show_filled("DROP_ITEM", item_count_phrase(id, c));
   });
   refresh_side_panel();
   return 1;

@@ -220,6 +220,14 @@ const char* item_name_count(int object_id, int count, int flags) {
   return lower_scratch(text);
 }
 
+const char* item_count_phrase(int object_id, int count) {
+  const char* named = item_name_count(object_id, count, flag_count);
+  if (count > 1) return named;
+  char* out = scratch_text();
+  copy_text(out, scratch_text_size, indefinite_item_phrase(named));
+  return out;
+}
+
 const char* plant_item_name(const ObjectRecord* record) {
   if (!is_plant_item(record)) return "";
   if (find_herblore_row(record) < 0) return "unknown";

@@ -127,6 +127,8 @@ const char* item_name_count(int object_id, int count, int flags);
 // The name the player sees for a record, without its quality word: an
 // unknown plant by its looks, a drink in a vessel by what it is.
 const char* record_name_without_quality(const ObjectRecord* record);
+// The things as a message tells them: "a rock", "2 rocks", "tongs".
+const char* item_count_phrase(int object_id, int count);
 // The plant name as the player knows it; "" for a non-plant item.
 const char* plant_item_name(const ObjectRecord* record);
 // Trade value of an object: its value (or value per lb times weight) by its grade.

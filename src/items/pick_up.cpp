@@ -147,7 +147,7 @@ int pick_up_item(int crdata_row, int count) {
   turn_spent = turn_plain;
   id = unique_id_of(id);
   message_context.creature = -1;
-  show_filled("PICK_UP", with_article(item_name_count(id, count, 1)));
+  show_filled("PICK_UP", item_count_phrase(id, count));
   add_item_at(id, count, 1, -1);
   return 1;
 }
@@ -201,7 +201,7 @@ void drop_command() {
     if (e.chosen <= 0 || e.source != source_carried) continue;
     if (!drop_item_at(e.chosen, e.object_id, player_x, player_y)) continue;
     message_context.item = e.object_id;
-    show_filled("DROP_ITEM", item_name_count(e.object_id, e.chosen, 1));
+    show_filled("DROP_ITEM", item_count_phrase(e.object_id, e.chosen));
     remove_from_slot_in_place(e.index, e.chosen);
     e.chosen = 0;
     refresh_load();

@@ -146,6 +146,14 @@ int player_choice(int row, Candidate& chosen, int* result) {
   }
 }
 
+// A tool already in the hand is used there, not taken from the pack.
+const char* taken_from_key(const Candidate& c) {
+  if (c.source != req_source_inventory) return "REQ_NEARBY";
+  ObjectRecord r;
+  get_object_record(&r, c.object_id);
+  return (r.state_flags & (kMarkWielded1 | kMarkWielded2)) ? "REQ_HELD" : "REQ_INV";
+}
+
 void show_with_name(const char* key, int object_id, int count) {
   char name[300];
   copy_text(name, sizeof name, with_the(item_name_count(object_id, count, 1)));
@@ -316,7 +324,7 @@ int select_requirement_item(int row) {
   r.source = static_cast<uint8_t>(c.source);
   if (!r.remove) {
     const int take = c.available < r.count ? c.available : r.count;
-    show_with_name(c.source == req_source_inventory ? "REQ_INV" : "REQ_NEARBY", c.object_id, take);
+    show_with_name(taken_from_key(c), c.object_id, take);
     if (c.available >= r.count) return 1;
     r.count -= c.available;
     return 0;

@@ -122,6 +122,14 @@ const char* plural_of(const char* word) {
     memmove(w, slash + 1, strlen(slash + 1) + 1);
     return w;
   }
+  // "block of wood": only the head is counted, "blocks of wood".
+  if (char* of = strstr(w, " of ")) {
+    char tail[SCRATCH_SIZE];
+    snprintf(tail, sizeof tail, "%s", of);
+    *of = '\0';
+    snprintf(w, SCRATCH_SIZE, "%s%s", plural_of(w), tail);
+    return w;
+  }
   size_t n = strlen(w);
   if (n == 0) return w;
   if (ends_with(w, "fe")) {

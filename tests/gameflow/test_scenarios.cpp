@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -17,7 +18,9 @@
 #include "gameflow/creation.h"
 #include "gameflow/creation_modes.h"
 #include "gameflow/gameflow.h"
+#include "screen/draw.h"
 #include "screen/list_widget.h"
+#include "screen/sprites.h"
 #include "support/harness.h"
 
 namespace {
@@ -107,6 +110,41 @@ TEST_F(Scenarios, TheListEndsAtTheFirstMissingFileAndNoWritesTheStoryAgain) {
   EXPECT_EQ(read_text("HERO/story.txt"), "Scenario: Title 4\npicture4.png 100x50\nStory of 4\n  A new paragraph.\n");
   EXPECT_EQ(player_record.scenario_event, 104);
   EXPECT_STREQ(player_record.story_dir, "HERO");
+}
+
+// The lightness of a screen pixel.
+int lightness_at(int x, int y) {
+  uint8_t r, g, b;
+  SDL_GetRGB(get_pixel(x, y), screen_surface->format, &r, &g, &b);
+  return (299 * r + 587 * g + 114 * b) / 1000;
+}
+
+// A winter start shows its scene under snow; a summer start the green one.
+TEST_F(Scenarios, TheStoryPictureShowsTheSeasonOfTheStart) {
+  harness::write_file("HERO/story.txt", "Scenario: The camp site\nscenario_9.png\nStory.\n");
+  std::strcpy(player_record.story_dir, "HERO");
+  player_record.scenario_event = 9;
+  const struct {
+    int month;
+    bool snow;
+  } cases[] = {{1, true}, {12, true}, {7, false}};
+  for (const auto& c : cases) {
+    player_record.month = c.month;
+    harness::KeysWhenIdle keys{SDLK_SPACE};
+    show_first_timer_info();
+    // The ground in front of the camp, low in the picture at (390, 25).
+    EXPECT_EQ(lightness_at(390 + 60, 25 + 250) > 180, c.snow) << "month " << c.month;
+  }
+}
+
+// The story runs across the water of the morning picture: nothing there is
+// as bright as its light steel-blue letters (lightness 194).
+TEST_F(Scenarios, TheStoryRunsOverCalmDarkWater) {
+  show_picture("aamu.jpg", 0, 0);
+  int palest = 0;
+  for (int y = 305; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) palest = std::max(palest, lightness_at(x, y));
+  EXPECT_LT(palest, 150);
 }
 
 TEST(ScenarioFiles, WithoutTheFirstOneCreationEndsNamingIt) {

@@ -1,6 +1,7 @@
 // One handcraft job from its definition entry.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -142,6 +143,28 @@ TEST_F(CraftAction, AMaterialWithoutAWordNeitherNamesNorMixes) {
     ObjectRecord cup = object_kind_table[5];
     name_product_by_materials(&cup);
     EXPECT_STREQ(cup.ocdescr, c.name);
+  }
+}
+
+// "Wooden cup of %s" by the last word of a block of wood would say the wood
+// twice; another material still names the cup.
+TEST_F(CraftAction, AMaterialTheNameAlreadyHoldsIsNotSaidAgain) {
+  const struct {
+    const char* material;
+    const char* name;
+  } cases[] = {
+      {"Block of wood", "Wooden cup"},
+      {"Birch burl", "Wooden cup of burl"},
+  };
+  for (const auto& c : cases) {
+    std::memset(used_item_list, 0, sizeof used_item_list);
+    used_item_list[0].code = 100;
+    used_item_list[0].naming_mode = naming_last_word;
+    std::snprintf(used_item_list[0].naming_text, sizeof used_item_list[0].naming_text, "%s", "Wooden cup of %s");
+    used_item_list[0].chosen = thing(10, category_timber, c.material);
+    ObjectRecord cup = object_kind_table[5];
+    name_product_by_materials(&cup);
+    EXPECT_STREQ(cup.ocdescr, c.name) << c.material;
   }
 }
 

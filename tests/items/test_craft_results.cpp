@@ -91,6 +91,27 @@ TEST_F(CraftDelivery, PhraseNamesEachGradeGroup) {
   EXPECT_EQ(describe_craft_results(id, &tally), std::string("6 ") + item_name(id, 6, 0x02));
 }
 
+// Pieces laid on the ground are told as one or many, and where they lie.
+TEST_F(CraftDelivery, GroundPiecesAreToldWhereTheyLie) {
+  tally.result = harness::object_named(category_timber, "Block of wood");
+  const struct {
+    int count, dx;
+    const char* told;
+  } cases[] = {
+      {8, 1, "You have made 8 decent blocks of wood; they lie beside you."},
+      {8, 0, "You have made 8 decent blocks of wood; they lie at your feet."},
+      {1, 1, "You have made a decent block of wood; it lies beside you."},
+      {1, 0, "You have made a decent block of wood; it lies at your feet."},
+  };
+  for (const auto& c : cases) {
+    harness::only_entries({});
+    harness::forget_shown();
+    tally.counts[3] = c.count;
+    deliver_craft_results(&tally, delivery_ground, player_x + c.dx, player_y);
+    EXPECT_TRUE(harness::shown(c.told)) << lines();
+  }
+}
+
 TEST_F(CraftDelivery, PreparedPiecesLieOneEntryPerGrade) {
   harness::only_entries({});
   tally.counts[5] = 1;

@@ -53,6 +53,31 @@ TEST_F(PickUpAndDrop, PartOfAPileLeavesTheRestAndAllOfItLeavesNothing) {
   }
 }
 
+// The message tells a single thing with its article and counted things with
+// the count and the plural of the counted word.
+TEST_F(PickUpAndDrop, TheThingsAreToldWithArticleOrCount) {
+  const struct {
+    const char* name;
+    int count;
+    const char* told;
+  } cases[] = {
+      {"Rock", 1, "You pick up a rock."},
+      {"Apple", 1, "You pick up an apple."},
+      {"Tongs", 1, "You pick up tongs."},
+      {"Block of wood", 2, "You pick up 2 blocks of wood."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
+    std::memset(player_record.inventory_counts, 0, sizeof player_record.inventory_counts);
+    harness::forget_shown();
+    const int id = thing(0, category_tool, c.name);
+    harness::only_entries({harness::entry(entry_item, 230, 230, id, c.count)});
+    EXPECT_EQ(pick_up_item(find_crdata_entry(entry_item, 230, 230), c.count), 1);
+    EXPECT_TRUE(harness::shown(c.told)) << lines();
+  }
+}
+
 TEST_F(PickUpAndDrop, CarryLimits) {
   const int heavy = thing(200, category_timber, "Log", 240.0f);  // 1.5 x 160 lbs
   struct Case {

@@ -84,6 +84,31 @@ TEST_F(Collection, TheMostSuitableToolWinsWhereverItLies) {
   EXPECT_EQ(requirement_list[0].chosen, better);
 }
 
+// A tool the player holds is used in the hand; only a packed one is taken out.
+TEST_F(Collection, AToolInHandIsNotTakenFromThePack) {
+  const struct {
+    uint8_t marks;
+    const char* told;
+  } cases[] = {
+      {kMarkWielded1, "You use the fine broad knife in your hand."},
+      {kMarkWielded2, "You use the fine broad knife in your hand."},
+      {0, "You take the fine broad knife from your pack."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.told);
+    harness::forget_shown();
+    clear_requirement_lists();
+    std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
+    const int knife = graded(13, category_weapon, "Broad knife", type_knife, 4, 1, "DAGGER");
+    set_quality_known(1, &unique_object_table[13]);
+    mark(knife, c.marks);
+    carry(knife);
+    row(req_knife);
+    EXPECT_EQ(Kay_Tarvikelista("Whittling"), 1);
+    EXPECT_TRUE(harness::shown(c.told)) << lines();
+  }
+}
+
 TEST_F(Collection, CountedMaterialsAreReservedOnTheGroundAndTakenFromThePack) {
   const int bark = graded(10, category_timber, "Birch bark", 0, 3);
   harness::only_entries({harness::entry(entry_item, 230, 231, bark, 2)});

@@ -1,6 +1,8 @@
 // Windows, frames and key caps on the headless screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "graphics_screen.h"
 #include "screen/draw.h"
 #include "screen/font.h"
@@ -31,6 +33,25 @@ TEST_F(Windows, TexturesAreLoadedWithWhiteAsTransparent) {
   EXPECT_NE(texture_at(10, 10), white);  // the cap's face
   for (int x : {40, 200, 400, 600}) EXPECT_NE(texture_at(x + 80, 80), white) << x;
   EXPECT_EQ(texture_at(300, 300), white);  // nothing below the textures
+}
+
+// Bark windows carry pale text outlined in black: every pixel of their body
+// keeps to a middle tone, so no dark mark reads as an underscore under a
+// letter and no patch of bark is as pale as the text.
+TEST_F(Windows, BarkStaysBetweenTheOutlineAndThePaleText) {
+  draw_window(0, 0, 400, 200, "", window_bark);
+  int darkest = 255, palest = 0;
+  for (int y = 10; y < 190; ++y) {
+    for (int x = 10; x < 390; ++x) {
+      uint8_t r, g, b;
+      SDL_GetRGB(get_pixel(x, y), screen_surface->format, &r, &g, &b);
+      const int lightness = (299 * r + 587 * g + 114 * b) / 1000;
+      darkest = std::min(darkest, lightness);
+      palest = std::max(palest, lightness);
+    }
+  }
+  EXPECT_GE(darkest, 80) << "a dark mark under text reads as an underscore";
+  EXPECT_LE(palest, 190) << "pale goldenrod text (lightness 228) must stand out";
 }
 
 TEST_F(Windows, StoneWindowTilesThreeByTwoWithCutTiles) {

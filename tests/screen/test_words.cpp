@@ -40,6 +40,8 @@ TEST(Words, Plurals) {
       {"cliff", "cliffs"},
       {"ox", "oxs"},
       {"\xC4T", "\xE4ts"},
+      {"block of wood", "blocks of wood"},
+      {"bunch of berries", "bunches of berries"},
   };
   for (const auto& c : cases) EXPECT_STREQ(plural_of(c.word), c.plural) << c.word;
 }
