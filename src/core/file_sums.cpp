@@ -159,6 +159,13 @@ void set_known_sums(const char* directory, const std::vector<FileSum>& sums) {
 
 const std::vector<FileSum>& known_sums() { return known.sums; }
 
+std::string directory_with_unknown_sums() {
+  for (const FileSum& f : known.sums) {
+    if (!f.known) return known.directory;
+  }
+  return "";
+}
+
 void forget_known_sums() { known = KnownSums{}; }
 
 void note_file_change(const char* path) {

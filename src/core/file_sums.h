@@ -42,6 +42,9 @@ bool sum_file(const char* path, int64_t& size, uint64_t& sum);
 // The sums the directory's record holds now; set on entry and by each save.
 void set_known_sums(const char* directory, const std::vector<FileSum>& sums);
 const std::vector<FileSum>& known_sums();
+// The directory of the known sums when a file has changed since its sum was
+// taken; "" when every sum holds.
+std::string directory_with_unknown_sums();
 void forget_known_sums();
 // A file of the character is about to be changed outside a save: its sum in
 // the record is marked unknown first, so that a crash after the change never

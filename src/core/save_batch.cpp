@@ -311,6 +311,9 @@ bool commit_save_batch() {
   CommitRecord record;
   std::string directory;
   bool ok = batch.ok && build_record(record, directory);
+  // A map change whose files all held their bytes already writes nothing, but
+  // the sums that changes since the last save left unknown are taken again.
+  if (ok && directory.empty()) directory = directory_with_unknown_sums();
   bool recorded = false;
   if (ok && !directory.empty()) {
     add_other_sums(record, directory);
