@@ -63,16 +63,21 @@ void forget_store() {
   forget_zoom_store_count();
 }
 
-void BM_ZoomIntoUnstoredBlock(benchmark::State& state) {
-  BenchDir dir("bench_local_maps");
+// The player on the world map of cells of `cells` x `cells` world cells of one terrain.
+void on_the_world_map(int cells) {
   define_object_kinds();
   set_map_name("BIGMAP");
-  mixed_world(static_cast<int>(state.range(0)));
+  mixed_world(cells);
   if (!save_map("BIGMAP")) std::abort();
   load_map("BIGMAP");
   set_local_map_builder(nullptr);
   player_x = 1000;
   player_y = 700;
+}
+
+void BM_ZoomIntoUnstoredBlock(benchmark::State& state) {
+  BenchDir dir("bench_local_maps");
+  on_the_world_map(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     forget_store();
@@ -88,14 +93,7 @@ BENCHMARK(BM_ZoomIntoUnstoredBlock)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecon
 // files) and the world map loaded again; the zoom back in is not timed.
 void BM_ZoomOutOfABuiltBlock(benchmark::State& state) {
   BenchDir dir("bench_local_maps");
-  define_object_kinds();
-  set_map_name("BIGMAP");
-  mixed_world(static_cast<int>(state.range(0)));
-  if (!save_map("BIGMAP")) std::abort();
-  load_map("BIGMAP");
-  set_local_map_builder(nullptr);
-  player_x = 1000;
-  player_y = 700;
+  on_the_world_map(static_cast<int>(state.range(0)));
   terrain_map(0, 0);
   GetMap(0);
   for (auto _ : state) {
