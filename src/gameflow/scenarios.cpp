@@ -49,7 +49,7 @@ void choose_season_picture(char* picture, std::size_t size) {
   std::snprintf(path, sizeof path, "truegfx/%.*s_winter%.*s", stem, picture, extension, dot);
   std::error_code missing;
   if (!std::filesystem::exists(path, missing)) return;
-  char winter[scenario_line_size + 8];
+  char winter[sizeof path + scenario_line_size];
   std::snprintf(winter, sizeof winter, "%s%s", path + std::strlen("truegfx/"), picture + name_end);
   copy_text(picture, size, winter);
 }
