@@ -66,6 +66,7 @@ struct Call {
   int rows_drawn = 0;  // item rows of the page, the first list entries
   int largest_page = 1;
   unsigned requested = 0;  // categories asked for but not found, a bit each
+  bool drawn = false;      // the list widget holds this dialog's rows
 };
 Call call;
 SelectionEntry scratch[selection_rows];
@@ -392,6 +393,7 @@ void draw_dialog() {
   list_set_selection(call.cursor);
   info_hint_bar(cursor_topic(), "", 0);
   flip_screen();
+  call.drawn = true;
 }
 
 // --- Choosing --------------------------------------------------------------------------
@@ -441,7 +443,9 @@ Choice choose(int i, int row_y) {
   int number = 1;
   const bool asks = e.count > 1 && (call.flags & (SEL_MULTI | SEL_ASK_COUNT)) && !(call.flags & SEL_ONE_EACH);
   if (asks) {
-    list_draw_highlight(call.cursor, colour_green());
+    // A lone entry chosen before the dialog is drawn has no row on the screen;
+    // the list widget still holds another list's rows.
+    if (call.drawn) list_draw_highlight(call.cursor, colour_green());
     number = ask_count_at(e.count, window_x + window_w - 10 + 5, row_y);
   }
   set_chosen(e, number);

@@ -158,6 +158,37 @@ TEST_F(SelectionDialog, CountsOfAStack) {
   }
 }
 
+// A lone stack is chosen without drawing the dialog: whatever the count
+// prompt's answer, nothing of the choice stays drawn (the list widget still
+// holds the rows of the last dialog, which lay elsewhere).
+TEST_F(SelectionDialog, ALoneStackChosenWithoutTheDialogLeavesTheScreenAsItWas) {
+  kind(10, category_weapon, "Arrow");
+  carry(thing(2, category_tool, "Axe"));
+  struct Case {
+    const char* keys;
+    int chosen;
+  };
+  const Case cases[] = {{"\r", 8}, {"3", 3}, {"\x1b\x1b", 0}};  // the last opens the dialog and leaves it
+  for (const Case& c : cases) {
+    harness::push_key(SDLK_ESCAPE);
+    carried(0);
+    lay({{10, 8}});
+    SDL_Surface* before = harness::screen_copy();
+    for (const char* k = c.keys; *k; ++k) {
+      if (*k == '\r')
+        harness::push_key(SDLK_RETURN);
+      else if (*k == '\x1b')
+        harness::push_key(SDLK_ESCAPE);
+      else
+        harness::push_text(std::string(1, *k).c_str());
+    }
+    ground(SEL_MULTI | SEL_AUTO_SINGLE);
+    EXPECT_EQ(selection_list[0].chosen, c.chosen) << c.keys;
+    EXPECT_TRUE(harness::same_on_screen(before, 0, 0, 800, 390)) << c.keys;
+    SDL_FreeSurface(before);
+  }
+}
+
 TEST_F(SelectionDialog, ChoicesOfANarrowedViewStayWhenItWidens) {
   const int axe = thing(1, category_tool, "Axe");
   thing(2, category_tool, "Awl");
