@@ -43,6 +43,8 @@ void draw_creation_progress();
 void creation_info_box(int wait);
 void creation_info_text(const char* text);
 void draw_creation_splash();
+// The splash as the personal choices began on it, kept while they run.
+constexpr const char* creation_backdrop = "creation";
 
 // --- Personal choices: each 1 forward, 0 back
 // --------------------------------------

@@ -22,6 +22,7 @@
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/markup.h"
+#include "screen/snapshots.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
 #include "wilderness/wilderness.h"
@@ -43,7 +44,7 @@ using ChoiceStep = int (*)();
 constexpr ChoiceStep choice_steps[] = {choose_name, choose_culture, choose_sex, choose_portrait, choose_season};
 constexpr int choice_step_count = static_cast<int>(sizeof choice_steps / sizeof choice_steps[0]);
 
-void make_choices() {
+void walk_choices() {
   int step = 0;
   while (step < choice_step_count) {
     int forward = choice_steps[step]();
@@ -51,6 +52,12 @@ void make_choices() {
     step += forward ? 1 : -1;
     if (step < 0) step = 0;
   }
+}
+
+void make_choices() {
+  push_named_screen(creation_backdrop);
+  walk_choices();
+  drop_named_screen(creation_backdrop);
 }
 
 void roll_body_and_mind() {

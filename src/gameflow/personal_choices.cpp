@@ -19,6 +19,7 @@
 #include "screen/list_widget.h"
 #include "screen/markup.h"
 #include "screen/prompts.h"
+#include "screen/snapshots.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
 #include "world/culture_codes.h"
@@ -70,6 +71,22 @@ constexpr SeasonChoice season_choices[] = {
 constexpr int quick_start_month = 6;  // the quick mode starts in summer
 
 bool quick() { return creation_mode == creation_quick; }
+
+// Where each step after the name draws its list or window.
+struct ChoiceArea {
+  int x, y, w, h;
+};
+constexpr ChoiceArea culture_area = {15, 90, 170, 230};
+constexpr ChoiceArea sex_area = {15, 325, 170, 85};
+constexpr ChoiceArea portrait_area = {195, 30, 170, 190};
+constexpr ChoiceArea season_area = {375, 30, 170, 105};
+
+// A step left by ESC takes its drawing away, so the step before is asked
+// again on the splash as it was.
+int step_back(const ChoiceArea& area) {
+  show_named_screen_part(creation_backdrop, area.x, area.y, area.w, area.h);
+  return 0;
+}
 
 // Letters only: the name becomes a directory and a file pattern.
 bool name_letter(unsigned char c) {
@@ -142,7 +159,8 @@ int choose_name() {
 }
 
 int choose_culture() {
-  list_begin(-1, "Choose a culture", 15, 90, 170, 230, list_frame_bark_window);
+  const ChoiceArea& a = culture_area;
+  list_begin(-1, "Choose a culture", a.x, a.y, a.w, a.h, list_frame_bark_window);
   list_set_options(colour_white(), "", "", 0, 1);
   for (const CultureChoice& c : culture_choices) list_add(c.key, c.entry);
   list_add(0, "");
@@ -177,7 +195,7 @@ int choose_culture() {
       list_set_selection(chosen);
       chosen_key = list_entry_key(chosen);
     }
-    if (chosen_key == key_escape) return 0;
+    if (chosen_key == key_escape) return step_back(a);
     if (chosen_key == '?' || chosen_key == key_f1) {
       open_info_browser(chosen_key == '?' ? "CULTURES" : topic);
       list_load_file();
@@ -197,7 +215,8 @@ int choose_sex() {
   creation_info_text("Choose your characters sex.");
   int sex = 1;
   if (!quick()) {
-    list_begin(-1, "Choose sex", 15, 325, 170, 85, list_frame_bark_window);
+    const ChoiceArea& a = sex_area;
+    list_begin(-1, "Choose sex", a.x, a.y, a.w, a.h, list_frame_bark_window);
     list_add('M', "M.Male");
     list_add('F', "F.Female");
     list_add(0, "");
@@ -205,7 +224,7 @@ int choose_sex() {
     list_draw();
     int chosen = LIST_GO();
     int key = chosen >= 0 ? list_entry_key(chosen) : key_escape;
-    if (key == key_escape) return 0;
+    if (key == key_escape) return step_back(a);
     sex = key == 'F' ? 2 : 1;
   }
   player_record.sex = static_cast<uint8_t>(sex);
@@ -224,12 +243,13 @@ int choose_sex() {
 
 int choose_portrait() {
   creation_info_text("Select a portrait for your character.");
-  draw_window(195, 30, 170, 190, player_record.name, window_bark);
+  const ChoiceArea& a = portrait_area;
+  draw_window(a.x, a.y, a.w, a.h, player_record.name, window_bark);
   int current = 0;
   if (!quick()) {
     for (;;) {
       int count = portrait_count();
-      draw_window(195, 30, 170, 190, player_record.name, window_bark);
+      draw_window(a.x, a.y, a.w, a.h, player_record.name, window_bark);
       draw_picture(portrait_names[current], 200, 55, 0, 0, 0);
       char left[2] = {27, 0};
       char right[2] = {26, 0};
@@ -245,14 +265,14 @@ int choose_portrait() {
       if (current == 0) list_set_selection(2);
       int chosen = LIST_GO();
       int key = chosen >= 0 ? list_entry_key(chosen) : key_escape;
-      if (key == key_escape) return 0;
+      if (key == key_escape) return step_back(a);
       if (key == key_enter) break;
       if (key == key_right && current + 1 < count) ++current;
       if (key == key_left && current > 0) --current;
     }
   }
   copy_text(player_record.portrait, sizeof player_record.portrait, portrait_names[current]);
-  dim_rect(195, 30, 170, 190);
+  dim_rect(a.x, a.y, a.w, a.h);
   return 1;
 }
 
@@ -265,7 +285,8 @@ int choose_season() {
   for (const SeasonChoice& s : season_choices)
     if (s.month == quick_start_month) taken = &s;
   if (!quick()) {
-    list_begin(-1, "Choose a season", 375, 30, 170, 105, list_frame_bark_window);
+    const ChoiceArea& a = season_area;
+    list_begin(-1, "Choose a season", a.x, a.y, a.w, a.h, list_frame_bark_window);
     for (const SeasonChoice& s : season_choices) list_add(s.key, s.entry);
     list_add(0, "");
     list_add(key_escape, "ESC.Back");
@@ -273,7 +294,7 @@ int choose_season() {
     list_draw();
     int chosen = LIST_GO();
     int key = chosen >= 0 ? list_entry_key(chosen) : key_escape;
-    if (key == key_escape) return 0;
+    if (key == key_escape) return step_back(a);
     for (const SeasonChoice& s : season_choices)
       if (s.key == key) taken = &s;
   }

@@ -204,6 +204,19 @@ void drop_named_screen(const char* name) {
     }
 }
 
+void show_named_screen_part(const char* name, int x, int y, int w, int h) {
+  SDL_Surface* screen = live_screen_surface();
+  if (!screen || w <= 0 || h <= 0) return;
+  for (auto& entry : named_snapshots) {
+    if (!entry.name[0] || std::strncmp(entry.name, name, snapshot_name_max) != 0) continue;
+    SDL_Rect from = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    SDL_Rect to = from;
+    SDL_BlitSurface(entry.surface, &from, screen, &to);
+    update_display();
+    return;
+  }
+}
+
 void blit_map_view() {
   SDL_Surface* screen = live_screen_surface();
   if (!map_view_surface || !screen) return;

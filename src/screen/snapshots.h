@@ -48,6 +48,8 @@ void push_named_screen(const char* name);
 void Palauta_Ruutu(const char* name);
 // Forgets a named snapshot without showing it.
 void drop_named_screen(const char* name);
+// Puts a rectangle of a named snapshot back on the screen; the snapshot stays kept.
+void show_named_screen_part(const char* name, int x, int y, int w, int h);
 
 void blit_map_view();
 void clear_map_view_flags();

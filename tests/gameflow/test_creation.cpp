@@ -178,6 +178,60 @@ TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {
   EXPECT_EQ(raised, 5) << "the five options spent on the skills screen";
 }
 
+// ESC back a step takes the left step's list or window away: the area looks
+// as it did when the step before was first asked.
+TEST_F(Creation, StepsWalkedBackLeaveNothingOfTheStepLeft) {
+  struct Case {
+    const char* step_left;
+    std::vector<IdleKey> keys;  // ending with ESC back to the name and out
+    std::size_t first_look;     // the key before which the step before is asked first
+    std::size_t second_look;    // and again
+    SDL_Rect area;
+  };
+  const Case cases[] = {
+      {"culture",
+       {{SDLK_a}, {SDLK_b}, {SDLK_c}, {SDLK_RETURN}, {SDLK_ESCAPE}, {SDLK_ESCAPE}},
+       0,
+       5,
+       {15, 90, 170, 230}},
+      {"sex",
+       {{SDLK_a}, {SDLK_b}, {SDLK_c}, {SDLK_RETURN}, {SDLK_2}, {SDLK_ESCAPE}, {SDLK_ESCAPE}, {SDLK_ESCAPE}},
+       4,
+       6,
+       {15, 325, 170, 85}},
+      {"season",
+       {{SDLK_a},
+        {SDLK_b},
+        {SDLK_c},
+        {SDLK_RETURN},
+        {SDLK_2},
+        {SDLK_m},
+        {SDLK_RETURN},
+        {SDLK_ESCAPE},
+        {SDLK_ESCAPE},
+        {SDLK_ESCAPE},
+        {SDLK_ESCAPE},
+        {SDLK_ESCAPE}},
+       6,
+       8,
+       {375, 30, 170, 105}},
+  };
+  for (const Case& c : cases) {
+    SDL_Surface* first = nullptr;
+    bool same = false;
+    {
+      IdleScript keys(c.keys, [&](std::size_t n) {
+        if (n == c.first_look) first = harness::screen_copy();
+        if (n == c.second_look) same = harness::same_on_screen(first, c.area.x, c.area.y, c.area.w, c.area.h);
+      });
+      create_character(creation_custom);
+    }
+    EXPECT_TRUE(same) << c.step_left;
+    EXPECT_TRUE(creation_state.abandoned) << c.step_left;
+    SDL_FreeSurface(first);
+  }
+}
+
 }  // namespace
 
 namespace {
