@@ -12,6 +12,7 @@
 #include "screen/draw.h"
 #include "screen/messages.h"
 #include "screen/snapshots.h"
+#include "screen/window.h"
 
 namespace {
 
@@ -245,6 +246,21 @@ TEST_F(SelectionDialog, AGarmentAlreadyWornIsRefusedOnTheScreenInTheWearDialog) 
   harness::push_key(SDLK_ESCAPE);
   carried(SEL_MULTI | SEL_ONE_EACH | SEL_NO_WORN | SEL_TYPE_ONLY, category_clothing, action_wear);
   EXPECT_TRUE(harness::message_window_shows("You are already wearing the cloak.")) << lines();
+}
+
+// Worn clothes are offered in red as material: choosing one says why it is
+// refused, on the screen, while the crafting window stands beside the dialog.
+TEST_F(SelectionDialog, AWornGarmentOfferedAsMaterialIsRefusedOnTheScreen) {
+  const int cloak = thing(1, category_clothing, "Cloak");
+  mark(cloak, kMarkWorn);
+  carry(cloak);
+  carry(thing(2, category_clothing, "Tunic"));
+  draw_window(500, 200, 300, 200, "Craft an item", 34);
+  harness::push_text("a");
+  harness::push_key(SDLK_ESCAPE);
+  EXPECT_EQ(select_inventory_item("Select required equipment", "use", SEL_NO_WORN | SEL_NO_IN_USE, 0, 0),
+            SEL_CANCELLED);
+  EXPECT_TRUE(harness::message_window_shows("wearing")) << lines();
 }
 
 TEST_F(SelectionDialog, EscapeWithChoicesAsksAndNoKeepsThem) {
