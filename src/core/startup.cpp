@@ -57,16 +57,6 @@ void start_sdl() {
   catch_end_signals();
 }
 
-void show_startup_picture() {
-  show_picture("tahtitaivas.jpg", 0, 0);
-  fade_in(1.0f);
-  // On a band of night of its own: the stars must not run through the letters.
-  constexpr const char* entering = "Entering into Tarnveld - please wait ... ";
-  fill_rect(8, 8, 10 + text_width(entering), 20, 0);
-  draw_text(10, 10, entering, colour_white(), 0);
-  flip_screen();
-}
-
 // The progress texts share the one status line with the audio's own notices,
 // each replacing the last, so none is drawn over another.
 void start_sound() {
@@ -87,6 +77,16 @@ void keep_big_blocks_apart() {
 }
 
 }  // namespace
+
+void show_startup_picture() {
+  show_picture("tahtitaivas.jpg", 0, 0);
+  fade_in(1.0f);
+  // On a band of night of its own: the stars must not run through the letters.
+  constexpr const char* entering = "Entering into Tarnveld - please wait ... ";
+  fill_rect(8, 8, 10 + text_width(entering), 20, 0);
+  draw_text(10, 10, entering, colour_white(), 0);
+  flip_screen();
+}
 
 void reset_game_flags() {
   fade_old_messages = 0;

@@ -9,6 +9,8 @@ extern int entering_world;
 
 // Puts the shared run-time values to their start values before each game loop.
 void reset_game_flags();
+// The night sky faded in, with the start-up line on a dark band of its own.
+void show_startup_picture();
 // Start-up in its order: old debug files, seeding, SDL and the window, the
 // topic index, the setup, graphics, the start-up picture, sound and the intro.
 void start_up();

@@ -14,6 +14,7 @@
 #include "core/keys.h"
 #include "core/platform.h"
 #include "core/startup.h"
+#include "screen/draw.h"
 #include "support/fixture_character.h"
 #include "support/fixture_world.h"
 #include "support/harness.h"
@@ -59,6 +60,18 @@ void quit_from_the_menu() {
   // QUIT is the fifth entry of the main list; the outro waits for a key.
   harness::KeysWhenIdle keys{SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_SPACE};
   run_program();
+}
+
+// Read back glyph by glyph against its band, the start-up line has no star
+// running through its letters.
+TEST_F(Program, TheStartUpLineReadsWholeOverTheStars) {
+  harness::HeadlessScreen screen;
+  harness::RecordedWaits waits;
+  graphics_initialised = 0;
+  init_graphics(0);
+  show_startup_picture();
+  EXPECT_EQ(harness::text_on_screen(10, 10, 41, 9, 9), "Entering into Tarnveld - please wait ...");
+  screen_surface = nullptr;
 }
 
 TEST_F(Program, AKeySkipsTheIntroAndQuitFromTheMenuShowsTheOutroAndLeavesWithStatusZero) {
