@@ -38,8 +38,10 @@ void scenario_file_name(char* out, std::size_t size, int n) { std::snprintf(out,
 
 // A scene painted in summer would belie a winter start: where a snowy copy
 // of the picture ("scenario_9_winter.png") is there, a winter start shows it.
+// The season list's winter begins in November, before the calendar's winter,
+// so frost counts as well.
 void choose_season_picture(char* picture, std::size_t size) {
-  if (!is_winter()) return;
+  if (!is_winter() && player_record.outdoor_temperature >= 0.0f) return;
   const std::size_t name_end = std::strcspn(picture, " ");  // a size may follow the name
   const char* dot = std::strrchr(picture, '.');
   if (!dot || static_cast<std::size_t>(dot - picture) >= name_end) return;

@@ -126,10 +126,12 @@ TEST_F(Scenarios, TheStoryPictureShowsTheSeasonOfTheStart) {
   player_record.scenario_event = 9;
   const struct {
     int month;
+    float temperature;
     bool snow;
-  } cases[] = {{1, true}, {12, true}, {7, false}};
+  } cases[] = {{1, -10.0f, true}, {12, 2.0f, true}, {7, 18.0f, false}, {11, -5.0f, true}, {8, 5.0f, false}};
   for (const auto& c : cases) {
     player_record.month = c.month;
+    player_record.outdoor_temperature = c.temperature;
     harness::KeysWhenIdle keys{SDLK_SPACE};
     show_first_timer_info();
     // The ground in front of the camp, low in the picture at (390, 25).
