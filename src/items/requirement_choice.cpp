@@ -104,6 +104,9 @@ void search_inventory(int row, Candidate& best, int& best_s, int& best_g) {
     if (!inventory_item_fits(slot, row)) continue;
     ObjectRecord item;
     get_object_record(&item, id);
+    // What the player wears is never cut up or used up unasked: the choice
+    // the player is offered refuses it too.
+    if (item.state_flags & kMarkWorn) continue;
     if (!better_candidate(&item, row, &best_s, &best_g)) continue;
     best = {req_source_inventory, id, player_record.inventory_counts[slot], slot};
   }

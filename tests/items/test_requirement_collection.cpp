@@ -109,6 +109,35 @@ TEST_F(Collection, AToolInHandIsNotTakenFromThePack) {
   }
 }
 
+// Worn clothes are no material for the taking: a spare garment is taken, and
+// with none the player is asked, where the worn one is refused.
+TEST_F(Collection, AWornGarmentIsNeverTakenAsMaterialUnasked) {
+  const struct {
+    bool spare;
+    int result;
+  } cases[] = {{true, 1}, {false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spare ? "with a spare" : "worn only");
+    clear_requirement_lists();
+    std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
+    const int worn = graded(10, category_clothing, "Fur footwear", 0, 3);
+    mark(worn, kMarkWorn);
+    carry(worn);
+    const int spare = graded(11, category_clothing, "Woollen shirt", 0, 3);
+    if (c.spare) carry(spare);
+    row(req_cloth, 1, 1);
+    if (!c.spare) {
+      harness::push_text("a");
+      harness::push_key(SDLK_ESCAPE);
+    }
+    harness::forget_shown();
+    EXPECT_EQ(Kay_Tarvikelista("Bandage"), c.result);
+    EXPECT_EQ(harness::shown("You can't use something you are wearing."), !c.spare) << lines();
+    EXPECT_EQ(player_record.inventory_ids[0], worn) << "still worn, in its slot";
+    EXPECT_EQ(player_record.inventory_ids[1], 0) << "the spare used";
+  }
+}
+
 TEST_F(Collection, CountedMaterialsAreReservedOnTheGroundAndTakenFromThePack) {
   const int bark = graded(10, category_timber, "Birch bark", 0, 3);
   harness::only_entries({harness::entry(entry_item, 230, 231, bark, 2)});
