@@ -17,6 +17,7 @@
 #include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "wilderness/wilderness.h"
 #include "world/culture_codes.h"
 #include "world/layers.h"
 #include "world/map_change.h"
@@ -63,9 +64,11 @@ void forget_store() {
   forget_zoom_store_count();
 }
 
-// The player on the world map of cells of `cells` x `cells` world cells of one terrain.
+// The player on the world map of cells of `cells` x `cells` world cells of
+// one terrain, with the plant kinds a character in play has.
 void on_the_world_map(int cells) {
   define_object_kinds();
+  load_flora_definitions();
   set_map_name("BIGMAP");
   mixed_world(cells);
   if (!save_map("BIGMAP")) std::abort();
