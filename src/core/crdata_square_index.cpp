@@ -305,6 +305,28 @@ int creature_crdata_rows_from(int from, int* rows, int room) {
   return count;
 }
 
+int creature_crdata_rows_near(int x, int y, int reach, int below_row, int* rows, int room) {
+  const SquareIndex& ix = square_index;
+  const unsigned span = 2u * static_cast<unsigned>(reach);
+  const int words = below_row < kCrdataRows ? (below_row + 63) / 64 : bit_words;
+  int count = 0;
+  for (int word = 0; word < words && count < room; ++word) {
+    if (ix.creature_summary[word / 64] == 0) {
+      word |= 63;  // no creature in the summary word's 64 words
+      continue;
+    }
+    for (uint64_t bits = ix.creature_bits[word]; bits != 0 && count < room; bits &= bits - 1) {
+      const int row = word * 64 + std::countr_zero(bits);
+      if (row >= below_row) break;
+      const Filed& f = ix.filed[row];
+      // Both distances at most reach, as unsigned offsets from x - reach.
+      if (static_cast<unsigned>(f.x - x + reach) <= span && static_cast<unsigned>(f.y - y + reach) <= span)
+        rows[count++] = row;
+    }
+  }
+  return count;
+}
+
 uint32_t creature_crdata_rows_version() { return square_index.creature_rows_version; }
 
 int crdata_rows_in_use() { return square_index.in_use; }
