@@ -56,6 +56,10 @@ struct FloraFile {
 // the files are read once and kept while they stay the same.
 struct FloraCopy {
   std::string directory;
+  // The directory's own identity when its files were listed: files added,
+  // removed or renamed since change it, so the list is taken again.
+  FileIdentity listed_in;
+  std::vector<std::string> names;
   std::vector<FloraFile> files;
 };
 FloraCopy flora_copy;
@@ -87,20 +91,34 @@ bool still_the_same(const FloraFile& file, const char* name) {
   return file.opened && file.name == name && file_identity(name, now) && now == file.identity;
 }
 
-// The kept files, read again when the file list, the directory or any file changed.
-const FloraCopy& current_flora_files() {
+std::vector<std::string> list_flora_files() {
   std::vector<std::string> names;
   for (int r = own_firstfile("flora_*.*"); r == 0; r = own_nextfile()) {
     const char* file_name = glob_name();
     if (!file_name) break;
     names.emplace_back(file_name);
   }
+  return names;
+}
+
+// The kept files, read again when the directory, its list of flora files or
+// any of them changed.
+const FloraCopy& current_flora_files() {
   std::string directory = working_directory();
+  FileIdentity listed_in;
+  bool same_list = file_identity(".", listed_in) && flora_copy.directory == directory && !flora_copy.names.empty() &&
+                   listed_in == flora_copy.listed_in;
+  std::vector<std::string> names = same_list ? flora_copy.names : list_flora_files();
   bool same = flora_copy.directory == directory && flora_copy.files.size() == names.size();
   for (std::size_t i = 0; same && i < names.size(); ++i) same = still_the_same(flora_copy.files[i], names[i].c_str());
-  if (same) return flora_copy;
+  if (same) {
+    flora_copy.listed_in = listed_in;
+    return flora_copy;
+  }
   flora_copy = FloraCopy{};
   flora_copy.directory = directory;
+  flora_copy.listed_in = listed_in;
+  flora_copy.names = names;
   for (const std::string& name : names) {
     flora_copy.files.push_back(read_flora_file(name.c_str()));
     if (!flora_copy.files.back().opened) break;
