@@ -1,7 +1,9 @@
 // A temporary game directory for a benchmark: the character "BENCH" in it,
-// the terrain table of June and the sight table; removed afterwards.
+// the terrain table of June, the sight table and the flora files (the local
+// maps' plants are looked up there); removed afterwards.
 #pragma once
 #include <benchmark/benchmark.h>
+#include <glob.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,12 +30,22 @@ struct BenchDir {
     player_record.month = 6;
     build_terrain_table(6);
     if (!copy_file(TARNVELD_GAME_DIR "/linedist.arr", "linedist.arr")) std::abort();
+    copy_flora_files();
     // Saving a map saves its creatures too, into the character's creature file.
     if (!create_creature_file(16)) std::abort();
   }
   ~BenchDir() {
     std::string command = "rm -rf '" + root + "'";
     if (std::system(command.c_str()) != 0) std::abort();
+  }
+  static void copy_flora_files() {
+    glob_t found;
+    if (glob(TARNVELD_GAME_DIR "/flora_*.*", 0, nullptr, &found) != 0) std::abort();
+    for (std::size_t i = 0; i < found.gl_pathc; ++i) {
+      const char* base = std::strrchr(found.gl_pathv[i], '/') + 1;
+      if (!copy_file(found.gl_pathv[i], base)) std::abort();
+    }
+    globfree(&found);
   }
   BenchDir(const BenchDir&) = delete;
   BenchDir& operator=(const BenchDir&) = delete;

@@ -11,12 +11,15 @@
 #include <string>
 
 #include "bench_dir.h"
+#include "core/crdata.h"
+#include "core/crdata_square_index.h"
 #include "core/file_utils.h"
 #include "core/game_loop.h"
 #include "core/map_entry.h"
 #include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "wilderness/wilderness.h"
 #include "world/culture_codes.h"
 #include "world/layers.h"
 #include "world/map_change.h"
@@ -63,9 +66,11 @@ void forget_store() {
   forget_zoom_store_count();
 }
 
-// The player on the world map of cells of `cells` x `cells` world cells of one terrain.
+// The player on the world map of cells of `cells` x `cells` world cells of
+// one terrain, with the plant kinds a character in play has.
 void on_the_world_map(int cells) {
   define_object_kinds();
+  load_flora_definitions();
   set_map_name("BIGMAP");
   mixed_world(cells);
   if (!save_map("BIGMAP")) std::abort();
@@ -88,6 +93,20 @@ void BM_ZoomIntoUnstoredBlock(benchmark::State& state) {
 // Cells of 1 and 3 x 3 world cells of one terrain.
 BENCHMARK(BM_ZoomIntoUnstoredBlock)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// Zooming out is refused while a stranger is near the player, and the
+// animals the block was built with come near now and then: they are put
+// out of reach first, on the block still.
+void send_strangers_away() {
+  constexpr int out_of_reach = 40;
+  for (int row = 0; row < kCrdataRows; ++row) {
+    CrdataEntry& e = crdata[row];
+    if (e.TYPE != entry_creature || std::abs(e.x - player_x) + std::abs(e.y - player_y) > out_of_reach) continue;
+    e.x = static_cast<uint16_t>(player_x + out_of_reach);
+    e.y = static_cast<uint16_t>(player_y + out_of_reach);
+    note_crdata_row_changed(row);
+  }
+}
+
 // Zooming out of a block built on the first zoom: the save the map change
 // asks for (the block split into the store, the creatures, the character's
 // files) and the world map loaded again; the zoom back in is not timed.
@@ -96,6 +115,7 @@ void BM_ZoomOutOfABuiltBlock(benchmark::State& state) {
   on_the_world_map(static_cast<int>(state.range(0)));
   terrain_map(0, 0);
   GetMap(0);
+  send_strangers_away();
   for (auto _ : state) {
     terrain_map(0, 0);
     GetMap(0);
@@ -106,6 +126,7 @@ void BM_ZoomOutOfABuiltBlock(benchmark::State& state) {
     }
     terrain_map(0, 0);
     GetMap(0);
+    send_strangers_away();
     state.ResumeTiming();
   }
 }

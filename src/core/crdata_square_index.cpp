@@ -16,6 +16,10 @@ namespace {
 
 // Squares hash into this many chains: a power of two, a few per row in use.
 constexpr int chains = 1 << 13;
+// Creature rows are also filed by area, squares of this side, in this many
+// chains: a creature's look at those within its sight reads a few areas.
+constexpr int area_shift = 4;
+constexpr int area_chains = 1 << 10;
 constexpr int bit_words = (kCrdataRows + 63) / 64;
 // One bit per word of a bit set: the word has a bit set.
 constexpr int summary_words = (bit_words + 63) / 64;
@@ -42,6 +46,10 @@ struct SquareIndex {
   uint64_t free_bits[bit_words];
   uint64_t purgeable_bits[bit_words];
   uint64_t creature_bits[bit_words];
+  // Creature rows by area, in no order; -1 ends a chain.
+  int area_head[area_chains];
+  int area_next[kCrdataRows];
+  int area_prev[kCrdataRows];
   // The searches from the start of the table skip the words without a bit.
   uint64_t empty_summary[summary_words];
   uint64_t creature_summary[summary_words];
@@ -54,6 +62,31 @@ SquareIndex square_index;
 
 int chain_of(int x, int y) {
   return static_cast<int>((static_cast<unsigned>(x) * 131u + static_cast<unsigned>(y)) & (chains - 1));
+}
+
+int area_chain(int area_x, int area_y) {
+  return static_cast<int>((static_cast<unsigned>(area_x) * 37u + static_cast<unsigned>(area_y)) & (area_chains - 1));
+}
+
+int area_chain_of(int x, int y) { return area_chain(x >> area_shift, y >> area_shift); }
+
+void file_creature_area(int row, int x, int y) {
+  SquareIndex& ix = square_index;
+  int& head = ix.area_head[area_chain_of(x, y)];
+  ix.area_prev[row] = -1;
+  ix.area_next[row] = head;
+  if (head >= 0) ix.area_prev[head] = row;
+  head = row;
+}
+
+void unfile_creature_area(int row, int x, int y) {
+  SquareIndex& ix = square_index;
+  const int p = ix.area_prev[row], n = ix.area_next[row];
+  if (p >= 0)
+    ix.area_next[p] = n;
+  else
+    ix.area_head[area_chain_of(x, y)] = n;
+  if (n >= 0) ix.area_prev[n] = p;
 }
 
 // The local map of the block along one axis, by coordinate; every coordinate
@@ -134,6 +167,7 @@ void unfile(int row) {
   else
     ix.head[chain_of(f.x, f.y)] = n;
   if (n >= 0) ix.prev[n] = p;
+  if (f.type == entry_creature) unfile_creature_area(row, f.x, f.y);
   if (!is_free_kind(f.type)) {
     --ix.in_use;
     --ix.in_use_on_map[map_of(f.x, f.y)];
@@ -162,6 +196,7 @@ void file(int row) {
   else
     head = row;
   if (n >= 0) ix.prev[n] = row;
+  if (creature) file_creature_area(row, e.x, e.y);
   if (!is_free_kind(e.TYPE)) {
     ++ix.in_use;
     ++ix.in_use_on_map[map_of(e.x, e.y)];
@@ -171,6 +206,7 @@ void file(int row) {
 void file_whole_table() {
   SquareIndex& ix = square_index;
   for (int& h : ix.head) h = -1;
+  for (int& h : ix.area_head) h = -1;
   for (int& n : ix.in_use_on_map) n = 0;
   ix.in_use = 0;
   for (int w = 0; w < bit_words; ++w) {
@@ -189,7 +225,10 @@ void file_whole_table() {
     ix.empty_bits[row / 64] &= ~bit;
     if (e.TYPE != entry_deleted) ix.free_bits[row / 64] &= ~bit;
     if (crdata_kind_purgeable(e.TYPE)) ix.purgeable_bits[row / 64] |= bit;
-    if (e.TYPE == entry_creature) ix.creature_bits[row / 64] |= bit;
+    if (e.TYPE == entry_creature) {
+      ix.creature_bits[row / 64] |= bit;
+      file_creature_area(row, e.x, e.y);
+    }
     int& head = ix.head[chain_of(e.x, e.y)];
     ix.prev[row] = -1;
     ix.next[row] = head;
@@ -303,6 +342,59 @@ int creature_crdata_rows_from(int from, int* rows, int room) {
     bits &= bits - 1;
   }
   return count;
+}
+
+namespace {
+
+bool near_square(const Filed& f, int x, int y, int reach) {
+  const unsigned span = 2u * static_cast<unsigned>(reach);
+  return static_cast<unsigned>(f.x - x + reach) <= span && static_cast<unsigned>(f.y - y + reach) <= span;
+}
+
+// The same answer from every creature row, for the checked builds.
+int creature_rows_near_walked(int x, int y, int reach, int below_row) {
+  int count = 0;
+  for (int row = 0; row < below_row && row < kCrdataRows; ++row)
+    if (crdata[row].TYPE == entry_creature && near_square(square_index.filed[row], x, y, reach)) ++count;
+  return count;
+}
+
+}  // namespace
+
+int creature_crdata_rows_near(int x, int y, int reach, int below_row, int* rows, int room) {
+  const SquareIndex& ix = square_index;
+  // The areas the squares x - reach .. x + reach, y - reach .. y + reach lie in.
+  const int first_x = (x - reach < 0 ? 0 : x - reach) >> area_shift, last_x = (x + reach) >> area_shift;
+  const int first_y = (y - reach < 0 ? 0 : y - reach) >> area_shift, last_y = (y + reach) >> area_shift;
+  constexpr int most_areas = 16;
+  int chains_read[most_areas];
+  int chains_count = 0;
+  int count = 0;
+  auto take = [&](int row) {
+    if (row >= below_row || count >= room || !near_square(ix.filed[row], x, y, reach)) return;
+    // Rising row order, as a walk over the table meets them.
+    int at = count++;
+    for (; at > 0 && rows[at - 1] > row; --at) rows[at] = rows[at - 1];
+    rows[at] = row;
+  };
+  if ((last_x - first_x + 1) * (last_y - first_y + 1) > most_areas) {
+    // A wide look reads every creature row.
+    for (int row = next_creature_crdata_row(0); row < below_row; row = next_creature_crdata_row(row + 1)) take(row);
+  } else {
+    for (int ax = first_x; ax <= last_x; ++ax) {
+      for (int ay = first_y; ay <= last_y; ++ay) {
+        // Two areas may share a chain: each chain is read once.
+        const int chain = area_chain(ax, ay);
+        bool read = false;
+        for (int i = 0; i < chains_count; ++i) read = read || chains_read[i] == chain;
+        if (read) continue;
+        chains_read[chains_count++] = chain;
+        for (int row = ix.area_head[chain]; row >= 0; row = ix.area_next[row]) take(row);
+      }
+    }
+  }
+  return answer_as_walked("creature rows near", count,
+                          [&] { return creature_rows_near_walked(x, y, reach, below_row); });
 }
 
 uint32_t creature_crdata_rows_version() { return square_index.creature_rows_version; }

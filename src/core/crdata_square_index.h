@@ -45,6 +45,10 @@ int next_purgeable_crdata_row(int from);
 int next_creature_crdata_row(int from);
 // Up to `room` creature rows from `from` on, rising; gives how many.
 int creature_crdata_rows_from(int from, int* rows, int room);
+// The creature rows below `below_row` whose square lies at most `reach` from
+// (x, y) along both axes, rising; gives how many. `room` should hold them all:
+// past it, which rows are left out is not said.
+int creature_crdata_rows_near(int x, int y, int reach, int below_row, int* rows, int room);
 // Changes whenever a row becomes or stops being a creature row.
 uint32_t creature_crdata_rows_version();
 // Rows neither empty nor deleted, on the whole table and on the local map of

@@ -112,6 +112,32 @@ void remove_matching_files(const char* pattern) {
   globfree(&found);
 }
 
+namespace {
+FileIdentity identity_of(const struct stat& st) {
+  FileIdentity id;
+  id.device = static_cast<uint64_t>(st.st_dev);
+  id.inode = static_cast<uint64_t>(st.st_ino);
+  id.size = static_cast<int64_t>(st.st_size);
+  id.modified_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  id.changed_ns = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return id;
+}
+}  // namespace
+
+bool file_identity(const char* path, FileIdentity& out) {
+  struct stat st;
+  if (stat(path, &st) != 0) return false;
+  out = identity_of(st);
+  return true;
+}
+
+bool open_file_identity(int fd, FileIdentity& out) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return false;
+  out = identity_of(st);
+  return true;
+}
+
 bool copy_file(const char* from, const char* to) {
   std::FILE* source = std::fopen(from, "rb");
   if (!source) return false;

@@ -2,6 +2,7 @@
 // reading, existence, copying, and the walk over files matching a wildcard.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 // Writes size bytes as the whole new content of path: to a temporary file in the
@@ -34,6 +35,21 @@ char* read_line(char* buffer, int size, std::FILE* file);
 // The same, but a line longer than size - 1 is cut there and the rest of it
 // skipped, so the next call reads the next line.
 char* read_line_cut(char* buffer, int size, std::FILE* file);
+
+// Which file a path names, as its status tells: a reader that keeps a file's
+// bytes reads it again when the identity differs (the file was written again,
+// replaced or touched).
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = -1;
+  int64_t modified_ns = 0;
+  int64_t changed_ns = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// False when the status cannot be read.
+bool file_identity(const char* path, FileIdentity& out);
+bool open_file_identity(int fd, FileIdentity& out);
 
 // 1 when the file's status can be read.
 int file_exists(const char* path);

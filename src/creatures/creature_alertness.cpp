@@ -205,7 +205,7 @@ int creature_notices(int a, int b) {
 void creature_perceive_others(int c) {
   if (!is_live_row(c) || !can_react(c)) return;
   const int x = creature_x(c), y = creature_y(c);
-  each_creature_row(true, [&](int row) {
+  auto visit = [&](int row) {
     const CrdataEntry& e = crdata[row];
     // One out of sight is noticed by no one: with nothing to tell, the next.
     const int dx = e.x > x ? e.x - x : x - e.x, dy = e.y > y ? e.y - y : y - e.y;
@@ -215,7 +215,17 @@ void creature_perceive_others(int c) {
     if (notices_at(c, x, y, other, crdata[row].x, crdata[row].y)) return true;
     debug_line("%s ei havainnoi %s:ta", creature_table[c].kind_name, creature_table[other].kind_name);
     return false;
-  });
+  };
+  if (debug_messages_on || !crdata_square_index_ready()) {
+    each_creature_row(true, visit);
+    return;
+  }
+  // Only the one noticed changes anything, and the walk ends there: the rows
+  // within sight are all the walk would look at, taken at once.
+  static int near[kCrdataRows];
+  const int count = creature_crdata_rows_near(x, y, sight_limit - 1, first_empty_crdata_row(0), near, kCrdataRows);
+  for (int n = 0; n < count; ++n)
+    if (visit(near[n])) return;
 }
 
 int alert_reaction(int a, int b) {

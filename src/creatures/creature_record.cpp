@@ -14,11 +14,6 @@ int32_t creature_source_ids[live_creature_rows] = {};
 CreatureRecord creature_templates[creature_template_rows];
 unsigned char sneaking = 0;
 
-int live_row_of_reference(int reference) {
-  int row = reference - kCreatureReferenceBase;
-  return row >= 0 && row < kLiveCreatureRows ? row : -1;
-}
-
 CreatureRecord* creature_record_of(int creature) {
   if (creature == kCreatureReferenceBase) return &current_creature;
   if (creature >= 0 && creature < kLiveCreatureRows) return &creature_table[creature];

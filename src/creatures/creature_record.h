@@ -174,7 +174,10 @@ inline bool is_live_row(int creature) { return creature >= 0 && creature < kLive
 
 // The live row of a creature reference read from a map table (row + 1000), or -1 when
 // it names no live row.
-int live_row_of_reference(int reference);
+inline int live_row_of_reference(int reference) {
+  int row = reference - kCreatureReferenceBase;
+  return row >= 0 && row < kLiveCreatureRows ? row : -1;
+}
 // The record of a creature number as the item code uses it: a live row 0..499 or
 // 1000 for current_creature; null for anything else.
 CreatureRecord* creature_record_of(int creature);

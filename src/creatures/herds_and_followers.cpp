@@ -26,13 +26,30 @@ constexpr int follow_called_bit = 4;
 
 constexpr int pet_follow_range = 5;
 
-// Calls fn(live row) for every creature entry of the map naming a live row.
+// Calls fn(live row) for every creature entry of the map naming a live row,
+// until it answers true. The herd walks change creatures, not the map's
+// table, so its creature rows are taken at once.
 template <typename Fn>
 void each_map_creature(Fn fn) {
-  each_creature_row(false, [&](int row) {
+  auto visit = [&](int row) {
     int m = live_row_of_reference(crdata[row].DATA);
     return is_live_row(m) && fn(m);
-  });
+  };
+  if (!crdata_square_index_ready()) {
+    each_creature_row(false, visit);
+    return;
+  }
+  static int rows[kCrdataRows];
+  const uint32_t version = creature_crdata_rows_version();
+  const int count = creature_crdata_rows_from(0, rows, kCrdataRows);
+  for (int n = 0; n < count; ++n) {
+    if (visit(rows[n])) return;
+    if (creature_crdata_rows_version() == version) continue;
+    // Should a visit ever change the table, the rest is walked as it stands.
+    for (int row = rows[n] + 1; row < kCrdataRows; ++row)
+      if (crdata[row].TYPE == entry_creature && visit(row)) return;
+    return;
+  }
 }
 
 // Whether same_group(c, m) may hold, asked first of every member: m's own

@@ -32,4 +32,5 @@ void reset_character_play() {
   reset_fishing_state();
   reset_trap_state();
   reset_herb_effect_table();
+  forget_flora_files();
 }

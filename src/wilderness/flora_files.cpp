@@ -1,7 +1,12 @@
 // Reading the flora files: the block lookup that every plant user goes through,
 // and the made-up names of unidentified plants.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/file_utils.h"
 #include "core/objects.h"
@@ -28,37 +33,119 @@ void trace(const char* text) { debug_log("asciidata", text); }
 // that a kind made from an overlong name still finds its block.
 void header_key_name(char* out, std::size_t size, const char* line) { copy_text(out, size, text_between(line, "..")); }
 
-bool header_names(const char* line, const char* wanted) {
-  if (line[0] != '.') return false;
+// The block's key name as a header line gives it, or "" when the line is no header.
+std::string header_key(const char* line) {
+  if (line[0] != '.') return {};
   char key[sizeof current_object.ocdescr];
   header_key_name(key, sizeof key, line);
-  if (key[0] == 0) return false;
+  return key;
+}
+
+// One flora file as the lookup reads it, line by line, with the first header
+// line of each key name.
+struct FloraFile {
+  std::string name;
+  FileIdentity identity;
+  bool opened = false;
+  std::vector<std::string> lines;
+  std::unordered_map<std::string, int> first_header;
+};
+
+// The flora files of the working directory, in the order of the file list, up
+// to the first one that would not open. A zoom looks a few hundred plants up;
+// the files are read once and kept while they stay the same.
+struct FloraCopy {
+  std::string directory;
+  // The directory's own identity when its files were listed: files added,
+  // removed or renamed since change it, so the list is taken again.
+  FileIdentity listed_in;
+  std::vector<std::string> names;
+  std::vector<FloraFile> files;
+};
+FloraCopy flora_copy;
+
+std::string working_directory() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+FloraFile read_flora_file(const char* name) {
+  FloraFile file;
+  file.name = name;
+  std::FILE* f = std::fopen(name, "rb");
+  if (!f) return file;
+  open_file_identity(fileno(f), file.identity);
+  file.opened = true;
+  char line[flora_line_size];
+  while (read_line(line, sizeof line, f)) {
+    std::string key = header_key(line);
+    if (!key.empty()) file.first_header.emplace(key, static_cast<int>(file.lines.size()));
+    file.lines.emplace_back(line);
+  }
+  std::fclose(f);
+  return file;
+}
+
+bool still_the_same(const FloraFile& file, const char* name) {
+  FileIdentity now;
+  return file.opened && file.name == name && file_identity(name, now) && now == file.identity;
+}
+
+std::vector<std::string> list_flora_files() {
+  std::vector<std::string> names;
+  for (int r = own_firstfile("flora_*.*"); r == 0; r = own_nextfile()) {
+    const char* file_name = glob_name();
+    if (!file_name) break;
+    names.emplace_back(file_name);
+  }
+  return names;
+}
+
+// The kept files, read again when the directory, its list of flora files or
+// any of them changed.
+const FloraCopy& current_flora_files() {
+  std::string directory = working_directory();
+  FileIdentity listed_in;
+  bool same_list = file_identity(".", listed_in) && flora_copy.directory == directory && !flora_copy.names.empty() &&
+                   listed_in == flora_copy.listed_in;
+  std::vector<std::string> names = same_list ? flora_copy.names : list_flora_files();
+  bool same = flora_copy.directory == directory && flora_copy.files.size() == names.size();
+  for (std::size_t i = 0; same && i < names.size(); ++i) same = still_the_same(flora_copy.files[i], names[i].c_str());
+  if (same) {
+    flora_copy.listed_in = listed_in;
+    return flora_copy;
+  }
+  flora_copy = FloraCopy{};
+  flora_copy.directory = directory;
+  flora_copy.listed_in = listed_in;
+  flora_copy.names = names;
+  for (const std::string& name : names) {
+    flora_copy.files.push_back(read_flora_file(name.c_str()));
+    if (!flora_copy.files.back().opened) break;
+  }
+  return flora_copy;
+}
+
+// The body: the lines after the header up to the first short one.
+void copy_body(const FloraFile& file, int header) {
+  for (std::size_t l = static_cast<std::size_t>(header) + 1; l < file.lines.size(); ++l) {
+    if (file.lines[l].size() < body_line_minimum) break;
+    append_text(asciidata, sizeof asciidata, file.lines[l].c_str());
+  }
+}
+
+// Finds the block in one file; true when it was found there.
+bool find_in_file(const FloraFile& file, const char* name) {
   char cut[sizeof current_object.ocdescr];
-  copy_text(cut, sizeof cut, wanted);
-  return std::strcmp(key, cut) == 0;
-}
-
-void read_body(std::FILE* f) {
-  char line[flora_line_size];
-  while (read_line(line, sizeof line, f)) {
-    if (std::strlen(line) < body_line_minimum) break;
-    append_text(asciidata, sizeof asciidata, line);
-  }
-}
-
-// Searches one file; true when the block was found there.
-bool find_in_file(std::FILE* f, const char* name) {
-  char line[flora_line_size];
-  while (read_line(line, sizeof line, f)) {
-    if (!header_names(line, name)) continue;
-    trace("got header - strcpy call");
-    copy_text(asciidata_header, sizeof asciidata_header, line);
-    trace("header copied - read data");
-    read_body(f);
-    trace("asciidata read - fclose");
-    return true;
-  }
-  return false;
+  copy_text(cut, sizeof cut, name);
+  auto found = file.first_header.find(cut);
+  if (found == file.first_header.end()) return false;
+  trace("got header - strcpy call");
+  copy_text(asciidata_header, sizeof asciidata_header, file.lines[static_cast<std::size_t>(found->second)].c_str());
+  trace("header copied - read data");
+  copy_body(file, found->second);
+  trace("asciidata read - fclose");
+  return true;
 }
 
 }  // namespace
@@ -76,16 +163,11 @@ void hae_asciidata(int mode, const char* name) {
   trace(text);
   trace("filespec: flora_*.*");
   trace("own_firstfile call");
-  for (int r = own_firstfile("flora_*.*"); r == 0; r = own_nextfile()) {
-    const char* file_name = glob_name();
-    if (!file_name) break;
-    std::snprintf(text, sizeof text, "fopen call: %.140s", file_name);
+  for (const FloraFile& file : current_flora_files().files) {
+    std::snprintf(text, sizeof text, "fopen call: %.140s", file.name.c_str());
     trace(text);
-    std::FILE* f = std::fopen(file_name, "rb");
-    if (!f) break;
-    bool found = find_in_file(f, name);
-    std::fclose(f);
-    if (found) {
+    if (!file.opened) break;
+    if (find_in_file(file, name)) {
       trace("read complete - return");
       return;
     }
@@ -94,6 +176,8 @@ void hae_asciidata(int mode, const char* name) {
   }
   trace("files scanned. complete.");
 }
+
+void forget_flora_files() { flora_copy = FloraCopy{}; }
 
 void load_flora_unique_names() {
   std::memset(flora_unique_names, 0, sizeof flora_unique_names);

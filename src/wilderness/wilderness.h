@@ -193,6 +193,9 @@ extern char flora_unique_names[flora_unique_name_rows][flora_unique_name_size];
 // reads its default. Key names longer than a kind's name field are compared cut
 // to it, as the kinds hold them.
 void hae_asciidata(int mode, const char* name);
+// The lookup keeps the flora files it read while they stay the same; this drops
+// them, so the next lookup reads the files again.
+void forget_flora_files();
 // bits with the bit of every herb-effect row whose name is a blank-separated word
 // of text (exact case).
 int herb_effect_bits(int bits, const char* text);

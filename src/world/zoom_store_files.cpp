@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -58,8 +59,27 @@ off_t size_of(const char* path) { return static_cast<off_t>(in_place_file_size(p
 // Damage of the store is told even while map loading mutes its messages.
 void report_store(const char* text) { show_file_fault(text); }
 
+// The index as it is on the disk, read once and kept while the file stays the
+// same: a zoom looks a few hundred cells up in it. The store's own writes of
+// the index drop it, a change by anything else shows in the file's status, and
+// writes a save held back reach the disk at its commit, after which it is read
+// again.
+struct KeptIndex {
+  bool held = false;
+  std::string path;
+  FileIdentity identity;
+  std::vector<char> bytes;
+  bool written_in_save = false;
+};
+KeptIndex kept_index;
+
+void drop_kept_index(const char* path) {
+  if (kept_index.path == path) kept_index = KeptIndex{};
+}
+
 // While a save runs the write waits for the save's commit.
 bool write_at(const char* path, const void* data, std::size_t size, off_t at, bool sync) {
+  drop_kept_index(path);
   return write_in_place(path, data, size, at, sync);
 }
 
@@ -68,10 +88,63 @@ bool read_at(int fd, const char* path, void* data, std::size_t size, off_t at) {
   return read_in_place(fd, path, data, size, at);
 }
 
+bool read_whole_index(const char* path) {
+  kept_index = KeptIndex{};
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return false;
+  FileIdentity identity;
+  bool ok = open_file_identity(fd, identity);
+  if (ok) {
+    kept_index.bytes.resize(static_cast<std::size_t>(identity.size));
+    std::size_t done = 0;
+    while (done < kept_index.bytes.size()) {
+      ssize_t n = pread(fd, kept_index.bytes.data() + done, kept_index.bytes.size() - done, static_cast<off_t>(done));
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ok = done == kept_index.bytes.size();
+  }
+  close(fd);
+  if (!ok) {
+    kept_index = KeptIndex{};
+    return false;
+  }
+  kept_index.held = true;
+  kept_index.path = path;
+  kept_index.identity = identity;
+  return true;
+}
+
+// The kept index, read again when it is not the file on the disk; false when
+// the index cannot be read.
+bool index_on_disk(const char* path) {
+  if (kept_index.written_in_save && !save_batch_open()) kept_index = KeptIndex{};
+  FileIdentity now;
+  if (kept_index.held && kept_index.path == path && file_identity(path, now) && now == kept_index.identity) return true;
+  return read_whole_index(path);
+}
+
+// As read_at on the index, from the kept bytes.
+bool read_index(const char* path, void* data, std::size_t size, off_t at) {
+  char* bytes = static_cast<char*>(data);
+  off_t held = static_cast<off_t>(kept_index.bytes.size());
+  std::size_t done = at < held ? static_cast<std::size_t>(held - at) : 0;
+  if (done > size) done = size;
+  if (done > 0) std::memcpy(bytes, kept_index.bytes.data() + at, done);
+  if (done < size) {
+    if (staged_file_end(path) < at + static_cast<off_t>(size)) return false;
+    std::memset(bytes + done, 0, size - done);
+  }
+  if (staged_file_end(path) >= 0) kept_index.written_in_save = true;
+  overlay_staged_writes(path, data, size, at);
+  return true;
+}
+
 bool create_store(const StorePaths& p) {
   static ZoomMapRecord dummy;
   std::memset(&dummy, 0, sizeof dummy);
   dummy.world_x = dummy.world_y = -1;
+  drop_kept_index(p.index);
   return write_whole_file(p.maps, &dummy, sizeof dummy) && write_whole_file(p.index, &no_cell, sizeof no_cell);
 }
 
@@ -107,6 +180,7 @@ bool rebuild_index(const StorePaths& p, int count) {
     if (!seen.insert(key).second) e = no_cell;
   }
   report_store("!The index of the local maps was missing; it was made again from the maps.");
+  drop_kept_index(p.index);
   return write_whole_file(p.index, entries.data(), entries.size() * sizeof(ZoomIndexEntry));
 }
 
@@ -119,6 +193,7 @@ bool add_missing_entries(const StorePaths& p, int entries, int records) {
 }
 
 bool cut_to(const char* path, off_t size) {
+  drop_kept_index(path);
   note_file_change(path);
   return truncate(path, size) == 0;
 }
@@ -159,15 +234,14 @@ int check_store(const StorePaths& p) {
 }
 
 int find_entry(const char* index, int world_x, int world_y) {
-  int fd = open(index, O_RDONLY);
-  if (fd < 0) return 0;
+  if (!index_on_disk(index)) return 0;
   constexpr int chunk = 512;
   ZoomIndexEntry entries[chunk];
   int found = 0;
   int on_disk = entries_on_disk();
   for (int first = 0; first < on_disk && found == 0; first += chunk) {
     int n = on_disk - first < chunk ? on_disk - first : chunk;
-    if (!read_at(fd, index, entries, static_cast<std::size_t>(n) * sizeof(ZoomIndexEntry), first * entry_size)) break;
+    if (!read_index(index, entries, static_cast<std::size_t>(n) * sizeof(ZoomIndexEntry), first * entry_size)) break;
     for (int i = 0; i < n; ++i) {
       if (entries[i].world_x == world_x && entries[i].world_y == world_y) {
         found = first + i;
@@ -175,7 +249,6 @@ int find_entry(const char* index, int world_x, int world_y) {
       }
     }
   }
-  close(fd);
   for (std::size_t i = 0; i < append_batch.held.size() && found == 0; ++i) {
     const ZoomIndexEntry& e = append_batch.held[i];
     if (e.world_x == world_x && e.world_y == world_y) found = on_disk + static_cast<int>(i);
@@ -233,6 +306,7 @@ void ZoomMap_Clear() {
 }
 
 void forget_zoom_store_count() {
+  kept_index = KeptIndex{};
   store_items = 0;
   store_damage_told = false;
   append_batch = AppendBatch{};

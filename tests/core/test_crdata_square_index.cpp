@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
 
 #include "core/crdata.h"
 #include "core/crdata_scan_window.h"
+#include "core/crdata_square_index.h"
 #include "core/creature_move.h"
 #include "core/object_codes.h"
 #include "core/player_record.h"
@@ -158,6 +160,23 @@ class CrdataSquareIndex : public ::testing::Test {
     }
     answers.push_back(creature_at(s.x, s.y));
     answers.push_back(count_occupying_entries(s.x, s.y));
+    // The creature rows within a creature's sight of the square, and within a
+    // wide look, as the index files them or the table holds them.
+    for (int reach : {15, 40}) {
+      static int near[kCrdataRows];
+      int count = 0;
+      if (crdata_square_index_ready()) {
+        count = creature_crdata_rows_near(s.x, s.y, reach, kCrdataRows, near, kCrdataRows);
+      } else {
+        for (int row = 0; row < kCrdataRows; ++row) {
+          const CrdataEntry& e = crdata[row];
+          if (e.TYPE == entry_creature && std::abs(e.x - s.x) <= reach && std::abs(e.y - s.y) <= reach)
+            near[count++] = row;
+        }
+      }
+      answers.push_back(count);
+      answers.insert(answers.end(), near, near + count);
+    }
   }
 
   // The script from the starting table, with the plain walks or the index.

@@ -16,6 +16,7 @@
 #include "screen/font.h"
 #include "screen/messages.h"
 #include "screen/templates.h"
+#include "wilderness/wilderness.h"
 
 namespace fs = std::filesystem;
 
@@ -95,8 +96,9 @@ long file_size(const std::string& path) {
 }
 
 void write_file(const std::string& path, const std::string& bytes) {
-  // A test that writes a message file expects its next look-up to see it.
+  // A test that writes a message or flora file expects its next look-up to see it.
   forget_message_templates();
+  forget_flora_files();
   std::ofstream out(path, std::ios::binary);
   ASSERT_TRUE(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) << "cannot write " << path;
 }
@@ -108,6 +110,7 @@ void copy_game_file(const std::string& name) {
   if (target.has_parent_path()) fs::create_directories(target.parent_path());
   fs::copy(game_file(name), target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   forget_message_templates();
+  forget_flora_files();
 }
 
 HeadlessScreen::HeadlessScreen() {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/file_utils.h"
 #include "core/inventory.h"
 #include "core/object_codes.h"
 #include "core/object_kinds.h"
@@ -153,6 +154,22 @@ TEST_F(Flora, LookupJoinsTheBodyUpToAShortLine) {
   EXPECT_STREQ(get_tag_value(asciidata, "NAME", "unknown fruit"), "unknown fruit");
   hae_asciidata(1, "Alpha");
   EXPECT_STREQ(asciidata, "[NAME:alpha]");
+}
+
+// The lookup keeps the files it read; a file replaced by the game's own
+// writer, or one added, after the last lookup is read at the next.
+TEST_F(Flora, LookupSeesFilesReplacedOrAddedSinceTheLast) {
+  harness::write_file("flora_a.txt", ".Alpha.\n[NAME:alpha]\n\n");
+  hae_asciidata(1, "Alpha");
+  ASSERT_STREQ(asciidata, "[NAME:alpha]");
+  const std::string same_size = ".Alpha.\n[NAME:omega]\n\n";
+  ASSERT_TRUE(write_whole_file("flora_a.txt", same_size.data(), same_size.size()));
+  const std::string added = ".Beta.\n[NAME:beta]\n\n";
+  ASSERT_TRUE(write_whole_file("flora_0.txt", added.data(), added.size()));
+  hae_asciidata(1, "Alpha");
+  EXPECT_STREQ(asciidata, "[NAME:omega]");
+  hae_asciidata(1, "Beta");
+  EXPECT_STREQ(asciidata, "[NAME:beta]");
 }
 
 TEST_F(Flora, LongLinesAndBodiesAreReadBounded) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/crdata.h"
+#include "core/file_utils.h"
 #include "core/player_record.h"
 #include "support/builders.h"
 #include "support/harness.h"
@@ -309,6 +310,23 @@ TEST_F(ZoomStore, ABatchOfAppendsEndsAsSingleAppendsWould) {
   EXPECT_EQ(file_bytes(index_path), batched_index);
   EXPECT_EQ(file_bytes(maps_path), batched_maps);
   EXPECT_EQ(zoom_index_find(63, 60), 0);
+}
+
+// Look-ups keep the index they read; an index replaced whole (as the map
+// maintenance replaces it) is read again at the next look-up.
+TEST_F(ZoomStore, LookUpsFollowAnIndexReplacedWhole) {
+  for (int n = 1; n <= 2; ++n) {
+    fill_buffer(n);
+    ASSERT_TRUE(save_zoommap(80 + n, 80, 1));
+  }
+  ASSERT_EQ(zoom_index_find(82, 80), 2);
+  std::vector<uint8_t> index = file_bytes(index_path);
+  const int32_t moved[3] = {0, 90, 91};
+  std::memcpy(index.data() + 2 * 12, moved, 12);
+  ASSERT_TRUE(write_whole_file(index_path.c_str(), index.data(), index.size()));
+  EXPECT_EQ(zoom_index_find(82, 80), 0);
+  EXPECT_EQ(zoom_index_find(90, 91), 2);
+  EXPECT_EQ(zoom_index_find(81, 80), 1);
 }
 
 TEST_F(ZoomStore, AnUnreadableMapIsReportedAndNeverStoredOver) {
