@@ -254,7 +254,7 @@ void draw_row(int list_index, int y) {
   MenuListEntry& m = MenuList.entries[entry];
   m.x = 18;
   m.y = y;
-  keycap_text_colour = e.blocked ? colour_red() : colour_white();
+  keycap_text_colour = e.blocked ? colour_light_red() : colour_white();
   keycap_text_outline = 1;
   draw_keycap_label(m.x, m.y - 6, label);
   keycap_text_colour = 0;

@@ -263,6 +263,31 @@ TEST_F(SelectionDialog, AWornGarmentOfferedAsMaterialIsRefusedOnTheScreen) {
   EXPECT_TRUE(harness::message_window_shows("wearing")) << lines();
 }
 
+// A row that cannot be chosen is drawn in red that still reads on the dark
+// bark: its letters stand well above the background in brightness.
+TEST_F(SelectionDialog, ARowThatCannotBeChosenReadsOnTheBark) {
+  const int cloak = thing(1, category_clothing, "Cloak");
+  mark(cloak, kMarkWorn);
+  carry(cloak);
+  harness::push_key(SDLK_ESCAPE);
+  InvSel(source_carried, -1, 230, 230, "What do you want to drop?", "drop", SEL_MULTI | SEL_NO_WORN, 0, action_drop);
+  SDL_Surface* page = screen_snapshots[4];
+  auto brightness = [&](int x, int y, Uint8* r, Uint8* g, Uint8* b) {
+    SDL_GetRGB(get_surface_pixel(x, y, page), page->format, r, g, b);
+    return (299 * *r + 587 * *g + 114 * *b) / 1000;
+  };
+  long red_sum = 0, red_count = 0, other_sum = 0, other_count = 0;
+  for (int y = 40; y < 120; ++y)
+    for (int x = 40; x < 300; ++x) {
+      Uint8 r, g, b;
+      const int v = brightness(x, y, &r, &g, &b);
+      if (r > g + 80 && r > b + 80) red_sum += v, ++red_count;
+      else if (v > 0) other_sum += v, ++other_count;
+    }
+  ASSERT_GT(red_count, 20) << "the worn cloak's row is drawn in red";
+  EXPECT_GT(red_sum / red_count, other_sum / other_count + 50);
+}
+
 TEST_F(SelectionDialog, EscapeWithChoicesAsksAndNoKeepsThem) {
   carry(thing(1, category_tool, "Axe"));
   carry(thing(2, category_tool, "Awl"));
