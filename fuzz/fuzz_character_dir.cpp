@@ -63,6 +63,9 @@ void reset_run_state() {
   map_change_pending = 0;
   recentre_pending = 0;
   forget_save_batch();
+  // The store is put back under the game: nothing it knew of the old one stays.
+  forget_zoom_store_count();
+  forget_unreadable_cells();
   set_local_map_builder(lay_plain_map);
 }
 
