@@ -17,6 +17,7 @@
 #include "core/player_record.h"
 #include "core/save_journal.h"
 #include "fuzz_support.h"
+#include "gameflow/gameflow.h"
 #include "support/fixture_character.h"
 #include "wilderness/wilderness.h"
 #include "world/layers.h"
@@ -158,11 +159,16 @@ bool enter() {
   return entered;
 }
 
-bool enter_again() {
+bool enter_again(bool with_kinds) {
+  // Kinds built from an input stay in the table until they are built again.
+  static bool kinds_from_input = false;
+  const bool build_kinds = with_kinds || kinds_from_input;
+  kinds_from_input = with_kinds;
   push_answers();
   bool entered = false;
   try {
     if (load_character()) {
+      if (build_kinds) InitObj(character_stem);
       load_herblore();
       // As the game's entry: on the world map the map's own load reads the world.
       if (!is_world_map()) load_world();
@@ -190,12 +196,13 @@ void zoom_if_asked(const uint8_t* data, std::size_t size) {
   if (size > 0 && (data[0] & 0x80) != 0) zoom_in_and_out();
 }
 
-void patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count) {
+std::string patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count) {
   FilePatch patch = read_patch(data, size, count);
   std::string name = names[patch.file];
   // Names starting with '.' follow the stem: ".ZAS" is "TESTER/TESTER.ZAS".
   std::string path = std::string(character_dir) + "/" + (name[0] == '.' ? std::string(character_dir) + name : name);
   apply_patch(path, patch);
+  return name;
 }
 
 }  // namespace fuzz
