@@ -72,23 +72,6 @@ void reset_run_state() {
 
 }  // namespace
 
-void prepare_character(bool with_store, bool with_record) {
-  begin_input();
-  reset_run_state();
-  std::error_code ignored;
-  fs::remove_all(character_dir, ignored);
-  fs::remove_all(pristine_dir, ignored);
-  if (!harness::write_fixture_directory()) std::abort();
-  if (with_store) {
-    if (!enter()) std::abort();
-    zoom_in_and_out();
-    if (!save_character(1)) std::abort();
-  }
-  if (!with_record) std::remove((std::string(character_dir) + "/" + save_journal_name).c_str());
-  fs::create_directories(pristine_dir);
-  fs::copy(character_dir, std::string(pristine_dir) + "/" + character_dir, fs::copy_options::recursive);
-}
-
 namespace {
 
 // A working file as it was put back: its identity, size and time of change.
@@ -116,6 +99,24 @@ bool updated_in_place(const std::string& name) {
 }
 
 }  // namespace
+
+void prepare_character(bool with_store, bool with_record) {
+  begin_input();
+  reset_run_state();
+  std::error_code ignored;
+  fs::remove_all(character_dir, ignored);
+  fs::remove_all(pristine_dir, ignored);
+  put_back.clear();
+  if (!harness::write_fixture_directory()) std::abort();
+  if (with_store) {
+    if (!enter()) std::abort();
+    zoom_in_and_out();
+    if (!save_character(1)) std::abort();
+  }
+  if (!with_record) std::remove((std::string(character_dir) + "/" + save_journal_name).c_str());
+  fs::create_directories(pristine_dir);
+  fs::copy(character_dir, std::string(pristine_dir) + "/" + character_dir, fs::copy_options::recursive);
+}
 
 // Only what the last input changed is put back: a file still as it was put
 // back stays, and the megabytes of the store are copied only once written.
