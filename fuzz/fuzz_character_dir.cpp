@@ -1,10 +1,14 @@
 #include "fuzz_character_dir.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "core/character_files.h"
 #include "core/game_loop.h"
@@ -13,8 +17,10 @@
 #include "core/player_record.h"
 #include "core/save_journal.h"
 #include "fuzz_support.h"
+#include "gameflow/gameflow.h"
 #include "support/fixture_character.h"
 #include "wilderness/wilderness.h"
+#include "world/layers.h"
 #include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/zoom_store.h"
@@ -58,7 +64,38 @@ void reset_run_state() {
   map_change_pending = 0;
   recentre_pending = 0;
   forget_save_batch();
+  // The store is put back under the game: nothing it knew of the old one stays.
+  forget_zoom_store_count();
+  forget_unreadable_cells();
   set_local_map_builder(lay_plain_map);
+}
+
+}  // namespace
+
+namespace {
+
+// A working file as it was put back: its identity, size and time of change.
+struct PutBack {
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec changed = {};
+};
+std::map<std::string, PutBack> put_back;
+
+bool stat_of(const fs::path& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
+
+PutBack put_back_of(const struct stat& st) { return {st.st_ino, st.st_size, st.st_mtim}; }
+
+bool same(const PutBack& a, const PutBack& b) {
+  return a.inode == b.inode && a.size == b.size && a.changed.tv_sec == b.changed.tv_sec &&
+         a.changed.tv_nsec == b.changed.tv_nsec;
+}
+
+// Files the game updates in place (the local-map store, the creature file)
+// are copies; the rest, replaced whole, are hard links to the pristine copy.
+bool updated_in_place(const std::string& name) {
+  return name.rfind("ZOOM", 0) == 0 || name.rfind("TEMP", 0) == 0 ||
+         (name.size() > 4 && name.compare(name.size() - 4, 4, ".CRS") == 0);
 }
 
 }  // namespace
@@ -69,6 +106,7 @@ void prepare_character(bool with_store, bool with_record) {
   std::error_code ignored;
   fs::remove_all(character_dir, ignored);
   fs::remove_all(pristine_dir, ignored);
+  put_back.clear();
   if (!harness::write_fixture_directory()) std::abort();
   if (with_store) {
     if (!enter()) std::abort();
@@ -80,21 +118,34 @@ void prepare_character(bool with_store, bool with_record) {
   fs::copy(character_dir, std::string(pristine_dir) + "/" + character_dir, fs::copy_options::recursive);
 }
 
-// Files the game replaces whole (written aside and renamed over) are shared
-// with the pristine copy by hard links; the store, updated in place, is copied.
+// Only what the last input changed is put back: a file still as it was put
+// back stays, and the megabytes of the store are copied only once written.
 void restore_character() {
   begin_input();
   reset_run_state();
+  const fs::path pristine = fs::path(pristine_dir) / character_dir;
   std::error_code ignored;
-  fs::remove_all(character_dir, ignored);
-  fs::create_directories(character_dir);
-  for (const fs::directory_entry& entry : fs::directory_iterator(std::string(pristine_dir) + "/" + character_dir)) {
-    fs::path to = fs::path(character_dir) / entry.path().filename();
-    std::string name = entry.path().filename().string();
-    if (name.rfind("ZOOM", 0) == 0 || name.rfind("TEMP", 0) == 0)
+  fs::create_directories(character_dir, ignored);
+  for (const fs::directory_entry& entry : fs::directory_iterator(character_dir)) {
+    if (!fs::exists(pristine / entry.path().filename(), ignored)) fs::remove_all(entry.path(), ignored);
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(pristine)) {
+    const std::string name = entry.path().filename().string();
+    const fs::path to = fs::path(character_dir) / name;
+    struct stat now;
+    auto kept = put_back.find(name);
+    if (stat_of(to, now) && kept != put_back.end() && same(put_back_of(now), kept->second)) continue;
+    fs::remove(to, ignored);
+    if (updated_in_place(name)) {
       fs::copy_file(entry.path(), to);
-    else
+      // A time no write of the game can give it, however soon it comes.
+      const timespec long_ago[2] = {{1, 0}, {1, 0}};
+      if (utimensat(AT_FDCWD, to.c_str(), long_ago, 0) != 0) std::abort();
+    } else {
       fs::create_hard_link(entry.path(), to);
+    }
+    if (!stat_of(to, now)) std::abort();
+    put_back[name] = put_back_of(now);
   }
 }
 
@@ -109,13 +160,19 @@ bool enter() {
   return entered;
 }
 
-bool enter_again() {
+bool enter_again(bool with_kinds) {
+  // Kinds built from an input stay in the table until they are built again.
+  static bool kinds_from_input = false;
+  const bool build_kinds = with_kinds || kinds_from_input;
+  kinds_from_input = with_kinds;
   push_answers();
   bool entered = false;
   try {
     if (load_character()) {
+      if (build_kinds) InitObj(character_stem);
       load_herblore();
-      load_world();
+      // As the game's entry: on the world map the map's own load reads the world.
+      if (!is_world_map()) load_world();
       GetMap(0);
       entered = game_state != game_character_died;
     }
@@ -140,12 +197,13 @@ void zoom_if_asked(const uint8_t* data, std::size_t size) {
   if (size > 0 && (data[0] & 0x80) != 0) zoom_in_and_out();
 }
 
-void patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count) {
+std::string patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count) {
   FilePatch patch = read_patch(data, size, count);
   std::string name = names[patch.file];
   // Names starting with '.' follow the stem: ".ZAS" is "TESTER/TESTER.ZAS".
   std::string path = std::string(character_dir) + "/" + (name[0] == '.' ? std::string(character_dir) + name : name);
   apply_patch(path, patch);
+  return name;
 }
 
 }  // namespace fuzz

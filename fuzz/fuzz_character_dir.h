@@ -23,16 +23,18 @@ void restore_character();
 bool enter();
 // The entry again in a world entered once before: the character's files are
 // checked and read again, and the world and its map, but the tables built from
-// the game's own data stay as the first entry built them.
-bool enter_again();
+// the game's own data stay as the first entry built them. The object kinds
+// (CONSTANT.OBJ) are built again only when asked, and at the entry after.
+bool enter_again(bool with_kinds = false);
 // ENTER zooms in, the block loads, the player steps about, ENTER zooms out.
 void zoom_in_and_out();
 // Each zoom saves the character twice, which costs far more than an entry: an
 // input zooms only when the top bit of its first byte says so, so that the
 // fuzzer chooses where the map change is worth its time.
 void zoom_if_asked(const uint8_t* data, std::size_t size);
-// Applies the input as a patch to one of the files of the character directory.
-void patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count);
+// Applies the input as a patch to one of the files of the character
+// directory, and returns the file's name as listed.
+std::string patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count);
 // What a target on the character's files does with each input: the directory
 // prepared once (with_store as prepare_character) and the world entered once;
 // then, for each input, the directory restored, the input patched into one of
@@ -44,8 +46,8 @@ bool enter_patched(const uint8_t* data, std::size_t size, const char* const (&na
   static const bool prepared = (prepare_character(with_store, with_record), restore_character(), enter(), true);
   (void)prepared;
   restore_character();
-  patch_character_file(data, size, names, static_cast<int>(N));
-  return enter_again();
+  const std::string patched = patch_character_file(data, size, names, static_cast<int>(N));
+  return enter_again(patched == "CONSTANT.OBJ");
 }
 
 }  // namespace fuzz

@@ -131,8 +131,12 @@ void log_seed() {
 }
 
 void character_seeds() {
-  fuzz::prepare_character(true);
+  fuzz::prepare_character(true, true);
   fuzz::restore_character();
+  // The save's record after a save, and one with a file's sum changed.
+  const std::string record = fuzz::read_file(in_character("JOURNAL.DAT"));
+  seed("save_record", "record", fuzz::patch_input(0, 0, 0, record));
+  seed("save_record", "changed", fuzz::patch_input(0, 1, static_cast<uint32_t>(record.size() / 2), "\x5A"));
   // Character files: 0 .ZAS, 1 .OBJ, 2 .CRS, 3 CONSTANT.OBJ, 4 CONSTANT.CRE.
   seed("character", "zas", fuzz::patch_input(0, 0, 0, fuzz::read_file(in_character(".ZAS"))));
   seed("character", "obj", fuzz::patch_input(1, 1, 0, slice(in_character(".OBJ"), 0, 4 * sizeof(ObjectRecord))));

@@ -14,7 +14,7 @@ bool save_character(int mode);
 // one is named to the player and false is returned, with nothing read or written.
 bool load_character();
 // False when the save or object file is damaged (wrong size, a version word
-// no version wrote, a number that is not finite); `why` then holds the
+// no version wrote, a number not finite or beyond any the game uses); `why` holds the
 // message that names the file.
 bool character_save_is_sound(char* why, std::size_t size);
 // -1 when the character died while entering, -2 when its save was refused as

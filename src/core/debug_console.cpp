@@ -30,6 +30,7 @@
 #include "screen/prompts.h"
 #include "screen/sky_and_date.h"
 #include "world/layers.h"
+#include "world/map_files.h"
 #include "world/markers.h"
 #include "world/terrain_codes.h"
 
@@ -96,13 +97,17 @@ void set_terrain_on_map(int x, int y, int code) {
   if (on_current_map(x, y)) set_terrain(x, y, code);
 }
 
+// A fence on the world map changes hundreds of world cells: the world file is
+// written once for all of them, not once a cell.
 void draw_fence(int r, int code) {
+  hold_world_file_writes();
   for (int d = -r; d <= r; ++d) {
     set_terrain_on_map(player_x + d, player_y - r, code);
     set_terrain_on_map(player_x + d, player_y + r, code);
     set_terrain_on_map(player_x - r, player_y + d, code);
     set_terrain_on_map(player_x + r, player_y + d, code);
   }
+  release_world_file_writes();
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include "screen/snapshots.h"
 #include "screen/window.h"
 #include "wilderness/wilderness.h"
+#include "world/layers.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
 #include "world/vision.h"
@@ -100,7 +101,9 @@ int enter_world() {
   show_character_ready();
   draw_game_screen_quietly();
 
-  load_world();
+  // On the world map, the map's own load reads the world files; beneath a
+  // local map the world must be read here.
+  if (!is_world_map()) load_world();
   load_names_file(character_stem);
   GetMap(0);
 

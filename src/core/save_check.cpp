@@ -2,7 +2,7 @@
 // file that differs from the size and sum the last save recorded, or (for a
 // file without a known sum) a file of a size the game never writes, a save
 // or object file with a version word no version of the game wrote, or a
-// number that is not finite. Such a save is refused as it stands; it is never
+// number that is not finite or beyond any the game uses. Such a save is refused as it stands; it is never
 // "brought up to date", which would write over what is left of it.
 #include <sys/stat.h>
 
@@ -126,16 +126,22 @@ bool is_known_version(int32_t version) {
   return version >= save_version_oldest_known && version <= save_version_current;
 }
 
-bool floats_finite(const PlayerRecord& r) {
+// Far beyond any weight, price, distance or fatigue the game reaches, and
+// still whole as an int: the game turns these numbers into ints.
+constexpr float float_field_limit = 1.0e9f;
+
+bool usable(float v) { return std::isfinite(v) && std::fabs(v) <= float_field_limit; }
+
+bool floats_usable(const PlayerRecord& r) {
   const float values[] = {r.distance_walked, r.fatigue, r.carried_weight, r.reserved_2772, r.outdoor_temperature};
   for (float v : values) {
-    if (!std::isfinite(v)) return false;
+    if (!usable(v)) return false;
   }
   return true;
 }
 
-bool floats_finite(const ObjectRecord& r) {
-  return std::isfinite(r.Price) && std::isfinite(r.WT) && std::isfinite(r.full_weight) && std::isfinite(r.PricePerLbs);
+bool floats_usable(const ObjectRecord& r) {
+  return usable(r.Price) && usable(r.WT) && usable(r.full_weight) && usable(r.PricePerLbs);
 }
 
 // False with the reason when the save file is damaged; a missing one is left
@@ -158,8 +164,8 @@ bool save_file_is_sound(const FileCheck& f, char* fault, std::size_t size) {
     std::snprintf(fault, size, "its version word %d is not one the game ever wrote", record.save_version);
     return false;
   }
-  if (!floats_finite(record)) {
-    std::snprintf(fault, size, "it holds a number that is not finite");
+  if (!floats_usable(record)) {
+    std::snprintf(fault, size, "it holds a number that is not finite or out of any range");
     return false;
   }
   return true;
@@ -182,8 +188,8 @@ bool object_file_is_sound(const FileCheck& f, char* fault, std::size_t size) {
   int row = 0;
   for (std::size_t got; sound && (got = std::fread(rows, sizeof rows[0], std::size(rows), file)) > 0;) {
     for (std::size_t i = 0; i < got && sound; ++i, ++row) {
-      if (floats_finite(rows[i])) continue;
-      std::snprintf(fault, size, "object row %d holds a number that is not finite", row);
+      if (floats_usable(rows[i])) continue;
+      std::snprintf(fault, size, "object row %d holds a number that is not finite or out of any range", row);
       sound = false;
     }
   }

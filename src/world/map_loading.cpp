@@ -173,8 +173,11 @@ void reload_map_memory(const char* map_name) {
 void load_map(const char* map_name) {
   clear_map_layers();
   if (is_world_map()) {
+    // What the player remembers of the world was read with it, and is not read
+    // again; the display and visibility layers were cleared above.
     load_world();
-    reload_map_memory(map_name);
+    std::memcpy(world_layers.memory_layer, world_layers.world_memory, LAYER_CELLS);
+    std::memset(world_layers.seen_layer, 0, LAYER_CELLS);
     update_precipitation();
     return;
   }

@@ -160,10 +160,12 @@ const DamageCase damage_cases[] = {
     {"NaN outdoor temperature", [] { change_record([](PlayerRecord& r) { r.outdoor_temperature = std::nanf(""); }); },
      "TESTER.ZAS"},
     {"infinite fatigue", [] { change_record([](PlayerRecord& r) { r.fatigue = -HUGE_VALF; }); }, "TESTER.ZAS"},
+    {"fatigue beyond any int", [] { change_record([](PlayerRecord& r) { r.fatigue = -2.6e33f; }); }, "TESTER.ZAS"},
     {"empty object file", [] { cut_file("TESTER.OBJ", 0); }, "TESTER.OBJ"},
     {"object file cut inside a row", [] { cut_file("TESTER.OBJ", 2 * 172 + 50); }, "TESTER.OBJ"},
     {"NaN price of an object", [] { change_object_row(3, std::nanf("")); }, "TESTER.OBJ"},
     {"infinite price of the last object", [] { change_object_row(kUniqueObjectCount - 1, HUGE_VALF); }, "TESTER.OBJ"},
+    {"price of an object beyond any int", [] { change_object_row(5, 3.0e12f); }, "TESTER.OBJ"},
     {"marker file of random bytes",
      [] {
        std::string bytes(1560000, '\0');

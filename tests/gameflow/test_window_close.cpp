@@ -190,7 +190,17 @@ TEST_F(WindowClose, InTheFirstTimerBrowserTheFirstCommandAsksAndSaves) {
   ASSERT_NO_FATAL_FAILURE(load_again());
 }
 
-TEST_F(WindowClose, AnEndSignalInADialogSavesWithoutAskingAndEnds) {
+// Where the game waits when the end signal comes, and the keys that take it there.
+struct SignalPlace {
+  const char* what;
+  std::vector<SDLKey> opening;
+};
+
+class EndSignal : public WindowClose, public ::testing::WithParamInterface<SignalPlace> {};
+
+// Nobody answers after the signal: the script ends with it, and the game
+// neither waits for a key nor sleeps before it has saved and ended.
+TEST_P(EndSignal, SavesWithoutAskingAndEndsOnTheSignalAlone) {
   ASSERT_NO_FATAL_FAILURE(load_alice());
   catch_end_signals();
   for (int number : {SIGTERM, SIGHUP}) {
@@ -198,9 +208,15 @@ TEST_F(WindowClose, AnEndSignalInADialogSavesWithoutAskingAndEnds) {
     const int y = step_north();
     const int asked = harness::questions_asked();
     std::string ended = "not ended";
+    long waited_at_signal = -1;
     {
-      // The signal comes while the extended command menu waits for a key.
-      WhenIdle input({key(SDLK_HASH), end_signal(number)});
+      std::vector<Input> script;
+      for (SDLKey k : GetParam().opening) script.push_back(key(k));
+      script.push_back([&, signal = end_signal(number)] {
+        waited_at_signal = waits_.total_ms();
+        signal();
+      });
+      WhenIdle input(std::move(script));
       try {
         while (game_loop_pass() != 0) {
         }
@@ -209,11 +225,18 @@ TEST_F(WindowClose, AnEndSignalInADialogSavesWithoutAskingAndEnds) {
       }
     }
     EXPECT_EQ(ended, "") << "the program ended with status 0";
+    EXPECT_EQ(waits_.total_ms(), waited_at_signal) << "the game waited after the signal";
     EXPECT_EQ(harness::questions_asked(), asked);
     ASSERT_NO_FATAL_FAILURE(load_again());
     EXPECT_EQ(player_y, y);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, EndSignal,
+                         ::testing::Values(SignalPlace{"the game screen", {}},
+                                           SignalPlace{"the extended command menu", {SDLK_HASH}},
+                                           SignalPlace{"the information browser", {SDLK_F1}}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(WindowClose, InCharacterCreationTheProgramEndsAtOnceWithNothingWritten) {
   bool ended = false;
