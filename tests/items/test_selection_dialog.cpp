@@ -281,8 +281,10 @@ TEST_F(SelectionDialog, ARowThatCannotBeChosenReadsOnTheBark) {
     for (int x = 40; x < 300; ++x) {
       Uint8 r, g, b;
       const int v = brightness(x, y, &r, &g, &b);
-      if (r > g + 80 && r > b + 80) red_sum += v, ++red_count;
-      else if (v > 0) other_sum += v, ++other_count;
+      if (r > g + 80 && r > b + 80)
+        red_sum += v, ++red_count;
+      else if (v > 0)
+        other_sum += v, ++other_count;
     }
   ASSERT_GT(red_count, 20) << "the worn cloak's row is drawn in red";
   EXPECT_GT(red_sum / red_count, other_sum / other_count + 50);
