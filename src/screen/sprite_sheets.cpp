@@ -92,7 +92,7 @@ SDL_Surface* load_sheet(const char* file) {
   }
   // In the screen's own format the many blits of a redraw need no conversion.
   if (SDL_GetVideoSurface() != nullptr && loaded->format->BytesPerPixel != 4) {
-    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    SDL_Surface* converted = in_screen_format(loaded);
     if (converted != nullptr) {
       SDL_FreeSurface(loaded);
       loaded = converted;
@@ -262,6 +262,46 @@ SDL_Surface* derived_cell(DerivedSheet& d, int row, int column, SDL_Rect& area) 
     SDL_SetColorKey(cell, SDL_SRCCOLORKEY, key_of(sheet));
   }
   return cell;
+}
+
+// A 24-bit picture whose channels each fill one byte converts byte by byte:
+// each byte's place in the 32-bit pixel is looked up. SDL's own converter
+// takes the long way round for every pixel, slow on sheets of millions.
+SDL_Surface* in_screen_format(SDL_Surface* picture) {
+  SDL_Surface* screen = SDL_GetVideoSurface();
+  if (screen == nullptr) return nullptr;
+  const SDL_PixelFormat* from = picture->format;
+  const SDL_PixelFormat* to = screen->format;
+  auto byte_channel = [](Uint32 mask) { return mask == 0xFF || mask == 0xFF00 || mask == 0xFF0000; };
+  const bool bytewise = from->BytesPerPixel == 3 && from->palette == nullptr && byte_channel(from->Rmask) &&
+                        byte_channel(from->Gmask) && byte_channel(from->Bmask) && to->BytesPerPixel == 4 &&
+                        (picture->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) == 0;
+  if (!bytewise) return SDL_DisplayFormat(picture);
+  SDL_Surface* out = SDL_CreateRGBSurface(screen->flags & SDL_HWSURFACE, picture->w, picture->h, 32, to->Rmask,
+                                          to->Gmask, to->Bmask, to->Amask);
+  if (out == nullptr) return nullptr;
+  Uint32 place[3][256];
+  for (int k = 0; k < 3; ++k) {
+    for (Uint32 b = 0; b < 256; ++b) {
+      const Uint32 v = b << (8 * k);
+      place[k][b] = SDL_MapRGB(to, static_cast<Uint8>((v & from->Rmask) >> from->Rshift),
+                               static_cast<Uint8>((v & from->Gmask) >> from->Gshift),
+                               static_cast<Uint8>((v & from->Bmask) >> from->Bshift));
+    }
+  }
+  // Bytes in memory order are the pixel value's bytes from the low end on a
+  // little-endian machine, and from the high end on a big-endian one.
+  const int first = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 2 : 0;
+  SDL_LockSurface(picture);
+  SDL_LockSurface(out);
+  for (int y = 0; y < picture->h; ++y) {
+    const Uint8* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+    Uint32* q = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < picture->w; ++x, p += 3) q[x] = place[first][p[0]] | place[1][p[1]] | place[2 - first][p[2]];
+  }
+  SDL_UnlockSurface(out);
+  SDL_UnlockSurface(picture);
+  return out;
 }
 
 void load_sprites() {

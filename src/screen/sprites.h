@@ -33,6 +33,10 @@ extern SDL_Surface* tile_sheet;
 extern SDL_Surface* bigavatar_sheet;
 extern SDL_Surface* bigsprite_sheet;
 
+// A copy of a picture in the screen's pixel format (as SDL_DisplayFormat
+// makes it), or nullptr without a screen.
+SDL_Surface* in_screen_format(SDL_Surface* picture);
+
 // A variant of a sheet, kept only for the cells drawing asks for: each cell is
 // derived from the sheet the first time drawing asks for it, and kept until
 // the sheet's pixels change. Visible pixels take, per channel, their grey

@@ -221,6 +221,48 @@ TEST_F(ScreenTest, GameSheetsLoadKeyedAndVariantsKeepTransparency) {
     }
 }
 
+// Pictures come into the screen's format byte for byte as SDL's own converter
+// makes them, whatever order their channels have.
+TEST_F(ScreenTest, PicturesConvertToTheScreenFormatAsSDLDoes) {
+  struct Case {
+    const char* what;
+    int bits;
+    Uint32 r, g, b;
+    Uint32 flags;
+  } cases[] = {
+      {"RGB bytes", 24, 0x0000FF, 0x00FF00, 0xFF0000, 0},
+      {"BGR bytes", 24, 0xFF0000, 0x00FF00, 0x0000FF, 0},
+      {"keyed", 24, 0x0000FF, 0x00FF00, 0xFF0000, SDL_SRCCOLORKEY},
+      {"16 bits", 16, 0xF800, 0x07E0, 0x001F, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, 37, 5, c.bits, c.r, c.g, c.b, 0);
+    ASSERT_NE(picture, nullptr);
+    SDL_LockSurface(picture);
+    auto* bytes = static_cast<Uint8*>(picture->pixels);
+    for (int i = 0; i < picture->pitch * picture->h; ++i) bytes[i] = static_cast<Uint8>(i * 97 + 13);
+    SDL_UnlockSurface(picture);
+    if (c.flags & SDL_SRCCOLORKEY) SDL_SetColorKey(picture, SDL_SRCCOLORKEY, SDL_MapRGB(picture->format, 255, 0, 255));
+    SDL_Surface* ours = in_screen_format(picture);
+    SDL_Surface* sdls = SDL_DisplayFormat(picture);
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(sdls, nullptr);
+    EXPECT_EQ(ours->format->BitsPerPixel, sdls->format->BitsPerPixel);
+    EXPECT_EQ(ours->format->Rmask, sdls->format->Rmask);
+    EXPECT_EQ(ours->format->Bmask, sdls->format->Bmask);
+    EXPECT_EQ(ours->flags & SDL_SRCCOLORKEY, sdls->flags & SDL_SRCCOLORKEY);
+    for (int y = 0; y < picture->h; ++y)
+      for (int x = 0; x < picture->w; ++x)
+        ASSERT_EQ(static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x],
+                  static_cast<Uint32*>(sdls->pixels)[y * sdls->pitch / 4 + x])
+            << x << "," << y;
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(sdls);
+    SDL_FreeSurface(picture);
+  }
+}
+
 // The colours of one tile's middle part, in the sheet and in the grey sheet.
 std::vector<uint32_t> middle_of_row(int row) {
   std::vector<uint32_t> colours;
