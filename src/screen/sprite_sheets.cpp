@@ -29,6 +29,9 @@ struct UntintedBand {
 struct SheetStore {
   bool tiles_from_file = false;
   bool sprites_from_file = false;
+  // Asked for by load_sprites and not decoded yet: decoded when first drawn.
+  bool tiles_wanted = false;
+  bool sprites_wanted = false;
   std::vector<UntintedBand> untinted;
 };
 // Never destroyed: the surfaces it holds stay reachable until the process ends.
@@ -82,14 +85,24 @@ Uint32 key_of(SDL_Surface* s) {
   return key;
 }
 
+void sheet_missing(const char* file) {
+  char message[160];
+  std::snprintf(message, sizeof message, "ZaV couldn't open %s", file);
+  fatal_exit(message);
+}
+
+// A sheet whose decoding waits for its first draw is checked at once: a missing
+// one ends the program at start-up, not in the middle of play.
+void check_sheet_there(const char* file) {
+  std::FILE* f = std::fopen(file, "rb");
+  if (f == nullptr) sheet_missing(file);
+  std::fclose(f);
+}
+
 // Loads a sheet the map cannot be drawn without; a missing one ends the program.
 SDL_Surface* load_sheet(const char* file) {
   SDL_Surface* loaded = IMG_Load(file);
-  if (loaded == nullptr) {
-    char message[160];
-    std::snprintf(message, sizeof message, "ZaV couldn't open %s", file);
-    fatal_exit(message);
-  }
+  if (loaded == nullptr) sheet_missing(file);
   // In the screen's own format the many blits of a redraw need no conversion.
   if (SDL_GetVideoSurface() != nullptr && loaded->format->BytesPerPixel != 4) {
     SDL_Surface* converted = in_screen_format(loaded);
@@ -237,7 +250,7 @@ DerivedSheet bigsprite_white{.source = &bigsprite_sheet, .how = {use_full, use_f
 DerivedSheet bigsprite_black{.source = &bigsprite_sheet, .how = {use_zero, use_zero, use_zero}, .cells = nullptr};
 
 SDL_Surface* derived_cell(DerivedSheet& d, int row, int column, SDL_Rect& area) {
-  SDL_Surface* sheet = *d.source;
+  SDL_Surface* sheet = ready_sheet(*d.source);
   if (sheet == nullptr) return nullptr;
   if (d.derived_from != sheet || d.sheet_w != sheet->w || d.sheet_h != sheet->h) {
     forget_cells(d);
@@ -304,18 +317,24 @@ SDL_Surface* in_screen_format(SDL_Surface* picture) {
   return out;
 }
 
+// The sheets are decoded when first drawn, not at start-up: decoding them is
+// most of the work before the title, and the title and menus draw none of them.
 void load_sprites() {
   if (!store.sprites_from_file) {
-    free_surface(bigavatar_sheet);
-    free_surface(bigsprite_sheet);
-    bigavatar_sheet = load_sheet(bigavatar_file);
-    bigsprite_sheet = load_sheet(bigsprite_file);
-    store.sprites_from_file = true;
+    check_sheet_there(bigavatar_file);
+    check_sheet_there(bigsprite_file);
+    store.sprites_wanted = true;
   }
-  load_tiles();
+  if (!store.tiles_from_file || tile_sheet == nullptr) {
+    check_sheet_there(tile_sheet_file);
+    store.tiles_wanted = true;
+  } else {
+    restore_untinted_rows();
+  }
 }
 
 void load_tiles() {
+  store.tiles_wanted = false;
   if (store.tiles_from_file && tile_sheet != nullptr) {
     restore_untinted_rows();
     return;
@@ -326,6 +345,19 @@ void load_tiles() {
   store.tiles_from_file = true;
   forget_cells(tile_sheet_grey);
   forget_cells(tile_sheet_white);
+}
+
+SDL_Surface* ready_sheet(SDL_Surface* const& sheet) {
+  if (&sheet == &tile_sheet && store.tiles_wanted) load_tiles();
+  if ((&sheet == &bigavatar_sheet || &sheet == &bigsprite_sheet) && store.sprites_wanted) {
+    store.sprites_wanted = false;
+    free_surface(bigavatar_sheet);
+    free_surface(bigsprite_sheet);
+    bigavatar_sheet = load_sheet(bigavatar_file);
+    bigsprite_sheet = load_sheet(bigsprite_file);
+    store.sprites_from_file = true;
+  }
+  return sheet;
 }
 
 // The variants' cells of every row tinted or given back since were dropped then;
@@ -340,7 +372,7 @@ void free_sheets() {
 }
 
 void tint_tile_cell(int column, int row, uint32_t colour1, int alpha1, uint32_t colour2, int alpha2) {
-  if (tile_sheet == nullptr || alpha_scratch == nullptr) return;
+  if (ready_sheet(tile_sheet) == nullptr || alpha_scratch == nullptr) return;
   // Nothing painted leaves nothing to mend: every tint keeps the holes.
   if (colour1 == 0 && colour2 == 0) return;
   const UntintedBand* plain = save_untinted_band(row);

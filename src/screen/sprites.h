@@ -87,10 +87,14 @@ SpriteGeometry sprite_geometry(int row, int column, int x, int y, int flags);
 bool is_whole_cell_bigsprite(int row);
 
 // Loading: the sheets must be there; a missing one ends the program naming the
-// file. Each sheet is decoded once per run: a later load_sprites keeps them,
+// file. Each sheet is decoded once per run, load_sprites' the first time it
+// is drawn (ready_sheet), load_tiles' at once: a later load_sprites keeps them,
 // and a later load_tiles gives back the tile rows as they were before any tint.
 void load_sprites();
 void load_tiles();
+// One of the three sheets above, decoded now if load_sprites asked for it and
+// it has not been yet; nullptr before any load.
+SDL_Surface* ready_sheet(SDL_Surface* const& sheet);
 // Brings the tile variants up to date with the tile rows tinted since.
 void derive_tile_variants();
 // Frees every sheet and variant; the next load decodes the files again.
