@@ -361,8 +361,9 @@ SDL_Surface* ready_sheet(SDL_Surface* const& sheet) {
 }
 
 // The variants' cells of every row tinted or given back since were dropped then;
-// what is drawn next is derived from the sheet as it is now.
-void derive_tile_variants() {}
+// what is drawn next is derived from the sheet as it is now, which is decoded
+// here if nothing has drawn from it yet.
+void derive_tile_variants() { ready_sheet(tile_sheet); }
 
 void free_sheets() {
   forget_all_derived_cells();

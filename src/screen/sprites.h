@@ -95,7 +95,8 @@ void load_tiles();
 // One of the three sheets above, decoded now if load_sprites asked for it and
 // it has not been yet; nullptr before any load.
 SDL_Surface* ready_sheet(SDL_Surface* const& sheet);
-// Brings the tile variants up to date with the tile rows tinted since.
+// Brings the tile variants up to date with the tile rows tinted since (and
+// the tile sheet decoded).
 void derive_tile_variants();
 // Frees every sheet and variant; the next load decodes the files again.
 void free_sheets();
