@@ -9,10 +9,10 @@
 #include "screen/sprites.h"
 
 namespace {
-// Forty frames a second: smooth for a fade of a second or more, and each frame
+// Thirty frames a second: smooth for a fade of a second or more, and each frame
 // blends the whole screen, so more would only burn the processor. The waits
 // also let a paced test clock move.
-constexpr int frame_wait_ms = 25;
+constexpr int frame_wait_ms = 33;
 
 SDL_Surface* surface_like(SDL_Surface* surface, Uint32 extra_flags) {
   const SDL_PixelFormat* f = surface->format;
