@@ -73,17 +73,6 @@ void draw_lines(int x, int y, const char* const* lines, int count, uint32_t colo
 // The grey of a fade step: the 6-bit palette scale times four.
 uint32_t fade_grey(int step) { return map_rgb(step * 4, step * 4, step * 4); }
 
-// 0 when a key or click cut the fade short.
-int fade_text_in_steps(int x, int y, const char* text) {
-  for (int step = 0; step < fade_steps; ++step) {
-    draw_text(x, y, text, fade_grey(step), 1);
-    flip_screen();
-    wait_ms(1);
-    if (poll_key()) return 0;
-  }
-  return 1;
-}
-
 bool is_listed_character(const char* name) {
   if (std::strlen(name) > stem_max || !is_safe_file_name(name)) return false;
   struct stat info {};
@@ -129,7 +118,31 @@ void run_creation_choice() {
   }
 }
 
+// A line of text fading in changes only its own cells, their outline and the
+// text's background, which reaches two pixels round them.
+void flip_text_line(int x, int y, const char* text) {
+  constexpr int margin = 2;
+  flip_screen_area(x - margin, y - margin, text_width(text) + 2 * margin, glyph_height + 2 * margin);
+}
+
+// One step of a line fading in, outlined. The outline is the same black each
+// step and the letters cover what they covered, so it is drawn with the first
+// step only, unless a text background is filled under each step anew.
+void draw_fading_text(int x, int y, const char* text, int step) {
+  draw_text(x, y, text, fade_grey(step), step == 0 || get_text_background() != 0 ? 1 : 0);
+}
+
 }  // namespace
+
+int fade_text_in_steps(int x, int y, const char* text) {
+  for (int step = 0; step < fade_steps; ++step) {
+    draw_fading_text(x, y, text, step);
+    flip_text_line(x, y, text);
+    wait_ms(1);
+    if (poll_key()) return 0;
+  }
+  return 1;
+}
 
 int wait_key_or_timeout(int ms) {
   uint32_t start = ticks_ms();
@@ -142,8 +155,8 @@ int wait_key_or_timeout(int ms) {
 
 void fade_in_text(int x, int y, const char* text) {
   for (int step = 0; step < fade_steps; ++step) {
-    draw_text(x, y, text, fade_grey(step), 1);
-    flip_screen();
+    draw_fading_text(x, y, text, step);
+    flip_text_line(x, y, text);
     wait_ms(2);
   }
   draw_text(x, y, text, yellow(), 1);

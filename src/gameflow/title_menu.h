@@ -7,6 +7,9 @@ extern const char* const game_version_text;
 
 // 1 when the time passed without a key or click, 0 as soon as one came.
 int wait_key_or_timeout(int ms);
+// A line of outlined text fading in from black in 63 steps; 0 when a key or
+// click cut it short.
+int fade_text_in_steps(int x, int y, const char* text);
 void fade_in_text(int x, int y, const char* text);
 int centred_text_x(const char* text);
 void draw_title_logo(int x, int y);

@@ -1,7 +1,7 @@
 // Sound effects, ambient loops, movement sounds and music through SDL_mixer.
-// Sounds are loaded once into a table of 200 named slots; several slots may
-// share a name, and the name then stands for a few variants chosen at random.
-// Names are compared in upper case.
+// Sounds are named once in a table of 200 slots and decoded when first played;
+// several slots may share a name, and the name then stands for a few variants
+// chosen at random. Names are compared in upper case.
 //
 // Mixer channels: 0-3 effects, 4 unused, 5 the ambient loop, 6 movement
 // sounds, 7 a second loop.
@@ -10,6 +10,7 @@
 
 constexpr int sound_slot_count = 200;
 constexpr int sound_name_max = 99;
+constexpr int sound_path_max = 300;
 constexpr int mixer_channel_count = 8;
 constexpr int ambient_channel = 5;
 constexpr int movement_channel = 6;
@@ -47,11 +48,13 @@ constexpr int music_name_max = 47;
 extern int music_started;
 extern char music_name[music_name_max + 1];
 
-// One slot of the sound table; an empty name marks a free slot.
+// One slot of the sound table; an empty name marks a free slot. The sound is
+// decoded the first time it plays: few of them sound in one run, and decoded
+// they hold many times their files' size.
 struct SoundSlot {
   char name[sound_name_max + 1];
-  void* chunk;    // the mixer's loaded sound
-  char path[64];  // the file it came from; slots of one file share its chunk
+  void* chunk;                // the mixer's decoded sound; null until first played
+  char path[sound_path_max];  // the file it comes from; slots of one file share its chunk
 };
 extern SoundSlot sound_table[sound_slot_count];
 
@@ -67,10 +70,13 @@ void remember_audio_start_failure(const char* reason);
 // table once.
 void sound_init();
 void load_sound_table();
-// Loads "audio/<file>" into the first free slot under the name.
+// Gives "audio/<file>" the first free slot under the name.
 void load_named_sound(const char* name, const char* file_name);
-// Loads "audio/<file>" under the file name cut at its first "." and "-".
+// Gives "audio/<file>" a slot under the file name cut at its first "." and "-".
 void load_sound_file(const char* file_name);
+// The slot's sound, decoded on first use (once for all slots of its file); null
+// when the file cannot be decoded, and the slot is then free again.
+void* sound_chunk(SoundSlot& slot);
 // Closes the mixer when sound is on; the fatal stop calls it.
 void close_audio();
 

@@ -33,6 +33,9 @@ extern PaletteEntry palette_table[palette_size];
 void init_graphics(int full_screen_mode);
 void reset_video_mode(int width, int height);
 void flip_screen();
+// Shows only the rectangle (x, y, w, h) of the screen: for a small change
+// repeated many times, such as text fading in.
+void flip_screen_area(int x, int y, int w, int h);
 void update_display();
 void save_and_enable_flips();
 void restore_flip_suppress();

@@ -6,10 +6,13 @@
 #include "core/platform.h"
 #include "screen/draw.h"
 #include "screen/snapshots.h"
+#include "screen/sprites.h"
 
 namespace {
-// About a hundred frames a second; the waits also let a paced test clock move.
-constexpr int frame_wait_ms = 10;
+// Thirty frames a second: smooth for a fade of a second or more, and each frame
+// blends the whole screen, so more would only burn the processor. The waits
+// also let a paced test clock move.
+constexpr int frame_wait_ms = 33;
 
 SDL_Surface* surface_like(SDL_Surface* surface, Uint32 extra_flags) {
   const SDL_PixelFormat* f = surface->format;
@@ -121,6 +124,13 @@ void crossfade_to_picture(const char* file_name, float seconds) {
   if (!picture) {
     std::printf("IMG_Load: %s\n", IMG_GetError());
     return;
+  }
+  // In the screen's own format each frame's two copies need no conversion.
+  if (SDL_GetVideoSurface() != nullptr) {
+    if (SDL_Surface* converted = in_screen_format(picture)) {
+      SDL_FreeSurface(picture);
+      picture = converted;
+    }
   }
   const SDL_PixelFormat* f = picture->format;
   SDL_Surface* before = SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, f->BitsPerPixel, f->Rmask, f->Gmask,

@@ -94,6 +94,18 @@ void flip_screen() {
   SDL_Flip(screen);
 }
 
+void flip_screen_area(int x, int y, int w, int h) {
+  SDL_Surface* screen = live_screen_surface();
+  if (flips_suppressed || !screen) return;
+  // Clipped to the screen, as SDL wants it.
+  if (x < 0) w += x, x = 0;
+  if (y < 0) h += y, y = 0;
+  if (x + w > screen->w) w = screen->w - x;
+  if (y + h > screen->h) h = screen->h - y;
+  if (w <= 0 || h <= 0) return;
+  SDL_UpdateRect(screen, x, y, static_cast<Uint32>(w), static_cast<Uint32>(h));
+}
+
 void update_display() {
   SDL_Surface* screen = live_screen_surface();
   if (flips_suppressed || !screen) return;

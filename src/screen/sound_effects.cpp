@@ -67,11 +67,13 @@ void play_sound_on_mixer(const char* name, int loops) {
   copy_text(key, sizeof key, upper_copy(name));
   SoundSlot* slot = variant_of(key);
   if (slot == nullptr) return;
+  void* chunk = sound_chunk(*slot);
+  if (chunk == nullptr) return;
   int channel = chosen_channel();
   if (std::strstr(name, "death") != nullptr) fade_all_channels();
   mixer->set_position(channel, static_cast<int16_t>(next_sound_angle),
                       static_cast<uint8_t>(next_sound_distance & 0xFF));
-  mixer->play_channel(channel, slot->chunk, loops);
+  mixer->play_channel(channel, chunk, loops);
   next_sound_distance = 0;
   next_sound_angle = 0;
   next_sound_channel = -1;

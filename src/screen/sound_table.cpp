@@ -1,5 +1,5 @@
-// The table of loaded sounds: the fixed sounds under their game names, then
-// every file of "audio/" under its own name.
+// The table of sounds: the fixed sounds under their game names, then
+// every file of "audio/" under its own name. Each is decoded when first played.
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -88,7 +88,6 @@ constexpr FixedSound fixed_sounds[] = {
 static_assert(std::size(fixed_sounds) == 62);
 
 constexpr int chunk_volume = 64;
-constexpr int sound_path_max = 300;
 
 int first_free_slot() {
   for (int i = 0; i < sound_slot_count; ++i)
@@ -96,28 +95,39 @@ int first_free_slot() {
   return -1;
 }
 
-// The chunk an earlier slot loaded from the same file, or nullptr. The fixed
+// The first bytes of the kinds of sound file the mixer decodes.
+constexpr const char* sound_file_magics[] = {"RIFF", "WAVE", "OggS", "FORM", "Crea"};
+constexpr int sound_header_bytes = 12;
+
+// Whether the file is there and begins as a sound the mixer can decode. Sounds
+// are decoded when first played; this catches a missing, empty or foreign file
+// at start-up, where the player is told of it.
+bool sound_file_recognised(const char* path) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (f == nullptr) return false;
+  char header[sound_header_bytes];
+  const bool whole = std::fread(header, 1, sizeof header, f) == sizeof header;
+  std::fclose(f);
+  if (!whole) return false;
+  for (const char* magic : sound_file_magics)
+    if (std::memcmp(header, magic, 4) == 0) return true;
+  return false;
+}
+
+// The chunk an earlier slot decoded from the same file, or nullptr. The fixed
 // sounds' files are found again by the file lists: decoded once, they are kept
 // in memory once.
-void* chunk_loaded_from(const char* path) {
+void* chunk_decoded_from(const char* path) {
   for (const SoundSlot& slot : sound_table)
     if (slot.name[0] != 0 && slot.chunk != nullptr && std::strcmp(slot.path, path) == 0) return slot.chunk;
   return nullptr;
 }
 
-// Loads into the slot; false when the file cannot be read.
+// Takes the slot for the file; false when the file is not a sound.
 bool load_into_slot(int slot, const char* path) {
-  void* chunk = chunk_loaded_from(path);
-  if (chunk == nullptr) chunk = mixer->load_chunk(path);
-  if (chunk == nullptr) return false;
-  mixer->chunk_volume(chunk, chunk_volume);
-  sound_table[slot].chunk = chunk;
-  // A path too long for the slot is not remembered: its file is loaded anew.
-  if (std::strlen(path) < sizeof sound_table[slot].path) {
-    copy_text(sound_table[slot].path, sizeof sound_table[slot].path, path);
-  } else {
-    sound_table[slot].path[0] = 0;
-  }
+  if (!sound_file_recognised(path)) return false;
+  sound_table[slot].chunk = nullptr;
+  copy_text(sound_table[slot].path, sizeof sound_table[slot].path, path);
   return true;
 }
 
@@ -182,4 +192,22 @@ void load_sound_table() {
   load_matching_files("audio/*.wav");
   load_matching_files("audio/*.ogg");
   sound_table_built = 1;
+}
+
+void* sound_chunk(SoundSlot& slot) {
+  if (slot.chunk != nullptr) return slot.chunk;
+  void* chunk = chunk_decoded_from(slot.path);
+  if (chunk == nullptr) {
+    chunk = mixer->load_chunk(slot.path);
+    if (chunk == nullptr) {
+      // Damaged past its first bytes: the slot is given up as a file that
+      // failed to load would have left it, and the other variants play.
+      std::fprintf(stderr, "FAILED TO LOAD: %s\n", slot.path);
+      slot = SoundSlot{};
+      return nullptr;
+    }
+    mixer->chunk_volume(chunk, chunk_volume);
+  }
+  slot.chunk = chunk;
+  return chunk;
 }

@@ -29,6 +29,9 @@ struct UntintedBand {
 struct SheetStore {
   bool tiles_from_file = false;
   bool sprites_from_file = false;
+  // Asked for by load_sprites and not decoded yet: decoded when first drawn.
+  bool tiles_wanted = false;
+  bool sprites_wanted = false;
   std::vector<UntintedBand> untinted;
 };
 // Never destroyed: the surfaces it holds stay reachable until the process ends.
@@ -82,17 +85,27 @@ Uint32 key_of(SDL_Surface* s) {
   return key;
 }
 
+void sheet_missing(const char* file) {
+  char message[160];
+  std::snprintf(message, sizeof message, "ZaV couldn't open %s", file);
+  fatal_exit(message);
+}
+
+// A sheet whose decoding waits for its first draw is checked at once: a missing
+// one ends the program at start-up, not in the middle of play.
+void check_sheet_there(const char* file) {
+  std::FILE* f = std::fopen(file, "rb");
+  if (f == nullptr) sheet_missing(file);
+  std::fclose(f);
+}
+
 // Loads a sheet the map cannot be drawn without; a missing one ends the program.
 SDL_Surface* load_sheet(const char* file) {
   SDL_Surface* loaded = IMG_Load(file);
-  if (loaded == nullptr) {
-    char message[160];
-    std::snprintf(message, sizeof message, "ZaV couldn't open %s", file);
-    fatal_exit(message);
-  }
+  if (loaded == nullptr) sheet_missing(file);
   // In the screen's own format the many blits of a redraw need no conversion.
   if (SDL_GetVideoSurface() != nullptr && loaded->format->BytesPerPixel != 4) {
-    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    SDL_Surface* converted = in_screen_format(loaded);
     if (converted != nullptr) {
       SDL_FreeSurface(loaded);
       loaded = converted;
@@ -237,7 +250,7 @@ DerivedSheet bigsprite_white{.source = &bigsprite_sheet, .how = {use_full, use_f
 DerivedSheet bigsprite_black{.source = &bigsprite_sheet, .how = {use_zero, use_zero, use_zero}, .cells = nullptr};
 
 SDL_Surface* derived_cell(DerivedSheet& d, int row, int column, SDL_Rect& area) {
-  SDL_Surface* sheet = *d.source;
+  SDL_Surface* sheet = ready_sheet(*d.source);
   if (sheet == nullptr) return nullptr;
   if (d.derived_from != sheet || d.sheet_w != sheet->w || d.sheet_h != sheet->h) {
     forget_cells(d);
@@ -264,18 +277,64 @@ SDL_Surface* derived_cell(DerivedSheet& d, int row, int column, SDL_Rect& area) 
   return cell;
 }
 
+// A 24-bit picture whose channels each fill one byte converts byte by byte:
+// each byte's place in the 32-bit pixel is looked up. SDL's own converter
+// takes the long way round for every pixel, slow on sheets of millions.
+SDL_Surface* in_screen_format(SDL_Surface* picture) {
+  SDL_Surface* screen = SDL_GetVideoSurface();
+  if (screen == nullptr) return nullptr;
+  const SDL_PixelFormat* from = picture->format;
+  const SDL_PixelFormat* to = screen->format;
+  auto byte_channel = [](Uint32 mask) { return mask == 0xFF || mask == 0xFF00 || mask == 0xFF0000; };
+  const bool bytewise = from->BytesPerPixel == 3 && from->palette == nullptr && byte_channel(from->Rmask) &&
+                        byte_channel(from->Gmask) && byte_channel(from->Bmask) && to->BytesPerPixel == 4 &&
+                        (picture->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) == 0;
+  if (!bytewise) return SDL_DisplayFormat(picture);
+  SDL_Surface* out = SDL_CreateRGBSurface(screen->flags & SDL_HWSURFACE, picture->w, picture->h, 32, to->Rmask,
+                                          to->Gmask, to->Bmask, to->Amask);
+  if (out == nullptr) return nullptr;
+  Uint32 place[3][256];
+  for (int k = 0; k < 3; ++k) {
+    for (Uint32 b = 0; b < 256; ++b) {
+      const Uint32 v = b << (8 * k);
+      place[k][b] = SDL_MapRGB(to, static_cast<Uint8>((v & from->Rmask) >> from->Rshift),
+                               static_cast<Uint8>((v & from->Gmask) >> from->Gshift),
+                               static_cast<Uint8>((v & from->Bmask) >> from->Bshift));
+    }
+  }
+  // Bytes in memory order are the pixel value's bytes from the low end on a
+  // little-endian machine, and from the high end on a big-endian one.
+  const int first = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 2 : 0;
+  SDL_LockSurface(picture);
+  SDL_LockSurface(out);
+  for (int y = 0; y < picture->h; ++y) {
+    const Uint8* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+    Uint32* q = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < picture->w; ++x, p += 3) q[x] = place[first][p[0]] | place[1][p[1]] | place[2 - first][p[2]];
+  }
+  SDL_UnlockSurface(out);
+  SDL_UnlockSurface(picture);
+  return out;
+}
+
+// The sheets are decoded when first drawn, not at start-up: decoding them is
+// most of the work before the title, and the title and menus draw none of them.
 void load_sprites() {
   if (!store.sprites_from_file) {
-    free_surface(bigavatar_sheet);
-    free_surface(bigsprite_sheet);
-    bigavatar_sheet = load_sheet(bigavatar_file);
-    bigsprite_sheet = load_sheet(bigsprite_file);
-    store.sprites_from_file = true;
+    check_sheet_there(bigavatar_file);
+    check_sheet_there(bigsprite_file);
+    store.sprites_wanted = true;
   }
-  load_tiles();
+  if (!store.tiles_from_file || tile_sheet == nullptr) {
+    check_sheet_there(tile_sheet_file);
+    store.tiles_wanted = true;
+  } else {
+    restore_untinted_rows();
+  }
 }
 
 void load_tiles() {
+  store.tiles_wanted = false;
   if (store.tiles_from_file && tile_sheet != nullptr) {
     restore_untinted_rows();
     return;
@@ -288,9 +347,23 @@ void load_tiles() {
   forget_cells(tile_sheet_white);
 }
 
+SDL_Surface* ready_sheet(SDL_Surface* const& sheet) {
+  if (&sheet == &tile_sheet && store.tiles_wanted) load_tiles();
+  if ((&sheet == &bigavatar_sheet || &sheet == &bigsprite_sheet) && store.sprites_wanted) {
+    store.sprites_wanted = false;
+    free_surface(bigavatar_sheet);
+    free_surface(bigsprite_sheet);
+    bigavatar_sheet = load_sheet(bigavatar_file);
+    bigsprite_sheet = load_sheet(bigsprite_file);
+    store.sprites_from_file = true;
+  }
+  return sheet;
+}
+
 // The variants' cells of every row tinted or given back since were dropped then;
-// what is drawn next is derived from the sheet as it is now.
-void derive_tile_variants() {}
+// what is drawn next is derived from the sheet as it is now, which is decoded
+// here if nothing has drawn from it yet.
+void derive_tile_variants() { ready_sheet(tile_sheet); }
 
 void free_sheets() {
   forget_all_derived_cells();
@@ -300,7 +373,7 @@ void free_sheets() {
 }
 
 void tint_tile_cell(int column, int row, uint32_t colour1, int alpha1, uint32_t colour2, int alpha2) {
-  if (tile_sheet == nullptr || alpha_scratch == nullptr) return;
+  if (ready_sheet(tile_sheet) == nullptr || alpha_scratch == nullptr) return;
   // Nothing painted leaves nothing to mend: every tint keeps the holes.
   if (colour1 == 0 && colour2 == 0) return;
   const UntintedBand* plain = save_untinted_band(row);

@@ -60,18 +60,18 @@ void blit_derived(DerivedSheet& variant, const SpriteGeometry& g, SDL_Surface* t
 }
 
 void draw_on_screen(const SpriteGeometry& g, int flags, int x, int y) {
-  if (flags & SPR_AVATAR) blit_opaque(bigavatar_sheet, g.source, screen_surface, x, y);
-  if (flags & SPR_BIGSPRITE) blit_opaque(bigsprite_sheet, g.source, screen_surface, x, y);
+  if (flags & SPR_AVATAR) blit_opaque(ready_sheet(bigavatar_sheet), g.source, screen_surface, x, y);
+  if (flags & SPR_BIGSPRITE) blit_opaque(ready_sheet(bigsprite_sheet), g.source, screen_surface, x, y);
   // Screens that draw tiles (item and choice lists) expect them opaque, whatever
   // alpha the last map-view draw left on the tile sheet.
-  if (flags & SPR_TILE) blit_opaque(tile_sheet, g.source, screen_surface, x, y);
+  if (flags & SPR_TILE) blit_opaque(ready_sheet(tile_sheet), g.source, screen_surface, x, y);
 }
 
 void draw_in_map_view(const SpriteGeometry& g, int flags, int variant, int x, int y) {
   SDL_Surface* view = map_view_surface;
-  if (flags & SPR_AVATAR) blit_with_alpha(bigavatar_sheet, g.source, view, x, y, tile_alpha);
+  if (flags & SPR_AVATAR) blit_with_alpha(ready_sheet(bigavatar_sheet), g.source, view, x, y, tile_alpha);
   if (flags & SPR_BIGSPRITE) {
-    blit_opaque(bigsprite_sheet, g.source, view, x, y);
+    blit_opaque(ready_sheet(bigsprite_sheet), g.source, view, x, y);
     if (white_overlay_alpha != 255) blit_derived(bigsprite_white, g, view, x, y, white_overlay_alpha);
     if (red_overlay_alpha != 255) blit_derived(bigsprite_red, g, view, x, y, red_overlay_alpha);
     if (green_overlay_alpha != 255) blit_derived(bigsprite_green, g, view, x, y, green_overlay_alpha);
@@ -81,7 +81,7 @@ void draw_in_map_view(const SpriteGeometry& g, int flags, int variant, int x, in
     if (variant == SPRITE_VARIANT_GREY) {
       blit_derived(tile_sheet_grey, g, view, x, y, tile_alpha);
     } else {
-      blit_with_alpha(tile_sheet, g.source, view, x, y, tile_alpha);
+      blit_with_alpha(ready_sheet(tile_sheet), g.source, view, x, y, tile_alpha);
     }
     if (silhouette_alpha > 0) blit_derived(tile_sheet_white, g, view, x, y, silhouette_alpha);
   }

@@ -33,6 +33,10 @@ extern SDL_Surface* tile_sheet;
 extern SDL_Surface* bigavatar_sheet;
 extern SDL_Surface* bigsprite_sheet;
 
+// A copy of a picture in the screen's pixel format (as SDL_DisplayFormat
+// makes it), or nullptr without a screen.
+SDL_Surface* in_screen_format(SDL_Surface* picture);
+
 // A variant of a sheet, kept only for the cells drawing asks for: each cell is
 // derived from the sheet the first time drawing asks for it, and kept until
 // the sheet's pixels change. Visible pixels take, per channel, their grey
@@ -83,11 +87,16 @@ SpriteGeometry sprite_geometry(int row, int column, int x, int y, int flags);
 bool is_whole_cell_bigsprite(int row);
 
 // Loading: the sheets must be there; a missing one ends the program naming the
-// file. Each sheet is decoded once per run: a later load_sprites keeps them,
+// file. Each sheet is decoded once per run, load_sprites' the first time it
+// is drawn (ready_sheet), load_tiles' at once: a later load_sprites keeps them,
 // and a later load_tiles gives back the tile rows as they were before any tint.
 void load_sprites();
 void load_tiles();
-// Brings the tile variants up to date with the tile rows tinted since.
+// One of the three sheets above, decoded now if load_sprites asked for it and
+// it has not been yet; nullptr before any load.
+SDL_Surface* ready_sheet(SDL_Surface* const& sheet);
+// Brings the tile variants up to date with the tile rows tinted since (and
+// the tile sheet decoded).
 void derive_tile_variants();
 // Frees every sheet and variant; the next load decodes the files again.
 void free_sheets();

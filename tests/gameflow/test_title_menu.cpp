@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/player_record.h"
@@ -11,6 +12,7 @@
 #include "gameflow/gameflow.h"
 #include "gameflow/title_menu.h"
 #include "screen/draw.h"
+#include "screen/font.h"
 #include "screen/list_widget.h"
 #include "support/harness.h"
 
@@ -115,6 +117,27 @@ TEST_F(TitleMenu, AnyKeyCutsTheIntroShort) {
   harness::push_key(SDLK_SPACE);
   EXPECT_EQ(wait_key_or_timeout(3000), 0);
   EXPECT_EQ(wait_key_or_timeout(3000), 1);
+}
+
+// A line faded in ends as the line drawn once in the last step's grey with its
+// outline, over a background that shows through everywhere else.
+TEST_F(TitleMenu, ATextFadedInEndsOutlinedInItsLastGrey) {
+  const char* line = "...into the far North we shall take you.";
+  auto stripes = [] {
+    for (int y = 380; y < 430; ++y) fill_rect(200, y, 600, y, map_rgb(10 * (y % 7), 90, 40 + y % 5));
+  };
+  auto band = [] {
+    std::vector<uint32_t> pixels;
+    for (int y = 380; y < 430; ++y)
+      for (int x = 200; x < 600; ++x) pixels.push_back(harness::pixel_rgb(x, y));
+    return pixels;
+  };
+  stripes();
+  draw_text(250, 400, line, map_rgb(62 * 4, 62 * 4, 62 * 4), 1);
+  const std::vector<uint32_t> expected = band();
+  stripes();
+  EXPECT_EQ(fade_text_in_steps(250, 400, line), 1);
+  EXPECT_EQ(band(), expected);
 }
 
 TEST_F(TitleMenu, TheWholeIntroRunsItsMythToAKey) {

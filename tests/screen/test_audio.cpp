@@ -84,11 +84,21 @@ const char* const fixed_files[] = {"kling.wav",
                                    "ritual2.ogg",
                                    "ritual3.ogg"};
 
-void touch(const std::string& path) {
+void write_bytes(const std::string& path, const std::string& bytes) {
   fs::create_directories(fs::path(path).parent_path());
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
+}
+
+// The first bytes of a WAV file, up to its first chunk's name.
+const std::string wav_header("RIFF\x24\0\0\0WAVEfmt ", 16);
+
+// A file that begins as a sound of its kind; the recording mixer decodes it.
+void touch(const std::string& path) {
+  const bool ogg = path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
+  write_bytes(path, ogg ? std::string("OggS") + std::string(24, '\0') : wav_header);
 }
 
 int slots_named(const char* name) {
@@ -139,21 +149,84 @@ TEST_F(AudioTest, TableHoldsTheFixedSoundsInOrderThenEveryFileByItsName) {
   int used = 0;
   for (const SoundSlot& slot : sound_table) used += slot.name[0] != 0;
   EXPECT_EQ(used, 62 + 50 + 12);
-  EXPECT_EQ(rm::calls_starting("chunk volume 64").size(), static_cast<size_t>(used));
+  EXPECT_TRUE(rm::decoded.empty()) << "sounds are decoded when first played";
   // A second call leaves the table as it is.
   rm::calls.clear();
   load_sound_table();
   EXPECT_TRUE(rm::calls.empty());
 }
 
-TEST_F(AudioTest, MissingFilesLeaveTheirSlotsFreeAndTheGameGoesOn) {
-  rm::missing_files = {"audio/wolf2.wav"};
-  harness::RecordedWaits waits;
-  load_sound_table();
-  EXPECT_EQ(slots_named("HOWL"), 1);
-  EXPECT_EQ(slots_named("WOLF2"), 0);
-  EXPECT_EQ(waits.count(), 0);
-  EXPECT_EQ(sound_table_built, 1);
+// A file that is missing or is no sound is found at start-up and gets no slot;
+// one damaged past its first bytes gives up its slot when it first fails to decode.
+TEST_F(AudioTest, MissingOrDamagedFilesLeaveTheirSlotsFreeAndTheGameGoesOn) {
+  struct Case {
+    const char* what;
+    bool present;
+    std::string bytes;
+    int howl_slots_at_start;
+  } cases[] = {
+      {"missing", false, "", 1},
+      {"empty", true, "", 1},
+      {"short", true, "RIFF", 1},
+      {"no sound", true, "Just some words, no sound at all.", 1},
+      {"damaged inside", true, wav_header, 2},
+  };
+  for (const Case& c : cases) {
+    rm::install();
+    if (c.present) {
+      write_bytes("audio/wolf2.wav", c.bytes);
+    } else {
+      fs::remove("audio/wolf2.wav");
+    }
+    rm::missing_files = {"audio/wolf2.wav"};  // the mixer cannot decode it
+    sound_table_built = 0;
+    harness::RecordedWaits waits;
+    load_sound_table();
+    EXPECT_EQ(slots_named("HOWL"), c.howl_slots_at_start) << c.what;
+    EXPECT_EQ(slots_named("WOLF2"), c.howl_slots_at_start - 1) << c.what;
+    EXPECT_EQ(waits.count(), 0) << c.what;
+    EXPECT_EQ(sound_table_built, 1) << c.what;
+    // Whichever variant is drawn, a howl that sounds is the whole wolf.wav.
+    for (int tries = 0; tries < 3; ++tries) {
+      harness::ScriptedRandom script(slots_named("HOWL") > 1 ? draws_giving(2, 1) : std::vector<int>{});
+      rm::calls.clear();
+      play_sound("howl", 0);
+      const std::vector<std::string> played = rm::calls_starting("play");
+      if (!played.empty()) {
+        EXPECT_EQ(played, std::vector<std::string>{"play 3 audio/wolf.wav 0"}) << c.what;
+      }
+    }
+    EXPECT_EQ(slots_named("HOWL"), 1) << c.what;
+    EXPECT_EQ(slots_named("WOLF2"), c.what == std::string("damaged inside") ? 1 : 0) << c.what;
+    EXPECT_EQ(rm::decoded, (std::vector<std::string>{"audio/wolf.wav volume 64"})) << c.what;
+  }
+}
+
+// Each file is decoded the first time one of its names plays, once for all of
+// them, and given the table's volume; sounds never played are never decoded.
+TEST_F(AudioTest, SoundsAreDecodedWhenFirstPlayedOnceAFile) {
+  load();
+  struct Case {
+    const char* name;
+    std::vector<int> draws;
+    std::vector<std::string> decoded_after;
+  } cases[] = {
+      {"howl", draws_giving(2, 0), {"audio/wolf.wav volume 64"}},
+      {"Wolf", {}, {"audio/wolf.wav volume 64"}},  // the file list's slot of the same file
+      {"howl", draws_giving(2, 0), {"audio/wolf.wav volume 64"}},
+      {"dog bark", {}, {"audio/wolf.wav volume 64", "audio/bark.wav volume 64"}},
+      {"wolf2", {}, {"audio/wolf.wav volume 64", "audio/bark.wav volume 64", "audio/wolf2.wav volume 64"}},
+      {"howl",
+       draws_giving(2, 1),
+       {"audio/wolf.wav volume 64", "audio/bark.wav volume 64", "audio/wolf2.wav volume 64"}},
+  };
+  for (const Case& c : cases) {
+    harness::ScriptedRandom script(c.draws);
+    rm::calls.clear();
+    play_sound(c.name, 0);
+    EXPECT_EQ(rm::calls_starting("play").size(), 1u) << c.name;
+    EXPECT_EQ(rm::decoded, c.decoded_after) << c.name;
+  }
 }
 
 TEST_F(AudioTest, LongAndExcessFileNamesStayBounded) {
@@ -475,6 +548,8 @@ TEST_F(AudioTest, AFailedDeviceIsToldOnceARun) {
 TEST(AudioOnDummyDriver, StartsLoadsPlaysAndCloses) {
   harness::FreshGame game;
   harness::copy_game_file("audio");
+  write_bytes("audio/zz_notes.ogg", "Words where a sound should be.");
+  write_bytes("audio/zz_broken.wav", wav_header + std::string(40, '\x7f'));
   set_mixer_ops(nullptr);
   ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
   open_audio();
@@ -490,7 +565,10 @@ TEST(AudioOnDummyDriver, StartsLoadsPlaysAndCloses) {
   }
   int used = 0;
   for (const SoundSlot& slot : sound_table) used += slot.name[0] != 0;
-  EXPECT_EQ(used, 62 + files);
+  EXPECT_EQ(used, 62 + files - 1) << "the file that is no sound gets no slot";
+  EXPECT_EQ(slots_named("ZZ_NOTES"), 0);
+  ASSERT_EQ(slots_named("ZZ_BROKEN"), 1);
+  for (const SoundSlot& slot : sound_table) EXPECT_EQ(slot.chunk, nullptr) << "decoded before it played: " << slot.name;
   for (const char* name : {"KLING", "HOWL", "GROWL", "MANAUS", "WIND", "RAIN", "AMBIENCE", "WALK", "INTRO"})
     EXPECT_GE(slots_named(name), 1) << name;
   play_sound("howl", 0);
@@ -500,6 +578,19 @@ TEST(AudioOnDummyDriver, StartsLoadsPlaysAndCloses) {
   update_ambience();
   stop_music();
   EXPECT_EQ(music_started, 0);
+  for (const char* name : {"HOWL", "WALK", "AMBIENCE"}) {
+    bool decoded = false;
+    for (const SoundSlot& slot : sound_table) decoded |= std::strcmp(slot.name, name) == 0 && slot.chunk != nullptr;
+    EXPECT_TRUE(decoded) << name;
+  }
+  // The one whose inside is damaged fails when first played and gives up its slot.
+  play_sound("zz_broken", 0);
+  EXPECT_EQ(slots_named("ZZ_BROKEN"), 0);
+  // Every generated sound decodes.
+  for (SoundSlot& slot : sound_table) {
+    if (slot.name[0] == 0) continue;
+    EXPECT_NE(sound_chunk(slot), nullptr) << slot.path;
+  }
   // The game keeps its sounds until it ends; the test gives them back, each
   // once (the slots of one file share it).
   for (int i = 0; i < sound_slot_count; ++i) {

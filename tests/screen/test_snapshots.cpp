@@ -179,7 +179,7 @@ TEST_F(SnapshotTest, FadesArePacedByTheClock) {
   fade_in(1);
   EXPECT_EQ(screen_pixels(), picture) << "the fade in ends on the picture itself";
   EXPECT_GE(waits.total_ms(), 1000);
-  EXPECT_LE(waits.total_ms(), 1020);
+  EXPECT_LE(waits.total_ms(), 1000 + 33) << "at most a frame more";
 
   fade_out(0.5f);
   EXPECT_EQ(count_pixels(0), 800 * 600);

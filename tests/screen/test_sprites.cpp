@@ -196,10 +196,45 @@ TEST_F(SpriteSheetTest, TintPaintsTheStripAndKeepsItsHoles) {
   EXPECT_EQ(rgb_of(tile_sheet, 1, 61 + 1 + 25), outside) << "the next row is untouched";
 }
 
-TEST(SpriteSheets, MissingTileSheetEndsNamingTheFile) {
+// A missing sheet ends the program when it is asked for, though the big sheets
+// are decoded only when first drawn.
+TEST(SpriteSheets, MissingSheetEndsNamingTheFile) {
   harness::TempWorkDir dir;
   free_sheets();
   EXPECT_EXIT(load_tiles(), testing::ExitedWithCode(1), "truegfx/tile.png");
+  EXPECT_EXIT(load_sprites(), testing::ExitedWithCode(1), "truegfx/bigavatar.png");
+}
+
+// Start-up asks for the sheets; each is decoded when something first draws from it.
+TEST_F(ScreenTest, SheetsAreDecodedWhenFirstDrawn) {
+  harness::copy_game_file("truegfx");
+  free_sheets();
+  load_sprites();
+  EXPECT_EQ(tile_sheet, nullptr);
+  EXPECT_EQ(bigavatar_sheet, nullptr);
+  EXPECT_EQ(bigsprite_sheet, nullptr);
+  struct Case {
+    int flags, row;
+    SDL_Surface* const* sheet;
+  } cases[] = {{SPR_TILE, 61, &tile_sheet}, {SPR_BIGSPRITE, 124, &bigsprite_sheet}, {SPR_AVATAR, 35, &bigavatar_sheet}};
+  for (const Case& c : cases) {
+    fill_rect(0, 0, 799, 599, 0);
+    draw_sprite_at(c.row, 1, 100, 100, c.flags);
+    ASSERT_NE(*c.sheet, nullptr) << c.flags;
+    const SpriteGeometry g = sprite_geometry(c.row, 1, 100, 100, c.flags | SPR_SCREEN | SPR_ABSOLUTE);
+    int drawn = 0;
+    for (int y = 0; y < g.source.h; ++y)
+      for (int x = 0; x < g.source.w; ++x) {
+        const uint32_t sheet = rgb_of(*c.sheet, g.source.x + x, g.source.y + y);
+        if (sheet == 0xFF00FFu) continue;
+        ++drawn;
+        EXPECT_EQ(rgb_of(screen_surface, g.target_x + x, g.target_y + y), sheet) << x << "," << y;
+      }
+    EXPECT_GT(drawn, 0) << c.flags;
+  }
+  SDL_Surface* const decoded = tile_sheet;
+  load_sprites();
+  EXPECT_EQ(tile_sheet, decoded) << "decoded once a run";
 }
 
 TEST_F(ScreenTest, GameSheetsLoadKeyedAndVariantsKeepTransparency) {
@@ -207,7 +242,7 @@ TEST_F(ScreenTest, GameSheetsLoadKeyedAndVariantsKeepTransparency) {
   if (map_view_surface == nullptr) create_offscreen_surfaces();
   load_sprites();
   derive_tile_variants();
-  ASSERT_NE(tile_sheet, nullptr);
+  ASSERT_NE(ready_sheet(tile_sheet), nullptr);
   EXPECT_EQ(rgb_of(tile_sheet, 1, 1), 0xFF00FFu);
   // water tile row 94, grass row 61: drawn; their gutters transparent
   EXPECT_NE(rgb_of(tile_sheet, 19 + 5, 61 * 93 + 21 + 5), 0xFF00FFu);
@@ -219,6 +254,48 @@ TEST_F(ScreenTest, GameSheetsLoadKeyedAndVariantsKeepTransparency) {
       ASSERT_EQ(key, variant_rgb(tile_sheet_grey, x, y) == 0xFF00FFu) << x << "," << y;
       ASSERT_EQ(key, variant_rgb(tile_sheet_white, x, y) == 0xFF00FFu) << x << "," << y;
     }
+}
+
+// Pictures come into the screen's format byte for byte as SDL's own converter
+// makes them, whatever order their channels have.
+TEST_F(ScreenTest, PicturesConvertToTheScreenFormatAsSDLDoes) {
+  struct Case {
+    const char* what;
+    int bits;
+    Uint32 r, g, b;
+    Uint32 flags;
+  } cases[] = {
+      {"RGB bytes", 24, 0x0000FF, 0x00FF00, 0xFF0000, 0},
+      {"BGR bytes", 24, 0xFF0000, 0x00FF00, 0x0000FF, 0},
+      {"keyed", 24, 0x0000FF, 0x00FF00, 0xFF0000, SDL_SRCCOLORKEY},
+      {"16 bits", 16, 0xF800, 0x07E0, 0x001F, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, 37, 5, c.bits, c.r, c.g, c.b, 0);
+    ASSERT_NE(picture, nullptr);
+    SDL_LockSurface(picture);
+    auto* bytes = static_cast<Uint8*>(picture->pixels);
+    for (int i = 0; i < picture->pitch * picture->h; ++i) bytes[i] = static_cast<Uint8>(i * 97 + 13);
+    SDL_UnlockSurface(picture);
+    if (c.flags & SDL_SRCCOLORKEY) SDL_SetColorKey(picture, SDL_SRCCOLORKEY, SDL_MapRGB(picture->format, 255, 0, 255));
+    SDL_Surface* ours = in_screen_format(picture);
+    SDL_Surface* sdls = SDL_DisplayFormat(picture);
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(sdls, nullptr);
+    EXPECT_EQ(ours->format->BitsPerPixel, sdls->format->BitsPerPixel);
+    EXPECT_EQ(ours->format->Rmask, sdls->format->Rmask);
+    EXPECT_EQ(ours->format->Bmask, sdls->format->Bmask);
+    EXPECT_EQ(ours->flags & SDL_SRCCOLORKEY, sdls->flags & SDL_SRCCOLORKEY);
+    for (int y = 0; y < picture->h; ++y)
+      for (int x = 0; x < picture->w; ++x)
+        ASSERT_EQ(static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x],
+                  static_cast<Uint32*>(sdls->pixels)[y * sdls->pitch / 4 + x])
+            << x << "," << y;
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(sdls);
+    SDL_FreeSurface(picture);
+  }
 }
 
 // The colours of one tile's middle part, in the sheet and in the grey sheet.
@@ -239,7 +316,7 @@ TEST_F(ScreenTest, TintsStartFromTheDecodedTilesEveryDay) {
   if (map_view_surface == nullptr) create_offscreen_surfaces();
   load_sprites();
   derive_tile_variants();
-  const SDL_Surface* decoded = tile_sheet;
+  const SDL_Surface* decoded = ready_sheet(tile_sheet);
   const int ground = tile_ground;
   const std::vector<uint32_t> plain = middle_of_row(ground);
   const uint32_t silhouette = variant_rgb(tile_sheet_white, 19 + 5, 61 * ground - 40 + 5);

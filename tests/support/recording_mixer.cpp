@@ -11,6 +11,7 @@ bool channel_busy[8];
 bool music_is_playing;
 bool open_fails;
 std::set<std::string> missing_files;
+std::vector<std::string> decoded;
 
 namespace {
 
@@ -42,9 +43,13 @@ void allocate(int count) { record("channels %d", count); }
 void* load_chunk(const char* path) {
   if (missing_files.count(path) || chunk_paths.size() >= max_chunks) return nullptr;
   chunk_paths.push_back(path);
+  decoded.push_back(path);
   return chunk_storage + chunk_paths.size() - 1;
 }
-void chunk_volume(void*, int volume) { record("chunk volume %d", volume); }
+void chunk_volume(void* chunk, int volume) {
+  long i = static_cast<char*>(chunk) - chunk_storage;
+  if (i >= 0 && i < static_cast<long>(decoded.size())) decoded[i] += " volume " + std::to_string(volume);
+}
 int playing(int channel) { return channel >= 0 && channel < 8 && channel_busy[channel]; }
 void fade_out(int channel, int ms) { record("fade %d %d", channel, ms); }
 void halt(int channel) { record("halt %d", channel); }
@@ -70,6 +75,7 @@ const MixerOps ops = {open,   close,    allocate, load_chunk, chunk_volume,  pla
 void install() {
   calls.clear();
   chunk_paths.clear();
+  decoded.clear();
   for (bool& busy : channel_busy) busy = false;
   music_is_playing = false;
   open_fails = false;

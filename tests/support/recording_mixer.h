@@ -14,6 +14,8 @@ extern bool music_is_playing;
 // Opening fails while set; these paths fail to load.
 extern bool open_fails;
 extern std::set<std::string> missing_files;
+// Each sound decoded, in order, with the volume it was given: "audio/wolf.wav volume 64".
+extern std::vector<std::string> decoded;
 
 // Puts the recording mixer in place with everything cleared; uninstall puts SDL_mixer back.
 void install();
