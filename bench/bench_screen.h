@@ -17,3 +17,14 @@ inline bool open_headless_game_screen() {
   init_graphics(0);
   return true;
 }
+
+// A key as the player's keyboard gives it, for benchmarks that run the game's
+// own loops through its key reader.
+inline void push_key(SDLKey key, uint16_t character) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = key;
+  event.key.keysym.unicode = character;
+  SDL_PushEvent(&event);
+}

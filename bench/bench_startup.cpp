@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_screen.h"
 #include "core/character_files.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
@@ -35,15 +36,6 @@ namespace {
 uint32_t clock_ms = 0;
 void wait_on_clock(int ms) { clock_ms += static_cast<uint32_t>(ms) + 1000; }
 uint32_t clock_now() { return clock_ms; }
-
-void push_key(SDLKey key, uint16_t character) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = key;
-  event.key.keysym.unicode = character;
-  SDL_PushEvent(&event);
-}
 
 // A key at the intro's first pause skips it, as a player would.
 bool intro_skipped = false;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench_screen.h"
 #include "core/character_files.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
@@ -23,15 +24,6 @@
 #include "world/terrain_codes.h"
 
 namespace {
-
-void push_key(SDLKey key, uint16_t character) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = key;
-  event.key.keysym.unicode = character;
-  SDL_PushEvent(&event);
-}
 
 // Entering the world shows the story page, which waits for a key.
 void read_the_story_page() { push_key(SDLK_SPACE, ' '); }
