@@ -1,7 +1,9 @@
 // Definition files (handcraft, buildings, cookery): the input is one file of
 // each set; every header it holds is looked up again, its fields read and its
-// requirement lines parsed, as the craft and the menus read them; each recipe
-// is then cooked as far as an empty pack and a row of ESC keys let it go.
+// requirement lines parsed, as the craft and the menus read them. The first
+// recipe is then cooked as far as an empty pack and a row of ESC keys let it
+// go: only the first, since each cook saves the screen and a backup of the
+// pack (megabytes), and the seeds hold each recipe first in one of them.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -79,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::size_t end = text.find_first_of(".\r\n", at + 1);
     std::string name = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
     for (int set = 0; set < 3; ++set) read_entry(set, name);
-    if (names < 8) cook_entry(name);
+    if (names == 0) cook_entry(name);
     ++names;
   }
   read_entry(0, "");

@@ -44,12 +44,26 @@ void fail(const char* what) {
   std::abort();
 }
 
+// Inputs that save flush each file to disk; in memory the flush costs nothing,
+// and on a disk it took most of an input's time. tools/run-fuzz names a
+// directory of its own (TARNVELD_FUZZ_TMP) and removes it at the end, so that
+// a target that crashes, and so never removes its directory, leaves nothing
+// in memory behind it.
+std::string make_temp_dir() {
+  const char* asked = std::getenv("TARNVELD_FUZZ_TMP");
+  for (std::string parent : {std::string(asked ? asked : ""), std::string("/dev/shm"), std::string("/tmp")}) {
+    if (parent.empty()) continue;
+    std::string pattern = parent + "/tarnveld-fuzz-XXXXXX";
+    if (mkdtemp(pattern.data())) return pattern;
+  }
+  fail("no temporary directory");
+  return {};
+}
+
 void set_up_once() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  char pattern[] = "/tmp/tarnveld-fuzz-XXXXXX";
-  if (!mkdtemp(pattern)) fail("no temporary directory");
-  temp_dir = pattern;
+  temp_dir = make_temp_dir();
   std::atexit(remove_temp_dir);
   std::error_code error;
   fs::copy(TARNVELD_GAME_DIR, temp_dir, fs::copy_options::recursive, error);

@@ -32,6 +32,26 @@ void seed(const std::string& target, const std::string& name, const std::string&
   fuzz::write_file(out_root + "/" + target + "/" + name, bytes);
 }
 
+// Where the next header line (a "." at a line's start) begins at or after from.
+std::size_t next_header(const std::string& text, std::size_t from) {
+  for (std::size_t at = from; at < text.size(); ++at)
+    if (text[at] == '.' && (at == 0 || text[at - 1] == '\n')) return at;
+  return std::string::npos;
+}
+
+// One seed per entry of a definition file as well as the whole: the target
+// cooks only an input's first recipe, so each recipe is the first of a seed.
+void seed_definitions(const std::string& stem, const std::string& text) {
+  seed("definitions", stem, text);
+  int count = 0;
+  for (std::size_t at = next_header(text, 0); at != std::string::npos;) {
+    const std::size_t end = next_header(text, at + 1);
+    seed("definitions", stem + "_" + std::to_string(++count),
+         text.substr(at, end == std::string::npos ? end : end - at));
+    at = end;
+  }
+}
+
 std::string slice(const std::string& path, std::size_t offset, std::size_t length) {
   std::string all = fuzz::read_file(path);
   if (offset > all.size()) return {};
@@ -87,10 +107,10 @@ void game_flow_seeds() {
   read_setup(0);
   seed("setup", "defaults", fuzz::read_file("SETUP.ZAV"));
   seed("game_info", "GAME.NFO", fuzz::read_file("GAME.NFO"));
-  seed("definitions", "tools", fuzz::read_file("diy_tools.txt"));
-  seed("definitions", "weapons", fuzz::read_file("diy_weapons.txt"));
-  seed("definitions", "buildings", fuzz::read_file("biy_buildings.txt"));
-  seed("definitions", "cookery", fuzz::read_file("cookery_dishes.txt"));
+  seed_definitions("tools", fuzz::read_file("diy_tools.txt"));
+  seed_definitions("weapons", fuzz::read_file("diy_weapons.txt"));
+  seed_definitions("buildings", fuzz::read_file("biy_buildings.txt"));
+  seed_definitions("cookery", fuzz::read_file("cookery_dishes.txt"));
   seed("definitions", "small",
        ".Stake. *CARPENTRY* (4) /20/ [patch:6]\r\n{Slender trunk} [remove] [patchwise]\r\n{Cutting weapon} <Knife>\r\n"
        "\r\n.Peg. \"Stake\" (2) /1h/ [max_set:5]\r\n{Branch} (4) [remove]\r\n");

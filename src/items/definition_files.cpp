@@ -139,18 +139,6 @@ int definition_prep_minutes(const char* header_line) {
 }
 int definition_count(const char* header_line) { return field_integer(header_line, "::", 1); }
 
-int requirement_code_by_name(const char* name, int ignore_case) {
-  if (name == nullptr || name[0] == '\0') return 0;
-  char upper_name[name_size];
-  copy_text(upper_name, sizeof upper_name, upper_copy(name));
-  for (int code = 0; code < 1000; ++code) {
-    const char* known = requirement_name(code);
-    if (std::strcmp(known, name) == 0) return code;
-    if (ignore_case && std::strcmp(upper_copy(known), upper_name) == 0) return code;
-  }
-  return 0;
-}
-
 int definition_requirement_code(const char* header_line) {
   if (!has_field(header_line, "..")) return 0;
   char name[name_size];

@@ -1,11 +1,14 @@
 // The requirement codes with texts of their own: the name the player reads,
 // the name and hint a row gets when it brings none, and the category the
 // selection dialog offers first when the player picks an item for the row.
+#include <cstring>
 #include <iterator>
 
 #include "core/object_codes.h"
 #include "core/object_kinds.h"
 #include "core/objects.h"
+#include "core/text_utils.h"
+#include "items/definitions.h"
 #include "items/requirements.h"
 
 namespace {
@@ -158,6 +161,39 @@ const char* requirement_name(int code) {
   const int kind = code > 0 ? kind_index_by_code(code) : -1;
   if (kind >= 0 && kind < kObjectKindCount) return object_kind_table[kind].ocdescr;
   return "A specific item";
+}
+
+namespace {
+
+// Requirement codes run below this; a name matches the lowest code that bears it.
+constexpr int requirement_code_limit = 1000;
+
+bool names_agree(const char* known, const char* name, const char* upper_name, int ignore_case) {
+  if (std::strcmp(known, name) == 0) return true;
+  return ignore_case && std::strcmp(upper_copy(known), upper_name) == 0;
+}
+
+}  // namespace
+
+// The lowest code whose requirement_name is the name. Only the named rows and
+// the kind table can bear a name, so they are walked rather than every code:
+// each requirement line of a definition file asks this.
+int requirement_code_by_name(const char* name, int ignore_case) {
+  if (name == nullptr || name[0] == '\0') return 0;
+  char upper_name[128];
+  copy_text(upper_name, sizeof upper_name, upper_copy(name));
+  int lowest = requirement_code_limit;
+  for (const RequirementCodeRow& row : code_rows)
+    if (row.name && row.code >= 0 && row.code < lowest && names_agree(row.name, name, upper_name, ignore_case))
+      lowest = row.code;
+  for (int kind = 0; kind < kObjectKindCount; ++kind) {
+    const ObjectRecord& record = object_kind_table[kind];
+    if (record.ESINE <= 0 || record.ESINE >= lowest) continue;
+    // A kind names its code only when no row names it and no earlier kind shares it.
+    if (names_agree(record.ocdescr, name, upper_name, ignore_case) && requirement_name(record.ESINE) == record.ocdescr)
+      lowest = record.ESINE;
+  }
+  return lowest == requirement_code_limit ? 0 : lowest;
 }
 
 const char* requirement_default_name(int code) {

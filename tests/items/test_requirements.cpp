@@ -1,9 +1,13 @@
 // The requirement rows, the matcher, and the ratings of chosen tools and used
 // materials, checked on tables without a window.
 #include <cstring>
+#include <map>
 #include <string>
 
+#include "core/object_kinds.h"
 #include "core/spoilage.h"
+#include "core/text_utils.h"
+#include "items/definitions.h"
 #include "items/items.h"
 #include "items/requirements.h"
 #include "items_fixture.h"
@@ -74,6 +78,22 @@ TEST_F(Requirements, AppendedRowsTakeTheirDefaultNamesAndHints) {
     EXPECT_EQ(requirement_list[1].code, 0);
   }
   EXPECT_STREQ(requirement_name(req_carcass), "A specific item");
+}
+
+// The definition files name their rows; a name must lead to the lowest code the
+// player would read it on, in capitals too, whichever table the name comes from.
+TEST_F(Requirements, ANameLeadsToTheLowestCodeThatBearsIt) {
+  define_object_kinds();
+  std::map<std::string, int> first_code, first_code_in_capitals;
+  for (int code = 0; code < 1000; ++code) {
+    first_code.emplace(requirement_name(code), code);
+    first_code_in_capitals.emplace(upper_copy(requirement_name(code)), code);
+  }
+  for (const auto& [name, code] : first_code) EXPECT_EQ(requirement_code_by_name(name.c_str(), 0), code) << name;
+  for (const auto& [name, code] : first_code_in_capitals)
+    EXPECT_EQ(requirement_code_by_name(name.c_str(), 1), code) << name;
+  EXPECT_EQ(requirement_code_by_name("No such thing", 1), 0);
+  EXPECT_EQ(requirement_code_by_name("", 1), 0);
 }
 
 TEST_F(Requirements, ClearedListsAndLookups) {
