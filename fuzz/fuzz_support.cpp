@@ -44,20 +44,16 @@ void fail(const char* what) {
   std::abort();
 }
 
-// Inputs that save flush each file to disk; in memory the flush costs nothing,
-// and on a disk it took most of an input's time. tools/run-fuzz names a
-// directory of its own (TARNVELD_FUZZ_TMP) and removes it at the end, so that
-// a target that crashes, and so never removes its directory, leaves nothing
-// in memory behind it.
+// The working directory goes under TARNVELD_FUZZ_TMP when it is set, else
+// under /tmp. tools/run-fuzz points it into memory, where the flush of each
+// saved file costs nothing (on a disk it took most of an input's time), and
+// removes it at the end, so that a target that crashes, and so never removes
+// its own directory, leaves nothing behind.
 std::string make_temp_dir() {
   const char* asked = std::getenv("TARNVELD_FUZZ_TMP");
-  for (std::string parent : {std::string(asked ? asked : ""), std::string("/dev/shm"), std::string("/tmp")}) {
-    if (parent.empty()) continue;
-    std::string pattern = parent + "/tarnveld-fuzz-XXXXXX";
-    if (mkdtemp(pattern.data())) return pattern;
-  }
-  fail("no temporary directory");
-  return {};
+  std::string pattern = std::string(asked && asked[0] ? asked : "/tmp") + "/tarnveld-fuzz-XXXXXX";
+  if (!mkdtemp(pattern.data())) fail("no temporary directory");
+  return pattern;
 }
 
 void set_up_once() {

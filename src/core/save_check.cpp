@@ -140,6 +140,16 @@ bool floats_usable(const PlayerRecord& r) {
   return true;
 }
 
+// Fatigue and pain are percents (past 100 only on the way to death) that are
+// summed and scaled by a speed into an int: a million is beyond any the game
+// reaches and keeps that arithmetic whole.
+constexpr int32_t penalty_limit = 1000000;
+
+bool penalties_usable(const PlayerRecord& r) {
+  return std::fabs(r.fatigue) <= static_cast<float>(penalty_limit) && r.total_pain >= -penalty_limit &&
+         r.total_pain <= penalty_limit;
+}
+
 bool floats_usable(const ObjectRecord& r) {
   return usable(r.Price) && usable(r.WT) && usable(r.full_weight) && usable(r.PricePerLbs);
 }
@@ -164,7 +174,7 @@ bool save_file_is_sound(const FileCheck& f, char* fault, std::size_t size) {
     std::snprintf(fault, size, "its version word %d is not one the game ever wrote", record.save_version);
     return false;
   }
-  if (!floats_usable(record)) {
+  if (!floats_usable(record) || !penalties_usable(record)) {
     std::snprintf(fault, size, "it holds a number that is not finite or out of any range");
     return false;
   }
