@@ -2,6 +2,8 @@
 // growth and of spoilage, and whether the fires burn on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/bits.h"
 #include "core/crdata.h"
 #include "core/creature_predicates.h"
@@ -71,6 +73,21 @@ TEST_F(MapCatchUp, PassesGrowthSpoilageAndFiresByDaysAway) {
         find_crdata_entry(entry_item, 240, 240) >= 0 && crdata[find_crdata_entry(entry_item, 240, 240)].DATA != food,
         k.spoils);
     EXPECT_EQ(find_crdata_entry(entry_fire, 250, 240) >= 0, k.fire_kept);
+  }
+}
+
+// A damaged save's day counter may lie anywhere an int reaches: the catch-up
+// is then the longest, or the shortest, never an overflow.
+TEST_F(MapCatchUp, ADayCounterAtEitherEndOfTheIntsIsCaughtUpWithinBounds) {
+  const struct {
+    int32_t day_counter;
+    int passes;
+  } cases[] = {{INT32_MAX, 500}, {INT32_MIN, 150}};
+  for (const auto& k : cases) {
+    away_for(3);
+    player_record.day_counter = k.day_counter;
+    map_catch_up();
+    EXPECT_EQ(catch_up_value, k.passes) << k.day_counter;
   }
 }
 
