@@ -60,13 +60,7 @@ const SavedFile saved_files[] = {
 
 class CharacterFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    harness::copy_game_file("truegfx");
-    harness::copy_game_file("linedist.arr");
-    // Building the object kinds reads the made-up plant names.
-    harness::copy_game_file("messages/zav_uname_flora.txt");
-    ASSERT_TRUE(harness::write_fixture_directory());
-  }
+  void SetUp() override { ASSERT_TRUE(harness::write_enterable_fixture()); }
   harness::TempWorkDir dir;
   harness::RecordedWaits waits;
 };

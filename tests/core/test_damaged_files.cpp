@@ -105,10 +105,7 @@ class DamagedFiles : public ::testing::Test {
   // The character is entered and saved once in a program; later tests put
   // its files back, as every case does with the file it damaged.
   void SetUp() override {
-    harness::copy_game_file("truegfx");
-    harness::copy_game_file("linedist.arr");
-    harness::copy_game_file("messages/zav_uname_flora.txt");
-    ASSERT_TRUE(harness::write_fixture_directory());
+    ASSERT_TRUE(harness::write_enterable_fixture());
     if (saved.empty()) save_the_character();
     for (const auto& [name, bytes] : saved) put_back(name);
   }

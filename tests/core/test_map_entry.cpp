@@ -36,11 +36,7 @@ using harness::file_size;
 class MapEntry : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness::copy_game_file("truegfx");
-    harness::copy_game_file("linedist.arr");
-    // Building the object kinds reads the made-up plant names.
-    harness::copy_game_file("messages/zav_uname_flora.txt");
-    ASSERT_TRUE(harness::write_fixture_directory());
+    ASSERT_TRUE(harness::write_enterable_fixture());
     ASSERT_EQ(enter_world(), 0);
     today = player_record.day_counter;
   }

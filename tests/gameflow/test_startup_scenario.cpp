@@ -364,9 +364,8 @@ class ScenarioLifecycle : public ::testing::Test {
 };
 
 TEST_F(ScenarioLifecycle, TheHouseIsEnteredOnTheFirstCommandAndNeverAgain) {
-  for (const char* name : {"truegfx", "linedist.arr", "messages/zav_uname_flora.txt", "GAME.NFO", "NOTES.STD"})
-    harness::copy_game_file(name);
-  ASSERT_TRUE(harness::write_fixture_directory());
+  for (const char* name : {"GAME.NFO", "NOTES.STD"}) harness::copy_game_file(name);
+  ASSERT_TRUE(harness::write_enterable_fixture());
   player_record.scenario_event = 104;
   ASSERT_TRUE(harness::write_fixture_record());
   set_local_map_builder(map_change_test::lay_plain_map);

@@ -16,6 +16,7 @@
 #include "screen/font.h"
 #include "screen/messages.h"
 #include "screen/templates.h"
+#include "support/fixture_character.h"
 #include "wilderness/wilderness.h"
 
 namespace fs = std::filesystem;
@@ -111,6 +112,13 @@ void copy_game_file(const std::string& name) {
   fs::copy(game_file(name), target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   forget_message_templates();
   forget_flora_files();
+}
+
+bool write_enterable_fixture() {
+  copy_game_file("truegfx");
+  copy_game_file("linedist.arr");
+  copy_game_file("messages/zav_uname_flora.txt");
+  return write_fixture_directory();
 }
 
 HeadlessScreen::HeadlessScreen() {

@@ -35,6 +35,11 @@ void write_file(const std::string& path, const std::string& bytes);
 std::string game_file(const std::string& name);
 // Copies a file (or directory) of the game directory into the working directory.
 void copy_game_file(const std::string& name);
+// The fixture directory (write_fixture_directory) with the game files that
+// entering it reads: the pictures, the ray lengths of the view and the
+// made-up plant names the object kinds are built with. False when a file
+// could not be written.
+bool write_enterable_fixture();
 
 // Opens SDL headless with the 800 x 600 x 32 screen; closes it again afterwards.
 class HeadlessScreen {

@@ -39,11 +39,7 @@ int plain_map_terrain = terrain_coniferous_forest;
 std::vector<std::pair<int, int>> plain_built_cells;
 
 bool enter_with_plain_maps(int terrain) {
-  harness::copy_game_file("truegfx");
-  harness::copy_game_file("linedist.arr");
-  // Building the object kinds reads the made-up plant names.
-  harness::copy_game_file("messages/zav_uname_flora.txt");
-  if (!harness::write_fixture_directory()) return false;
+  if (!harness::write_enterable_fixture()) return false;
   harness::KeysWhenIdle story_read{SDLK_SPACE};  // the story page waits for a key
   if (enter_world() != 0) return false;
   plain_built_cells.clear();
