@@ -9,6 +9,6 @@ const char* const files[] = {".ZAS", ".OBJ", ".CRS", "CONSTANT.OBJ", "CONSTANT.C
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  if (fuzz::enter_patched(data, size, files, false)) fuzz::zoom_if_asked(data, size);
+  fuzz::enter_patched(data, size, files, false);
   return 0;
 }

@@ -193,10 +193,6 @@ void zoom_in_and_out() {
   }
 }
 
-void zoom_if_asked(const uint8_t* data, std::size_t size) {
-  if (size > 0 && (data[0] & 0xC0) == 0xC0) zoom_in_and_out();
-}
-
 std::string patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count) {
   FilePatch patch = read_patch(data, size, count);
   std::string name = names[patch.file];

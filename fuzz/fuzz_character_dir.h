@@ -28,11 +28,6 @@ bool enter();
 bool enter_again(bool with_kinds = false);
 // ENTER zooms in, the block loads, the player steps about, ENTER zooms out.
 void zoom_in_and_out();
-// Each zoom saves the character twice, which costs several entries: an input
-// zooms only when the two top bits of its first byte say so, so that the
-// fuzzer chooses where the map change is worth its time, and a mutation of
-// that byte lands on a zoom one time in four rather than one in two.
-void zoom_if_asked(const uint8_t* data, std::size_t size);
 // Applies the input as a patch to one of the files of the character
 // directory, and returns the file's name as listed.
 std::string patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count);

@@ -1,6 +1,7 @@
 // The local-map store ("ZOOMMAPS.DAT" and its index "ZOOMINDEX.DAT"), changed
-// by the input, then read by the map load on zooming in, written on zooming
-// out, and rewritten whole by the map maintenance.
+// by the input, then read as the world map's entry reads the maps around the
+// player and as a map load reads one, and rewritten whole by the map
+// maintenance. A whole zoom with a changed store is fuzz_map_change's.
 #include <SDL.h>
 
 #include "core/map_entry.h"
@@ -14,7 +15,6 @@ const char* const files[] = {"ZOOMMAPS.DAT", "ZOOMINDEX.DAT", "TEMPMAPS.DAT", "T
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!fuzz::enter_patched(data, size, files, true)) return 0;
-  fuzz::zoom_if_asked(data, size);
   for (int dx = -3; dx <= 3; ++dx) load_zoommap(1000 + dx, 700 + dx);
   // The maintenance window waits for a key before it starts.
   fuzz::push_key(SDLK_SPACE, ' ');

@@ -1,5 +1,6 @@
-// The marker and area-effect tables, changed by the input, entered, and used
-// by zooming into the local map and out again.
+// The marker and area-effect tables, changed by the input, entered, and
+// asked as the map and the hunt ask them. A whole zoom with them changed is
+// fuzz_map_change's.
 #include "fuzz_character_dir.h"
 #include "fuzz_support.h"
 #include "world/markers.h"
@@ -18,6 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   expire_area_effects();
   note_kill_here(600);
-  fuzz::zoom_if_asked(data, size);
   return 0;
 }

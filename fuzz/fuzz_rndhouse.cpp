@@ -45,6 +45,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     rndhouse_main(x, 700, 0);
     load_zoommap(x, 700);
   }
-  fuzz::zoom_if_asked(data, size);
   return 0;
 }

@@ -8,6 +8,6 @@ const char* const files[] = {"JOURNAL.DAT"};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  if (fuzz::enter_patched(data, size, files, true, true)) fuzz::zoom_if_asked(data, size);
+  fuzz::enter_patched(data, size, files, true, true);
   return 0;
 }

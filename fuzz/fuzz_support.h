@@ -48,9 +48,7 @@ struct Bytes {
 
 // A change to one of several large fixture files, so that a few bytes of input
 // reach deep into a file of megabytes. Layout of the input:
-//   byte 0      which file (modulo the number of files); its two top bits
-//               both set ask the targets that enter the world to zoom in and
-//               out as well
+//   byte 0      which file (modulo the number of files)
 //   byte 1      0: the rest replaces the file; 1: the rest is written over the
 //               file at the offset; 2: the file is cut at the offset, then as 1
 //   bytes 2..5  the offset, little-endian (modulo the file's size + 1)

@@ -190,6 +190,16 @@ void character_seeds() {
        fuzz::patch_input(1, 1, 600 * sizeof(CreatureRecord),
                          slice(in_character("CONSTANT.CRE"), 600 * sizeof(CreatureRecord), sizeof(CreatureRecord))));
   seed("creatures", "torn", fuzz::patch_input(0, 2, sizeof(CreatureRecord) + 700, ""));
+  // A map change with one file changed: 0 .ZAS, 1 WORLD.DAT, 3 .CRS, 9 MARKER.DAT, 11 ZOOMMAPS.DAT.
+  seed("map_change", "plain", fuzz::patch_input(0, 0, 0, fuzz::read_file(in_character(".ZAS"))));
+  seed("map_change", "terrain",
+       fuzz::patch_input(1, 1, around_player, slice(in_character("WORLD.DAT"), around_player, 24)));
+  seed("map_change", "slots", fuzz::patch_input(3, 1, 0, slice(in_character(".CRS"), 0, 2 * sizeof(CreatureRecord))));
+  seed("map_change", "markers",
+       fuzz::patch_input(9, 1, 0, slice(in_character("MARKER.DAT"), 0, (used + 1) * sizeof(MarkerRecord))));
+  seed(
+      "map_change", "store",
+      fuzz::patch_input(11, 1, sizeof(ZoomMapRecord), slice(in_character("ZOOMMAPS.DAT"), sizeof(ZoomMapRecord), 512)));
 }
 
 // The basic course as the game writes it, and the same file cut inside its
