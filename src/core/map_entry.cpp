@@ -2,6 +2,8 @@
 // the world and after sleeping.
 #include "core/map_entry.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -119,6 +121,11 @@ void redraw_after_entry() {
 
 }  // namespace
 
+int days_away(int today, int visit_day) {
+  const int64_t days = static_cast<int64_t>(today) - visit_day;
+  return static_cast<int>(std::clamp<int64_t>(days, -INT32_MAX, INT32_MAX));
+}
+
 int entry_catch_up(int reload, int first_entry, int world_map, int days_away, int current) {
   if (reload) return 0;
   int value = first_entry ? current : 0;
@@ -172,8 +179,8 @@ void GetMap(int reload) {
   map_change_pending = 0;
   clear_scene_people();
 
-  catch_up_value = entry_catch_up(reload, map_entry_flags.first_entry_done, is_world_map(), p.day_counter - visit_day,
-                                  catch_up_value);
+  catch_up_value = entry_catch_up(reload, map_entry_flags.first_entry_done, is_world_map(),
+                                  days_away(p.day_counter, visit_day), catch_up_value);
   log_line("trap check call");
   trap_catch_check();
   show_loading_map(75);

@@ -26,6 +26,9 @@ void save_and_reload_map();
 // when no map has been entered since loading; on the world map 50 a day away,
 // at most 200. The current value otherwise.
 int entry_catch_up(int reload, int first_entry, int world_map, int days_away, int current);
+// The days from a visit to today. Both come from files, so the difference is
+// held within an int (never its lowest value) whatever they hold.
+int days_away(int today, int visit_day);
 
 // Timed entries of the map: cooking that is done becomes an item, ice holes that
 // froze over go. Runs on every map entry and every hour.

@@ -194,8 +194,10 @@ const char* phobia_description(int psyche) {
   return p ? p->description : "";
 }
 
+// In whole numbers: a height read from a damaged save may be any int, and its
+// centimetres need not fit one.
 void height_text(char* out, std::size_t size, int inches) {
-  std::snprintf(out, size, "%d\" / %d cm", inches, static_cast<int>(inches * 2.54));
+  std::snprintf(out, size, "%d\" / %lld cm", inches, static_cast<long long>(inches) * 254 / 100);
 }
 
 void weight_text(char* out, std::size_t size, int pounds) {

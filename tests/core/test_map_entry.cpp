@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -113,6 +114,13 @@ TEST_F(MapEntry, ItemsOnTheGroundSpoilAwayFromSettlements) {
     // A village lies one cell from row 704: nothing spoils there.
     EXPECT_EQ(now.octype, player_row == 704 ? 5 : 4);
   }
+}
+
+TEST(MapEntryCatchUp, DaysAwayFromDaysAnywhereInTheInts) {
+  const struct {
+    int today, visit_day, days;
+  } cases[] = {{100, 95, 5}, {95, 100, -5}, {INT32_MAX, INT32_MIN + 1, INT32_MAX}, {INT32_MIN, INT32_MAX, -INT32_MAX}};
+  for (const auto& c : cases) EXPECT_EQ(days_away(c.today, c.visit_day), c.days) << c.today << " " << c.visit_day;
 }
 
 struct CatchUpCase {

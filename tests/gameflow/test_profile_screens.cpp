@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ TEST(ProfileTexts, HeightAndWeightInBothUnits) {
   char text[64];
   height_text(text, sizeof text, 70);
   EXPECT_STREQ(text, "70\" / 177 cm");
+  height_text(text, sizeof text, INT32_MAX);  // a damaged save's
+  EXPECT_STREQ(text, "2147483647\" / 5454608463 cm");
   weight_text(text, sizeof text, 180);
   EXPECT_STREQ(text, "180 lbs/81 kgs");
 }
