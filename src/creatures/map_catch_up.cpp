@@ -159,11 +159,11 @@ int carried_slot_of_category(int c, int category, int from) {
 
 void map_catch_up() {
   PlayerRecord& p = player_record;
-  // Both days come from files: their difference is taken wide, so that a
-  // damaged day gives the longest catch-up (or none) rather than an overflow.
-  const int64_t days_away = static_cast<int64_t>(p.day_counter) - map_visit_day(player_x, player_y);
-  catch_up_value = static_cast<int>(std::clamp<int64_t>(days_away * passes_per_day, passes_per_day, most_passes));
-  int days = static_cast<int>(std::clamp<int64_t>(days_away, 0, most_days_caught_up));
+  // The passes are reckoned wide: a damaged day gives the longest catch-up
+  // (or none) rather than an overflow.
+  const int64_t away = days_away(p.day_counter, map_visit_day(player_x, player_y));
+  catch_up_value = static_cast<int>(std::clamp<int64_t>(away * passes_per_day, passes_per_day, most_passes));
+  int days = static_cast<int>(std::clamp<int64_t>(away, 0, most_days_caught_up));
   daily_plant_growth();
   for (int d = 1; d < days; ++d) daily_plant_growth();
   const bool may_spoil = !someone_at_home();

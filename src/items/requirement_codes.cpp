@@ -165,9 +165,6 @@ const char* requirement_name(int code) {
 
 namespace {
 
-// Requirement codes run below this; a name matches the lowest code that bears it.
-constexpr int requirement_code_limit = 1000;
-
 bool names_agree(const char* known, const char* name, const char* upper_name, int ignore_case) {
   if (std::strcmp(known, name) == 0) return true;
   return ignore_case && std::strcmp(upper_copy(known), upper_name) == 0;
@@ -182,7 +179,7 @@ int requirement_code_by_name(const char* name, int ignore_case) {
   if (name == nullptr || name[0] == '\0') return 0;
   char upper_name[128];
   copy_text(upper_name, sizeof upper_name, upper_copy(name));
-  int lowest = requirement_code_limit;
+  int lowest = req_type_code_limit;
   for (const RequirementCodeRow& row : code_rows)
     if (row.name && row.code >= 0 && row.code < lowest && names_agree(row.name, name, upper_name, ignore_case))
       lowest = row.code;
@@ -193,7 +190,7 @@ int requirement_code_by_name(const char* name, int ignore_case) {
     if (names_agree(record.ocdescr, name, upper_name, ignore_case) && requirement_name(record.ESINE) == record.ocdescr)
       lowest = record.ESINE;
   }
-  return lowest == requirement_code_limit ? 0 : lowest;
+  return lowest == req_type_code_limit ? 0 : lowest;
 }
 
 const char* requirement_default_name(int code) {

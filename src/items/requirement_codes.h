@@ -82,3 +82,6 @@ enum RequirementCode : int {
   req_bandages = 600,
   req_specific_item = 1001,  // an item whose name matches the row's spec
 };
+
+// The codes below this share their numbers with the object type codes.
+constexpr int req_type_code_limit = 1000;

@@ -85,7 +85,7 @@ TEST_F(Requirements, AppendedRowsTakeTheirDefaultNamesAndHints) {
 TEST_F(Requirements, ANameLeadsToTheLowestCodeThatBearsIt) {
   define_object_kinds();
   std::map<std::string, int> first_code, first_code_in_capitals;
-  for (int code = 0; code < 1000; ++code) {
+  for (int code = 0; code < req_type_code_limit; ++code) {
     first_code.emplace(requirement_name(code), code);
     first_code_in_capitals.emplace(upper_copy(requirement_name(code)), code);
   }
