@@ -29,8 +29,8 @@ void enter_flora_directory() {
     if (file.path().filename().string().rfind("flora_", 0) == 0)
       fs::copy_file(file.path(), directory + "/" + file.path().filename().string());
   fs::create_directories(directory + "/messages");
-  fs::copy_file(std::string(TARNVELD_GAME_DIR) + "/messages/zav_uname_flora.txt",
-                directory + "/messages/zav_uname_flora.txt");
+  fs::copy_file(std::string(TARNVELD_GAME_DIR) + "/messages/trv_uname_flora.txt",
+                directory + "/messages/trv_uname_flora.txt");
   if (chdir(directory.c_str()) != 0) std::abort();
   mkdir("BENCH", 0755);
 }

@@ -22,7 +22,7 @@ void copy_game_data() {
   for (const char* name : {"flora_wild.txt", "flora_fields.txt", "RNDCAMP.0", "RNDCAMP.1"})
     if (!copy_file((std::string(TARNVELD_GAME_DIR "/") + name).c_str(), name)) std::abort();
   mkdir("messages", 0755);
-  if (!copy_file(TARNVELD_GAME_DIR "/messages/zav_uname_flora.txt", "messages/zav_uname_flora.txt")) std::abort();
+  if (!copy_file(TARNVELD_GAME_DIR "/messages/trv_uname_flora.txt", "messages/trv_uname_flora.txt")) std::abort();
 }
 
 // No screen is open: the drawing and fades of the screens cost nothing here.

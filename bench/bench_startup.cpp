@@ -61,7 +61,7 @@ void next_key() {
 std::string make_game_dir() {
   std::string pattern = "/tmp/bench_startup_XXXXXX";
   std::string root = mkdtemp(pattern.data());
-  std::string command = "cp -r '" TARNVELD_GAME_DIR "'/. '" + root + "' && rm -rf '" + root + "'/*/*.ZAS";
+  std::string command = "cp -r '" TARNVELD_GAME_DIR "'/. '" + root + "' && rm -rf '" + root + "'/*/*.TRS";
   if (std::system(command.c_str()) != 0 || chdir(root.c_str()) != 0) std::abort();
   if (!harness::write_fixture_directory("Bench")) std::abort();
   return root;

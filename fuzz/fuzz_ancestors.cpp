@@ -1,4 +1,4 @@
-// "ZAV.HSC": the nine ancestors, read, entered into and shown after a death or
+// "TARNVELD.HSC": the nine ancestors, read, entered into and shown after a death or
 // from the main menu.
 #include <SDL.h>
 
@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::begin_input();
-  fuzz::write_file("ZAV.HSC", data, size);
+  fuzz::write_file("TARNVELD.HSC", data, size);
   read_ancestors_file();
   for (int r = 1; r <= ancestor_rows_stored; ++r) {
     if (!std::memchr(ancestors_table[r].name, 0, sizeof ancestors_table[r].name)) std::abort();

@@ -5,7 +5,7 @@
 #include "fuzz_support.h"
 
 namespace {
-const char* const files[] = {".ZAS", ".OBJ", ".CRS", "CONSTANT.OBJ", "CONSTANT.CRE"};
+const char* const files[] = {".TRS", ".OBJ", ".CRS", "CONSTANT.OBJ", "CONSTANT.CRE"};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

@@ -196,7 +196,7 @@ void zoom_in_and_out() {
 std::string patch_character_file(const uint8_t* data, std::size_t size, const char* const* names, int count) {
   FilePatch patch = read_patch(data, size, count);
   std::string name = names[patch.file];
-  // Names starting with '.' follow the stem: ".ZAS" is "TESTER/TESTER.ZAS".
+  // Names starting with '.' follow the stem: ".TRS" is "TESTER/TESTER.TRS".
   std::string path = std::string(character_dir) + "/" + (name[0] == '.' ? std::string(character_dir) + name : name);
   apply_patch(path, patch);
   return name;

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The kinds of the last input are not read back as this build's old kinds.
   std::remove("FUZZ/CONSTANT.OBJ");
   fuzz::write_file("flora_fuzz.txt", data, size);
-  fuzz::write_file("messages/zav_uname_flora.txt", data, size);
+  fuzz::write_file("messages/trv_uname_flora.txt", data, size);
   load_flora_unique_names();
   set_kind_directory("FUZZ");
   define_object_kinds();

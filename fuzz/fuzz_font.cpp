@@ -1,11 +1,11 @@
-// "ZAV.FNT": the glyphs of every character, drawn plain and outlined.
+// "TARNVELD.FNT": the glyphs of every character, drawn plain and outlined.
 #include "fuzz_support.h"
 #include "screen/draw.h"
 #include "screen/font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::begin_input();
-  fuzz::write_file("ZAV.FNT", data, size);
+  fuzz::write_file("TARNVELD.FNT", data, size);
   load_font();
   char all[256];
   for (int i = 1; i < 256; ++i) all[i - 1] = static_cast<char>(i);

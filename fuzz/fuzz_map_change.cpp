@@ -8,7 +8,7 @@
 
 namespace {
 const char* const files[] = {
-    ".ZAS",          "WORLD.DAT",    ".OBJ",          ".CRS",       "CONSTANT.OBJ",    "CONSTANT.CRE",
+    ".TRS",          "WORLD.DAT",    ".OBJ",          ".CRS",       "CONSTANT.OBJ",    "CONSTANT.CRE",
     "WORLD.PLM",     "DATA.DAT",     "kulttuuri.dat", "MARKER.DAT", "EXTRAMARKER.DAT", "ZOOMMAPS.DAT",
     "ZOOMINDEX.DAT", "TEMPMAPS.DAT", "TEMPINDEX.DAT"};
 }

@@ -1,4 +1,4 @@
-// "gameinfo/zav_scrinfo.txt": a section of screen help poured into the word
+// "gameinfo/trv_scrinfo.txt": a section of screen help poured into the word
 // stream and drawn as a paragraph.
 #include "fuzz_support.h"
 #include "screen/draw.h"
@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::begin_input();
-  fuzz::write_file("gameinfo/zav_scrinfo.txt", data, size);
+  fuzz::write_file("gameinfo/trv_scrinfo.txt", data, size);
   for (const char* key : {"WOUNDS", "SKILLS", "", "%s%n", "***"}) {
     clear_words();
     load_screen_info(key);

@@ -1,4 +1,4 @@
-// "SETUP.ZAV": the player's settings, read at start-up and by every sound_init.
+// "SETUP.TRV": the player's settings, read at start-up and by every sound_init.
 #include <cstdlib>
 
 #include "fuzz_support.h"
@@ -20,7 +20,7 @@ void check_switches() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::begin_input();
-  fuzz::write_file("SETUP.ZAV", data, size);
+  fuzz::write_file("SETUP.TRV", data, size);
   read_setup(0);
   check_switches();
   read_setup(1);

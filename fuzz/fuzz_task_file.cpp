@@ -1,4 +1,4 @@
-// "taskdata.zav": the running course's tasks, read by the list of tasks and
+// "taskdata.trv": the running course's tasks, read by the list of tasks and
 // shown as the current task's page and as its completion page, which may end
 // the course with the reward.
 #include <SDL.h>
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::begin_input();
   std::error_code ignored;
   std::filesystem::create_directories(course_dir, ignored);
-  fuzz::write_file(std::string(course_dir) + "/taskdata.zav", data, size);
+  fuzz::write_file(std::string(course_dir) + "/taskdata.trv", data, size);
   std::memset(&player_record, 0, sizeof player_record);
   copy_text(character_stem, sizeof character_stem, course_dir);
   // The current task is the last whole record, whose completion may end the

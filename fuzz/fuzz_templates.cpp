@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::begin_input();
   static const bool alone = [] {
-    for (const char* name : {"messages/zav_core.txt", "messages/zav_screen.txt", "messages/zav_turn.txt"})
+    for (const char* name : {"messages/trv_core.txt", "messages/trv_screen.txt", "messages/trv_turn.txt"})
       std::remove(name);
     return true;
   }();
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::size_t line_end = input.find('\n');
   std::string key = input.substr(0, line_end == std::string::npos ? input.size() : line_end);
   std::string file = line_end == std::string::npos ? std::string() : input.substr(line_end + 1);
-  fuzz::write_file("messages/zav_fuzz.txt", file);
+  fuzz::write_file("messages/trv_fuzz.txt", file);
   message_context = MessageContext{};
   message_context.creature = -1;
   message_context.item = -1;

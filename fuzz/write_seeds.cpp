@@ -83,18 +83,18 @@ void list_seeds() {
 void text_seeds() {
   seed("linedist", "linedist.arr", fuzz::read_file("linedist.arr"));
   seed("palette", "palette.nfo", fuzz::read_file("palette.nfo"));
-  seed("font", "ZAV.FNT", fuzz::read_file("ZAV.FNT"));
+  seed("font", "TARNVELD.FNT", fuzz::read_file("TARNVELD.FNT"));
   seed("notes", "NOTES.STD", fuzz::read_file("NOTES.STD"));
   seed("skills", "ini_skills.txt", fuzz::read_file("ini_skills.txt"));
-  seed("screen_info", "zav_scrinfo.txt", fuzz::read_file("gameinfo/zav_scrinfo.txt"));
+  seed("screen_info", "trv_scrinfo.txt", fuzz::read_file("gameinfo/trv_scrinfo.txt"));
   seed("flora", "wild", fuzz::read_file("flora_wild.txt"));
   seed("flora", "fields", fuzz::read_file("flora_fields.txt"));
   seed("flora", "small",
        ".Cloudberry. :42: (3) [berry]\n[NAME:cloudberry][CARB:8]\n\n"
        ".Tuber. [root] [berry] (70)\n[SIZE:XL][EFFECT_RAW:nausea  stimulant]\n");
-  seed("templates", "core", "BURIED_IN_BOG\n" + fuzz::read_file("messages/zav_core.txt"));
-  seed("templates", "screen", "LOG_WRITE_FAILED\n" + fuzz::read_file("messages/zav_screen.txt"));
-  seed("templates", "turn", "SOUND_DISAGREEMENT\n" + fuzz::read_file("messages/zav_turn.txt"));
+  seed("templates", "core", "BURIED_IN_BOG\n" + fuzz::read_file("messages/trv_core.txt"));
+  seed("templates", "screen", "LOG_WRITE_FAILED\n" + fuzz::read_file("messages/trv_screen.txt"));
+  seed("templates", "turn", "SOUND_DISAGREEMENT\n" + fuzz::read_file("messages/trv_turn.txt"));
   seed("rndhouse", "zoom", "HEATHLAND#\nZOOM\n0\n6\n1000,700\nTESTER\nstory\nBIGMAP\n");
   seed("rndhouse", "encounter", "CAVE#\nENCOUNTER\n605\n6\n1004,700\nTESTER\nstory\nBIGMAP\n");
   seed("rndhouse", "scene", "WATER#\nSCENE2\n0\n6\n1004,700\nTESTER\nstory\nBIGMAP\n");
@@ -105,7 +105,7 @@ void text_seeds() {
 
 void game_flow_seeds() {
   read_setup(0);
-  seed("setup", "defaults", fuzz::read_file("SETUP.ZAV"));
+  seed("setup", "defaults", fuzz::read_file("SETUP.TRV"));
   seed("game_info", "GAME.NFO", fuzz::read_file("GAME.NFO"));
   seed_definitions("tools", fuzz::read_file("diy_tools.txt"));
   seed_definitions("weapons", fuzz::read_file("diy_weapons.txt"));
@@ -129,7 +129,7 @@ void game_flow_seeds() {
   ancestors_table[0].score = 413;
   enter_ancestor();
   write_ancestors_file();
-  seed("ancestors", "ZAV.HSC", fuzz::read_file("ZAV.HSC"));
+  seed("ancestors", "TARNVELD.HSC", fuzz::read_file("TARNVELD.HSC"));
 }
 
 // Patches of the requirement collection's backup pair: a pack slot rewritten,
@@ -157,8 +157,8 @@ void character_seeds() {
   const std::string record = fuzz::read_file(in_character("JOURNAL.DAT"));
   seed("save_record", "record", fuzz::patch_input(0, 0, 0, record));
   seed("save_record", "changed", fuzz::patch_input(0, 1, static_cast<uint32_t>(record.size() / 2), "\x5A"));
-  // Character files: 0 .ZAS, 1 .OBJ, 2 .CRS, 3 CONSTANT.OBJ, 4 CONSTANT.CRE.
-  seed("character", "zas", fuzz::patch_input(0, 0, 0, fuzz::read_file(in_character(".ZAS"))));
+  // Character files: 0 .TRS, 1 .OBJ, 2 .CRS, 3 CONSTANT.OBJ, 4 CONSTANT.CRE.
+  seed("character", "trs", fuzz::patch_input(0, 0, 0, fuzz::read_file(in_character(".TRS"))));
   seed("character", "obj", fuzz::patch_input(1, 1, 0, slice(in_character(".OBJ"), 0, 4 * sizeof(ObjectRecord))));
   seed("character", "crs", fuzz::patch_input(2, 0, 0, fuzz::read_file(in_character(".CRS"))));
   seed("character", "kinds",
@@ -190,8 +190,8 @@ void character_seeds() {
        fuzz::patch_input(1, 1, 600 * sizeof(CreatureRecord),
                          slice(in_character("CONSTANT.CRE"), 600 * sizeof(CreatureRecord), sizeof(CreatureRecord))));
   seed("creatures", "torn", fuzz::patch_input(0, 2, sizeof(CreatureRecord) + 700, ""));
-  // A map change with one file changed: 0 .ZAS, 1 WORLD.DAT, 3 .CRS, 9 MARKER.DAT, 11 ZOOMMAPS.DAT.
-  seed("map_change", "plain", fuzz::patch_input(0, 0, 0, fuzz::read_file(in_character(".ZAS"))));
+  // A map change with one file changed: 0 .TRS, 1 WORLD.DAT, 3 .CRS, 9 MARKER.DAT, 11 ZOOMMAPS.DAT.
+  seed("map_change", "plain", fuzz::patch_input(0, 0, 0, fuzz::read_file(in_character(".TRS"))));
   seed("map_change", "terrain",
        fuzz::patch_input(1, 1, around_player, slice(in_character("WORLD.DAT"), around_player, 24)));
   seed("map_change", "slots", fuzz::patch_input(3, 1, 0, slice(in_character(".CRS"), 0, 2 * sizeof(CreatureRecord))));
@@ -208,7 +208,7 @@ void course_seeds() {
   copy_text(character_stem, sizeof character_stem, "SEEDCOURSE");
   fs::create_directories("SEEDCOURSE");
   start_basic_course();
-  const std::string tasks = fuzz::read_file("SEEDCOURSE/taskdata.zav");
+  const std::string tasks = fuzz::read_file("SEEDCOURSE/taskdata.trv");
   seed("task_file", "basic", tasks);
   seed("task_file", "cut", tasks.substr(0, 2 * sizeof(TaskRecord) + 1000));
 }

@@ -1,4 +1,4 @@
-"""Bitmap font "ZAV.FNT": 256 glyphs of 8 x 10 in code-page-437 order, one byte per
+"""Bitmap font "TARNVELD.FNT": 256 glyphs of 8 x 10 in code-page-437 order, one byte per
 pixel (1 = ink), made from the free 8 x 8 VGA console font of console-setup-linux,
 each glyph placed one row down in its 10-row cell."""
 import gzip
@@ -106,7 +106,7 @@ def make_font():
 
 
 def main(out_dir):
-    with open(os.path.join(out_dir, "ZAV.FNT"), "wb") as f:
+    with open(os.path.join(out_dir, "TARNVELD.FNT"), "wb") as f:
         f.write(make_font())
 
 

@@ -1,4 +1,4 @@
-"""Window icon "zavicon.bmp": a pine on a low sun, 32 x 32, drawn from scratch."""
+"""Window icon "trvicon.bmp": a pine on a low sun, 32 x 32, drawn from scratch."""
 import os
 import sys
 
@@ -17,7 +17,7 @@ def make_icon():
 
 
 def main(out_dir):
-    make_icon().save(os.path.join(out_dir, "zavicon.bmp"))
+    make_icon().save(os.path.join(out_dir, "trvicon.bmp"))
 
 
 if __name__ == "__main__":

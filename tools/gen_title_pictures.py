@@ -1,9 +1,9 @@
 """Pictures of the title, the intro, death and two screen backgrounds, painted
 from scratch with fixed seeds into GAME_DIR/truegfx/:
 
-- "zavstart.jpg"      the intro's dawn over a lake between spruce ridges
-- "zavstar2.jpg"      the title screen: northern lights over a frozen lake
-- "zavlogo.png"       the game's name in angular carved letters (transparent)
+- "trvstart.jpg"      the intro's dawn over a lake between spruce ridges
+- "trvstar2.jpg"      the title screen: northern lights over a frozen lake
+- "trvlogo.png"       the game's name in angular carved letters (transparent)
 - "quellamlogo.png"   the makers' mark: a spruce in a ring (transparent)
 - "sarvet.jpg"        the death screen: reindeer antlers against a dusk sky
 - "supernatural.jpg"  the rituals screen: a spirit fire under the aurora
@@ -96,7 +96,7 @@ def reflection(img, horizon):
     img.paste(sky, (0, horizon))
 
 
-def zavstart(out):
+def trvstart(out):
     rng = random.Random(301)
     img = Image.new("RGB", (W, H))
     vertical(img, (30, 40, 80), (235, 150, 90))
@@ -129,7 +129,7 @@ def night(rng, top, bottom, star_count, lights, ridge_base):
     return img, d
 
 
-def zavstar2(out):
+def trvstar2(out):
     rng = random.Random(302)
     img, d = night(rng, (3, 6, 20), (20, 40, 60), 900, (((60, 255, 140), 0.9, 0), ((150, 60, 200), 0.35, 9)), 420)
     d.rectangle((0, 450, W, H), fill=(170, 190, 210))
@@ -150,7 +150,7 @@ def carve(d, text, x0, y0, scale, width, colour):
         x += 5.6 * scale
 
 
-def zavlogo(out):
+def trvlogo(out):
     img = Image.new("RGBA", (180, 48), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     for dx, dy in ((2, 2), (1, 1)):
@@ -234,7 +234,7 @@ def main():
         sys.exit("usage: gen_title_pictures.py GAME_DIR")
     out = os.path.join(sys.argv[1], "truegfx")
     os.makedirs(out, exist_ok=True)
-    for name, paint in (("zavstart.jpg", zavstart), ("zavstar2.jpg", zavstar2), ("zavlogo.png", zavlogo),
+    for name, paint in (("trvstart.jpg", trvstart), ("trvstar2.jpg", trvstar2), ("trvlogo.png", trvlogo),
                         ("quellamlogo.png", quellamlogo), ("sarvet.jpg", sarvet),
                         ("supernatural.jpg", supernatural), ("taskpic.jpg", taskpic)):
         paint(os.path.join(out, name))

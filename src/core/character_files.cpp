@@ -57,7 +57,7 @@ bool save_character(int mode) {
   store_live_position();
   set_save_version();
 
-  char zas[512], obj[512], kinds[512], cultures[512], markers[512], effects[512];
+  char trs[512], obj[512], kinds[512], cultures[512], markers[512], effects[512];
   stage_save_file(stem_file(obj, sizeof obj, ".OBJ"), unique_object_table, sizeof unique_object_table);
   stage_save_file(character_file(kinds, sizeof kinds, "CONSTANT.OBJ"), object_kind_table, sizeof object_kind_table);
   stage_save_file(character_file(cultures, sizeof cultures, "kulttuuri.dat"), culture_map, sizeof culture_map);
@@ -66,7 +66,7 @@ bool save_character(int mode) {
     stage_save_file(character_file(effects, sizeof effects, "EXTRAMARKER.DAT"), area_effect_table,
                     sizeof area_effect_table);
   }
-  stage_save_file(stem_file(zas, sizeof zas, ".ZAS"), &player_record, sizeof player_record);
+  stage_save_file(stem_file(trs, sizeof trs, ".TRS"), &player_record, sizeof player_record);
   bool committed = commit_save_batch();
   bool saved = committed && map_saved;
   if (!committed && last_save_left_to_finish()) {
@@ -120,7 +120,7 @@ bool load_character() {
   }
   char path[512];
   std::memset(&player_record, 0, sizeof player_record);
-  if (!character_stem_path(path, sizeof path, ".ZAS") || read_player_record(path) < 0) {
+  if (!character_stem_path(path, sizeof path, ".TRS") || read_player_record(path) < 0) {
     fatal_exit("Wrong character file specified as a command-line parameter.");
   }
   take_live_position();

@@ -58,7 +58,7 @@ ScratchRecord sample_scratch_record() {
   r.d = -2;
   r.e = 300;
   r.f = 1.5f;
-  std::memcpy(r.g, "ZAV", 4);
+  std::memcpy(r.g, "TRV", 4);
   return r;
 }
 

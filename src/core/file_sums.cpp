@@ -87,7 +87,7 @@ constexpr const char* fixed_names[] = {
     "WORLD.DAT",    "WORLD.PLM",     "DATA.DAT",      "BIGMAP.DAT",   "ZOOMMAP.DAT",
     "ZOOMMAPS.DAT", "ZOOMINDEX.DAT", "names.dat",     "HERBLORE.DAT", "story.txt",
 };
-constexpr const char* stem_suffixes[] = {".ZAS", ".OBJ", ".CRS"};
+constexpr const char* stem_suffixes[] = {".TRS", ".OBJ", ".CRS"};
 
 struct KnownSums {
   std::string directory;  // as the game names it

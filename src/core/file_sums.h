@@ -31,7 +31,7 @@ struct FileSum {
 };
 
 // The files of the character directory that the game keeps, by base name
-// (the character's own files are "<stem>.ZAS" and the like).
+// (the character's own files are "<stem>.TRS" and the like).
 bool is_character_file_name(const char* base, const char* stem);
 std::vector<std::string> character_file_names(const char* stem);
 

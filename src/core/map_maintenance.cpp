@@ -43,7 +43,7 @@ bool close_file(StoreFile& f, bool flush_to_disk) {
 }
 
 void show_maintenance_window() {
-  show_message("#ZaV needs to perform map maintenance now. That will take a few moments.");
+  show_message("#Tarnveld needs to perform map maintenance now. That will take a few moments.");
   more_pause();
   draw_window(100, 100, 250, 100, "MAINTENANCING MAPS", 8);
   add_words(1, "You may continue playing after this process is complete. Please wait patiently ...");

@@ -108,7 +108,7 @@ void mark_creature_items(const CreatureRecord* creature) {
 int run_object_maintenance() {
   object_maintenance_needed = 0;
   std::remove("objmaint.txt");
-  show_message("#ZaV needs perform object maintenance now. That will take a few moments.");
+  show_message("#Tarnveld needs perform object maintenance now. That will take a few moments.");
   more_pause();
   show_message("#Maintenancing - please wait ...");
   std::memset(object_in_use, 0, sizeof object_in_use);

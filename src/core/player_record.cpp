@@ -37,7 +37,7 @@ void clear_player_record() {
 void set_save_version() { player_record.save_version = save_version_current; }
 
 bool player_save_path(char* text, std::size_t size, const char* directory, const char* stem) {
-  int n = std::snprintf(text, size, "%s/%s.ZAS", directory, stem);
+  int n = std::snprintf(text, size, "%s/%s.TRS", directory, stem);
   return n >= 0 && static_cast<std::size_t>(n) < size;
 }
 

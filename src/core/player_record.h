@@ -1,5 +1,5 @@
 // The player character: one record of 5,716 bytes, saved byte for byte as the
-// character's ".ZAS" file. The layout is a file format; reserved bytes are kept
+// character's ".TRS" file. The layout is a file format; reserved bytes are kept
 // as they were read. The live position and facing live beside the record and
 // are copied into it at every save.
 #pragma once
@@ -162,7 +162,7 @@ void clear_player_record();
 // The version word that this game writes.
 void set_save_version();
 
-// "%s/%s.ZAS" for a character directory and stem; false when it does not fit text.
+// "%s/%s.TRS" for a character directory and stem; false when it does not fit text.
 bool player_save_path(char* text, std::size_t size, const char* directory, const char* stem);
 // Writes the record whole through a temporary file; false when anything failed.
 bool write_player_record(const char* path);

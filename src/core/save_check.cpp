@@ -309,7 +309,7 @@ bool summed_files_are_sound(char* why, std::size_t size) {
 
 bool character_save_is_sound(char* why, std::size_t size) {
   FileCheck save, objects;
-  if (!look_at(save, ".ZAS") || !look_at(objects, ".OBJ")) return true;
+  if (!look_at(save, ".TRS") || !look_at(objects, ".OBJ")) return true;
   char fault[160];
   if (!summed_files_are_sound(why, size) || !unsummed_files_are_sound(why, size)) return false;
   if (!save_file_is_sound(save, fault, sizeof fault)) {

@@ -34,7 +34,7 @@ bool is_whole_file_name(const char* base, const char* stem) {
   for (const char* name : fixed) {
     if (std::strcmp(base, name) == 0) return true;
   }
-  static constexpr const char* own_suffixes[] = {".ZAS", ".OBJ", ".CRS"};
+  static constexpr const char* own_suffixes[] = {".TRS", ".OBJ", ".CRS"};
   std::size_t stem_length = std::strlen(stem);
   if (stem_length == 0 || std::strncmp(base, stem, stem_length) != 0) return false;
   for (const char* suffix : own_suffixes) {

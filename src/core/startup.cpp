@@ -46,7 +46,7 @@ void start_sdl() {
   char driver[32];
   if (SDL_AudioDriverName(driver, sizeof driver) == nullptr) remember_audio_start_failure(SDL_GetError());
   SDL_WM_SetCaption("Tarnveld", "Tarnveld");
-  if (SDL_Surface* icon = SDL_LoadBMP("zavicon.bmp")) {
+  if (SDL_Surface* icon = SDL_LoadBMP("trvicon.bmp")) {
     SDL_WM_SetIcon(icon, nullptr);
     SDL_FreeSurface(icon);
   }

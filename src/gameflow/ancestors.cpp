@@ -19,7 +19,7 @@ int ancestors_highlight = 0;
 
 namespace {
 
-constexpr const char* ancestors_file_name = "ZAV.HSC";
+constexpr const char* ancestors_file_name = "TARNVELD.HSC";
 constexpr const char* empty_row_name = "-- empty --";
 
 void terminate_texts(AncestorRow& row) {

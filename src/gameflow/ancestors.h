@@ -1,9 +1,9 @@
-// Death and the ancestors: the nine best characters of all time in "ZAV.HSC".
+// Death and the ancestors: the nine best characters of all time in "TARNVELD.HSC".
 #pragma once
 
 #include <cstdint>
 
-// One row of "ZAV.HSC", 168 bytes as stored.
+// One row of "TARNVELD.HSC", 168 bytes as stored.
 struct AncestorRow {
   char name[50];    // the character's name, a blank and its culture name
   char cause[102];  // the death line of the death screen

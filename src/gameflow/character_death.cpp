@@ -60,7 +60,7 @@ void show_removal_error(const char* stem, const char* reason) {
 bool is_character_directory(const std::string& dir, const char* stem) {
   struct stat info {};
   if (lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-  std::string save = dir + "/" + stem + ".ZAS";
+  std::string save = dir + "/" + stem + ".TRS";
   return lstat(save.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 

@@ -1,9 +1,9 @@
-// The game course: its task records and "taskdata.zav", the course state of
+// The game course: its task records and "taskdata.trv", the course state of
 // the run, the task screens, the events the pages fire and the reward.
 #pragma once
 #include <cstdint>
 
-// One task as "taskdata.zav" stores it, 2,568 bytes; the layout is a file format.
+// One task as "taskdata.trv" stores it, 2,568 bytes; the layout is a file format.
 struct TaskRecord {
   int32_t start_event;
   char title[100];
@@ -35,7 +35,7 @@ void clear_task_record();
 void make_task_record(int id);
 // 1 starts the file anew, 0 appends; false when it could not be written.
 bool write_task_record(int new_file);
-// "<character directory>/taskdata.zav"; false when the directory is not a plain name.
+// "<character directory>/taskdata.trv"; false when the directory is not a plain name.
 bool course_file_path(char* out, int size);
 // The two courses in list order: task ids.
 extern const int basic_course_tasks[course_length];

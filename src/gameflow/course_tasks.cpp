@@ -316,7 +316,7 @@ void start_course(const int (&tasks)[course_length], const CourseStep (&steps)[N
 bool course_file_path(char* out, int size) {
   const char* directory = character_stem[0] ? character_stem : new_directory_name;
   if (!is_safe_file_name(directory)) return false;
-  int n = std::snprintf(out, static_cast<std::size_t>(size), "%s/taskdata.zav", directory);
+  int n = std::snprintf(out, static_cast<std::size_t>(size), "%s/taskdata.trv", directory);
   return n > 0 && n < size;
 }
 

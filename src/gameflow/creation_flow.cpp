@@ -102,7 +102,7 @@ void first_save() {
   path_in_new_directory(path, sizeof path, ".OBJ");
   bool saved = write_unique_objects(path);
   set_save_version();
-  path_in_new_directory(path, sizeof path, ".ZAS");
+  path_in_new_directory(path, sizeof path, ".TRS");
   saved = saved && write_player_record(path);
   if (!saved) fatal_exit("Failed to save character!");
 }

@@ -7,7 +7,7 @@
 // --- Start-up and the outer loop -----------------------------------------------------
 
 void load_topic_index();
-// Reads or creates "SETUP.ZAV" (mode 0 always reads it) and hands the values on.
+// Reads or creates "SETUP.TRV" (mode 0 always reads it) and hands the values on.
 void read_setup(int mode);
 void render_profile_backgrounds();
 void intro();

@@ -52,7 +52,7 @@ void show_outro() {
   draw_text(200, 60, " only when the last fish is caught;", plain, 0);
   draw_text(200, 70, " only then will they realise that you cannot eat money.\"", plain, 0);
   draw_text(200, 90, " - Cree Indian Proverb", plain, 0);
-  draw_text(100, 130, "ZaV is dedicated to all indigenous peoples and groups around the world.", plain, 0);
+  draw_text(100, 130, "Tarnveld is dedicated to all indigenous peoples and groups around the world.", plain, 0);
   draw_text(100, 180, "Thank you for playing.", plain, 0);
   uint32_t white = colour_white();
   draw_text(10, 510, "Love the earth! It's under your feet every day - not too far away.", white, 1);

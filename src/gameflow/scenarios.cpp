@@ -112,7 +112,7 @@ bool write_story(int n) {
   scenario_file_name(name, sizeof name, n);
   std::FILE* scenario = std::fopen(name, "r");
   if (!scenario) {
-    std::printf("ZaV internal error -- couldn't open %s\n", name);
+    std::printf("Tarnveld internal error -- couldn't open %s\n", name);
     fatal_exit(name);
   }
   char path[256];

@@ -1,4 +1,4 @@
-// Reading and writing "SETUP.ZAV" and handing its values to the switches that
+// Reading and writing "SETUP.TRV" and handing its values to the switches that
 // use them.
 #include "gameflow/setup_file.h"
 
@@ -17,7 +17,7 @@ int setup_idle_animation = 0;
 
 namespace {
 
-constexpr const char* setup_file_name = "SETUP.ZAV";
+constexpr const char* setup_file_name = "SETUP.TRV";
 constexpr int32_t setup_marker = 'X';
 
 // The highest value each switch word may hold; word 0 is the marker and word 7

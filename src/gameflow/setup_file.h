@@ -1,4 +1,4 @@
-// The player's settings: "SETUP.ZAV" in the working directory and the screen
+// The player's settings: "SETUP.TRV" in the working directory and the screen
 // that toggles them.
 #pragma once
 
@@ -17,7 +17,7 @@ enum SetupWord : int {
   setup_word_count = 8,
 };
 
-// The eight little-endian words of "SETUP.ZAV", exactly as stored.
+// The eight little-endian words of "SETUP.TRV", exactly as stored.
 struct SetupRecord {
   int32_t words[setup_word_count];
 };

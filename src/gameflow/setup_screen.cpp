@@ -1,4 +1,4 @@
-// The setup screen: the six switches of "SETUP.ZAV", toggled and written back.
+// The setup screen: the six switches of "SETUP.TRV", toggled and written back.
 #include <cstdio>
 
 #include "core/keys.h"
@@ -44,7 +44,7 @@ constexpr SetupRow SETUP_ROWS[] = {
       "Options for this are ON and OFF plus ON 2 and ON 3 which are",
       "alternative fullscreen init methods you can try if plain ON",
       "doesn't work for you. Game must be restarted for changes to",
-      "take effect. Deleting SETUP.ZAV will reset setup options."}},
+      "take effect. Deleting SETUP.TRV will reset setup options."}},
     {setup_word_idle_animation,
      "IDLE ANIMATION",
      "IDLE ANIMATION",

@@ -78,7 +78,7 @@ bool is_listed_character(const char* name) {
   struct stat info {};
   if (stat(name, &info) != 0 || !S_ISDIR(info.st_mode)) return false;
   char save[2 * stem_max + 8];
-  std::snprintf(save, sizeof save, "%s/%s.ZAS", name, name);
+  std::snprintf(save, sizeof save, "%s/%s.TRS", name, name);
   std::FILE* file = std::fopen(save, "rb");
   if (!file) return false;
   std::fclose(file);
@@ -191,7 +191,7 @@ void intro() {
   if (!fade_text_in_steps(180, 420, "As far as we can by the means of computer roleplaying...")) return;
   if (!wait_key_or_timeout(2000)) return;
   fade_out(2.0f);
-  show_picture("zavstart.jpg", 0, 0);
+  show_picture("trvstart.jpg", 0, 0);
   fade_in(2.0f);
   if (!wait_key_or_timeout(3000)) return;
   draw_title_logo(300, 200);
@@ -201,7 +201,7 @@ void intro() {
 }
 
 void draw_title_logo(int x, int y) {
-  show_picture("zavlogo.png", x, y);
+  show_picture("trvlogo.png", x, y);
   draw_text(x + 10, y + 50, "  Tarnveld RPG", map_rgb(255, 215, 0), 1);
   char version[64];
   std::snprintf(version, sizeof version, " Version %s", game_version_text);
@@ -264,7 +264,7 @@ void load_character_list() {
 void main_menu() {
   game_state = game_running;
   in_menus = 1;
-  crossfade_to_picture("zavstar2.jpg", 1.0f);
+  crossfade_to_picture("trvstar2.jpg", 1.0f);
   draw_credits_panel();
   flip_screen();
   stop_music();

@@ -74,7 +74,7 @@ unsigned char latin1_to_font_code(unsigned char c) {
 }
 
 void load_font() {
-  std::FILE* file = std::fopen("ZAV.FNT", "rb");
+  std::FILE* file = std::fopen("TARNVELD.FNT", "rb");
   if (!file) return;
   // A short file fills the glyphs it covers; the rest stay empty.
   (void)std::fread(font_glyphs, 1, sizeof font_glyphs, file);

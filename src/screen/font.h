@@ -1,4 +1,4 @@
-// The 8 x 10 bitmap font of 256 glyphs in code-page-437 order ("ZAV.FNT") and
+// The 8 x 10 bitmap font of 256 glyphs in code-page-437 order ("TARNVELD.FNT") and
 // drawing one line of text with it.
 #pragma once
 #include <cstdint>
@@ -16,7 +16,7 @@ extern uint32_t text_fill_once;
 // Texts longer than this are cut.
 constexpr int draw_text_max = 311;
 
-// Reads "ZAV.FNT"; a missing or short file leaves the missing glyphs empty.
+// Reads "TARNVELD.FNT"; a missing or short file leaves the missing glyphs empty.
 void load_font();
 // One line at (x, y) (-1: the text cursor's x or y); outline 1 draws a black outline.
 void draw_text(int x, int y, const char* text, uint32_t colour, int outline);

@@ -1,6 +1,6 @@
 // The word stream: longer texts are poured in word by word and drawn (or
 // measured) as a word-wrapped paragraph with a few colour tags; also the
-// screen-help sections of "gameinfo/zav_scrinfo.txt".
+// screen-help sections of "gameinfo/trv_scrinfo.txt".
 #pragma once
 #include <cstdint>
 

@@ -47,7 +47,7 @@ void load_notes() {
   clear_notes();
   FILE* file = fopen("NOTES.STD", "rb");
   if (!file) {
-    printf("ZaV internal error: couldn't open NOTES.STD");
+    printf("Tarnveld internal error: couldn't open NOTES.STD");
     fflush(stdout);
     return;
   }

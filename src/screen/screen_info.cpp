@@ -1,4 +1,4 @@
-// Screen help: one section of "gameinfo/zav_scrinfo.txt" poured into the word stream.
+// Screen help: one section of "gameinfo/trv_scrinfo.txt" poured into the word stream.
 #include <cstdio>
 #include <cstring>
 
@@ -6,7 +6,7 @@
 #include "screen/markup.h"
 
 namespace {
-constexpr const char* screen_info_path = "gameinfo/zav_scrinfo.txt";
+constexpr const char* screen_info_path = "gameinfo/trv_scrinfo.txt";
 constexpr int screen_info_line_max = 299;
 
 bool read_info_line(char (&line)[screen_info_line_max + 1], std::FILE* file) {

@@ -87,7 +87,7 @@ Uint32 key_of(SDL_Surface* s) {
 
 void sheet_missing(const char* file) {
   char message[160];
-  std::snprintf(message, sizeof message, "ZaV couldn't open %s", file);
+  std::snprintf(message, sizeof message, "Tarnveld couldn't open %s", file);
   fatal_exit(message);
 }
 
@@ -119,7 +119,7 @@ SDL_Surface* load_sheet(const char* file) {
 SDL_Surface* surface_like(SDL_Surface* like, int w, int h) {
   const SDL_PixelFormat* f = like->format;
   SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
-  if (s == nullptr) fatal_exit("ZaV couldn't copy a picture sheet");
+  if (s == nullptr) fatal_exit("Tarnveld couldn't copy a picture sheet");
   return s;
 }
 

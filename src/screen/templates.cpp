@@ -1,4 +1,4 @@
-// Message templates: look-up by key in messages/zav_*.txt, variants, heard
+// Message templates: look-up by key in messages/trv_*.txt, variants, heard
 // texts, nested keys and tokens. The files are read once into memory, line by
 // line as the reader gives them, and kept until forgotten or until the game
 // looks from another directory.
@@ -36,7 +36,7 @@ char token_text[TEMPLATE_TEXT_SIZE];
 
 namespace {
 
-constexpr const char* TEMPLATE_PATTERN = "messages/zav_*.txt";
+constexpr const char* TEMPLATE_PATTERN = "messages/trv_*.txt";
 constexpr int LINE_SIZE = 1024;
 constexpr int PIECE_SIZE = 100;  // a token or a nested key: at most 99 characters
 // A template that names itself, directly or through others, or a token whose

@@ -1,4 +1,4 @@
-// Message templates: texts looked up by key in messages/zav_*.txt, with their
+// Message templates: texts looked up by key in messages/trv_*.txt, with their
 // tokens ("<npc_desc>") filled from the MessageContext and the combat texts
 // and other keys in square brackets replaced by their entries' texts.
 #pragma once

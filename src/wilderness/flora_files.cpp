@@ -181,7 +181,7 @@ void forget_flora_files() { flora_copy = FloraCopy{}; }
 
 void load_flora_unique_names() {
   std::memset(flora_unique_names, 0, sizeof flora_unique_names);
-  const char* path = "messages/zav_uname_flora.txt";
+  const char* path = "messages/trv_uname_flora.txt";
   std::FILE* f = std::fopen(path, "rb");
   if (!f) {
     char message[120];

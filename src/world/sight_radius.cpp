@@ -73,7 +73,7 @@ int32_t ray_length_for(int radius, double factor) {
 
 void read_ray_lengths(int radius) {
   FILE* f = std::fopen("linedist.arr", "r");
-  if (f == nullptr) fatal_exit("ZaV couldn't open linedist.arr");
+  if (f == nullptr) fatal_exit("Tarnveld couldn't open linedist.arr");
   // A short file repeats its last factor; an empty one lets every ray run its full radius.
   double factor = 1.0;
   char line[line_length_max + 2];

@@ -102,7 +102,7 @@ void load_world() {
   read_culture_map();
   if (read_file_into("WORLD.DAT", world_layers.terrain_layer, LAYER_CELLS) == FileRead::missing &&
       read_file_into("world.dat", world_layers.terrain_layer, LAYER_CELLS) == FileRead::missing) {
-    fatal_exit("ZaV couldn't open characterpath/WORLD.DAT");
+    fatal_exit("Tarnveld couldn't open characterpath/WORLD.DAT");
   }
   std::memcpy(world_layers.world_terrain, world_layers.terrain_layer, LAYER_CELLS);
   std::memset(crdata, 0, sizeof(CrdataEntry) * WORLD_CRDATA_ROWS);

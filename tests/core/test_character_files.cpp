@@ -53,7 +53,7 @@ struct SavedFile {
   long size;
 };
 const SavedFile saved_files[] = {
-    {"TESTER.ZAS", 5716},        {"TESTER.OBJ", 8582800},     {"CONSTANT.OBJ", 68800},
+    {"TESTER.TRS", 5716},        {"TESTER.OBJ", 8582800},     {"CONSTANT.OBJ", 68800},
     {"kulttuuri.dat", 6144},     {"MARKER.DAT", 1560000},     {"EXTRAMARKER.DAT", 1440000},
     {"WORLD.DAT", 3073L * 2049}, {"WORLD.PLM", 3073L * 2049}, {"DATA.DAT", 360000},
 };
@@ -97,7 +97,7 @@ TEST_F(CharacterFiles, ASaveLoadedAndSavedAgainGivesTheSameFiles) {
 
 TEST_F(CharacterFiles, AFailedSaveSaysSoAndKeepsTheOldFiles) {
   ASSERT_EQ(enter_world(), 0);
-  std::vector<uint8_t> zas = file_bytes(in_dir("TESTER.ZAS"));
+  std::vector<uint8_t> trs = file_bytes(in_dir("TESTER.TRS"));
   std::vector<uint8_t> obj = file_bytes(in_dir("TESTER.OBJ"));
   std::vector<uint8_t> world = file_bytes(in_dir("WORLD.DAT"));
   player_record.total_minutes += 500;
@@ -113,7 +113,7 @@ TEST_F(CharacterFiles, AFailedSaveSaysSoAndKeepsTheOldFiles) {
   setrlimit(RLIMIT_FSIZE, &old_limit);
   signal(SIGXFSZ, SIG_DFL);
   EXPECT_FALSE(saved);
-  EXPECT_EQ(file_bytes(in_dir("TESTER.ZAS")), zas);
+  EXPECT_EQ(file_bytes(in_dir("TESTER.TRS")), trs);
   EXPECT_EQ(file_bytes(in_dir("TESTER.OBJ")), obj);
   // The world file was written in time but waits for the whole save.
   EXPECT_EQ(file_bytes(in_dir("WORLD.DAT")), world);
@@ -145,20 +145,20 @@ void change_object_row(int row, float price) {
 }
 
 const DamageCase damage_cases[] = {
-    {"save cut to nothing", [] { cut_file("TESTER.ZAS", 0); }, "TESTER.ZAS"},
-    {"save cut before its version word", [] { cut_file("TESTER.ZAS", 4000); }, "TESTER.ZAS"},
-    {"save cut one byte short", [] { cut_file("TESTER.ZAS", 5715); }, "TESTER.ZAS"},
-    {"save one byte long", [] { harness::write_file(in_dir("TESTER.ZAS"), std::string(5717, '\0')); }, "TESTER.ZAS"},
-    {"version 0", [] { change_record([](PlayerRecord& r) { r.save_version = 0; }); }, "TESTER.ZAS"},
-    {"a future version", [] { change_record([](PlayerRecord& r) { r.save_version = 317; }); }, "TESTER.ZAS"},
+    {"save cut to nothing", [] { cut_file("TESTER.TRS", 0); }, "TESTER.TRS"},
+    {"save cut before its version word", [] { cut_file("TESTER.TRS", 4000); }, "TESTER.TRS"},
+    {"save cut one byte short", [] { cut_file("TESTER.TRS", 5715); }, "TESTER.TRS"},
+    {"save one byte long", [] { harness::write_file(in_dir("TESTER.TRS"), std::string(5717, '\0')); }, "TESTER.TRS"},
+    {"version 0", [] { change_record([](PlayerRecord& r) { r.save_version = 0; }); }, "TESTER.TRS"},
+    {"a future version", [] { change_record([](PlayerRecord& r) { r.save_version = 317; }); }, "TESTER.TRS"},
     {"NaN outdoor temperature", [] { change_record([](PlayerRecord& r) { r.outdoor_temperature = std::nanf(""); }); },
-     "TESTER.ZAS"},
-    {"infinite fatigue", [] { change_record([](PlayerRecord& r) { r.fatigue = -HUGE_VALF; }); }, "TESTER.ZAS"},
-    {"fatigue beyond any int", [] { change_record([](PlayerRecord& r) { r.fatigue = -2.6e33f; }); }, "TESTER.ZAS"},
+     "TESTER.TRS"},
+    {"infinite fatigue", [] { change_record([](PlayerRecord& r) { r.fatigue = -HUGE_VALF; }); }, "TESTER.TRS"},
+    {"fatigue beyond any int", [] { change_record([](PlayerRecord& r) { r.fatigue = -2.6e33f; }); }, "TESTER.TRS"},
     {"fatigue beyond any penalty", [] { change_record([](PlayerRecord& r) { r.fatigue = 8388608.0f; }); },
-     "TESTER.ZAS"},
+     "TESTER.TRS"},
     {"pain beyond any penalty", [] { change_record([](PlayerRecord& r) { r.total_pain = -1879028651; }); },
-     "TESTER.ZAS"},
+     "TESTER.TRS"},
     {"empty object file", [] { cut_file("TESTER.OBJ", 0); }, "TESTER.OBJ"},
     {"object file cut inside a row", [] { cut_file("TESTER.OBJ", 2 * 172 + 50); }, "TESTER.OBJ"},
     {"NaN price of an object", [] { change_object_row(3, std::nanf("")); }, "TESTER.OBJ"},
@@ -236,7 +236,7 @@ using CharacterFilesDeath = CharacterFiles;
 TEST_F(CharacterFilesDeath, MissingFilesEndTheProgramWithTheirMessages) {
   std::remove(in_dir("TESTER.OBJ").c_str());
   EXPECT_EXIT(load_character(), ::testing::ExitedWithCode(1), "Couldn't open object data!");
-  std::remove(in_dir("TESTER.ZAS").c_str());
+  std::remove(in_dir("TESTER.TRS").c_str());
   EXPECT_EXIT(load_character(), ::testing::ExitedWithCode(1),
               "Wrong character file specified as a command-line parameter.");
 }
@@ -326,21 +326,21 @@ TEST_F(CharacterFiles, EntryRemovesOnlyTheGamesOwnTemporaryFiles) {
     bool removed;
   };
   const Leftover leftovers[] = {
-      {"TESTER.ZAS.a1B2c3", true},  {"WORLD.DAT.Zz09Qq", true},  {"ZOOMMAPS.DAT.XXXXXX", true},
-      {"JOURNAL.DAT.abcdef", true}, {"TESTER.ZAS.a1B2c", false}, {"TESTER.ZAS.a1B2c3d", false},
-      {"NOTES.DAT.abcdef", false},  {"OTHER.ZAS.abcdef", false}, {"TESTER.ZAS.a1-2c3", false},
+      {"TESTER.TRS.a1B2c3", true},  {"WORLD.DAT.Zz09Qq", true},  {"ZOOMMAPS.DAT.XXXXXX", true},
+      {"JOURNAL.DAT.abcdef", true}, {"TESTER.TRS.a1B2c", false}, {"TESTER.TRS.a1B2c3d", false},
+      {"NOTES.DAT.abcdef", false},  {"OTHER.TRS.abcdef", false}, {"TESTER.TRS.a1-2c3", false},
       {"my.backup1", false},
   };
   for (const Leftover& l : leftovers) harness::write_file(in_dir(l.name), "x");
   // A commit record that is not whole: the save it began never counted.
   harness::write_file(in_dir(save_journal_name), "half a record");
-  std::vector<uint8_t> zas = file_bytes(in_dir("TESTER.ZAS"));
+  std::vector<uint8_t> trs = file_bytes(in_dir("TESTER.TRS"));
   message_buffer[0] = '\0';
   ASSERT_EQ(enter_world(), game_running);
   EXPECT_NE(std::strstr(message_buffer, "cut short"), nullptr) << message_buffer;
   for (const Leftover& l : leftovers) EXPECT_EQ(file_size(in_dir(l.name)) < 0, l.removed) << l.name;
   EXPECT_EQ(file_size(in_dir(save_journal_name)), -1);
-  EXPECT_EQ(file_bytes(in_dir("TESTER.ZAS")), zas);
+  EXPECT_EQ(file_bytes(in_dir("TESTER.TRS")), trs);
 }
 
 // A save killed at chosen points. The saving child stops at every point it
@@ -463,7 +463,7 @@ class KilledSave : public CharacterFiles {
     Files old_save = character_directory();
     ASSERT_FALSE(killed_at(change_and_save, SavePoint::finished, 2));  // never killed: the save to compare with
     Files new_save = character_directory();
-    ASSERT_NE(new_save["TESTER.ZAS"], old_save["TESTER.ZAS"]);
+    ASSERT_NE(new_save["TESTER.TRS"], old_save["TESTER.TRS"]);
     ASSERT_NE(new_save["TESTER.OBJ"], old_save["TESTER.OBJ"]);
     if (local) {
       ASSERT_NE(new_save["ZOOMMAPS.DAT"], old_save["ZOOMMAPS.DAT"]);

@@ -93,7 +93,7 @@ const Damage damages[] = {
 
 // Which group of files each test damages; together they hold every file a
 // saved character has.
-const std::vector<std::string> own_files = {"TESTER.ZAS", "TESTER.OBJ", "TESTER.CRS"};
+const std::vector<std::string> own_files = {"TESTER.TRS", "TESTER.OBJ", "TESTER.CRS"};
 const std::vector<std::string> tables = {"CONSTANT.OBJ", "CONSTANT.CRE", "HERBLORE.DAT"};
 const std::vector<std::string> world_layers_files = {"WORLD.DAT", "WORLD.PLM"};
 const std::vector<std::string> world_entries = {"DATA.DAT", "kulttuuri.dat", "BIGMAP.DAT"};
@@ -199,7 +199,7 @@ TEST_F(DamagedFiles, FilesChangedBetweenSavesAreEnteredAndSummedAtTheNextSave) {
   };
   for (const char* name : {"WORLD.DAT", "TESTER.CRS", "ZOOMMAPS.DAT", "ZOOMINDEX.DAT"})
     EXPECT_FALSE(known_of(name)) << name;
-  EXPECT_TRUE(known_of("TESTER.ZAS"));
+  EXPECT_TRUE(known_of("TESTER.TRS"));
   message_buffer[0] = '\0';
   EXPECT_TRUE(load_character()) << message_buffer;
   ASSERT_TRUE(save_character(0));
@@ -259,14 +259,14 @@ TEST(DamagedOldFiles, ARecordOfTheFirstFormatIsCarriedOut) {
   harness::TempWorkDir dir;
   harness::RecordedWaits waits;
   ASSERT_TRUE(harness::write_fixture_directory());
-  std::vector<uint8_t> staged = file_bytes(in_dir("TESTER.ZAS"));
+  std::vector<uint8_t> staged = file_bytes(in_dir("TESTER.TRS"));
   staged[100] ^= 0x5A;
-  harness::write_file(in_dir("TESTER.ZAS.abcdef"), std::string(staged.begin(), staged.end()));
+  harness::write_file(in_dir("TESTER.TRS.abcdef"), std::string(staged.begin(), staged.end()));
   std::string record("TVJRNL01", 8);
   const int32_t counts[2] = {0, 1};
   record.append(reinterpret_cast<const char*>(counts), sizeof counts);
-  char rename_row[128] = "TESTER.ZAS.abcdef";
-  std::memcpy(rename_row + 64, "TESTER.ZAS", 11);
+  char rename_row[128] = "TESTER.TRS.abcdef";
+  std::memcpy(rename_row + 64, "TESTER.TRS", 11);
   record.append(rename_row, sizeof rename_row);
   uint32_t fnv = 2166136261u;
   for (char c : record) fnv = (fnv ^ static_cast<uint8_t>(c)) * 16777619u;
@@ -275,8 +275,8 @@ TEST(DamagedOldFiles, ARecordOfTheFirstFormatIsCarriedOut) {
   harness::write_file(in_dir(save_journal_name), record);
 
   ASSERT_TRUE(load_character());
-  EXPECT_EQ(file_bytes(in_dir("TESTER.ZAS")), staged);
-  EXPECT_EQ(harness::file_size(in_dir("TESTER.ZAS.abcdef")), -1);
+  EXPECT_EQ(file_bytes(in_dir("TESTER.TRS")), staged);
+  EXPECT_EQ(harness::file_size(in_dir("TESTER.TRS.abcdef")), -1);
   CommitRecord settled;
   ASSERT_TRUE(read_commit_record("TESTER", settled));
   EXPECT_FALSE(commit_record_pending(settled));

@@ -11,7 +11,7 @@ TEST(FatalExit, EmptyMessageIsTheWindowCloseAndEndsCleanly) {
 }
 
 TEST(FatalExit, RealFailureEndsWithErrorStatusAndCutMessage) {
-  EXPECT_EXIT(fatal_exit("ZaV couldn't open linedist.arr"), testing::ExitedWithCode(1), "linedist.arr");
+  EXPECT_EXIT(fatal_exit("Tarnveld couldn't open linedist.arr"), testing::ExitedWithCode(1), "linedist.arr");
   std::string long_text(150, 'x');
   std::string cut(100, 'x');
   EXPECT_EXIT(fatal_exit((long_text + "TAIL").c_str()), testing::ExitedWithCode(1), "^Tarnveld: " + cut + "\n$");
@@ -23,7 +23,7 @@ TEST(FatalExit, OnAnOpenScreenWaitsForAKeyThenEnds) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   harness::TempWorkDir dir;
   harness::HeadlessScreen screen;
-  harness::copy_game_file("ZAV.FNT");
+  harness::copy_game_file("TARNVELD.FNT");
   graphics_initialised = 0;
   init_graphics(0);
   harness::push_key(SDLK_SPACE, KMOD_NONE, ' ');

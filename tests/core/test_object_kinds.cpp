@@ -750,7 +750,7 @@ namespace {
 
 TEST(InitObj, BuildsListsAndWritesTheKinds) {
   harness::TempWorkDir dir;
-  harness::copy_game_file("messages/zav_uname_flora.txt");
+  harness::copy_game_file("messages/trv_uname_flora.txt");
   mkdir("HERO", 0755);
   InitObj("HERO");
   EXPECT_EQ(harness::file_size("HERO/CONSTANT.OBJ"), 68800);
@@ -772,7 +772,7 @@ TEST(InitObjDeathTest, AnUnwritableKindFileEndsTheProgram) {
   EXPECT_EXIT(
       {
         harness::TempWorkDir dir;
-        harness::copy_game_file("messages/zav_uname_flora.txt");
+        harness::copy_game_file("messages/trv_uname_flora.txt");
         InitObj("NOWHERE");  // no such directory
       },
       ::testing::ExitedWithCode(1), "");

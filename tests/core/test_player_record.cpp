@@ -1,5 +1,5 @@
 // The player record is the save file: every field at its offset, a new
-// character's values, and a byte-exact round trip through the ".ZAS" file.
+// character's values, and a byte-exact round trip through the ".TRS" file.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -250,7 +250,7 @@ TEST(PlayerRecord, SaveFileRoundTripsByteForByte) {
   PlayerRecord written = player_record;
   char path[64];
   ASSERT_TRUE(player_save_path(path, sizeof path, ".", "HERO"));
-  EXPECT_STREQ(path, "./HERO.ZAS");
+  EXPECT_STREQ(path, "./HERO.TRS");
   char short_path[8];
   EXPECT_FALSE(player_save_path(short_path, sizeof short_path, ".", "HERO"));
 
@@ -273,8 +273,8 @@ TEST(PlayerRecord, FieldsAreLittleEndianInTheFile) {
   player_record.energy = 0x01020304;
   player_record.hour = 23;
   player_record.transport_list[2].DATA = 50007;
-  ASSERT_TRUE(write_player_record("LE.ZAS"));
-  std::vector<unsigned char> bytes = file_bytes("LE.ZAS");
+  ASSERT_TRUE(write_player_record("LE.TRS"));
+  std::vector<unsigned char> bytes = file_bytes("LE.TRS");
   ASSERT_EQ(bytes.size(), 5716u);
   EXPECT_EQ(bytes[2708], 0x04);
   EXPECT_EQ(bytes[2711], 0x01);
@@ -287,16 +287,16 @@ TEST(PlayerRecord, FieldsAreLittleEndianInTheFile) {
 
 TEST(PlayerRecord, MissingOrShortFiles) {
   harness::TempWorkDir dir;
-  EXPECT_EQ(read_player_record("NOBODY.ZAS"), -1);
+  EXPECT_EQ(read_player_record("NOBODY.TRS"), -1);
 
   // A short file fills only what it holds; the rest of the record stays.
   fill_with_pattern();
   PlayerRecord before = player_record;
-  std::FILE* f = std::fopen("SHORT.ZAS", "wb");
+  std::FILE* f = std::fopen("SHORT.TRS", "wb");
   const char head[13] = "Short";
   std::fwrite(head, 1, sizeof head, f);
   std::fclose(f);
-  EXPECT_EQ(read_player_record("SHORT.ZAS"), 13);
+  EXPECT_EQ(read_player_record("SHORT.TRS"), 13);
   EXPECT_STREQ(player_record.name, "Short");
   EXPECT_EQ(std::memcmp(reinterpret_cast<char*>(&player_record) + 13, reinterpret_cast<char*>(&before) + 13,
                         sizeof before - 13),
@@ -306,7 +306,7 @@ TEST(PlayerRecord, MissingOrShortFiles) {
 TEST(PlayerRecord, FailedWriteIsReported) {
   harness::TempWorkDir dir;
   clear_player_record();
-  EXPECT_FALSE(write_player_record("no_such_dir/HERO.ZAS"));
+  EXPECT_FALSE(write_player_record("no_such_dir/HERO.TRS"));
 }
 
 TEST(PlayerRecord, LivePositionGoesIntoTheRecordAndBack) {
@@ -393,11 +393,11 @@ TEST(FixtureCharacter, WritesALoadableCharacterDirectory) {
   ASSERT_TRUE(harness::write_fixture_character("Kalevainen"));
   EXPECT_STREQ(character_stem, "KALEVAIN");
   PlayerRecord written = player_record;
-  std::vector<unsigned char> bytes = file_bytes("KALEVAIN/KALEVAIN.ZAS");
+  std::vector<unsigned char> bytes = file_bytes("KALEVAIN/KALEVAIN.TRS");
   ASSERT_EQ(bytes.size(), 5716u);
 
   std::memset(&player_record, 0, sizeof player_record);
-  ASSERT_EQ(read_player_record("KALEVAIN/KALEVAIN.ZAS"), 5716);
+  ASSERT_EQ(read_player_record("KALEVAIN/KALEVAIN.TRS"), 5716);
   EXPECT_EQ(std::memcmp(&player_record, &written, sizeof written), 0);
   EXPECT_STREQ(player_record.name, "Kalevainen");
   EXPECT_STREQ(player_record.map_name, "BIGMAP");

@@ -25,7 +25,7 @@ class Program : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name :
-         {"truegfx", "ZAV.FNT", "palette.nfo", "zavicon.bmp", "linedist.arr", "messages/zav_uname_flora.txt"})
+         {"truegfx", "TARNVELD.FNT", "palette.nfo", "trvicon.bmp", "linedist.arr", "messages/trv_uname_flora.txt"})
       harness::copy_game_file(name);
   }
   static std::string read_file(const char* name) {
@@ -81,7 +81,7 @@ TEST_F(Program, AKeySkipsTheIntroAndQuitFromTheMenuShowsTheOutroAndLeavesWithSta
   EXPECT_FALSE(file_exists("debug_old.txt"));
   EXPECT_FALSE(file_exists("debug_creatures.txt"));
   EXPECT_EQ(read_file("audio.txt"), "start\n");
-  EXPECT_EQ(harness::file_size("SETUP.ZAV"), 32);
+  EXPECT_EQ(harness::file_size("SETUP.TRV"), 32);
   for (const char* name : {"ARMOURBG.BMP", "WOUNDSBG.BMP", "SKILLSBG.BMP", "RITUALSBG.BMP", "PROFILEBG.BMP"})
     EXPECT_EQ(bmp_size(name), (std::pair<int32_t, int32_t>{800, 600})) << name;
 }
@@ -104,7 +104,7 @@ void play_then_close() {
 
 TEST_F(Program, TheFixtureCharacterIsLoadedPlaysAndIsSavedWhenTheWindowIsClosed) {
   ASSERT_TRUE(harness::write_fixture_directory());
-  std::vector<uint8_t> before = harness::file_bytes("TESTER/TESTER.ZAS");
+  std::vector<uint8_t> before = harness::file_bytes("TESTER/TESTER.TRS");
   EXPECT_EXIT(
       {
         set_wait_hook(skip_intro_on_first_wait);
@@ -112,7 +112,7 @@ TEST_F(Program, TheFixtureCharacterIsLoadedPlaysAndIsSavedWhenTheWindowIsClosed)
         run_program();
       },
       ::testing::ExitedWithCode(0), "");
-  std::vector<uint8_t> after = harness::file_bytes("TESTER/TESTER.ZAS");
+  std::vector<uint8_t> after = harness::file_bytes("TESTER/TESTER.TRS");
   EXPECT_EQ(after.size(), before.size()) << "saved by the quit, not lost";
   EXPECT_NE(after, before) << "the step and the time played were saved";
 }

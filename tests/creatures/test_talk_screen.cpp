@@ -118,7 +118,7 @@ TEST_F(TalkScreen, APersonWhoSpeaksFirstEndsAtTheKeyPrompt) {
 
 TEST_F(TalkScreen, TheTalkScreenShowsBothPanelsAndTheWords) {
   harness::copy_game_file("truegfx");
-  harness::copy_game_file("ZAV.FNT");
+  harness::copy_game_file("TARNVELD.FNT");
   harness::copy_game_file("palette.nfo");
   graphics_initialised = 0;
   init_graphics(0);

@@ -9,7 +9,7 @@
 class GameGraphics {
  public:
   GameGraphics() {
-    for (const char* name : {"truegfx", "ZAV.FNT", "palette.nfo"}) harness::copy_game_file(name);
+    for (const char* name : {"truegfx", "TARNVELD.FNT", "palette.nfo"}) harness::copy_game_file(name);
     graphics_initialised = 0;
     init_graphics(0);
   }

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 class Creation : public ::testing::Test {
  protected:
   Creation() {
-    for (const char* name : {"ini_skills.txt", "messages/zav_uname_flora.txt", "flora_wild.txt", "flora_fields.txt"})
+    for (const char* name : {"ini_skills.txt", "messages/trv_uname_flora.txt", "flora_wild.txt", "flora_fields.txt"})
       harness::copy_game_file(name);
     for (int n = 0; n <= 10; ++n) harness::copy_game_file("RNDCAMP." + std::to_string(n));
   }
@@ -38,7 +38,7 @@ class Creation : public ::testing::Test {
 
   static PlayerRecord saved_record(const std::string& stem) {
     PlayerRecord record{};
-    std::vector<uint8_t> bytes = harness::file_bytes(stem + "/" + stem + ".ZAS");
+    std::vector<uint8_t> bytes = harness::file_bytes(stem + "/" + stem + ".TRS");
     if (bytes.size() == sizeof record) std::memcpy(&record, bytes.data(), sizeof record);
     return record;
   }
@@ -94,7 +94,7 @@ TEST_F(Creation, AQuickCharacterIsSavedFromTheMainMenu) {
     main_menu();
   }
   EXPECT_STREQ(character_stem, "ANDER");
-  EXPECT_EQ(harness::file_size("ANDER/ANDER.ZAS"), 5716);
+  EXPECT_EQ(harness::file_size("ANDER/ANDER.TRS"), 5716);
   EXPECT_EQ(harness::file_size("ANDER/ANDER.OBJ"), 8582800);
   PlayerRecord r = saved_record("ANDER");
   EXPECT_EQ(r.save_version, 316);
@@ -132,7 +132,7 @@ TEST_F(Creation, EscapeAtTheCultureAsksTheNameAgainAndAtTheNameCreatesNothing) {
   }
   EXPECT_STREQ(character_stem, "");
   EXPECT_FALSE(fs::exists("ABC"));
-  EXPECT_EQ(harness::file_size("ABC/ABC.ZAS"), -1);
+  EXPECT_EQ(harness::file_size("ABC/ABC.TRS"), -1);
 }
 
 TEST_F(Creation, ACustomCharacterWalksBackFromTheSeasonToTheFirstPortrait) {

@@ -1,4 +1,4 @@
-// Death, the ancestors list in "ZAV.HSC", the removal of a dead character's
+// Death, the ancestors list in "TARNVELD.HSC", the removal of a dead character's
 // directory and the quit command's questions.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -85,7 +85,7 @@ TEST(Ancestors, ADeathIsEnteredAboveTheFirstRowItReaches) {
   for (const Case& c : cases) {
     harness::FreshGame game{harness::Outward::recorded_only};
     write_list({900, 800, 700, 600, 500, 400, 300, 200, 100});
-    auto before = harness::file_bytes("ZAV.HSC");
+    auto before = harness::file_bytes("TARNVELD.HSC");
     read_ancestors_file();
     ancestors_table[0] = empty_ancestor_row();
     std::snprintf(ancestors_table[0].name, sizeof ancestors_table[0].name, "New one");
@@ -94,7 +94,7 @@ TEST(Ancestors, ADeathIsEnteredAboveTheFirstRowItReaches) {
     ASSERT_TRUE(write_ancestors_file());
     EXPECT_EQ(ancestors_highlight, c.highlighted) << c.what;
     if (c.highlighted == 0) {
-      EXPECT_EQ(harness::file_bytes("ZAV.HSC"), before) << c.what;
+      EXPECT_EQ(harness::file_bytes("TARNVELD.HSC"), before) << c.what;
       continue;
     }
     EXPECT_STREQ(ancestors_table[c.highlighted].name, "New one") << c.what;
@@ -102,20 +102,20 @@ TEST(Ancestors, ADeathIsEnteredAboveTheFirstRowItReaches) {
       EXPECT_EQ(ancestors_table[c.highlighted + 1].score, 1000 - 100 * c.highlighted) << "moved one down: " << c.what;
       EXPECT_EQ(ancestors_table[9].score, 200) << "the last row drops out: " << c.what;
     }
-    EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512) << c.what;
+    EXPECT_EQ(harness::file_size("TARNVELD.HSC"), 1512) << c.what;
   }
 }
 
 TEST(Ancestors, MissingShortAndUnterminatedFilesAreReadSafely) {
   harness::FreshGame game{harness::Outward::recorded_only};
   read_ancestors_file();
-  EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512) << "a missing file is created";
+  EXPECT_EQ(harness::file_size("TARNVELD.HSC"), 1512) << "a missing file is created";
   for (int r = 1; r <= ancestor_rows_stored; ++r) {
     EXPECT_STREQ(ancestors_table[r].name, "-- empty --");
     EXPECT_EQ(ancestors_table[r].score, 0);
   }
   // One whole row of text without terminators and half of another.
-  harness::write_file("ZAV.HSC", std::string(168 + 80, 'A'));
+  harness::write_file("TARNVELD.HSC", std::string(168 + 80, 'A'));
   read_ancestors_file();
   EXPECT_EQ(std::strlen(ancestors_table[1].name), 49u);
   EXPECT_EQ(std::strlen(ancestors_table[1].cause), 101u);
@@ -164,7 +164,7 @@ TEST_F(Death, RemovesTheCharacterEntersTheAncestorsAndEndsTheGame) {
   EXPECT_TRUE(harness::shown("You have died..."));
   EXPECT_STREQ(ancestors_table[1].cause, "Hurt after 12 meters fall, You got a fatal wound.");
   EXPECT_EQ(ancestors_highlight, 1);
-  EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512);
+  EXPECT_EQ(harness::file_size("TARNVELD.HSC"), 1512);
   fs::create_directories(std::string(TARNVELD_BINARY_DIR) + "/screenshots");
   EXPECT_TRUE(harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) + "/screenshots/ancestors.bmp"));
 }
@@ -195,7 +195,7 @@ TEST_F(Death, OnlyTheCharactersOwnDirectoryIsEverRemoved) {
   fs::create_directory("NOSAVE");
   harness::write_file("NOSAVE/keep.txt", "x");
   fs::create_directory_symlink("OTHER", "LINKED");
-  harness::write_file("OTHER/LINKED.ZAS", "x");
+  harness::write_file("OTHER/LINKED.TRS", "x");
   struct Case {
     const char* stem;
     const char* kept;
@@ -231,9 +231,9 @@ TEST(QuitGame, AnswersDecideBetweenPlayingOnSavingAndDying) {
     harness::RecordedWaits waits;
     ASSERT_TRUE(harness::write_fixture_directory("Tester"));
     copy_text(game_directory, sizeof game_directory, get_current_dir());
-    long size_before = harness::file_size("TESTER/TESTER.ZAS");
+    long size_before = harness::file_size("TESTER/TESTER.TRS");
     player_record.distance_walked = 77.5f;  // a change only a save writes
-    auto before = harness::file_bytes("TESTER/TESTER.ZAS");
+    auto before = harness::file_bytes("TESTER/TESTER.TRS");
     quit_requested = 1;
     harness::answer_yes_no(c.script);
     harness::KeysWhenIdle keys{SDLK_SPACE, SDLK_SPACE, SDLK_SPACE};
@@ -245,8 +245,8 @@ TEST(QuitGame, AnswersDecideBetweenPlayingOnSavingAndDying) {
       EXPECT_EQ(game_state, game_character_died) << c.answers;
       continue;
     }
-    ASSERT_EQ(harness::file_size("TESTER/TESTER.ZAS"), size_before) << c.answers;
-    EXPECT_EQ(harness::file_bytes("TESTER/TESTER.ZAS") != before, c.saved) << c.answers;
+    ASSERT_EQ(harness::file_size("TESTER/TESTER.TRS"), size_before) << c.answers;
+    EXPECT_EQ(harness::file_bytes("TESTER/TESTER.TRS") != before, c.saved) << c.answers;
     EXPECT_EQ(harness::shown("Quit cancelled"), !c.saved) << c.answers;
   }
 }

@@ -31,7 +31,7 @@ namespace {
 
 TaskRecord record_at(int index) {
   TaskRecord r{};
-  std::vector<uint8_t> bytes = harness::file_bytes("HERO/taskdata.zav");
+  std::vector<uint8_t> bytes = harness::file_bytes("HERO/taskdata.trv");
   const std::size_t at = static_cast<std::size_t>(index) * sizeof r;
   if (bytes.size() >= at + sizeof r) std::memcpy(&r, bytes.data() + at, sizeof r);
   return r;
@@ -64,7 +64,7 @@ class GameCourse : public ItemsTest {
 
 TEST_F(GameCourse, TheBasicCourseFileHoldsItsTwentyFourTasks) {
   start_basic_course();
-  ASSERT_EQ(harness::file_size("HERO/taskdata.zav"), 61632);
+  ASSERT_EQ(harness::file_size("HERO/taskdata.trv"), 61632);
   for (int i = 0; i < course_length; ++i) {
     const TaskRecord r = record_at(i);
     EXPECT_EQ(r.action_code, basic_course_tasks[i]) << i;
@@ -86,9 +86,9 @@ TEST_F(GameCourse, TheBasicCourseFileHoldsItsTwentyFourTasks) {
 }
 
 TEST_F(GameCourse, AnotherCourseReplacesTheFile) {
-  harness::write_file("HERO/taskdata.zav", std::string(100000, 'z'));
+  harness::write_file("HERO/taskdata.trv", std::string(100000, 'z'));
   start_advanced_course();
-  ASSERT_EQ(harness::file_size("HERO/taskdata.zav"), 61632);
+  ASSERT_EQ(harness::file_size("HERO/taskdata.trv"), 61632);
   EXPECT_EQ(record_at(0).action_code, 35);
   EXPECT_STREQ(record_at(0).title, "SOURCE OF LIVELIHOOD");
   EXPECT_EQ(record_at(15).start_event, fired_foreign_traders);
@@ -370,13 +370,13 @@ TEST_F(GameCourse, EachRewardEndsInFreePlayAndF5OffersTheChoice) {
     course_task_list_screen();
   }
   EXPECT_EQ(player_record.course_task, -1) << "free play chosen again";
-  EXPECT_EQ(harness::file_size("HERO/taskdata.zav"), -1);
+  EXPECT_EQ(harness::file_size("HERO/taskdata.trv"), -1);
   {
     IdleScript script(std::vector<IdleKey>{{SDLK_2}});
     course_task_list_screen();
   }
   EXPECT_EQ(player_record.course_task, 0) << "the basic course chosen";
-  EXPECT_EQ(harness::file_size("HERO/taskdata.zav"), 61632);
+  EXPECT_EQ(harness::file_size("HERO/taskdata.trv"), 61632);
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ void note_local_position() {
 }
 
 void note_files_after_creation() {
-  for (const char* name : {"ANDER.ZAS", "ANDER.OBJ", "ANDER.CRS", "CONSTANT.CRE", "CONSTANT.OBJ", "WORLD.DAT",
-                           "kulttuuri.dat", "names.dat", "story.txt", "taskdata.zav"})
+  for (const char* name : {"ANDER.TRS", "ANDER.OBJ", "ANDER.CRS", "CONSTANT.CRE", "CONSTANT.OBJ", "WORLD.DAT",
+                           "kulttuuri.dat", "names.dat", "story.txt", "taskdata.trv"})
     note(std::string("size:") + name, harness::file_size(in_dir(name)));
   std::vector<uint8_t> crs = harness::file_bytes(in_dir("ANDER.CRS"));
   long occupied = 0;
@@ -173,7 +173,7 @@ void play_a_new_character() {
 void lay_out_game_directory() {
   for (const auto& entry : fs::directory_iterator(TARNVELD_SOURCE_DIR "/data"))
     harness::copy_game_file(entry.path().filename().string());
-  for (const char* name : {"truegfx", "audio", "ZAV.FNT", "palette.nfo", "zavicon.bmp", "linedist.arr"})
+  for (const char* name : {"truegfx", "audio", "TARNVELD.FNT", "palette.nfo", "trvicon.bmp", "linedist.arr"})
     harness::copy_game_file(name);
 }
 
@@ -197,7 +197,7 @@ TEST(NewCharacter, IsCreatedFromTheMenuAndWalksTheWorldAndALocalMapAndIsSaved) {
   harness::FreshGame game;
   std::map<std::string, long> facts = run_from_title_screen(2024, play_a_new_character);
   ASSERT_FALSE(facts.empty()) << "the program never reached the first-timer page";
-  EXPECT_EQ(facts["size:ANDER.ZAS"], 5716);
+  EXPECT_EQ(facts["size:ANDER.TRS"], 5716);
   EXPECT_GT(facts["size:ANDER.OBJ"], 0);
   EXPECT_EQ(facts["size:ANDER.CRS"], 4152000);
   EXPECT_EQ(facts["crs_records_with_a_body"], 0);
@@ -205,7 +205,7 @@ TEST(NewCharacter, IsCreatedFromTheMenuAndWalksTheWorldAndALocalMapAndIsSaved) {
   EXPECT_EQ(facts["same_kinds"], 1);
   for (const char* name : {"size:WORLD.DAT", "size:kulttuuri.dat", "size:names.dat", "size:story.txt"})
     EXPECT_GT(facts[name], 0) << name;
-  EXPECT_EQ(facts["size:taskdata.zav"], -1) << "the free game writes no task file";
+  EXPECT_EQ(facts["size:taskdata.trv"], -1) << "the free game writes no task file";
   EXPECT_EQ(facts["story_names_the_title"], 1);
   EXPECT_EQ(facts["story_second_line_is_the_picture"], 1) << "no summary in the story";
   EXPECT_EQ(facts["start_facing"], 3);
@@ -228,9 +228,9 @@ TEST(NewCharacter, IsCreatedFromTheMenuAndWalksTheWorldAndALocalMapAndIsSaved) {
   EXPECT_EQ(cre[offsetof(CreatureRecord, culture)], 255);
   EXPECT_EQ(cre[offsetof(CreatureRecord, Kerroin)], 30);
   PlayerRecord saved{};
-  std::vector<uint8_t> zas = harness::file_bytes(in_dir("ANDER.ZAS"));
-  ASSERT_EQ(zas.size(), sizeof saved);
-  std::memcpy(&saved, zas.data(), sizeof saved);
+  std::vector<uint8_t> trs = harness::file_bytes(in_dir("ANDER.TRS"));
+  ASSERT_EQ(trs.size(), sizeof saved);
+  std::memcpy(&saved, trs.data(), sizeof saved);
   EXPECT_EQ(saved.scenario_event, 0);
   EXPECT_STREQ(saved.story_dir, stem);
   EXPECT_STREQ(saved.map_name, "ZOOMMAP") << "saved on the local map";

@@ -1,4 +1,4 @@
-// "SETUP.ZAV": its defaults, damaged files and the switches the setup screen
+// "SETUP.TRV": its defaults, damaged files and the switches the setup screen
 // flips.
 #include <gtest/gtest.h>
 
@@ -36,9 +36,9 @@ TEST(SetupFile, MissingShortOrUnmarkedFilesAreReplacedByTheDefaults) {
   };
   for (const Case& c : cases) {
     harness::FreshGame game{harness::Outward::recorded_only};
-    if (c.present) harness::write_file("SETUP.ZAV", c.bytes);
+    if (c.present) harness::write_file("SETUP.TRV", c.bytes);
     read_setup(0);
-    EXPECT_EQ(harness::file_bytes("SETUP.ZAV"), default_bytes) << c.what;
+    EXPECT_EQ(harness::file_bytes("SETUP.TRV"), default_bytes) << c.what;
     EXPECT_EQ(setup_full_screen_mode, 0) << c.what;
     EXPECT_EQ(setup_idle_animation, 1) << c.what;
     EXPECT_EQ(sound_on, 1) << c.what;
@@ -48,7 +48,7 @@ TEST(SetupFile, MissingShortOrUnmarkedFilesAreReplacedByTheDefaults) {
 TEST(SetupFile, ValuesReachTheirSwitchesAndABadSwitchWordTakesItsDefault) {
   harness::FreshGame game{harness::Outward::recorded_only};
   // Ambient sounds 7 is no value of its switch; word 7 is carried as it is.
-  harness::write_file("SETUP.ZAV", words_file({'X', 1, 0, 7, 2, 0, 0, 3}));
+  harness::write_file("SETUP.TRV", words_file({'X', 1, 0, 7, 2, 0, 0, 3}));
   read_setup(0);
   EXPECT_EQ(setup_record.words[setup_word_ambient_sounds], 1);
   EXPECT_EQ(ambient_on, 1);
@@ -57,14 +57,14 @@ TEST(SetupFile, ValuesReachTheirSwitchesAndABadSwitchWordTakesItsDefault) {
   EXPECT_EQ(setup_full_screen_mode, 2);
   EXPECT_EQ(setup_idle_animation, 0);
   toggle_setup_word(setup_word_movement_sounds);
-  EXPECT_EQ(harness::file_bytes("SETUP.ZAV")[28], 3) << "word 7 is written back as read";
-  EXPECT_EQ(harness::file_bytes("SETUP.ZAV")[20], 1);
+  EXPECT_EQ(harness::file_bytes("SETUP.TRV")[28], 3) << "word 7 is written back as read";
+  EXPECT_EQ(harness::file_bytes("SETUP.TRV")[20], 1);
 }
 
 TEST(SetupFile, MusicFollowsItsWordOnlyWhileGeneralAudioIsOn) {
   harness::FreshGame game{harness::Outward::recorded_only};
   music_on = 1;
-  harness::write_file("SETUP.ZAV", words_file({'X', 0, 0, 1, 0, 1, 1, 1}));
+  harness::write_file("SETUP.TRV", words_file({'X', 0, 0, 1, 0, 1, 1, 1}));
   read_setup(0);
   EXPECT_EQ(music_on, 1) << "left as it was while general audio is off";
 }
@@ -73,10 +73,10 @@ TEST(SetupFile, FullScreenPressedFourTimesIsOffAgainAfterFourWrites) {
   harness::FreshGame game{harness::Outward::recorded_only};
   read_setup(0);
   for (int expected : {1, 2, 3, 0}) {
-    harness::write_file("SETUP.ZAV",
+    harness::write_file("SETUP.TRV",
                         "");  // each press must write the file again
     toggle_setup_word(setup_word_full_screen);
-    auto bytes = harness::file_bytes("SETUP.ZAV");
+    auto bytes = harness::file_bytes("SETUP.TRV");
     ASSERT_EQ(bytes.size(), 32u);
     EXPECT_EQ(bytes[16], expected);
   }
@@ -92,7 +92,7 @@ TEST(SetupScreen, TheListTogglesTheChosenSwitchUntilEscape) {
        {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE})
     harness::push_key(key);
   setup_screen();
-  auto bytes = harness::file_bytes("SETUP.ZAV");
+  auto bytes = harness::file_bytes("SETUP.TRV");
   ASSERT_EQ(bytes.size(), 32u);
   EXPECT_EQ(bytes[16], 2);
   EXPECT_EQ(bytes[24], 0);

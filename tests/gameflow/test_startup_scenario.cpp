@@ -157,7 +157,7 @@ struct OnTheWorldMap {
   map_change_test::OnWorldMap world;
   OnTheWorldMap() {
     // The seeds, grains and pods of the farmer's kit are parts of the flora's plants.
-    for (const char* name : {"flora_fields.txt", "flora_wild.txt", "messages/zav_uname_flora.txt"})
+    for (const char* name : {"flora_fields.txt", "flora_wild.txt", "messages/trv_uname_flora.txt"})
       harness::copy_game_file(name);
     InitObj(character_stem);
     seed_random(11);

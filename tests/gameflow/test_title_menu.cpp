@@ -25,12 +25,12 @@ class TitleMenu : public ::testing::Test {
   // ALICE has her save, BOB's directory has none and CAROL is a file.
   static void write_fixtures() {
     fs::create_directory("ALICE");
-    harness::write_file("ALICE/ALICE.ZAS", std::string(16, 'x'));
+    harness::write_file("ALICE/ALICE.TRS", std::string(16, 'x'));
     fs::create_directory("BOB");
     harness::write_file("BOB/notes.txt", "x");
     harness::write_file("CAROL", "x");
     fs::create_directory("TOOLONGNAME");
-    harness::write_file("TOOLONGNAME/TOOLONGNAME.ZAS", "x");
+    harness::write_file("TOOLONGNAME/TOOLONGNAME.TRS", "x");
   }
   harness::FreshGame game_;
   harness::HeadlessScreen screen_;
@@ -95,8 +95,8 @@ TEST_F(TitleMenu, LoadChoosesACharacterAndQuitLeaves) {
   }
   EXPECT_EQ(game_state, game_leave);
   EXPECT_STREQ(character_stem, "");
-  EXPECT_EQ(harness::file_size("SETUP.ZAV"), 32);
-  EXPECT_EQ(harness::file_size("ZAV.HSC"), 1512);
+  EXPECT_EQ(harness::file_size("SETUP.TRV"), 32);
+  EXPECT_EQ(harness::file_size("TARNVELD.HSC"), 1512);
 }
 
 TEST_F(TitleMenu, TheTitleScreenShowsItsPanelsAndMenu) {

@@ -87,7 +87,7 @@ TEST(Nutrition, EveryFoodKindOfTheGameHasItsOwnNutrition) {
   harness::FreshGame game{harness::Outward::recorded_only};
   for (const auto& file : std::filesystem::directory_iterator(harness::game_file("")))
     if (file.path().filename().string().rfind("flora_", 0) == 0) harness::copy_game_file(file.path().filename());
-  harness::copy_game_file("messages/zav_uname_flora.txt");
+  harness::copy_game_file("messages/trv_uname_flora.txt");
   mkdir("HERO", 0755);
   InitObj("HERO");
   const int unmatched = meat_kind_by_name("");

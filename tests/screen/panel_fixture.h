@@ -18,7 +18,7 @@ class PanelScreenTest : public testing::Test {
  protected:
   void SetUp() override {
     harness::copy_game_file("truegfx");
-    harness::copy_game_file("ZAV.FNT");
+    harness::copy_game_file("TARNVELD.FNT");
     harness::copy_game_file("palette.nfo");
     harness::copy_game_file("linedist.arr");
     graphics_initialised = 0;

@@ -13,7 +13,7 @@
 class ScreenTest : public testing::Test {
  protected:
   void SetUp() override {
-    harness::copy_game_file("ZAV.FNT");
+    harness::copy_game_file("TARNVELD.FNT");
     harness::copy_game_file("palette.nfo");
     graphics_initialised = 0;  // a fresh SDL screen each test
     init_graphics(0);

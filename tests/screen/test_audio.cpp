@@ -456,7 +456,7 @@ TEST_F(AudioTest, GeneralAudioOffSilencesEverything) {
   std::string setup(32, '\0');
   setup[0] = 'X';
   for (int word : {2, 3, 5, 6, 7}) setup[word * 4] = 1;
-  harness::write_file("SETUP.ZAV", setup);
+  harness::write_file("SETUP.TRV", setup);
   sound_on = 0;
   sound_init();
   ASSERT_EQ(sound_on, 0);

@@ -22,7 +22,7 @@ bool glyph_has_ink(int code) {
 }  // namespace
 
 TEST(FontFile, HoldsTheGameLettersInCodePage437Order) {
-  std::ifstream file(harness::game_file("ZAV.FNT"), std::ios::binary);
+  std::ifstream file(harness::game_file("TARNVELD.FNT"), std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   ASSERT_EQ(bytes.size(), 20480u);
   for (char b : bytes) ASSERT_TRUE(b == 0 || b == 1);
@@ -160,7 +160,7 @@ TEST_F(FontTest, LongTextsAreCut) {
 }
 
 TEST_F(FontTest, MissingOrShortFontLeavesGlyphsEmpty) {
-  std::ofstream("ZAV.FNT", std::ios::binary) << std::string(80, '\1');
+  std::ofstream("TARNVELD.FNT", std::ios::binary) << std::string(80, '\1');
   std::fill(std::begin(font_glyphs), std::end(font_glyphs), 0);
   load_font();
   EXPECT_TRUE(glyph_has_ink(0));
@@ -168,7 +168,7 @@ TEST_F(FontTest, MissingOrShortFontLeavesGlyphsEmpty) {
   draw_text(10, 10, "A", colour_white(), 1);
   EXPECT_EQ(count_pixels(0), 800 * 600) << "no ink, not even the outline";
 
-  std::remove("ZAV.FNT");
+  std::remove("TARNVELD.FNT");
   std::fill(std::begin(font_glyphs), std::end(font_glyphs), 0);
   load_font();
   for (int code = 0; code < 256; ++code) ASSERT_FALSE(glyph_has_ink(code));

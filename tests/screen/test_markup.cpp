@@ -128,7 +128,7 @@ TEST_F(MarkupTest, ParagraphTextKeepsWhatFits) {
 }
 
 namespace {
-void write_help(const char* text) { std::ofstream("gameinfo/zav_scrinfo.txt") << text; }
+void write_help(const char* text) { std::ofstream("gameinfo/trv_scrinfo.txt") << text; }
 }  // namespace
 
 TEST_F(MarkupTest, ScreenHelpSectionsAreFoundByTheirDottedKey) {
@@ -149,7 +149,7 @@ TEST_F(MarkupTest, ScreenHelpSectionsAreFoundByTheirDottedKey) {
 
   std::filesystem::remove_all("gameinfo");
   load_screen_info("WOUNDS");
-  EXPECT_EQ(stream_words(), (Words{"gameinfo/zav_scrinfo.txt", ".WOUNDS."}));
+  EXPECT_EQ(stream_words(), (Words{"gameinfo/trv_scrinfo.txt", ".WOUNDS."}));
 }
 
 TEST_F(MarkupTest, TheGameHelpFileHoldsEveryScreenSection) {

@@ -183,7 +183,7 @@ using harness::write_file;
 TEST_F(MessageWindow, SeenOrHeardFollowsTheTemplatesHeardText) {
   mkdir("messages", 0755);
   player_x = player_y = 200;
-  write_file("messages/zav_t.txt", ".HOWLS.\n:<npc_desc> howls.\n[HEAR:_You hear a howl.]\n\n.QUIET.\n:It sits.\n\n");
+  write_file("messages/trv_t.txt", ".HOWLS.\n:<npc_desc> howls.\n[HEAR:_You hear a howl.]\n\n.QUIET.\n:It sits.\n\n");
   show_seen_or_heard(-1, "=you did it", ":heard");
   EXPECT_STREQ(message_buffer, "=You did it");
   message_line_count = 0;

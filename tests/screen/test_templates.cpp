@@ -82,8 +82,8 @@ class Templates : public ::testing::Test {
  protected:
   void SetUp() override {
     mkdir("messages", 0755);
-    write_file("messages/zav_a.txt", first_file);
-    write_file("messages/zav_b.txt", second_file);
+    write_file("messages/trv_a.txt", first_file);
+    write_file("messages/trv_b.txt", second_file);
     write_file("messages/other_c.txt", ".SECRET.\nNot a template file.\n");
     message_context = {-1, 0, 0, 0, -1, 0, 0, 0};
     heard_fill[0] = '\0';
@@ -107,7 +107,7 @@ TEST_F(Templates, LooksUpEntriesVariantsAndHeardTexts) {
       {"GREET", "You greet yourself.", "Someone greets."},  // the player: variant PC
       {"SUBJ:<who>", "you are", ""},
       {"SECOND", "From the second file.", ""},
-      {"SECRET", ".SECRET.", ""},  // only zav_*.txt files hold templates
+      {"SECRET", ".SECRET.", ""},  // only trv_*.txt files hold templates
       {"NO_SUCH_KEY", ".NO_SUCH_KEY.", ""},
       {"NOHEAR", "Quiet.", ""},  // a heard line after the entry's end is not taken
       {"TEST_%s_who", "Found by the token in the key.", ""},
@@ -151,7 +151,7 @@ TEST_F(Templates, PercentSignsAreNeverFormats) { EXPECT_STREQ(msg("PERCENT"), "1
 
 TEST_F(Templates, ChangedFilesAreSeenOnceTheTemplatesAreForgotten) {
   EXPECT_STREQ(msg("SECOND"), "From the second file.");
-  std::ofstream("messages/zav_b.txt", std::ios::binary) << ".SECOND.\nChanged.\n";
+  std::ofstream("messages/trv_b.txt", std::ios::binary) << ".SECOND.\nChanged.\n";
   forget_message_templates();
   EXPECT_STREQ(msg("SECOND"), "Changed.");
 }
@@ -160,7 +160,7 @@ TEST_F(Templates, TemplatesAreReadFromTheDirectoryTheGameLooksFrom) {
   EXPECT_STREQ(msg("SECOND"), "From the second file.");
   harness::TempWorkDir other;
   mkdir("messages", 0755);
-  std::ofstream("messages/zav_b.txt", std::ios::binary) << ".SECOND.\nElsewhere.\n";
+  std::ofstream("messages/trv_b.txt", std::ios::binary) << ".SECOND.\nElsewhere.\n";
   EXPECT_STREQ(msg("SECOND"), "Elsewhere.");
 }
 
@@ -194,17 +194,17 @@ TEST_F(Templates, TheKeyIndexAnswersAsReadingTheFilesFromTheTop) {
 }
 
 TEST_F(Templates, MissingTemplateFilesAreReported) {
-  remove("messages/zav_a.txt");
-  remove("messages/zav_b.txt");
+  remove("messages/trv_a.txt");
+  remove("messages/trv_b.txt");
   forget_message_templates();
-  EXPECT_STREQ(msg("PICK_UP"), "!ERROR: messages/zav_*.txt is missing!");
+  EXPECT_STREQ(msg("PICK_UP"), "!ERROR: messages/trv_*.txt is missing!");
 }
 
 TEST_F(Templates, LongEntriesAndTokenChainsAreCut) {
   std::string long_line(2000, 'q');
   std::string many_tokens;
   for (int i = 0; i < 200; ++i) many_tokens += "<num>";
-  write_file("messages/zav_b.txt", ".LONG.\n" + long_line + "\n\n.MANY.\n" + many_tokens + "\n\n");
+  write_file("messages/trv_b.txt", ".LONG.\n" + long_line + "\n\n.MANY.\n" + many_tokens + "\n\n");
   EXPECT_EQ(strlen(msg("LONG")), static_cast<size_t>(TEMPLATE_TEXT_SIZE - 1));
   message_context.num = 7;
   std::string expanded = msg("MANY");

@@ -145,7 +145,7 @@ namespace {
 TEST(Words, OutOfItemsFillsItsTemplate) {
   harness::TempWorkDir dir;
   mkdir("messages", 0755);
-  FILE* file = fopen("messages/zav_w.txt", "wb");
+  FILE* file = fopen("messages/trv_w.txt", "wb");
   ASSERT_NE(file, nullptr);
   fputs(".OUT_OF_ITEMS.\n!You have no %s left.\n\n", file);
   fclose(file);

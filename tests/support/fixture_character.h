@@ -1,5 +1,5 @@
 // A small but valid character, written into the working directory as the game
-// would find it: the directory "<STEM>/" holding "<STEM>.ZAS".
+// would find it: the directory "<STEM>/" holding "<STEM>.TRS".
 #pragma once
 
 namespace harness {

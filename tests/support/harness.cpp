@@ -117,7 +117,7 @@ void copy_game_file(const std::string& name) {
 bool write_enterable_fixture() {
   copy_game_file("truegfx");
   copy_game_file("linedist.arr");
-  copy_game_file("messages/zav_uname_flora.txt");
+  copy_game_file("messages/trv_uname_flora.txt");
   return write_fixture_directory();
 }
 

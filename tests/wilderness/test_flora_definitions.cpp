@@ -256,7 +256,7 @@ TEST_F(UniqueNames, AShortListRepeatsUntilEveryRowIsFilled) {
   for (int i = 0; i < 30; ++i) file += "name" + std::to_string(i) + "\r\n" + (i % 7 == 0 ? "x\n\n" : "");
   file += std::string(40, 'z') + "\n";
   mkdir("messages", 0755);
-  harness::write_file("messages/zav_uname_flora.txt", file);
+  harness::write_file("messages/trv_uname_flora.txt", file);
   load_flora_unique_names();
   for (int row = 0; row < flora_unique_name_rows; ++row) {
     std::string expected = row % 31 == 30 ? std::string(29, 'z') : "name" + std::to_string(row % 31);
@@ -267,7 +267,7 @@ TEST_F(UniqueNames, AShortListRepeatsUntilEveryRowIsFilled) {
 
 TEST_F(UniqueNames, AFileWithoutNamesLeavesEveryRowEmpty) {
   mkdir("messages", 0755);
-  harness::write_file("messages/zav_uname_flora.txt", "a\n\nb\r\n");
+  harness::write_file("messages/trv_uname_flora.txt", "a\n\nb\r\n");
   load_flora_unique_names();
   for (const auto& name : flora_unique_names) EXPECT_STREQ(name, "");
 }

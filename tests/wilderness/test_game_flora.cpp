@@ -36,7 +36,7 @@ namespace {
 void copy_game_flora() {
   for (const auto& file : fs::directory_iterator(harness::game_file("")))
     if (file.path().filename().string().rfind("flora_", 0) == 0) harness::copy_game_file(file.path().filename());
-  harness::copy_game_file("messages/zav_uname_flora.txt");
+  harness::copy_game_file("messages/trv_uname_flora.txt");
 }
 
 // The key names of every header line of the flora files, in file order.

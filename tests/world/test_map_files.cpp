@@ -81,7 +81,7 @@ TEST_F(WorldFiles, FallbacksOfTheWorldFiles) {
 
 TEST_F(WorldFiles, MissingWorldFileEndsTheProgram) {
   std::remove(path("WORLD.DAT").c_str());
-  EXPECT_EXIT(load_map("BIGMAP"), testing::ExitedWithCode(1), "ZaV couldn't open characterpath/WORLD.DAT");
+  EXPECT_EXIT(load_map("BIGMAP"), testing::ExitedWithCode(1), "Tarnveld couldn't open characterpath/WORLD.DAT");
 }
 
 TEST_F(WorldFiles, ShortFilesFillOnlyWhatTheyHold) {

@@ -111,7 +111,7 @@ TEST_F(Vision, ShortTableRepeatsItsLastFactorAndMissingOneIsFatal) {
   EXPECT_EQ(ray_lengths[1], 5);
   EXPECT_EQ(ray_lengths[45], 5);
   std::remove("linedist.arr");
-  EXPECT_EXIT(read_ray_lengths(20), testing::ExitedWithCode(1), "ZaV couldn't open linedist.arr");
+  EXPECT_EXIT(read_ray_lengths(20), testing::ExitedWithCode(1), "Tarnveld couldn't open linedist.arr");
 }
 
 // A damaged line gives a length a ray can use, never a conversion out of range.

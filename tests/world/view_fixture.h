@@ -96,7 +96,7 @@ class ViewRender : public ::testing::Test {
   void SetUp() override {
     harness::copy_game_file("truegfx");
     harness::copy_game_file("linedist.arr");
-    harness::copy_game_file("ZAV.FNT");
+    harness::copy_game_file("TARNVELD.FNT");
     harness::copy_game_file("palette.nfo");
     graphics_initialised = 0;
     init_graphics(0);
