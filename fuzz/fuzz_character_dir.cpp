@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -100,6 +102,24 @@ bool updated_in_place(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// A character from before the save's record: none in its directory, and its
+// save without the mark of one, so that entry checks its files by size.
+void forget_the_record() {
+  std::remove((std::string(character_dir) + "/" + save_journal_name).c_str());
+  char trs[512];
+  if (!character_stem_path(trs, sizeof trs, ".TRS")) std::abort();
+  std::FILE* file = std::fopen(trs, "r+b");
+  const uint8_t unmarked = 0;
+  if (file == nullptr || std::fseek(file, offsetof(PlayerRecord, saved_with_sums), SEEK_SET) != 0 ||
+      std::fwrite(&unmarked, 1, 1, file) != 1 || std::fclose(file) != 0) {
+    std::abort();
+  }
+}
+
+}  // namespace
+
 void prepare_character(bool with_store, bool with_record) {
   begin_input();
   reset_run_state();
@@ -113,7 +133,7 @@ void prepare_character(bool with_store, bool with_record) {
     zoom_in_and_out();
     if (!save_character(1)) std::abort();
   }
-  if (!with_record) std::remove((std::string(character_dir) + "/" + save_journal_name).c_str());
+  if (!with_record) forget_the_record();
   fs::create_directories(pristine_dir);
   fs::copy(character_dir, std::string(pristine_dir) + "/" + character_dir, fs::copy_options::recursive);
 }

@@ -66,6 +66,8 @@ bool save_character(int mode) {
     stage_save_file(character_file(effects, sizeof effects, "EXTRAMARKER.DAT"), area_effect_table,
                     sizeof area_effect_table);
   }
+  // Once saved with its record, the character is never entered without it.
+  player_record.saved_with_sums = 1;
   stage_save_file(stem_file(trs, sizeof trs, ".TRS"), &player_record, sizeof player_record);
   bool committed = commit_save_batch();
   bool saved = committed && map_saved;
@@ -112,9 +114,10 @@ void read_creature_templates() {
 bool load_character() {
   recentre_pending = 0;
   std::remove("TEMP.PLR");
-  if (is_safe_file_name(character_stem)) finish_interrupted_save(character_stem);
   char why[400];
-  if (!character_save_is_sound(why, sizeof why)) {
+  bool record_sound =
+      !is_safe_file_name(character_stem) || finish_interrupted_save(character_stem, character_stem, why, sizeof why);
+  if (!record_sound || !character_save_is_sound(why, sizeof why)) {
     show_file_fault(why);
     return false;
   }

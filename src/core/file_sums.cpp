@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "core/character_files.h"
 #include "core/save_journal.h"
+#include "screen/messages.h"
 
 namespace {
 
@@ -168,21 +170,26 @@ std::string directory_with_unknown_sums() {
 
 void forget_known_sums() { known = KnownSums{}; }
 
-void note_file_change(const char* path) {
-  if (known.sums.empty() || path == nullptr || save_batch_open()) return;
+bool note_file_change(const char* path) {
+  if (known.sums.empty() || path == nullptr || save_batch_open()) return true;
   std::string directory, name;
-  if (!split(path, directory, name)) return;
+  if (!split(path, directory, name)) return true;
   FileSum* sum = nullptr;
   for (FileSum& f : known.sums) {
     if (f.name == name && f.known) sum = &f;
   }
-  if (sum == nullptr || known.full_path.empty() || resolved(directory) != known.full_path) return;
+  if (sum == nullptr || known.full_path.empty() || resolved(directory) != known.full_path) return true;
   sum->known = false;
   CommitRecord record;
   record.sums = known.sums;
-  if (write_commit_record(known.directory.c_str(), record)) return;
-  // A record that cannot be marked must not refuse the changed file later:
-  // without it the files are checked for size and content only.
-  remove_commit_record(known.directory.c_str());
-  forget_known_sums();
+  if (write_commit_record(known.directory.c_str(), record)) return true;
+  // The record is only ever replaced whole, so the last one stands as it was;
+  // the file is not changed either, and the two still agree.
+  sum->known = true;
+  char line[300];
+  std::snprintf(line, sizeof line,
+                "!The save record %s could not be written (is the disk full?), so %.60s was not changed.",
+                save_journal_name, name.c_str());
+  show_file_fault(line);
+  return false;
 }

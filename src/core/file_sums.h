@@ -48,5 +48,7 @@ std::string directory_with_unknown_sums();
 void forget_known_sums();
 // A file of the character is about to be changed outside a save: its sum in
 // the record is marked unknown first, so that a crash after the change never
-// leaves a record that refuses a sound file.
-void note_file_change(const char* path);
+// leaves a record that refuses a sound file. False (the player told, the
+// record as it was) when the record could not be written: the caller then
+// leaves the file as it is.
+bool note_file_change(const char* path);

@@ -40,7 +40,7 @@ bool write_whole_file(const char* path, const void* data, std::size_t size) {
 
 bool begin_whole_file(WholeFile& out, const char* path) {
   out.file = nullptr;
-  int made = std::snprintf(out.temp_path, sizeof out.temp_path, "%s.XXXXXX", path);
+  int made = std::snprintf(out.temp_path, sizeof out.temp_path, "%s%sXXXXXX", path, whole_file_temp_mark);
   if (made < 0 || static_cast<std::size_t>(made) >= sizeof out.temp_path) return false;
   copy_text(out.path, sizeof out.path, path);
   int fd = mkstemp(out.temp_path);
@@ -61,7 +61,7 @@ bool finish_whole_file(WholeFile& out) {
   bool ok = std::fflush(out.file) == 0 && !std::ferror(out.file) && fsync(fileno(out.file)) == 0;
   ok = (std::fclose(out.file) == 0) && ok;
   out.file = nullptr;
-  if (ok) note_file_change(out.path);
+  if (ok) ok = note_file_change(out.path);
   if (ok) ok = std::rename(out.temp_path, out.path) == 0;
   if (!ok) unlink(out.temp_path);
   return ok;
@@ -96,6 +96,15 @@ char* read_line_cut(char* buffer, int size, std::FILE* file) {
 int file_exists(const char* path) {
   struct stat st;
   return stat(path, &st) == 0 ? 1 : 0;
+}
+
+bool file_can_be_read(const char* path) {
+  struct stat st;
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
 }
 
 const char* get_current_dir() {

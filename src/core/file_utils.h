@@ -19,6 +19,10 @@ bool file_holds_exactly(const char* path, const void* data, std::size_t size);
 //   WholeFile out; if (!begin_whole_file(out, path)) ...; fwrite(..., out.file); ...
 //   if (!finish_whole_file(out)) report the failure;
 // abandon_whole_file drops the temporary file and keeps the old one.
+// The temporary file is "<path>.~tarnveld-XXXXXX" (six letters or digits): a
+// name no player gives a file, so that a save's leftovers are told from the
+// player's own copies ("AINO.TRS.backup") by their name alone.
+constexpr char whole_file_temp_mark[] = ".~tarnveld-";
 struct WholeFile {
   std::FILE* file = nullptr;
   char path[1024] = "";
@@ -53,6 +57,9 @@ bool open_file_identity(int fd, FileIdentity& out);
 
 // 1 when the file's status can be read.
 int file_exists(const char* path);
+// Whether path is a plain file that can be opened for reading (its mode lets
+// this user read it; a directory in its place cannot be read).
+bool file_can_be_read(const char* path);
 // The working directory in a 200-byte buffer; empty when it does not fit.
 const char* get_current_dir();
 // Removes every file matching the wildcard pattern.

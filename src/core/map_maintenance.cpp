@@ -94,8 +94,7 @@ bool copy_kept_maps(StoreFile files[4], int total, std::vector<ZoomIndexEntry>& 
 // The index goes first: should the program stop between the renames, the
 // store finds its index missing and makes it again from the maps.
 bool put_in_place(StoreFile files[4]) {
-  note_file_change(files[0].path);
-  note_file_change(files[1].path);
+  if (!note_file_change(files[0].path) || !note_file_change(files[1].path)) return false;
   std::remove(files[0].path);
   if (std::rename(files[2].path, files[1].path) != 0) {
     show_message("!Data rename error! Report!");

@@ -135,7 +135,8 @@ struct PlayerRecord {
   int32_t wound_treatment_bits[wound_slot_count];
   uint8_t reserved_4796[240];
   uint8_t reserved_5036[590];
-  uint8_t reserved_5626[4];
+  uint8_t saved_with_sums;  // 1: a save of this character wrote the save record with its files' sums
+  uint8_t reserved_5627[3];
   uint8_t movement_mode;
   uint8_t pace;
   uint8_t stomach;

@@ -275,7 +275,7 @@ int64_t in_place_file_size(const char* path) {
 // leaves half of it; the loop only serves short writes of full disks.
 bool write_in_place(const char* path, const void* data, std::size_t size, int64_t at, bool sync) {
   if (save_batch_open()) return stage_save_write(path, data, size, at);
-  note_file_change(path);
+  if (!note_file_change(path)) return false;
   int fd = open(path, O_WRONLY);
   if (fd < 0) return false;
   const char* bytes = static_cast<const char*>(data);

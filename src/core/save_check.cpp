@@ -10,11 +10,14 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "core/character_files.h"
 #include "core/file_sums.h"
+#include "core/file_utils.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_journal.h"
 #include "core/save_versions.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"
@@ -40,6 +43,8 @@ void look_at_path(FileCheck& f) {
   f.exists = stat(f.path, &st) == 0;
   f.size = f.exists ? static_cast<long>(st.st_size) : -1;
 }
+
+constexpr char cannot_be_read[] = "cannot be read";
 
 bool look_at(FileCheck& f, const char* suffix) {
   if (!character_stem_path(f.path, sizeof f.path, suffix)) return false;
@@ -105,6 +110,10 @@ bool matches_its_sum(const FileSum& s, bool read_it, char* fault, std::size_t si
                   static_cast<long long>(s.size));
     return false;
   }
+  if (!file_can_be_read(f.path)) {
+    std::snprintf(fault, size, "%s", cannot_be_read);
+    return false;
+  }
   if (!read_it) return true;
   int64_t bytes = 0;
   uint64_t sum = 0;
@@ -115,11 +124,14 @@ bool matches_its_sum(const FileSum& s, bool read_it, char* fault, std::size_t si
   return true;
 }
 
+// A file the game may not read is not called damaged: its bytes may be whole.
 void tell(char* why, std::size_t size, const FileCheck& f, const char* fault) {
-  std::snprintf(why, size,
-                "!The file %s of this character is damaged (%s). The character was not brought into the world, "
-                "and none of its files were changed.",
-                f.name, fault);
+  const char* format = std::strcmp(fault, cannot_be_read) == 0
+                           ? "!The file %s of this character %s. The character was not brought into the world, and "
+                             "none of its files were changed."
+                           : "!The file %s of this character is damaged (%s). The character was not brought into the "
+                             "world, and none of its files were changed.";
+  std::snprintf(why, size, format, f.name, fault);
 }
 
 bool is_known_version(int32_t version) {
@@ -167,7 +179,7 @@ bool save_file_is_sound(const FileCheck& f, char* fault, std::size_t size) {
   bool read = file != nullptr && std::fread(&record, sizeof record, 1, file) == 1;
   if (file != nullptr) std::fclose(file);
   if (!read) {
-    std::snprintf(fault, size, "it cannot be read");
+    std::snprintf(fault, size, "%s", cannot_be_read);
     return false;
   }
   if (!is_known_version(record.save_version)) {
@@ -190,7 +202,7 @@ bool object_file_is_sound(const FileCheck& f, char* fault, std::size_t size) {
   }
   std::FILE* file = std::fopen(f.path, "rb");
   if (file == nullptr) {
-    std::snprintf(fault, size, "it cannot be read");
+    std::snprintf(fault, size, "%s", cannot_be_read);
     return false;
   }
   static ObjectRecord rows[512];
@@ -305,17 +317,47 @@ bool summed_files_are_sound(char* why, std::size_t size) {
   return true;
 }
 
+// A file of the character that is there but may not be read is named as
+// such before any check calls its bytes wrong.
+bool every_file_can_be_read(char* why, std::size_t size) {
+  for (const std::string& name : character_file_names(character_stem)) {
+    FileCheck f;
+    if (!look_at_name(f, name.c_str()) || !f.exists || file_can_be_read(f.path)) continue;
+    tell(why, size, f, cannot_be_read);
+    return false;
+  }
+  return true;
+}
+
+// A character whose save wrote the record is never entered without it: its
+// files could then be any character's, checked for their sizes only.
+bool record_there_if_saved_with_it(const FileCheck& save, char* why, std::size_t size) {
+  if (!known_sums().empty() || !save.exists) return true;
+  PlayerRecord record;
+  std::FILE* file = std::fopen(save.path, "rb");
+  bool read = file != nullptr && std::fread(&record, sizeof record, 1, file) == 1;
+  if (file != nullptr) std::fclose(file);
+  if (!read || record.saved_with_sums == 0) return true;
+  std::snprintf(why, size,
+                "!The save record %s of this character is missing, and the character was saved with it. The "
+                "character was not brought into the world, and none of its files were changed.",
+                save_journal_name);
+  return false;
+}
+
 }  // namespace
 
 bool character_save_is_sound(char* why, std::size_t size) {
   FileCheck save, objects;
   if (!look_at(save, ".TRS") || !look_at(objects, ".OBJ")) return true;
   char fault[160];
+  if (!every_file_can_be_read(why, size)) return false;
   if (!summed_files_are_sound(why, size) || !unsummed_files_are_sound(why, size)) return false;
   if (!save_file_is_sound(save, fault, sizeof fault)) {
     tell(why, size, save, fault);
     return false;
   }
+  if (!record_there_if_saved_with_it(save, why, size)) return false;
   if (!object_file_is_sound(objects, fault, sizeof fault)) {
     tell(why, size, objects, fault);
     return false;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -168,6 +169,12 @@ bool read_head(const std::vector<uint8_t>& in, JournalHead& head, std::size_t& a
   return head.write_count >= 0 && head.rename_count >= 0 && head.sum_count >= 0;
 }
 
+// The temporary names of the games before the marked ones: "<name>." and six
+// characters. Only a record names them; entry leaves such files alone.
+bool is_older_temp_name_of(const std::string& temp, const std::string& name) {
+  return temp.size() == name.size() + 7 && temp.compare(0, name.size(), name) == 0 && temp[name.size()] == '.';
+}
+
 bool decode(const std::vector<uint8_t>& in, CommitRecord& record) {
   if (in.size() < sizeof(JournalHeadV1) + sizeof(JournalEnd)) return false;
   JournalEnd end;
@@ -203,7 +210,9 @@ bool decode(const std::vector<uint8_t>& in, CommitRecord& record) {
     JournalRename r;
     if (!take_name(r.temp_name, row.temp_name) || !take_name(r.name, row.name)) return false;
     // A record may only give a file the name its own temporary name came from.
-    if (r.temp_name.size() != r.name.size() + 7 || r.temp_name.compare(0, r.name.size(), r.name) != 0) return false;
+    if (!is_temp_name_of(r.temp_name.c_str(), r.name.c_str()) && !is_older_temp_name_of(r.temp_name, r.name)) {
+      return false;
+    }
     record.renames.push_back(std::move(r));
   }
   for (int i = 0; i < head.sum_count; ++i) {
@@ -320,6 +329,19 @@ bool apply_commit_record(const char* directory, const CommitRecord& record) {
   return ok;
 }
 
+bool is_temp_name_of(const char* temp, const char* name) {
+  std::size_t name_length = std::strlen(name);
+  std::size_t mark_length = std::strlen(whole_file_temp_mark);
+  if (std::strlen(temp) != name_length + mark_length + 6 || std::strncmp(temp, name, name_length) != 0 ||
+      std::strncmp(temp + name_length, whole_file_temp_mark, mark_length) != 0) {
+    return false;
+  }
+  for (const char* c = temp + name_length + mark_length; *c != '\0'; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c)) == 0) return false;
+  }
+  return true;
+}
+
 bool commit_record_pending(const CommitRecord& record) { return !record.writes.empty() || !record.renames.empty(); }
 
 bool settle_commit_record(const char* directory, const CommitRecord& record) {
@@ -329,12 +351,4 @@ bool settle_commit_record(const char* directory, const CommitRecord& record) {
   if (ok) set_known_sums(directory, settled.sums);
   pass_save_point(SavePoint::finished);
   return ok;
-}
-
-void remove_commit_record(const char* directory) {
-  char path[1024];
-  if (!join(path, sizeof path, directory, save_journal_name)) return;
-  std::remove(path);
-  sync_directory(directory);
-  pass_save_point(SavePoint::finished);
 }

@@ -76,8 +76,6 @@ bool write_commit_record(const char* directory, const CommitRecord& record);
 // Does what the record says: the in-place writes, then the renames (a staged
 // file already renamed is passed over), each file flushed. False when a step failed.
 bool apply_commit_record(const char* directory, const CommitRecord& record);
-// Removes the record itself (and flushes the directory).
-void remove_commit_record(const char* directory);
 // The record after its save is done: its writes and renames dropped, its sums kept.
 bool settle_commit_record(const char* directory, const CommitRecord& record);
 
@@ -88,13 +86,17 @@ bool read_commit_record(const char* directory, CommitRecord& record);
 bool commit_record_pending(const CommitRecord& record);
 
 // On entry, before the save is read: a whole record left by a save that was
-// cut short is carried out (and settled); a damaged one is dropped (the old
-// save stands) and the player is told. The sums of the record, if any, become
-// the known sums.
-void finish_interrupted_save(const char* directory);
+// cut short is carried out (and settled), and the sums of the record, if any,
+// become the known sums. A record that does not read whole, or that names
+// another character's files, is refused: false, with the message naming it in
+// `why`, and every file left as it is. (The record of a save cut short before
+// it counted never has the record's own name: it is a temporary file.)
+bool finish_interrupted_save(const char* directory, const char* stem, char* why, std::size_t size);
 // Removes the temporary files of the game's own naming from the directory;
 // the number removed.
 int remove_leftover_temp_files(const char* directory, const char* stem);
-// "<game file>.XXXXXX": a temporary name the game's whole-file writes make for
-// one of the character's files.
+// "<game file>.~tarnveld-XXXXXX": a temporary name the game's whole-file writes
+// make for one of the character's files (the record's own among them).
 bool is_game_temp_name(const char* name, const char* stem);
+// Whether `temp` is the temporary name a whole-file write makes for `name`.
+bool is_temp_name_of(const char* temp, const char* name);

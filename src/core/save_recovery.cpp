@@ -1,8 +1,8 @@
-// Entry after a save that was cut short: finishing it from its commit record
-// or dropping it, and removing the temporary files it left.
+// Entry after a save: finishing one that was cut short from its commit record,
+// refusing a record that cannot be trusted, and removing the temporary files
+// a save left.
 #include <dirent.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,8 +20,6 @@ bool join(char* out, std::size_t size, const char* directory, const char* name) 
   int n = std::snprintf(out, size, "%s/%s", directory, name);
   return n > 0 && static_cast<std::size_t>(n) < size;
 }
-
-bool is_temp_letter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
 // The files of the character directory that the game writes whole.
 bool is_whole_file_name(const char* base, const char* stem) {
@@ -43,28 +41,52 @@ bool is_whole_file_name(const char* base, const char* stem) {
   return false;
 }
 
+void refuse_record(char* why, std::size_t size, const char* fault) {
+  std::snprintf(why, size,
+                "!The save record %s of this character %s. The character was not brought into the world, and none "
+                "of its files were changed.",
+                save_journal_name, fault);
+}
+
+// The stem of another character whose own files the record names; "" when
+// it names none (a record copied from another character's directory).
+std::string other_owner(const CommitRecord& record, const char* stem) {
+  for (const FileSum& f : record.sums) {
+    std::size_t dot = f.name.rfind('.');
+    if (dot == std::string::npos || f.name.compare(dot, std::string::npos, ".TRS") != 0) continue;
+    if (!is_character_file_name(f.name.c_str(), stem)) return f.name.substr(0, dot);
+  }
+  return "";
+}
+
 }  // namespace
 
-void finish_interrupted_save(const char* directory) {
+bool finish_interrupted_save(const char* directory, const char* stem, char* why, std::size_t size) {
   forget_known_sums();
   char path[1024];
-  if (!join(path, sizeof path, directory, save_journal_name) || !file_exists(path)) return;
+  if (!join(path, sizeof path, directory, save_journal_name) || !file_exists(path)) return true;
+  // The record is only ever given its name whole: one that does not read
+  // whole was damaged after its save, and the sums it held are what tell
+  // this character's files from others, so it is never dropped on the way in.
+  if (!file_can_be_read(path)) {
+    refuse_record(why, size, "cannot be read");
+    return false;
+  }
   CommitRecord record;
   if (!read_commit_record(directory, record)) {
-    // Nothing was renamed or written before the record was whole: the old
-    // save stands, and its files are checked without their sums.
-    std::remove(path);
-    char line[240];
-    std::snprintf(line, sizeof line,
-                  "!The save record %s was damaged and was removed: a save cut short never counted, and your last "
-                  "whole save is kept.",
-                  save_journal_name);
-    show_file_fault(line);
-    return;
+    refuse_record(why, size, "is damaged (it does not read whole)");
+    return false;
+  }
+  std::string owner = other_owner(record, stem);
+  if (!owner.empty()) {
+    char fault[160];
+    std::snprintf(fault, sizeof fault, "belongs to another character, %.40s", owner.c_str());
+    refuse_record(why, size, fault);
+    return false;
   }
   if (!commit_record_pending(record)) {
     set_known_sums(directory, record.sums);
-    return;
+    return true;
   }
   if (apply_commit_record(directory, record)) {
     settle_commit_record(directory, record);
@@ -72,19 +94,18 @@ void finish_interrupted_save(const char* directory) {
   } else {
     show_file_fault("!A save that was cut short could not be finished; it will be tried again next time.");
   }
+  return true;
 }
 
 bool is_game_temp_name(const char* name, const char* stem) {
-  std::size_t length = std::strlen(name);
-  if (length < 8 || name[length - 7] != '.') return false;
-  for (std::size_t i = length - 6; i < length; ++i) {
-    if (!is_temp_letter(name[i])) return false;
-  }
+  const char* mark = std::strstr(name, whole_file_temp_mark);
+  if (mark == nullptr) return false;
   char base[256];
-  if (length - 7 >= sizeof base) return false;
-  std::memcpy(base, name, length - 7);
-  base[length - 7] = '\0';
-  return is_whole_file_name(base, stem);
+  std::size_t length = static_cast<std::size_t>(mark - name);
+  if (length >= sizeof base) return false;
+  std::memcpy(base, name, length);
+  base[length] = '\0';
+  return is_whole_file_name(base, stem) && is_temp_name_of(name, base);
 }
 
 int remove_leftover_temp_files(const char* directory, const char* stem) {

@@ -43,8 +43,7 @@ int open_creature_file() {
   if (size < 0) return -1;
   off_t whole = size / slot_bytes * slot_bytes;
   if (whole != size && !save_batch_open()) {
-    note_file_change(path);
-    if (truncate(path, whole) != 0) return -1;
+    if (!note_file_change(path) || truncate(path, whole) != 0) return -1;
     char line[600];
     std::snprintf(line, sizeof line, "!A torn end of the creature file %s was cut off; every whole creature was kept.",
                   path);

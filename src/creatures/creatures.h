@@ -6,7 +6,10 @@
 // by -1 for the player unless said otherwise; `crdata` rows are 0..9999.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "creatures/creature_kinds.h"
 
@@ -438,6 +441,10 @@ extern CreatureRecord creature_templates[creature_template_rows];
 // A name from the women's list for 'F', else from the men's; valid until the
 // next call; at most 29 characters.
 const char* random_personal_name(int sex);
+// The lines of a name list ("eastm.dat", "eastf.dat") against its format: at
+// least two names (the first line is never drawn), each of 1 to 29
+// characters. False with the reason.
+bool personal_name_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);
 // Portrait pictures of people, unlike the player's where the lists allow;
 // valid until the next call.
 const char* random_man_portrait();

@@ -2,6 +2,7 @@
 // gives them.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/player_record.h"
@@ -106,6 +107,19 @@ const char* random_personal_name(int sex) {
   std::memset(personal_name, 0, sizeof personal_name);
   std::memset(personal_name, ' ', blank_name_length);
   return personal_name;
+}
+
+bool personal_name_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
+  if (lines.size() < 2) {
+    std::snprintf(fault, size, "it holds %zu names, and a list gives none of fewer than two", lines.size());
+    return false;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty() && lines[i].size() < name_buffer_size) continue;
+    std::snprintf(fault, size, "line %zu is no name of 1 to %d letters", i + 1, name_buffer_size - 1);
+    return false;
+  }
+  return true;
 }
 
 const char* random_man_portrait() {

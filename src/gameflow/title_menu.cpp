@@ -73,15 +73,17 @@ void draw_lines(int x, int y, const char* const* lines, int count, uint32_t colo
 // The grey of a fade step: the 6-bit palette scale times four.
 uint32_t fade_grey(int step) { return map_rgb(step * 4, step * 4, step * 4); }
 
-bool is_listed_character(const char* name) {
+// A directory that holds the character's ".TRS"; `readable` tells whether it
+// can be read, so that a character locked away is listed with the reason
+// rather than left out.
+bool is_listed_character(const char* name, bool& readable) {
   if (std::strlen(name) > stem_max || !is_safe_file_name(name)) return false;
   struct stat info {};
   if (stat(name, &info) != 0 || !S_ISDIR(info.st_mode)) return false;
   char save[2 * stem_max + 8];
   std::snprintf(save, sizeof save, "%s/%s.TRS", name, name);
-  std::FILE* file = std::fopen(save, "rb");
-  if (!file) return false;
-  std::fclose(file);
+  if (!file_exists(save)) return false;
+  readable = file_can_be_read(save);
   return true;
 }
 
@@ -237,11 +239,14 @@ void load_character_list() {
   int listed = 0;
   for (int r = own_firstfile("*"); r == 0 && listed < load_list_max; r = own_nextfile()) {
     const char* name = glob_name();
-    if (!name || !is_listed_character(name)) continue;
+    bool readable = true;
+    if (!name || !is_listed_character(name, readable)) continue;
     copy_text(names[listed], sizeof names[listed], name);
-    char label[stem_max + 1];
+    char label[stem_max + 16];
     copy_text(label, sizeof label, name);
-    list_add(0, upper_in_place(label));
+    upper_in_place(label);
+    if (!readable) append_text(label, sizeof label, " (unreadable)");
+    list_add(0, label);
     ++listed;
   }
   release_file_list();

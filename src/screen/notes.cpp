@@ -58,6 +58,19 @@ void load_notes() {
   fclose(file);
 }
 
+bool note_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
+  if (lines.empty() || lines[0].size() < 2 || lines[0][0] != '*') {
+    std::snprintf(fault, size, "it does not begin with a section line");
+    return false;
+  }
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    if (lines[l].size() < NOTE_ROW_SIZE) continue;
+    std::snprintf(fault, size, "line %zu is longer than a note of %d characters", l + 1, NOTE_ROW_SIZE - 1);
+    return false;
+  }
+  return true;
+}
+
 void note_text(char section, char letter) {
   bool in_section = false;
   const char* found = notes_table[NOTES_ROWS - 1];

@@ -1,6 +1,9 @@
 // Coded notes ("*" plus a section and a note letter, kept in NOTES.STD) and the
 // two small parsers that read bracket tags and delimited texts out of lines.
 #pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
 
 constexpr int NOTES_ROWS = 300;
 constexpr int NOTE_ROW_SIZE = 130;  // at most 129 characters and the terminator
@@ -14,6 +17,9 @@ extern char parse_result[PARSE_RESULT_SIZE];
 
 // Fills notes_table from NOTES.STD; a missing file leaves every note blank.
 void load_notes();
+// The lines of "NOTES.STD" against its format: a section line "*" and its
+// letter first, and no line longer than 129 characters. False with the reason.
+bool note_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);
 // Puts the note of that section and letter into message_buffer.
 void note_text(char section, char letter);
 

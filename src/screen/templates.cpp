@@ -100,6 +100,37 @@ void index_key_lines() {
   }
 }
 
+}  // namespace
+
+bool template_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
+  int keys = 0;
+  // After the "/" that ends the file's own comment, each entry begins with its key.
+  bool entries = false, entry_start = false;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const std::string& line = lines[l];
+    bool key = line.size() > 2 && line[0] == '.' && line.find('.', 1) != std::string::npos;
+    keys += key ? 1 : 0;
+    if (entries && entry_start && !is_entry_end(line.c_str()) && !key) {
+      std::snprintf(fault, size, "the entry on line %zu has no key", l + 1);
+      return false;
+    }
+    if (line == "/") entries = true;
+    entry_start = is_entry_end(line.c_str());
+    int open = 0;
+    for (char c : line) {
+      open += c == '[' ? 1 : c == ']' ? -1 : 0;
+      if (open < 0 || open > 1) break;
+    }
+    if (open == 0) continue;
+    std::snprintf(fault, size, "line %zu holds a [TAG:text] that is not closed", l + 1);
+    return false;
+  }
+  if (keys == 0) std::snprintf(fault, size, "it holds no message key");
+  return keys > 0;
+}
+
+namespace {
+
 void load_templates(const std::string& directory) {
   cache = TemplateCache{};
   cache.loaded = true;

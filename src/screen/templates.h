@@ -2,7 +2,10 @@
 // tokens ("<npc_desc>") filled from the MessageContext and the combat texts
 // and other keys in square brackets replaced by their entries' texts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // What the templates read; each caller sets the fields its keys use.
 struct MessageContext {
@@ -48,6 +51,10 @@ const char* msg(const char* key);
 const char* lookup_template(const char* key);
 // Drops the template files kept in memory; the next look-up reads them again.
 void forget_message_templates();
+// The lines of a message file ("messages/trv_*.txt") against its format: at
+// least one key line ".KEY.", and every [TAG:text] of a line closed. False
+// with the reason.
+bool template_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);
 // Look-ups find an entry's key line through an index of the kept files (on at
 // start), or by reading the files from the top as a stream would; both answer
 // alike, which the checks compare.

@@ -179,6 +179,96 @@ void hae_asciidata(int mode, const char* name) {
 
 void forget_flora_files() { flora_copy = FloraCopy{}; }
 
+namespace {
+
+// The tags whose values the game reads as numbers.
+constexpr const char* flora_number_keys[] = {
+    "SPROUT",     "WITHER",        "MATURE",        "QUANTITY",      "FREQUENCY",
+    "CARB",       "FAT",           "PROTEIN",       "WATER",         "COMMONNESS",
+    "POPULATION", "LEAF_QUANTITY", "SEED_QUANTITY", "ROOT_QUANTITY", "FLOWERING_PERIOD",
+};
+// Far beyond any amount, day or percent of a plant.
+constexpr long flora_number_max = 100000;
+
+bool is_flora_number_key(const std::string& key) {
+  for (const char* k : flora_number_keys) {
+    if (key == k) return true;
+  }
+  return false;
+}
+
+bool is_whole_number(const std::string& value) {
+  if (value.empty() || value.size() > 6) return false;
+  for (char c : value) {
+    if (c < '0' || c > '9') return false;
+  }
+  return std::stol(value) <= flora_number_max;
+}
+
+// "[KEY:value][KEY:value]...": every tag closed, its key in capitals.
+bool is_tag_row(const std::string& line) {
+  std::size_t at = 0;
+  while (at < line.size()) {
+    if (line[at] == ' ' || line[at] == '\t') {
+      ++at;
+      continue;
+    }
+    std::size_t colon = line.find(':', at);
+    std::size_t close = line.find(']', at);
+    if (line[at] != '[' || colon == std::string::npos || close == std::string::npos || colon > close) return false;
+    std::string key = line.substr(at + 1, colon - at - 1);
+    if (key.empty() || key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string::npos) return false;
+    if (is_flora_number_key(key) && !is_whole_number(line.substr(colon + 1, close - colon - 1))) return false;
+    at = close + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool flora_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
+  int blocks = 0;
+  bool in_body = false;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    // A row of tags belongs to the block above it: one outside any block
+    // lost its header.
+    if (lines[l].size() < body_line_minimum) in_body = false;
+    if (!in_body && !lines[l].empty() && lines[l][0] == '[') {
+      std::snprintf(fault, size, "the tags on line %zu belong to no plant", l + 1);
+      return false;
+    }
+    if (lines[l].empty() || lines[l][0] != '.') continue;
+    ++blocks;
+    in_body = true;
+    if (header_key(lines[l].c_str()).empty()) {
+      std::snprintf(fault, size, "the block header on line %zu names no plant", l + 1);
+      return false;
+    }
+    std::size_t b = l + 1;
+    for (; b < lines.size() && lines[b].size() >= body_line_minimum; ++b) {
+      if (is_tag_row(lines[b])) continue;
+      std::snprintf(fault, size, "line %zu is not a row of [KEY:value] tags", b + 1);
+      return false;
+    }
+    l = b - 1;
+  }
+  if (blocks == 0) std::snprintf(fault, size, "it holds no plant");
+  return blocks > 0;
+}
+
+bool flora_unique_name_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
+  int names = 0;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    if (lines[l].size() >= static_cast<std::size_t>(flora_unique_name_size)) {
+      std::snprintf(fault, size, "line %zu is longer than a name of %d letters", l + 1, flora_unique_name_size - 1);
+      return false;
+    }
+    if (lines[l].size() >= 2) ++names;
+  }
+  if (names == 0) std::snprintf(fault, size, "it holds no name");
+  return names > 0;
+}
+
 void load_flora_unique_names() {
   std::memset(flora_unique_names, 0, sizeof flora_unique_names);
   const char* path = "messages/trv_uname_flora.txt";

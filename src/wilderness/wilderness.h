@@ -1,7 +1,10 @@
 // What the rest of the game asks of wilderness work and lore: the handlers of
 // the work actions, traps, tracks, plants and herbs, and rituals.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/objects.h"
 
@@ -201,6 +204,13 @@ void forget_flora_files();
 int herb_effect_bits(int bits, const char* text);
 // The names under which unidentified plants are shown; fatal when the file is missing.
 void load_flora_unique_names();
+// The lines of a flora file ("flora_*.*") against its format: at least one
+// block; a header ".Name." names its plant, and each body line after it is a
+// row of [KEY:value] tags whose numbers are whole numbers. False with the reason.
+bool flora_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);
+// The lines of "messages/trv_uname_flora.txt": at least one name, none longer
+// than 29 characters. False with the reason.
+bool flora_unique_name_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);
 // Defines the plant kinds after the built-in kinds (save_object -1 and -2).
 void load_flora_definitions();
 

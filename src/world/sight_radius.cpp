@@ -84,6 +84,24 @@ void read_ray_lengths(int radius) {
   std::fclose(f);
 }
 
+bool ray_length_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
+  if (lines.size() != RAY_COUNT) {
+    std::snprintf(fault, size, "it holds %zu lines instead of one for each of the %d rays", lines.size(), RAY_COUNT);
+    return false;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const char* text = lines[i].c_str();
+    char* end = nullptr;
+    double factor = std::strtod(text, &end);
+    while (end != text && (*end == ' ' || *end == '\t')) ++end;
+    bool number = end != text && *end == '\0' && lines[i].size() <= static_cast<std::size_t>(line_length_max);
+    if (number && std::isfinite(factor) && factor > 0 && factor <= ray_factor_max) continue;
+    std::snprintf(fault, size, "line %zu is not a factor above 0 and at most %.0f", i + 1, ray_factor_max);
+    return false;
+  }
+  return true;
+}
+
 void update_view_distance(int hour) {
   const int hundredths = daylight_hundredths(hour, current_season());
   daylight_factor = static_cast<float>(hundredths) / full_daylight;

@@ -2,7 +2,10 @@
 // faces, stopped by sight-blocking terrain and higher ground, lengthened by
 // lights; the sight radius by hour and season; line of sight between cells.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 constexpr int RAY_COUNT = 46;
 constexpr int RAY_PATTERN_BYTES = 5;
@@ -28,6 +31,10 @@ void build_ray_patterns();
 int32_t ray_length_for(int radius, double factor);
 // Reads "linedist.arr"; its loss ends the program.
 void read_ray_lengths(int radius);
+// The lines of "linedist.arr" against its format: one factor per ray, each a
+// decimal number above 0 and at most ray_factor_max. False with the reason.
+constexpr double ray_factor_max = 2.0;
+bool ray_length_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);
 void update_view_distance(int hour);
 int current_season();  // 1 spring, 2 summer, 3 autumn, 4 winter
 // The pure rules behind the radius; the daylight factor in hundredths.

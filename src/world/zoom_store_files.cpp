@@ -194,8 +194,7 @@ bool add_missing_entries(const StorePaths& p, int entries, int records) {
 
 bool cut_to(const char* path, off_t size) {
   drop_kept_index(path);
-  note_file_change(path);
-  return truncate(path, size) == 0;
+  return note_file_change(path) && truncate(path, size) == 0;
 }
 
 // Makes the two files agree: the same number of whole items in both. Gives the

@@ -326,20 +326,24 @@ TEST_F(CharacterFiles, EntryRemovesOnlyTheGamesOwnTemporaryFiles) {
     bool removed;
   };
   const Leftover leftovers[] = {
-      {"TESTER.TRS.a1B2c3", true},  {"WORLD.DAT.Zz09Qq", true},  {"ZOOMMAPS.DAT.XXXXXX", true},
-      {"JOURNAL.DAT.abcdef", true}, {"TESTER.TRS.a1B2c", false}, {"TESTER.TRS.a1B2c3d", false},
-      {"NOTES.DAT.abcdef", false},  {"OTHER.TRS.abcdef", false}, {"TESTER.TRS.a1-2c3", false},
+      {"TESTER.TRS.~tarnveld-a1B2c3", true},
+      {"WORLD.DAT.~tarnveld-Zz09Qq", true},
+      {"ZOOMMAPS.DAT.~tarnveld-XXXXXX", true},
+      {"JOURNAL.DAT.~tarnveld-abcdef", true},
+      {"TESTER.TRS.~tarnveld-a1B2c", false},
+      {"TESTER.TRS.~tarnveld-a1B2c3d", false},
+      {"NOTES.DAT.~tarnveld-abcdef", false},
+      {"OTHER.TRS.~tarnveld-abcdef", false},
+      {"TESTER.TRS.~tarnveld-a1-2c3", false},
       {"my.backup1", false},
+      {"TESTER.TRS.a1B2c3", false},
+      {"WORLD.DAT.bak001", false},
+      {"TESTER.TRS.backup", false},
   };
   for (const Leftover& l : leftovers) harness::write_file(in_dir(l.name), "x");
-  // A commit record that is not whole: the save it began never counted.
-  harness::write_file(in_dir(save_journal_name), "half a record");
   std::vector<uint8_t> trs = file_bytes(in_dir("TESTER.TRS"));
-  message_buffer[0] = '\0';
   ASSERT_EQ(enter_world(), game_running);
-  EXPECT_NE(std::strstr(message_buffer, "cut short"), nullptr) << message_buffer;
   for (const Leftover& l : leftovers) EXPECT_EQ(file_size(in_dir(l.name)) < 0, l.removed) << l.name;
-  EXPECT_EQ(file_size(in_dir(save_journal_name)), -1);
   EXPECT_EQ(file_bytes(in_dir("TESTER.TRS")), trs);
 }
 

@@ -1,11 +1,15 @@
 // Every file of a saved character, damaged in the ways disks and people damage
 // files: cut in half, zeroed, emptied, or with bytes changed at random. Entry
-// refuses each case with the file's name and changes nothing; the save's own
-// record, which the game can do without, is removed and named instead.
+// refuses each case with the file's name and changes nothing, the save's own
+// record among them: its sums are what tell this character's files from any
+// other's. So are the ways round those checks, and the game's own files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -16,6 +20,8 @@
 #include "core/character_files.h"
 #include "core/crdata_entry.h"
 #include "core/file_sums.h"
+#include "core/game_state.h"
+#include "core/player_record.h"
 #include "core/random.h"
 #include "core/save_journal.h"
 #include "creatures/creature_file.h"
@@ -107,6 +113,10 @@ class DamagedFiles : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(harness::write_enterable_fixture());
     if (saved.empty()) save_the_character();
+    // What a case left (a player's copy, a directory in a file's place) goes.
+    for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
+      if (saved.count(e.path().filename().string()) == 0 || e.is_directory()) std::filesystem::remove_all(e.path());
+    }
     for (const auto& [name, bytes] : saved) put_back(name);
   }
 
@@ -141,12 +151,7 @@ class DamagedFiles : public ::testing::Test {
         bool loaded = load_character();
         EXPECT_NE(std::strstr(message_buffer, name.c_str()), nullptr) << message_buffer;
         EXPECT_NE(std::strstr(message_buffer, "damaged"), nullptr) << message_buffer;
-        if (name == save_journal_name) {
-          EXPECT_TRUE(loaded);
-          before.erase(name);
-        } else {
-          EXPECT_FALSE(loaded);
-        }
+        EXPECT_FALSE(loaded);
         EXPECT_EQ(directory_state(), before);
         put_back(name);
       }
@@ -177,7 +182,227 @@ TEST_F(DamagedFiles, TheWorldEntriesAndCulturesAreRefusedByName) { damage_each(w
 
 TEST_F(DamagedFiles, TheMarkerFilesAreRefusedByName) { damage_each(markers); }
 
-TEST_F(DamagedFiles, TheLocalMapStoreIsRefusedAndTheSaveRecordRemovedByName) { damage_each(store_and_record); }
+TEST_F(DamagedFiles, TheLocalMapStoreAndTheSaveRecordAreRefusedByName) { damage_each(store_and_record); }
+
+// The ways round the save's checks, and a load's reach beyond the game's own
+// files, as a player meets them: each case is done to the saved character and
+// the character loaded. Every file is left as the case left it, but for the
+// one leftover of a save named in `removed`.
+struct WayRound {
+  const char* what;
+  void (*make)();
+  bool enters;
+  const char* told;     // in a line shown to the player; "" for nothing
+  const char* removed;  // "" for none
+  bool make_changes_nothing = false;
+};
+
+void change_file(const std::string& name, void (*change)(std::vector<uint8_t>&)) {
+  std::vector<uint8_t> bytes = file_bytes(in_dir(name));
+  change(bytes);
+  write_bytes(name, bytes);
+}
+
+void flip_a_record_byte(std::vector<uint8_t>& b) { b[b.size() / 2] ^= 0x5A; }
+// Another character's file of the same size: another name in the record.
+void another_characters_save(std::vector<uint8_t>& b) { std::memcpy(b.data() + 4, "Bera", 4); }
+void never_saved_with_sums(std::vector<uint8_t>& b) { b[offsetof(PlayerRecord, saved_with_sums)] = 0; }
+
+// The record of another character's directory: its sums name that one's files.
+void other_characters_record() {
+  CommitRecord record;
+  ASSERT_TRUE(read_commit_record("TESTER", record));
+  for (FileSum& f : record.sums) {
+    if (f.name.rfind("TESTER.", 0) == 0) f.name = "BERA" + f.name.substr(6);
+  }
+  ASSERT_TRUE(write_commit_record("TESTER", record));
+}
+
+// A full disk while the game changes a file between saves: the record cannot
+// be written, so neither it nor the file changes.
+void change_on_a_full_disk() {
+  ASSERT_TRUE(load_character());
+  CreatureRecord hare;
+  ASSERT_TRUE(read_creature_slot(0, &hare));
+  hare.visit_count += 1;
+  struct rlimit before;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto previous = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit full = before;
+  full.rlim_cur = 256;  // less than the record
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  bool written = write_creature_slot(0, hare);
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, previous);
+  EXPECT_FALSE(written);
+}
+
+const WayRound ways_round[] = {
+    {.what = "one byte of the record changed, another character's save over this one's",
+     .make =
+         [] {
+           change_file(save_journal_name, flip_a_record_byte);
+           change_file("TESTER.TRS", another_characters_save);
+         },
+     .enters = false,
+     .told = "The save record JOURNAL.DAT of this character is damaged",
+     .removed = ""},
+    {.what = "another character's record",
+     .make = other_characters_record,
+     .enters = false,
+     .told = "JOURNAL.DAT of this character belongs to another character, BERA",
+     .removed = ""},
+    {.what = "the record removed",
+     .make = [] { std::filesystem::remove(in_dir(save_journal_name)); },
+     .enters = false,
+     .told = "The save record JOURNAL.DAT of this character is missing",
+     .removed = ""},
+    {.what = "the record removed, another character's save over this one's",
+     .make =
+         [] {
+           std::filesystem::remove(in_dir(save_journal_name));
+           change_file("TESTER.TRS", another_characters_save);
+         },
+     .enters = false,
+     .told = "The save record JOURNAL.DAT of this character is missing",
+     .removed = ""},
+    {.what = "no record for a character saved before the sums",
+     .make =
+         [] {
+           std::filesystem::remove(in_dir(save_journal_name));
+           change_file("TESTER.TRS", never_saved_with_sums);
+         },
+     .enters = true,
+     .told = "",
+     .removed = ""},
+    {.what = "the record cannot be rewritten when a file changes",
+     .make = change_on_a_full_disk,
+     .enters = true,
+     .told = "The save record JOURNAL.DAT could not be written",
+     .removed = "",
+     .make_changes_nothing = true},
+    {.what = "the player's own copies beside a leftover of a save",
+     .make =
+         [] {
+           for (const char* name :
+                {"TESTER.TRS.backup", "WORLD.DAT.bak001", "TESTER.TRS.abcdef", "TESTER.TRS.~tarnveld-a1B2c3"})
+             harness::write_file(in_dir(name), "x");
+         },
+     .enters = true,
+     .told = "",
+     .removed = "TESTER.TRS.~tarnveld-a1B2c3"},
+    {.what = "the save file cannot be read",
+     .make =
+         [] {
+           std::filesystem::remove(in_dir("TESTER.TRS"));
+           std::filesystem::create_directory(in_dir("TESTER.TRS"));
+         },
+     .enters = false,
+     .told = "The file TESTER.TRS of this character cannot be read",
+     .removed = ""},
+    {.what = "the record cannot be read",
+     .make =
+         [] {
+           std::filesystem::remove(in_dir(save_journal_name));
+           std::filesystem::create_directory(in_dir(save_journal_name));
+         },
+     .enters = false,
+     .told = "The save record JOURNAL.DAT of this character cannot be read",
+     .removed = ""},
+};
+
+class WaysRound : public DamagedFiles, public ::testing::WithParamInterface<WayRound> {};
+
+TEST_P(WaysRound, AreRefusedByNameOrKeepThePlayersFiles) {
+  const WayRound& w = GetParam();
+  std::map<std::string, Seen> saved_state = directory_state();
+  message_buffer[0] = '\0';
+  w.make();
+  std::string told = message_buffer;
+  std::map<std::string, Seen> before = directory_state();
+  if (w.make_changes_nothing) EXPECT_EQ(before, saved_state) << "the failed change changed a file";
+  message_buffer[0] = '\0';
+  EXPECT_EQ(load_character(), w.enters);
+  told += message_buffer;
+  if (w.told[0] != '\0') EXPECT_NE(told.find(w.told), std::string::npos) << told;
+  if (w.told[0] == '\0') EXPECT_EQ(told.find("of this character"), std::string::npos) << told;
+  if (w.removed[0] != '\0') {
+    EXPECT_EQ(before.erase(w.removed), 1u);
+    EXPECT_EQ(harness::file_size(in_dir(w.removed)), -1);
+  }
+  EXPECT_EQ(directory_state(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaysRound, ::testing::ValuesIn(ways_round),
+                         [](const ::testing::TestParamInfo<WayRound>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
+
+// The files the game reads from its own directory, damaged six ways each:
+// entry names the file before anything of the character is read, and the
+// character's files stay as they were. A flip is of a byte the format holds
+// (a digit, a line end, a key's mark): a flipped letter in a name is a name.
+struct GameFile {
+  const char* name;
+  const char* flip_near;  // the flipped byte is the first of this text...
+  int flip_at;            // ...and this many bytes on
+};
+
+const GameFile game_files[] = {
+    {"linedist.arr", "1", 0},
+    {"eastm.dat", "\n", 0},
+    {"eastf.dat", "\n", 0},
+    {"flora_wild.txt", "\n.", 0},
+    {"flora_fields.txt", "\n.", 0},
+    {"messages/trv_core.txt", "/\n.", 2},
+    {"messages/trv_uname_flora.txt", "\n", 0},
+    {"NOTES.STD", "*", 0},
+};
+
+std::vector<uint8_t> garbage(std::vector<uint8_t>) {
+  std::string text = "garbage\ntyped over the file by someone who meant well and had no idea what it held\n";
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+class DamagedGameFiles : public DamagedFiles, public ::testing::WithParamInterface<GameFile> {};
+
+TEST_P(DamagedGameFiles, AreNamedBeforeTheCharacterIsRead) {
+  const GameFile& g = GetParam();
+  for (const char* name :
+       {"eastm.dat", "eastf.dat", "flora_wild.txt", "flora_fields.txt", "messages", "NOTES.STD", "linedist.arr"})
+    harness::copy_game_file(name);
+  const std::vector<uint8_t> whole = file_bytes(g.name);
+  ASSERT_FALSE(whole.empty()) << g.name;
+  std::string text(whole.begin(), whole.end());
+  std::size_t flip = text.find(g.flip_near);
+  ASSERT_NE(flip, std::string::npos) << g.name;
+  flip += static_cast<std::size_t>(g.flip_at);
+  seed_random(72);
+  std::vector<std::vector<uint8_t>> damaged;
+  for (const Damage& d : damages) damaged.push_back(d.apply(whole));
+  // Cut inside a line: a list cut just after a line end is a shorter list
+  // that reads whole, which no check of its format can tell.
+  if (damaged[0].back() == '\n') damaged[0].push_back(whole[damaged[0].size()]);
+  damaged.push_back(garbage(whole));
+  damaged.push_back(whole);
+  damaged.back()[flip] ^= 0xFF;
+  const std::map<std::string, Seen> before = directory_state();
+  for (const std::vector<uint8_t>& bytes : damaged) {
+    SCOPED_TRACE(std::string(g.name) + ", damage " + std::to_string(&bytes - damaged.data()));
+    harness::write_file(g.name, std::string(bytes.begin(), bytes.end()));
+    message_buffer[0] = '\0';
+    EXPECT_EQ(enter_world(), game_save_refused);
+    std::string named = std::string("The game file ") + g.name + " is damaged";
+    EXPECT_NE(std::strstr(message_buffer, named.c_str()), nullptr) << message_buffer;
+    EXPECT_EQ(directory_state(), before);
+  }
+  harness::write_file(g.name, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedGameFiles, ::testing::ValuesIn(game_files),
+                         [](const ::testing::TestParamInfo<GameFile>& info) {
+                           return "file" + std::to_string(info.index);
+                         });
 
 // The game changes files between saves (a cell of the world, a creature's slot,
 // a stored local map): entry then checks them for size, and the next save

@@ -22,13 +22,15 @@ namespace fs = std::filesystem;
 
 class TitleMenu : public ::testing::Test {
  protected:
-  // ALICE has her save, BOB's directory has none and CAROL is a file.
+  // ALICE has her save, BOB's directory has none, CAROL is a file and DORA's
+  // save cannot be read (a directory stands in its place).
   static void write_fixtures() {
     fs::create_directory("ALICE");
     harness::write_file("ALICE/ALICE.TRS", std::string(16, 'x'));
     fs::create_directory("BOB");
     harness::write_file("BOB/notes.txt", "x");
     harness::write_file("CAROL", "x");
+    fs::create_directories("DORA/DORA.TRS");
     fs::create_directory("TOOLONGNAME");
     harness::write_file("TOOLONGNAME/TOOLONGNAME.TRS", "x");
   }
@@ -43,9 +45,10 @@ TEST_F(TitleMenu, TheLoadListShowsOnlyDirectoriesWithTheirOwnSave) {
   harness::KeysWhenIdle keys{SDLK_ESCAPE};
   load_character_list();
   EXPECT_STREQ(character_stem, "") << "ESC chooses nobody";
-  ASSERT_EQ(list_count(), 3);
+  ASSERT_EQ(list_count(), 4);
   EXPECT_STREQ(list_entry(0).label, "ALICE");
-  EXPECT_STREQ(list_entry(2).label, "<ESC>.Exit");
+  EXPECT_STREQ(list_entry(1).label, "DORA (unreadable)") << "a save that cannot be read is listed with why";
+  EXPECT_STREQ(list_entry(3).label, "<ESC>.Exit");
 }
 
 TEST_F(TitleMenu, WithNoSavedCharacterTheLoadListSaysSoAndWaitsForOneKey) {
