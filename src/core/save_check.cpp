@@ -167,8 +167,10 @@ bool floats_usable(const ObjectRecord& r) {
 }
 
 // False with the reason when the save file is damaged; a missing one is left
-// to the loader, whose message the player knows.
-bool save_file_is_sound(const FileCheck& f, char* fault, std::size_t size) {
+// to the loader, whose message the player knows. `saved_with_sums` tells
+// whether a save of this character wrote the save record.
+bool save_file_is_sound(const FileCheck& f, bool& saved_with_sums, char* fault, std::size_t size) {
+  saved_with_sums = false;
   if (!f.exists) return true;
   if (f.size != static_cast<long>(sizeof(PlayerRecord))) {
     std::snprintf(fault, size, "it holds %ld bytes instead of %zu", f.size, sizeof(PlayerRecord));
@@ -190,6 +192,7 @@ bool save_file_is_sound(const FileCheck& f, char* fault, std::size_t size) {
     std::snprintf(fault, size, "it holds a number that is not finite or out of any range");
     return false;
   }
+  saved_with_sums = record.saved_with_sums != 0;
   return true;
 }
 
@@ -331,13 +334,8 @@ bool every_file_can_be_read(char* why, std::size_t size) {
 
 // A character whose save wrote the record is never entered without it: its
 // files could then be any character's, checked for their sizes only.
-bool record_there_if_saved_with_it(const FileCheck& save, char* why, std::size_t size) {
-  if (!known_sums().empty() || !save.exists) return true;
-  PlayerRecord record;
-  std::FILE* file = std::fopen(save.path, "rb");
-  bool read = file != nullptr && std::fread(&record, sizeof record, 1, file) == 1;
-  if (file != nullptr) std::fclose(file);
-  if (!read || record.saved_with_sums == 0) return true;
+bool record_there_if_saved_with_it(bool saved_with_sums, char* why, std::size_t size) {
+  if (!known_sums().empty() || !saved_with_sums) return true;
   std::snprintf(why, size,
                 "!The save record %s of this character is missing, and the character was saved with it. The "
                 "character was not brought into the world, and none of its files were changed.",
@@ -353,11 +351,12 @@ bool character_save_is_sound(char* why, std::size_t size) {
   char fault[160];
   if (!every_file_can_be_read(why, size)) return false;
   if (!summed_files_are_sound(why, size) || !unsummed_files_are_sound(why, size)) return false;
-  if (!save_file_is_sound(save, fault, sizeof fault)) {
+  bool saved_with_sums = false;
+  if (!save_file_is_sound(save, saved_with_sums, fault, sizeof fault)) {
     tell(why, size, save, fault);
     return false;
   }
-  if (!record_there_if_saved_with_it(save, why, size)) return false;
+  if (!record_there_if_saved_with_it(saved_with_sums, why, size)) return false;
   if (!object_file_is_sound(objects, fault, sizeof fault)) {
     tell(why, size, objects, fault);
     return false;
