@@ -267,7 +267,8 @@ TEST_F(Generation, TextMatchesCultureByCodeRegionOrAll) {
 // --- Fillers ------------------------------------------------------------------------
 
 TEST_F(Generation, FurAnimalsByName) {
-  for (const char* fur : {"Sheep", "Ram", "Arctic fox", "Bear", "Beaver", "Pine-marten"})
+  for (const char* fur : {"Lynx", "Sheep", "Ram", "Reindeer", "Stag", "Elk", "Bear", "Wolf", "Fox", "Hare", "Glutton",
+                          "Squirrel", "Ermine", "Weasel", "Pine-marten", "Polecat", "Badger", "Arctic fox", "Beaver"})
     EXPECT_EQ(has_fur(fur), 1) << fur;
   for (const char* bare : {"Cow", "Bull", "Horse", "Pig", "Wild boar", "Snake", "Swan", ""})
     EXPECT_EQ(has_fur(bare), 0) << bare;

@@ -74,6 +74,24 @@ TEST_F(Encounters, FarGroupsAreDroppedAndTheRestToppedUpToTwenty) {
   EXPECT_EQ(groups_within(25), 20) << "twenty are enough";
 }
 
+TEST_F(Encounters, NoAnimalComesWhenWaterSurroundsThePlayer) {
+  // A threshold of 9 leaves only the squirrel, and its season never comes: the
+  // kind is drawn and nothing comes, unless the water stops it before the draw.
+  creature_templates[creature_kind_squirrel].first_month = 13;
+  creature_templates[creature_kind_squirrel].last_month = 13;
+  const int around[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  for (int wet : {4, 5}) {
+    SCOPED_TRACE(wet);
+    harness::flat_world_map(terrain_ground);
+    harness::only_entries({});
+    for (int i = 0; i < wet; ++i)
+      world_layers.world_terrain[layer_index(player_x + around[i][0], player_y + around[i][1])] = terrain_water_182;
+    harness::ScriptedRandom script(harness::draws_giving({{8, 9}}));
+    animal_encounter();
+    EXPECT_EQ(script.used() == 0, wet > 4) << "no draw: nothing comes";
+  }
+}
+
 TEST_F(Encounters, ASmallAnimalMayBeLetGo) {
   creature_templates[creature_kind_hare].body_class = body_hare;
   creature_templates[creature_kind_hare].Paino = 15.0f;

@@ -58,26 +58,32 @@ class FoodAndHerds : public ::testing::Test {
 };
 
 TEST_F(FoodAndHerds, WhenAndHowFarAHungryAnimalLooksForFood) {
+  constexpr int empty = -1;  // energy -1: hungry whatever the threshold
   struct Case {
     const char* what;
     int32_t diet2;
-    bool at_threshold;  // energy at half its capacity, else -1
-    int food_dx;        // 0: no food on the ground
+    int mode;
+    int below;    // the energy this far below the mode's threshold, or empty
+    int food_dx;  // 0: no food on the ground
     int result;
   };
   const Case cases[] = {
-      {"no diet at all", 0, false, 1, 0},
-      {"energy at the threshold is no hunger", eats_any_food, true, 1, 0},
-      {"food 100 cells away is still chosen", eats_any_food, false, 100, 1},
-      {"food 101 cells away is not", eats_any_food, false, 101, -1},
+      {"no diet at all", 0, 0, empty, 1, 0},
+      {"energy at half the capacity is no hunger", eats_any_food, 0, 0, 1, 0},
+      {"one below half is", eats_any_food, 0, 1, 1, 1},
+      {"after a meal, energy at 95 % is no hunger", eats_any_food, 1, 0, 1, 0},
+      {"after a meal, one below 95 % is", eats_any_food, 1, 1, 1, 1},
+      {"food 100 cells away is still chosen", eats_any_food, 0, empty, 100, 1},
+      {"food 101 cells away is not", eats_any_food, 0, empty, 101, -1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     harness::only_entries({});
     CreatureRecord& c = wolf(0, 0, k.diet2);
-    c.energy = static_cast<int16_t>(k.at_threshold ? max_energy(0) / 2 : -1);
+    const int threshold = k.mode == 1 ? max_energy(0) * 95 / 100 : max_energy(0) / 2;
+    c.energy = static_cast<int16_t>(k.below == empty ? -1 : threshold - k.below);
     if (k.food_dx) food_on_ground(230 + k.food_dx, 240);
-    EXPECT_EQ(ravinnonhankinta(0, harness::entry_of(0), 0), k.result);
+    EXPECT_EQ(ravinnonhankinta(0, harness::entry_of(0), k.mode), k.result);
     EXPECT_EQ(c.goal_codes[0], k.result == 1 ? goal_eat_food : goal_none);
   }
 }

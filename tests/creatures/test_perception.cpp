@@ -124,6 +124,19 @@ TEST_F(Perception, WhoPreysOnWhomByDietAndWeight) {
   }
 }
 
+TEST_F(Perception, AnAnimalReactsToWhatItNoticesWithinFifteenCells) {
+  for (int distance : {15, 16}) {
+    SCOPED_TRACE(distance);
+    harness::only_entries({});
+    CreatureRecord& shy = harness::put_creature(0, 240, 240);
+    shy.Karta = 100;  // it always keeps away, and does nothing else
+    harness::put_creature(1, 240 + distance, 240);
+    harness::ScriptedRandom script(harness::draws_giving({{50, 100}, {50, 100}}));
+    EXPECT_EQ(alert_reaction(0, 1), distance <= 15 ? 1 : 0);
+    EXPECT_EQ(creature_table[0].goal_codes[0] == goal_go_to_place, distance <= 15);
+  }
+}
+
 TEST_F(Perception, WhoStandsTogether) {
   struct Case {
     const char* what;

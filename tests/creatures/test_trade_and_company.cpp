@@ -125,6 +125,13 @@ TEST_F(TradeTest, WhatThePartnerTakesOntoTheTableAndWhatItRefuses) {
   const Case cases[] = {
       {.what = "300 wanted, 5 offered", .price = 5, .said = "I'd prefer to get something more valuable than your"},
       {.what = "300 wanted, 6 offered", .price = 6, .said = "but this is not even nearly enough.", .on_table = 1},
+      {.what = "399 wanted, 7 offered", .wanted = 399, .price = 7, .said = "I'd prefer to get something"},
+      {.what = "400 wanted, 7 offered: a fiftieth no longer counts",
+       .wanted = 400,
+       .price = 7,
+       .said = "but this is not even nearly enough.",
+       .on_table = 1},
+      {.what = "400 wanted, 3 offered", .wanted = 400, .price = 3, .said = "I'd prefer to get something"},
       {.what = "1000 wanted, 9 offered", .wanted = 1000, .price = 9, .said = "I'd prefer to get something"},
       {.what = "1000 wanted, 10 offered",
        .wanted = 1000,

@@ -254,8 +254,11 @@ TEST(BodyWords, HungerValueAndWords) {
   const Word words[] = {
       {80, 5000, ""},
       {81, 5000, "a bit hungry"},
+      {120, 5000, "a bit hungry"},
       {121, 5000, "getting hungry"},
+      {160, 5000, "getting hungry"},
       {161, 5000, "hungry"},
+      {200, 5000, "hungry"},
       {201, 5000, "very hungry"},
       {225, 0, "very hungry"},  // the body's store counts only above 225
       {226, 1000, "hungry as a bear"},
@@ -279,9 +282,13 @@ TEST(BodyWords, HungerValueAndWords) {
   const Thirst thirsts[] = {
       {700, ""},
       {701, "a bit thirsty."},
+      {1500, "a bit thirsty."},
       {1501, "thirsty."},
+      {2300, "thirsty."},
       {2301, "very thirsty."},
+      {2700, "very thirsty."},
       {2701, "craving for water!"},
+      {3500, "craving for water!"},
       {3501, "in serious need of water!"},
       {5000, "in serious need of water!"},
       {5001, "dying of thirst!"},

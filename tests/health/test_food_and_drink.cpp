@@ -80,6 +80,50 @@ TEST(Nutrition, ValuesAndDefaultsOfRecords) {
   EXPECT_EQ(v.protein_g, 105);
 }
 
+TEST(Nutrition, DefaultsByTypeAndMeatByName) {
+  struct Case {
+    int type;
+    const char* name;
+    int carbohydrate, fat, protein, liquid;
+  };
+  const Case cases[] = {
+      {type_water, "Water", 0, 0, 0, 100},
+      {type_flour, "Flour", 55, 2, 9, 0},
+      {type_milk, "Milk", 5, 4, 3, 70},
+      {type_berries, "Bilberries", 7, 0, 0, 70},
+      {type_seeds, "Seeds", 1, 0, 0, 0},
+      {type_herbs, "Herbs", 1, 0, 0, 0},
+      {type_flowers, "Flowers", 1, 0, 0, 0},
+      {type_mushrooms, "Mushrooms", 3, 1, 2, 0},
+      {type_raw_meat, "Wild boar meat", 0, 3, 21, 0},
+      {type_raw_meat, "Stag meat", 0, 3, 21, 0},
+      {type_raw_meat, "Sheep meat", 0, 12, 19, 0},
+      {type_raw_meat, "Ram meat", 0, 12, 19, 0},
+      {type_raw_meat, "Bull meat", 0, 3, 21, 0},
+      {type_raw_meat, "Reindeer meat", 0, 5, 22, 0},
+      {type_raw_meat, "Bear meat", 0, 3, 21, 0},
+      {type_raw_meat, "Hare meat", 0, 3, 21, 0},
+      {type_raw_meat, "Grouse", 5, 2, 1, 0},
+      {type_raw_meat, "Trout", 0, 7, 11, 0},
+      {type_raw_meat, "Bream", 0, 3, 17, 0},
+      {type_raw_meat, "Lavaret", 0, 3, 17, 0},
+      {0, "Rye bread", 41, 1, 7, 0},
+      {0, "Fat", 5, 2, 1, 0},
+      {type_raw_meat, "Meat cut", 0, 3, 21, 0},
+      {0, "Odd lump", 5, 2, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ObjectRecord r = food_record(c.type, c.name, 1.0f);
+    NutritionValues v;
+    ravinto(&v, &r);
+    EXPECT_EQ(v.carbohydrate, c.carbohydrate);
+    EXPECT_EQ(v.fat, c.fat);
+    EXPECT_EQ(v.protein, c.protein);
+    EXPECT_EQ(v.liquid_percent, c.liquid);
+  }
+}
+
 // Every food kind the game builds from its own definitions and data files
 // carries a nutrition: composition bytes of its own or a default row by type or
 // name, never the unknown default that an unmatched name falls to.

@@ -1,6 +1,8 @@
 // Carried load, the penalties, limbs and the speeds they leave.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
@@ -8,6 +10,7 @@
 #include "creatures/creatures.h"
 #include "health/health.h"
 #include "health/wound_codes.h"
+#include "screen/templates.h"
 #include "support/builders.h"
 #include "support/harness.h"
 
@@ -159,6 +162,53 @@ TEST(Limbs, WoundLoadsAndImpairment) {
   wolf.wound_pain[0] = 16;
   EXPECT_FLOAT_EQ(arm_impairment(1, side_left, 0), 1.0f);
   EXPECT_FLOAT_EQ(limb_impairment(1), 1.0f);
+}
+
+TEST(Limbs, EachLocationWeighsOnItsLimbAndTheLegsNameTheirImpairment) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  harness::copy_game_file("messages");
+  struct Weight {
+    int location, leg, arm;
+  };
+  const Weight weights[] = {
+      {location_hip, 2, 0},   {location_thigh, 1, 0},   {location_knee, 3, 0},     {location_calf, 1, 0},
+      {location_foot, 2, 0},  {location_groin, 0, 0},   {location_shoulder, 0, 2}, {location_upper_arm, 0, 1},
+      {location_elbow, 0, 3}, {location_forearm, 0, 1}, {location_hand, 0, 2},     {location_thorax, 0, 0},
+  };
+  // ENDURANCE 16 caps a limb at 64: a wound of pain 4 weighs a sixteenth per point of its weight.
+  for (const Weight& w : weights) {
+    SCOPED_TRACE(w.location);
+    player_record = {};
+    player_record.endurance = 16;
+    player_wound(0, w.location, side_right, 4);
+    EXPECT_FLOAT_EQ(limb_wound_load(-1, 1, side_right), static_cast<float>(w.leg) / 16.0f);
+    EXPECT_FLOAT_EQ(limb_wound_load(-1, 2, side_right), static_cast<float>(w.arm) / 16.0f);
+  }
+
+  // Knee wounds of both legs: the impairment is 3 x (right + left pain) / 128.
+  struct Legs {
+    int right_pain, left_pain;
+    const char* key;  // nullptr: no word
+  };
+  const Legs legs[] = {
+      {3, 3, nullptr},
+      {4, 3, "LEG_INJURY:LOW"},
+      {7, 7, "LEG_INJURY:LOW"},
+      {8, 7, "LEG_INJURY:MED"},
+      {14, 13, "LEG_INJURY:MED"},
+      {14, 14, "LEG_INJURY:HIGH"},
+      {15, 15, "LEG_INJURY:HIGH"},
+      {16, 0, "LEG_INJURY:DISABLED"},
+  };
+  for (const Legs& l : legs) {
+    SCOPED_TRACE(testing::Message() << l.right_pain << " and " << l.left_pain);
+    player_record = {};
+    player_record.endurance = 16;
+    player_wound(0, location_knee, side_right, l.right_pain);
+    player_wound(1, location_knee, side_left, l.left_pain);
+    const std::string expected = l.key ? msg(l.key) : "";
+    EXPECT_EQ(std::string(leg_injury_text(-1)), expected) << limb_impairment(-1);
+  }
 }
 
 TEST(Speed, PenaltiesLimbsAndModes) {

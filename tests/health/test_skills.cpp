@@ -327,4 +327,66 @@ TEST(SkillTexts, LevelWordsAndEmptyProspectsWithoutPenalty) {
   EXPECT_STREQ(penalty_reason_text(0x1e), "");
 }
 
+TEST(SkillTexts, ProspectsByTheBurdenAgainstTheLevel) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  std::strcpy(player_record.skill_names[0], "FISHING");
+  // Wounds are the only burden: it is the pain.
+  auto prospects = [](int level, int pain) {
+    player_record.skill_values[0] = static_cast<uint8_t>(level);
+    player_record.total_pain = pain;
+    player_record.fatigue = 0;
+    player_record.starvation = 0;
+    player_record.carried_weight = 0;
+    return std::string(skill_prospects_text("fishing", 1));
+  };
+  struct Band {
+    int pain;  // against a level of 100
+    const char* words;
+  };
+  const Band bands[] = {
+      {12, nullptr},
+      {13, "is just a little disturbed "},
+      {24, "is just a little disturbed "},
+      {25, "is slightly lowered "},
+      {34, "is slightly lowered "},
+      {35, "is prone to fail more easily "},
+      {49, "is prone to fail more easily "},
+      {50, "is prone to succeed poorly "},
+      {59, "is prone to succeed poorly "},
+      {60, "is significantly degraded "},
+      {74, "is significantly degraded "},
+      {75, "is severely impaired "},
+      {84, "is severely impaired "},
+      {85, "is most likely to succeed poorly "},
+      {99, "is most likely to succeed poorly "},
+      {100, "is determined to succeed poorly "},
+  };
+  for (const Band& b : bands) {
+    SCOPED_TRACE(b.pain);
+    const std::string expected = b.words ? std::string("&Your mastery in fishing ") + b.words + "due to being wounded" +
+                                               (b.pain >= 85 ? "!" : ".")
+                                         : "";
+    EXPECT_EQ(prospects(100, b.pain), expected);
+  }
+  struct Level {
+    int level;
+    const char* phrase;
+  };
+  const Level levels[] = {
+      {14, "already unskilled fishing attempt"},
+      {15, "fishing attempt"},
+      {29, "fishing attempt"},
+      {30, "fishing performance"},
+      {44, "fishing performance"},
+      {45, "fishing expertise"},
+      {69, "fishing expertise"},
+      {70, "mastery in fishing"},
+  };
+  for (const Level& l : levels) {
+    SCOPED_TRACE(l.level);
+    EXPECT_EQ(prospects(l.level, l.level),
+              std::string("&Your ") + l.phrase + " is determined to succeed poorly due to being wounded!");
+  }
+}
+
 }  // namespace

@@ -179,6 +179,88 @@ TEST_F(Requirements, ConditionsOfTheSurroundings) {
   set_terrain(player_x + 1, player_y, 0);
 }
 
+TEST_F(Requirements, SuitabilityOfATypeForEachToolClass) {
+  // The six axes, then a knife for any other type code.
+  const int types[] = {type_broad_axe,     type_carving_axe, type_woodsmans_axe, type_stone_axe,
+                       type_splitting_axe, type_handaxe,     type_knife};
+  struct Case {
+    int tool_class;
+    int percent[7];
+  };
+  // clang-format off
+  const Case cases[] = {
+      //  class                       broad carv wood stone split hand other
+      {req_axe,                      {40,  70,  60,  20,  45,  100, 10}},
+      {req_broad_axe,                {100, 70,  40,  20,  35,  60,  50}},
+      {req_carving_axe,              {60,  100, 40,  30,  55,  70,  50}},
+      {req_woodsmans_axe,            {50,  40,  100, 35,  65,  80,  30}},
+      {req_stone_axe,                {50,  50,  50,  100, 50,  50,  50}},
+      {req_splitting_axe,            {80,  70,  90,  5,   100, 50,  50}},
+      {req_handaxe,                  {40,  70,  60,  20,  45,  100, 10}},
+      {0,                            {100, 100, 100, 100, 100, 100, 100}},
+      {req_cutting_weapon_or_hand,   {100, 100, 100, 100, 100, 100, 100}},
+      {req_small_knife,              {60,  60,  60,  60,  60,  60,  60}},
+      {req_flail,                    {50,  50,  50,  50,  50,  50,  50}},
+      {req_shovel,                   {30,  30,  30,  30,  30,  30,  30}},
+      {req_knife,                    {50,  50,  50,  50,  50,  50,  100}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    for (int i = 0; i < 7; ++i) {
+      ObjectRecord item{};
+      item.ESINE = types[i];
+      EXPECT_EQ(tool_suitability(c.tool_class, item), c.percent[i])
+          << "class " << c.tool_class << ", type " << types[i];
+    }
+  }
+  struct Own {
+    int tool_class, type;
+  };
+  for (const Own& o : {Own{req_small_knife, type_small_knife}, Own{req_flail, type_flail}, Own{req_shovel, type_shovel},
+                       Own{req_shovel, type_shovel_310}}) {
+    ObjectRecord item{};
+    item.ESINE = o.type;
+    EXPECT_EQ(tool_suitability(o.tool_class, item), 100) << "class " << o.tool_class << ", type " << o.type;
+  }
+}
+
+TEST_F(Requirements, HandinessBandsOfTheSuitability) {
+  // Grade 3 tools: the tool grade is the handiness itself, the usability the
+  // suitability, and the remark names the handiness. Neighbouring rows name
+  // their tools apart, since a remark said twice in a row is shown once.
+  struct Case {
+    int tool_class, type;
+    const char* name;
+    int suitability, handiness;
+    const char* remark;  // nothing for the right tool
+  };
+  const Case cases[] = {
+      {req_splitting_axe, type_stone_axe, "Stone axe", 5, 1, "The stone axe is a very unhandy tool here."},
+      {req_axe, type_stone_axe, "Flint axe", 20, 1, "The flint axe is a very unhandy tool here."},
+      {req_carving_axe, type_stone_axe, "Stone axe", 30, 2, "The stone axe is an awkward tool here."},
+      {req_axe, type_broad_axe, "Broad axe", 40, 2, "The broad axe is an awkward tool here."},
+      {req_axe, type_splitting_axe, "Splitting axe", 45, 3, "The splitting axe is a tolerable tool here."},
+      {req_axe, type_woodsmans_axe, "Woodsman's axe", 60, 3, "The woodsman's axe is a tolerable tool here."},
+      {req_woodsmans_axe, type_splitting_axe, "Splitting axe", 65, 4, "The splitting axe is a satisfactory tool here."},
+      {req_splitting_axe, type_broad_axe, "Broad axe", 80, 4, "The broad axe is a satisfactory tool here."},
+      {req_splitting_axe, type_woodsmans_axe, "Woodsman's axe", 90, 5, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.suitability);
+    const int tool = graded(10, category_weapon, c.name, c.type, 3);
+    clear_requirement_lists();
+    tool_row(0, req_axe, c.tool_class, tool);
+    harness::forget_shown();
+    EXPECT_EQ(rate_chosen_tools(), c.suitability);
+    EXPECT_EQ(tool_grade, c.handiness);
+    if (c.remark) {
+      EXPECT_TRUE(harness::shown(c.remark)) << testing::PrintToString(harness::shown_lines());
+    } else {
+      EXPECT_TRUE(harness::shown_lines().empty()) << testing::PrintToString(harness::shown_lines());
+    }
+  }
+}
+
 TEST_F(Requirements, ToolRatings) {
   const int broad = graded(10, category_weapon, "Broad axe", type_broad_axe, 4);
   const int stone = graded(11, category_weapon, "Stone axe", type_stone_axe, 3);
@@ -233,6 +315,10 @@ TEST_F(Requirements, MaterialRatings) {
   used(1, req_leather, poor, 1.0f, 1);
   rate_materials();
   EXPECT_EQ(material_grade, 3);
+  used(1, req_leather, poor, 2.0f, 1);
+  rate_materials();
+  EXPECT_EQ(material_grade, 2) << "the weight grade of 2.5 is rounded down";
+  used(1, req_leather, poor, 1.0f, 1);
   used(2, req_wooden_stake, stake, 0, 1);
   rate_materials();
   EXPECT_EQ(material_grade, 4);
