@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 
 #include "core/platform.h"
@@ -30,9 +31,18 @@ uint32_t recorded_ticks() { return fake_ticks; }
 
 [[noreturn]] void throw_fatal(const char* message) { throw FatalExit{message ? message : ""}; }
 
-// The game would wait for a key that no script gives: the input ends there,
-// as a refused file ends it, rather than on the fuzzer's time-out.
-[[noreturn]] void no_key_left() { throw FatalExit{"the game waits for a key"}; }
+// The scripted events not yet handed in. A list drops what was typed before
+// it came up, so each is handed in only when the game waits with nothing left.
+std::deque<SDL_Event> script;
+
+// The game waits: the next scripted event comes. When none is left, the game
+// would wait for a key that no script gives: the input ends there, as a
+// refused file ends it, rather than on the fuzzer's time-out.
+void next_scripted_event() {
+  if (script.empty()) throw FatalExit{"the game waits for a key"};
+  SDL_PushEvent(&script.front());
+  script.pop_front();
+}
 
 void remove_temp_dir() {
   std::error_code ignored;
@@ -68,7 +78,7 @@ void set_up_once() {
   fatal_exit_handler = throw_fatal;
   set_wait_hook(record_wait);
   set_ticks_hook(recorded_ticks);
-  set_input_queue_empty_hook(no_key_left);
+  set_input_queue_empty_hook(next_scripted_event);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) fail(SDL_GetError());
   init_graphics(0);
   SDL_EnableUNICODE(1);
@@ -135,7 +145,7 @@ void push_key(int sym, int unicode) {
   event.key.state = SDL_PRESSED;
   event.key.keysym.sym = static_cast<SDLKey>(sym);
   event.key.keysym.unicode = static_cast<Uint16>(unicode);
-  SDL_PushEvent(&event);
+  script.push_back(event);
 }
 
 void push_click(int x, int y) {
@@ -146,11 +156,12 @@ void push_click(int x, int y) {
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = static_cast<Uint16>(x);
     event.button.y = static_cast<Uint16>(y);
-    SDL_PushEvent(&event);
+    script.push_back(event);
   }
 }
 
 void clear_events() {
+  script.clear();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }

@@ -31,7 +31,8 @@ std::string read_file(const std::string& path);
 // Copies a file of the pristine game directory over the working copy.
 void restore_game_file(const std::string& name);
 
-// Scripted keys as the player types them; the queue holds at most 120 events.
+// Scripted keys as the player types them, handed to the game one at a time
+// whenever it waits for input with none left.
 void push_key(int sym, int unicode = 0);
 void push_click(int x, int y);
 void clear_events();

@@ -9,8 +9,6 @@
 #include "health/health.h"
 #include "screen/messages.h"
 #include "screen/templates.h"
-#include "world/layers.h"
-#include "world/terrain_codes.h"
 
 namespace {
 
@@ -26,18 +24,9 @@ void smell_food(int row, const char* key) {
   show_message(msg(key));
 }
 
-// Whether a fire still burns beside food on (x, y): a fire, or a heated
-// fireplace, as the cooking took it when the food was put on.
-bool fire_beside(int x, int y) {
-  if (crdata_entry_near(entry_fire, x, y)) return true;
-  if (!crdata_entry_near(entry_burnt_ground, x, y)) return false;
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int code = terrain_at(x + dx, y + dy);
-      if (code == terrain_fireplace || code == terrain_fireplace_6) return true;
-    }
-  return false;
-}
+// Whether a fire still burns on or beside (x, y). A fireplace whose fire has
+// gone out is only warm: what lies by it neither burns nor smells of burning.
+bool fire_beside(int x, int y) { return crdata_entry_near(entry_fire, x, y) != 0; }
 
 }  // namespace
 

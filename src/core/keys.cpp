@@ -369,3 +369,23 @@ void flush_events() {
   while (SDL_PollEvent(&event)) {
   }
 }
+
+void drop_typed_ahead() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        // A closed window is the player's wish, not a stray key: it stands.
+        on_window_close();
+        return;
+      case SDL_VIDEORESIZE:
+        reset_video_mode(event.resize.w, event.resize.h);
+        break;
+      case SDL_ACTIVEEVENT:
+        if (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) SDL_SetModState(KMOD_NONE);
+        break;
+      default:
+        break;
+    }
+  }
+}

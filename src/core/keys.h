@@ -62,6 +62,10 @@ int mouse_x();
 int mouse_y();
 // Reads and drops every waiting event.
 void flush_events();
+// Drops the keys, clicks and mouse motions waiting in the queue, so that a
+// list reads only what is pressed while it is up; a closed window or a
+// resized one waiting among them is still taken.
+void drop_typed_ahead();
 // Drops the mouse motions waiting in the queue, nothing else.
 void drop_waiting_motion();
 // While above 0, a wait for an event that sees none for this many milliseconds

@@ -31,6 +31,7 @@ void input_queue_empty() {
 void set_wait_hook(WaitHook hook) { wait_hook = hook; }
 void set_ticks_hook(TicksHook hook) { ticks_hook = hook; }
 void set_input_queue_empty_hook(InputQueueEmptyHook hook) { input_queue_empty_hook = hook; }
+InputQueueEmptyHook current_input_queue_empty_hook() { return input_queue_empty_hook; }
 
 void catch_end_signals() {
   std::signal(SIGTERM, note_end_signal);

@@ -30,3 +30,4 @@ void set_ticks_hook(TicksHook hook);
 // it has been read (a window close drains the queue) is pushed from here.
 using InputQueueEmptyHook = void (*)();
 void set_input_queue_empty_hook(InputQueueEmptyHook hook);
+InputQueueEmptyHook current_input_queue_empty_hook();

@@ -106,8 +106,9 @@ int LIST_GO() {
   bool chosen = false;
   while (!chosen) {
     if (redraw) show_highlight();
-    // Bring SDL's mouse state up to date; waiting keys stay queued (type-ahead).
-    SDL_PumpEvents();
+    // Keys pressed before the list was up (or before this redraw) are dropped,
+    // so that a key pressed twice on one menu does not choose in the next.
+    drop_typed_ahead();
     read_mouse_position();
     int key = list_fold_key(read_list_key());
     bool clicked = mouse_clicked() != 0 && !quit_requested;

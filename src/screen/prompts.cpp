@@ -285,10 +285,16 @@ void draw_target_cursor(int x, int y, int style) {
   if (sy < 90 || sx <= 14 || sx > 464 || sy >= 550) return;
   const uint32_t red = map_rgb(168, 0, 0);
   fill_rect_alpha(sx, sy, 18, 20, red, 64);
-  draw_outlined_rect(sx + 7, sy, sx + 10, sy + 19, 0);
-  draw_outlined_rect(sx, sy + 7, sx + 17, sy + 11, 0);
-  draw_outlined_rect(sx + 8, sy + 1, sx + 9, sy + 18, red);
-  draw_outlined_rect(sx + 1, sy + 8, sx + 16, sy + 10, red);
+  // Outlines only: a thin black cross with a red one inside, so the square
+  // under the cursor still shows through.
+  const uint32_t before = get_draw_colour();
+  set_draw_colour(0);
+  draw_rect_outline(sx + 7, sy, sx + 10, sy + 19);
+  draw_rect_outline(sx, sy + 7, sx + 17, sy + 11);
+  set_draw_colour(red);
+  draw_rect_outline(sx + 8, sy + 1, sx + 9, sy + 18);
+  draw_rect_outline(sx + 1, sy + 8, sx + 16, sy + 10);
+  set_draw_colour(before);
 }
 
 int draw_sprite_on_cell(int x, int y, int sprite) {

@@ -273,13 +273,18 @@ TEST_F(CreatureMoveTest, FoodLeftOnTheFireMayBeSmeltFromThreeHoursBeforeAndBurns
 }
 
 // A fire that goes out leaves the food beside it off the fire: no smell of
-// burning, and it lies unspoilt long after it would have burnt.
+// burning, and it lies unspoilt long after it would have burnt. A fireplace
+// whose fire has gone out (its burnt-out fire still in it) is no fire either.
 TEST_F(CreatureMoveTest, FoodBesideAFireThatHasGoneOutStopsCookingAndCannotBurn) {
   struct Case {
     const char* what;
     int fire_fuel;  // 0 no fire
     int fire_x;
-  } cases[] = {{"no fire", 0, 121}, {"fire two squares off", 1000, 122}, {"fire burning out", 1, 121}};
+    bool cold_fireplace;
+  } cases[] = {{"no fire", 0, 121, false},
+               {"fire two squares off", 1000, 122, false},
+               {"fire burning out", 1, 121, false},
+               {"fireplace whose fire has gone out", 0, 121, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     harness::only_entries({});
@@ -290,6 +295,10 @@ TEST_F(CreatureMoveTest, FoodBesideAFireThatHasGoneOutStopsCookingAndCannotBurn)
     crdata[0].Activity = activity_cooking;
     crdata[0].Activity_Tick = 10000;
     if (c.fire_fuel) put(1, entry_fire, c.fire_x, 120, 0, c.fire_fuel);
+    if (c.cold_fireplace) {
+      set_terrain(c.fire_x, 120, terrain_fireplace);
+      put(1, entry_burnt_ground, c.fire_x, 120, 0, player_record.day_counter);
+    }
     seed_random(1);
     player_record.total_minutes = 9000;
     CreatureMove();

@@ -77,7 +77,7 @@ class DebugConsole : public ::testing::Test {
   // Runs the console and checks that it read exactly the keys it was given.
   static void run() {
     debug_console();
-    EXPECT_EQ(poll_key(), 0) << "the console left keys unread";
+    EXPECT_EQ(harness::presses_unread(), 0) << "the console left keys unread";
   }
 
   // A local map of plain ground with the player at (x, y).
@@ -118,7 +118,7 @@ TEST_F(DebugConsole, TheGamesPlusKeyOpensTheConsole) {
   press(".");
   dispatch_command_key('+');
   EXPECT_EQ(turn_spent, 1);
-  EXPECT_EQ(poll_key(), 0);
+  EXPECT_EQ(harness::presses_unread(), 0);
 }
 
 // --- Switches ------------------------------------------------------------------------------

@@ -26,9 +26,10 @@ TEST(FatalExit, OnAnOpenScreenWaitsForAKeyThenEnds) {
   harness::copy_game_file("TARNVELD.FNT");
   graphics_initialised = 0;
   init_graphics(0);
-  harness::push_key(SDLK_SPACE, KMOD_NONE, ' ');
+  // The message waits on SDL's own queue, outside the game's key reader.
+  harness::type_ahead(SDLK_SPACE, ' ');
   EXPECT_EXIT(fatal_exit("Failed to save character!"), testing::ExitedWithCode(1), "Failed to save character!");
   harness::clear_events();
-  harness::push_window_close();
+  harness::close_window_ahead();
   EXPECT_EXIT(fatal_exit("ini_skills.txt missing"), testing::ExitedWithCode(1), "ini_skills.txt missing");
 }

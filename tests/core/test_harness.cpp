@@ -46,7 +46,7 @@ TEST(Harness, PushedKeyComesBackFromTheHeadlessScreen) {
   EXPECT_EQ(screen.surface()->w, 800);
   EXPECT_EQ(screen.surface()->h, 600);
 
-  harness::push_key(SDLK_a, KMOD_NONE, 'a');
+  harness::type_ahead(SDLK_a, 'a');
   SDL_Event event;
   ASSERT_EQ(SDL_WaitEvent(&event), 1);
   EXPECT_EQ(event.type, SDL_KEYDOWN);

@@ -39,7 +39,7 @@ class InformationKeys : public ::testing::Test {
 
 TEST_F(InformationKeys, F1OpensTheStartPageWhereALinkAndBackWork) {
   std::vector<std::string> pages;
-  harness::push_key(SDLK_F1);
+  harness::type_ahead(SDLK_F1);  // the command, read by the loop before the script runs
   {
     IdleScript script({{SDLK_RETURN}, {SDLK_BACKSPACE}, {SDLK_ESCAPE}},
                       [&](std::size_t) { pages.emplace_back(current_topic); });
@@ -53,7 +53,7 @@ TEST_F(InformationKeys, F1OpensTheStartPageWhereALinkAndBackWork) {
 }
 
 TEST_F(InformationKeys, QuestionMarkShowsTheCommandListUntilEsc) {
-  harness::push_key(SDLK_SLASH, KMOD_LSHIFT, '?');
+  harness::type_ahead(SDLK_SLASH, '?');
   IdleScript script({{SDLK_SPACE}, {SDLK_ESCAPE}});
   ASSERT_EQ(game_loop_pass(), 1);
   EXPECT_EQ(script.given(), 2u);
@@ -75,7 +75,7 @@ TEST_F(InformationKeys, SOpensTheSkillsWherePhysicianOpensTheInjuries) {
   const char key = skills_screen_key(physician);
   ASSERT_NE(key, 0);
   bool injuries_up = false;
-  harness::push_key(SDLK_s, KMOD_NONE, 's');
+  harness::type_ahead(SDLK_s, 's');
   {
     IdleScript script({{static_cast<SDLKey>(key)}, {SDLK_ESCAPE}}, [&](std::size_t n) {
       // The injuries screen's exit button, drawn at (10, 375), answers clicks from (12, 376).
@@ -101,7 +101,7 @@ TEST_F(InformationKeys, ThePhysicianBringsBackItsOwnScreenNotAnOlderPrompt) {
   fill_rect(507, 305, 790, 435, map_rgb(200, 0, 0));
   save_screen_1();
   SDL_BlitSurface(before, nullptr, SDL_GetVideoSurface(), nullptr);
-  harness::push_key(SDLK_s, KMOD_NONE, 's');
+  harness::type_ahead(SDLK_s, 's');
   {
     IdleScript script({{static_cast<SDLKey>(key)}, {SDLK_ESCAPE}});
     ASSERT_EQ(game_loop_pass(), 1);

@@ -155,7 +155,7 @@ TEST_F(KeyInput, MouseMotionIsReportedUnlessItRepeatsTheLastOne) {
 TEST_F(KeyInput, MotionDropsTheWaitingMotionsButNotTheKeys) {
   push_motion(100, 50, 1, 1);
   push_motion(104, 52, 4, 2);
-  harness::push_text("z");
+  harness::type_ahead(SDLK_z, 'z');
   push_motion(110, 60, 6, 8);
   EXPECT_EQ(get_key(), -1);
   EXPECT_EQ(get_key(), 'z') << "a key typed while the mouse moved is kept";
@@ -202,21 +202,23 @@ TEST_F(KeyInput, WaitAnyKeySkipsMotionTicksAndMeaninglessKeys) {
   harness::push_key(SDLK_F7);
   harness::push_text("w");
   wait_any_key();
-  SDL_Event rest;
-  int keys_left = 0;
-  while (SDL_PollEvent(&rest))
-    if (rest.type == SDL_KEYDOWN) ++keys_left;
-  EXPECT_EQ(keys_left, 0);
+  EXPECT_EQ(harness::presses_unread(), 0);
 }
 
 TEST_F(KeyInput, PollKeyNeverWaitsAndConsumesOneKeyOrClick) {
   EXPECT_EQ(poll_key(), 0);
-  harness::push_key(SDLK_ESCAPE, KMOD_NONE, 27);
+  harness::type_ahead(SDLK_ESCAPE, 27);
+  SDL_Event up = {};
+  up.type = up.key.type = SDL_KEYUP;
+  push_event_of_type(up);
   EXPECT_EQ(poll_key(), 1);
   EXPECT_EQ(polled_key_sym(), 27);
   EXPECT_EQ(poll_key(), 0);  // the key-up is dropped
   EXPECT_EQ(poll_key(), 0);
-  harness::push_click(5, 5, SDL_BUTTON_RIGHT);
+  SDL_Event click = {};
+  click.type = click.button.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_RIGHT;
+  push_event_of_type(click);
   EXPECT_EQ(poll_key(), 1);
   EXPECT_EQ(mouse_clicked(), 1);
 }

@@ -42,7 +42,7 @@ void skip_intro_on_first_wait(int) {
   static bool pressed = false;
   if (pressed || !in_menus) return;
   pressed = true;
-  harness::push_key(SDLK_SPACE, KMOD_NONE, ' ');
+  harness::type_ahead(SDLK_SPACE, ' ');
 }
 
 // Width and height of a BMP file, as its header stores them.

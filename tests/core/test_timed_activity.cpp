@@ -102,7 +102,7 @@ TEST_F(TimedActivity, EscapeStopsAtOnceAndTheMinutesRunStayOnTheClock) {
   at_wait(3, [] {
     target_square = {99, 99};
     std::strcpy(current_object.ocdescr, "something else");
-    harness::push_key(SDLK_ESCAPE);
+    harness::type_ahead(SDLK_ESCAPE);
   });
   int32_t start = clock();
   EXPECT_EQ(spend_time(30, "felling"), 0);
@@ -143,7 +143,7 @@ TEST_F(TimedActivity, APersonsOrderToStopCancelsAtOnce) {
 
 TEST_F(TimedActivity, ClosingTheWindowStopsTheActivity) {
   in_menus = 0;
-  at_wait(2, [] { harness::push_window_close(); });
+  at_wait(2, [] { harness::close_window_ahead(); });
   EXPECT_EQ(spend_time(30, "felling"), 0);
   EXPECT_EQ(quit_requested, 1);
   quit_requested = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,8 @@
 #include "gameflow/idle_script.h"
 #include "health/health.h"
 #include "screen/draw.h"
+#include "screen/sprites.h"
+#include "screen/window.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
@@ -261,6 +264,49 @@ TEST(Outro, ShowsTheFarewellAndEndsWithStatusZero) {
         show_outro();
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// The farewell's lines run from the frame picture's map well out over the
+// timber beside it. The well is painted in the timber's tones, not left a
+// black box, so each line reads on one ground from end to end.
+TEST(Outro, ItsLinesReadOnOneGroundAcrossTheMapWell) {
+  harness::FreshGame game;
+  harness::HeadlessScreen screen;
+  GameGraphics graphics;
+  show_picture("map.jpg", 0, 0);
+  const auto luminance = [](double r, double g, double b) {
+    const auto linear = [](double v) {
+      v /= 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+  };
+  Uint8 tr, tg, tb;
+  SDL_GetRGB(colour_scheme.label_text, screen_surface->format, &tr, &tg, &tb);
+  const double text = luminance(tr, tg, tb);
+  struct Line {
+    int x, y, chars;
+  } lines[] = {
+      {200, 40, 33},  {200, 50, 38},  {200, 60, 35}, {200, 70, 57}, {200, 90, 22},  // the proverb
+      {100, 130, 77}, {100, 180, 22},                                               // dedication, thanks
+      {10, 510, 66},  {10, 520, 80},  {10, 530, 88},                                // the closing lines
+  };
+  for (const Line& line : lines)
+    for (int i = 0; i < line.chars && line.x + 8 * i + 8 <= screen_width; ++i) {
+      const int cx = line.x + 8 * i;
+      double sum[3] = {0, 0, 0};
+      for (int y = line.y; y < line.y + 10; ++y)
+        for (int x = cx; x < cx + 8; ++x) {
+          Uint8 c[3];
+          SDL_GetRGB(get_pixel(x, y), screen_surface->format, &c[0], &c[1], &c[2]);
+          for (int k = 0; k < 3; ++k) sum[k] += c[k] / 80.0;
+        }
+      const double brightness = (sum[0] + sum[1] + sum[2]) / 3;
+      const double contrast = (text + 0.05) / (luminance(sum[0], sum[1], sum[2]) + 0.05);
+      EXPECT_GE(brightness, 35) << "line at y " << line.y << ", character " << i;
+      EXPECT_LE(brightness, 95) << "line at y " << line.y << ", character " << i;
+      EXPECT_GE(contrast, 4.5) << "line at y " << line.y << ", character " << i;
+    }
 }
 
 }  // namespace

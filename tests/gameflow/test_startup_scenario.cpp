@@ -352,10 +352,6 @@ class ScenarioLifecycle : public ::testing::Test {
   harness::RecordedWaits waits;
   void TearDown() override { set_local_map_builder(nullptr); }
 
-  static int queued_events() {
-    SDL_Event events[8];
-    return SDL_PeepEvents(events, 8, SDL_PEEKEVENT, SDL_ALLEVENTS);
-  }
   static std::string builder_mode() {
     const std::string text = map_change_test::read_file("RNDHOUSE.DAT");
     const std::size_t first = text.find('\n');
@@ -378,16 +374,16 @@ TEST_F(ScenarioLifecycle, TheHouseIsEnteredOnTheFirstCommandAndNeverAgain) {
 
   // The first pass makes the change instead of reading the key waiting.
   harness::push_key(SDLK_F12);
-  const int queued = queued_events();
+  const int queued = harness::presses_unread();
   game_loop_pass();
-  EXPECT_EQ(queued_events(), queued) << "no key was read";
+  EXPECT_EQ(harness::presses_unread(), queued) << "no key was read";
   EXPECT_EQ(builder_mode(), "SCENE5");
   EXPECT_EQ(player_record.scenario_event, 0);
 
   // The next loads the house's map and reads its key; nothing more is built.
   std::remove("RNDHOUSE.DAT");
   game_loop_pass();
-  EXPECT_LT(queued_events(), queued) << "its key was read";
+  EXPECT_LT(harness::presses_unread(), queued) << "its key was read";
   EXPECT_STREQ(player_record.map_name, "ZOOMMAP");
   EXPECT_EQ(builder_mode(), "<missing>");
 

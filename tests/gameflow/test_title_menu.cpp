@@ -114,10 +114,10 @@ TEST_F(TitleMenu, TheTitleScreenShowsItsPanelsAndMenu) {
 }
 
 TEST_F(TitleMenu, AnyKeyCutsTheIntroShort) {
-  harness::push_key(SDLK_SPACE);
+  harness::type_ahead(SDLK_SPACE);
   intro();
   EXPECT_LT(waits_.total_ms(), 100) << "the first step found the key";
-  harness::push_key(SDLK_SPACE);
+  harness::type_ahead(SDLK_SPACE);
   EXPECT_EQ(wait_key_or_timeout(3000), 0);
   EXPECT_EQ(wait_key_or_timeout(3000), 1);
 }

@@ -75,7 +75,7 @@ class CookingFixture : public ItemsTest {
     start = player_record.total_minutes;
     set_wait_hook([](int) {
       if (pressed || player_record.total_minutes == start) return;
-      harness::push_key(SDLK_ESCAPE);
+      harness::type_ahead(SDLK_ESCAPE);  // seen by the activity's look at the keys
       pressed = true;
     });
   }

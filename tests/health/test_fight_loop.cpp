@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
@@ -45,7 +46,16 @@ constexpr int wolf = 7;
 // Every wait for a key is answered in turn with the menu's answer (the body as
 // the aim, else its first choice) and a space for a full message window.
 int idle_calls = 0;
+// Keys a test gives before the menu's answers, one a wait: a list drops what
+// was typed before it came up, so they come when the game waits.
+std::vector<SDLKey> given_first;
 void answer_menu() {
+  if (!given_first.empty()) {
+    const SDLKey first = given_first.front();
+    given_first.erase(given_first.begin());
+    harness::push_key(first, KMOD_NONE, static_cast<uint16_t>(first));
+    return;
+  }
   int key = SDLK_SPACE;
   if (idle_calls++ % 2 == 0) {
     for (int i = 0; i < choice_menu.count; ++i) {
@@ -271,7 +281,8 @@ TEST_F(FightLoop, ABowmanShootsThePlayerAndThePlayerThrowsASpearAtTheWolf) {
 
   // The player throws the spear at the wolf.
   harness::choose_squares({{creature_x(wolf), creature_y(wolf)}});
-  harness::push_text("ta");
+  harness::push_text("t");
+  given_first = {SDLK_a};
   facing = 4;  // toward the wolf, so the flight is in view
   keep_next_frame = true;
   set_wait_hook(keep_flight_frame);

@@ -143,7 +143,7 @@ TEST_F(Construction, TheSquareIsClearedOnlyByAFinishedBuild) {
     static bool pressed = false;
     pressed = !cancel;
     set_wait_hook([](int) {
-      if (!pressed) harness::push_key(SDLK_ESCAPE);
+      if (!pressed) harness::type_ahead(SDLK_ESCAPE);
       pressed = true;
     });
     const int built = build_structure(terrain_shelter, 0);
@@ -288,7 +288,7 @@ TEST_F(Construction, APausedWallIsContinued) {
   const int poles = carry_poles(1);
   harness::RecordedWaits waits;
   set_wait_hook([](int) {
-    if (activity_run.minutes_spent == 45) harness::push_key(SDLK_ESCAPE);
+    if (activity_run.minutes_spent == 45) harness::type_ahead(SDLK_ESCAPE);
   });
   harness::choose_squares({{player_x, player_y - 1}});
   // The console's lock, a typed line and the word.
@@ -362,7 +362,7 @@ TEST_F(Construction, AShelterThroughTheLoop) {
     static bool pressed = false;
     pressed = !cancel;
     set_wait_hook([](int) {
-      if (!pressed && activity_run.activity_running) harness::push_key(SDLK_ESCAPE);
+      if (!pressed && activity_run.activity_running) harness::type_ahead(SDLK_ESCAPE);
       if (activity_run.activity_running) pressed = true;
     });
     harness::push_key(SDLK_m, KMOD_LSHIFT, 'M');

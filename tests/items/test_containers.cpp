@@ -21,7 +21,7 @@ namespace {
 bool escape_wanted = false;
 uint32_t paced_ticks = 0;
 void escape_at_first_wait(int ms) {
-  if (escape_wanted && paced_ticks == 0) harness::push_key(SDLK_ESCAPE);
+  if (escape_wanted && paced_ticks == 0) harness::type_ahead(SDLK_ESCAPE);
   paced_ticks += static_cast<uint32_t>(ms) + 1;
 }
 uint32_t paced_clock() { return paced_ticks; }

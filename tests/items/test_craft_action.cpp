@@ -99,7 +99,7 @@ TEST_F(CraftAction, EscapeInTheTaskPutsTheMaterialBack) {
   pressed = false;
   // The task's first paced step is where the player presses ESC.
   set_wait_hook([](int) {
-    if (!pressed) harness::push_key(SDLK_ESCAPE);
+    if (!pressed) harness::type_ahead(SDLK_ESCAPE);
     pressed = true;
   });
   harness::push_key(SDLK_m, KMOD_LSHIFT, 'M');
@@ -176,7 +176,7 @@ TEST_F(CraftAction, EscapeInTheTaskPutsGroundMaterialBack) {
   static bool pressed = false;
   pressed = false;
   set_wait_hook([](int) {
-    if (!pressed) harness::push_key(SDLK_ESCAPE);
+    if (!pressed) harness::type_ahead(SDLK_ESCAPE);
     pressed = true;
   });
   harness::push_key(SDLK_m, KMOD_LSHIFT, 'M');

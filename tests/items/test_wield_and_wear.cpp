@@ -14,7 +14,7 @@ namespace {
 // The player presses ESC while the first activity's first minute is paced.
 uint32_t paced_ticks = 0;
 void escape_at_first_wait(int ms) {
-  if (paced_ticks == 0) harness::push_key(SDLK_ESCAPE);
+  if (paced_ticks == 0) harness::type_ahead(SDLK_ESCAPE);
   paced_ticks += static_cast<uint32_t>(ms) + 1;
 }
 uint32_t paced_clock() { return paced_ticks; }

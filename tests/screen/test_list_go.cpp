@@ -1,7 +1,9 @@
 // LIST_GO driven by scripted keys and clicks, as the player would run a list.
 #include <gtest/gtest.h>
 
+#include "core/game_state.h"
 #include "core/keys.h"
+#include "core/platform.h"
 #include "graphics_screen.h"
 #include "screen/draw.h"
 #include "screen/list_widget.h"
@@ -32,6 +34,33 @@ TEST_F(ListGo, TypedKeysChooseTheirRowsInEitherCase) {
   list_set_selection(0);
   harness::push_text("B");
   EXPECT_EQ(LIST_GO(), 1);
+}
+
+// Keys pressed before the list came up, or while it redrew, are dropped: a key
+// pressed twice on one menu does not choose in the next. A window closed
+// meanwhile still counts.
+TEST_F(ListGo, KeysTypedBeforeTheListIsUpAreDropped) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_draw();
+  harness::type_ahead(SDLK_b, 'b');
+  harness::type_ahead(SDLK_DOWN);
+  push(SDLK_RETURN);
+  EXPECT_EQ(LIST_GO(), 0);
+}
+
+TEST_F(ListGo, AWindowClosedAmongDroppedKeysStillLeavesTheList) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add(key_escape, "ESC.Cancel");
+  list_draw();
+  harness::type_ahead(SDLK_a, 'a');
+  SDL_Event close = {};
+  close.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&close), 0);
+  EXPECT_EQ(LIST_GO(), 1);
+  EXPECT_EQ(quit_requested, 1);
 }
 
 TEST_F(ListGo, DownThenEnterChoosesTheNextRow) {
@@ -175,8 +204,13 @@ TEST_F(ListGo, MouseOverARowSelectsIt) {
   list_add('B', "B.Bread");
   list_set_options(-1, "", "", 0, 1);
   list_draw();
-  SDL_WarpMouse(200, static_cast<Uint16>(row_y(1)));  // its motion event stays queued
+  // The mouse moves over the row while the list waits; the list sees where it
+  // went at its next look, when the mouse moves on within the row.
+  static int moves = 0;
+  moves = 0;
+  set_input_queue_empty_hook([] { SDL_WarpMouse(static_cast<Uint16>(200 + moves++), static_cast<Uint16>(row_y(1))); });
   EXPECT_EQ(LIST_GO(), -1);
+  set_input_queue_empty_hook(nullptr);
   EXPECT_EQ(list_selection(), 1);
 }
 

@@ -20,11 +20,6 @@ namespace {
 
 constexpr uint32_t BACKGROUND = 0xC8C8C8;
 
-int waiting_key_presses() {
-  SDL_Event events[16];
-  return SDL_PeepEvents(events, 16, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_KEYDOWN));
-}
-
 class MessageWindow : public ScreenTest {
  protected:
   void SetUp() override {
@@ -128,10 +123,10 @@ TEST_F(MessageWindow, EleventhLineWaitsForSpace) {
   harness::push_key(SDLK_SPACE);
   for (int i = 0; i < 10; ++i) show_message(("line " + std::to_string(i)).c_str());
   EXPECT_EQ(message_line_count, 10);
-  EXPECT_EQ(waiting_key_presses(), 2);
+  EXPECT_EQ(harness::presses_unread(), 2);
   show_message("line 10");  // the prompt reads keys until Space
   EXPECT_EQ(message_line_count, 0);
-  EXPECT_EQ(waiting_key_presses(), 0);
+  EXPECT_EQ(harness::presses_unread(), 0);
   show_message("line 11");
   EXPECT_EQ(message_line_count, 1);
 }
@@ -142,14 +137,14 @@ TEST_F(MessageWindow, PromptWithATopicEndsOnF1AndForcedPausesOnSpace) {
   harness::push_key(SDLK_x, KMOD_NONE, 'x');  // the browser's notice: no GAME.NFO here
   message_line_count = 10;
   show_message("one line too many");
-  EXPECT_EQ(waiting_key_presses(), 0);
+  EXPECT_EQ(harness::presses_unread(), 0);
   EXPECT_EQ(message_line_count, 0);
   harness::push_key(SDLK_F1);  // no topic now: F1 still ends the prompt
   more_pause();
-  EXPECT_EQ(waiting_key_presses(), 0);
+  EXPECT_EQ(harness::presses_unread(), 0);
   harness::push_key(SDLK_SPACE);
   more_pause_at(300, 300);
-  EXPECT_EQ(waiting_key_presses(), 0);
+  EXPECT_EQ(harness::presses_unread(), 0);
   EXPECT_EQ(message_line_count, 0);
 }
 
@@ -246,7 +241,7 @@ TEST_F(MessageWindow, LogScreenPagesUntilEscapeAndRestoresTheScreen) {
   harness::push_key(SDLK_SPACE);
   harness::push_key(SDLK_ESCAPE);
   log_view();
-  EXPECT_EQ(waiting_key_presses(), 0);
+  EXPECT_EQ(harness::presses_unread(), 0);
   EXPECT_EQ(screen_pixels(), before);
   character_stem[0] = '\0';
 }

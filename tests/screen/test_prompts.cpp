@@ -172,6 +172,35 @@ TEST_F(TargetPrompt, TheFreeCursorStaysInTheViewAndStartsWhereItLastChose) {
   EXPECT_EQ(target_square.y, player_y);
 }
 
+// The cursor is four outlines over a red tint: a black plus sign with a red
+// one inside it, the square under it showing between the lines.
+TEST_F(TargetPrompt, TheCursorIsAPlusSignOfOutlinesOverATintedCell) {
+  const char* const cell[20] = {
+      ".......kkkk.......", ".......krrk.......", ".......krrk.......", ".......krrk.......", ".......krrk.......",
+      ".......krrk.......", ".......krrk.......", "kkkkkkkkrrkkkkkkkk", "krrrrrrrrrrrrrrrrk", "kr.....krrk.....rk",
+      "krrrrrrrrrrrrrrrrk", "kkkkkkkkrrkkkkkkkk", ".......krrk.......", ".......krrk.......", ".......krrk.......",
+      ".......krrk.......", ".......krrk.......", ".......krrk.......", ".......krrk.......", ".......kkkk.......",
+  };
+  const int sx = 231, sy = 310;  // the player's own cell
+  const uint32_t ground = colour_white(), red = map_rgb(168, 0, 0);
+  fill_rect(sx - 18, sy - 20, sx + 35, sy + 39, ground);
+  draw_target_cursor(player_x, player_y, 0);
+  const uint32_t tinted = get_pixel(sx, sy);
+  EXPECT_NE(tinted, ground);
+  EXPECT_NE(tinted, red);
+  for (int row = 0; row < 20; ++row)
+    for (int col = 0; col < 18; ++col) {
+      const char want = cell[row][col];
+      const uint32_t expected = want == 'k' ? map_rgb(0, 0, 0) : want == 'r' ? red : tinted;
+      EXPECT_EQ(get_pixel(sx + col, sy + row), expected) << "column " << col << ", row " << row;
+    }
+  // Nothing outside the cell.
+  for (int x = sx - 1; x <= sx + 18; ++x) {
+    EXPECT_EQ(get_pixel(x, sy - 1), ground);
+    EXPECT_EQ(get_pixel(x, sy + 20), ground);
+  }
+}
+
 TEST_F(TargetPrompt, TheDirectionAheadIsTakenWithoutAskingWhenItsCodeIsAllowed) {
   const char allowed[] = {5, 0};
   EXPECT_EQ(choose_direction("door", allowed), 5);

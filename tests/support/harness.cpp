@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,6 +44,40 @@ void record_wait(int ms) {
 uint32_t recorded_ticks() { return fake_ticks; }
 
 void push_event(SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(&event), 0) << "SDL event queue full"; }
+
+// The scripted events not yet handed to the game. A list drops whatever was
+// typed before it came up, as it does for the player, so a script is handed
+// in one event at a time, each when the game waits with nothing left to read.
+std::deque<SDL_Event> script;
+
+void hand_in_next_event() {
+  if (script.empty()) {
+    // Nothing else will come: a hang would only end at the test's time limit.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::fprintf(stderr, "%s.%s: the game waits for input after the last scripted event.\n",
+                 test ? test->test_suite_name() : "?", test ? test->name() : "?");
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+  }
+  SDL_Event event = script.front();
+  script.pop_front();
+  // The game drops whatever waits behind a closed window, as it always has
+  // with a script queued whole.
+  if (event.type == SDL_QUIT) script.clear();
+  push_event(event);
+}
+
+// A test's own hook hands in its keys itself, at the moment the game waits:
+// they go straight onto the queue. Otherwise the script holds them.
+void script_event(SDL_Event& event) {
+  const InputQueueEmptyHook hook = current_input_queue_empty_hook();
+  if (hook != nullptr && hook != hand_in_next_event) {
+    push_event(event);
+    return;
+  }
+  set_input_queue_empty_hook(hand_in_next_event);
+  script.push_back(event);
+}
 
 // Working directories in use, with the process that made each. A program that
 // ends by exit() (the child of a death test) passes no destructor, so its own
@@ -151,11 +186,11 @@ void push_key(SDLKey sym, SDLMod mod, uint16_t unicode) {
   event.key.keysym.sym = sym;
   event.key.keysym.mod = mod;
   event.key.keysym.unicode = unicode;
-  push_event(event);
+  script_event(event);
   SDL_Event up = event;
   up.type = up.key.type = SDL_KEYUP;
   up.key.state = SDL_RELEASED;
-  push_event(up);
+  script_event(up);
 }
 
 void push_text(const char* text) {
@@ -174,23 +209,51 @@ void push_click(int x, int y, uint8_t button) {
   event.button.state = SDL_PRESSED;
   event.button.x = static_cast<Uint16>(x);
   event.button.y = static_cast<Uint16>(y);
-  push_event(event);
+  script_event(event);
   SDL_Event up = event;
   up.type = up.button.type = SDL_MOUSEBUTTONUP;
   up.button.state = SDL_RELEASED;
-  push_event(up);
+  script_event(up);
 }
 
 void push_window_close() {
   SDL_Event event = {};
   event.type = SDL_QUIT;
-  push_event(event);
+  script_event(event);
 }
 
+void forget_script() { script.clear(); }
+
 void clear_events() {
+  forget_script();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
+}
+
+int presses_unread() {
+  const auto press = [](const SDL_Event& e) { return e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN; };
+  int count = 0;
+  for (const SDL_Event& e : script) count += press(e);
+  SDL_Event waiting[128];
+  const int n = SDL_PeepEvents(waiting, 128, SDL_PEEKEVENT, SDL_ALLEVENTS);
+  for (int i = 0; i < n; ++i) count += press(waiting[i]);
+  return count;
+}
+
+void close_window_ahead() {
+  SDL_Event event = {};
+  event.type = SDL_QUIT;
+  push_event(event);
+}
+
+void type_ahead(SDLKey sym, uint16_t unicode) {
+  SDL_Event event = {};
+  event.type = event.key.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = sym;
+  event.key.keysym.unicode = unicode;
+  push_event(event);
 }
 
 namespace {
@@ -198,6 +261,11 @@ std::vector<SDLKey> idle_keys;
 std::size_t next_idle_key = 0;
 
 void push_key_when_idle() {
+  // What the test scripted before comes first.
+  if (!script.empty()) {
+    hand_in_next_event();
+    return;
+  }
   if (next_idle_key < idle_keys.size()) {
     SDLKey key = idle_keys[next_idle_key++];
     push_key(key, KMOD_NONE, key < 128 ? static_cast<uint16_t>(key) : 0);

@@ -51,13 +51,29 @@ class HeadlessScreen {
   SDL_Surface* surface() const;
 };
 
-// Scripted input: events go onto SDL's queue as the player's would.
+// Scripted input, in order, as the player's would come: each event is handed
+// to SDL's queue only when the game waits for input with none left, since a
+// list drops what was typed before it came up. Inside a test's own hook for
+// that moment (set_input_queue_empty_hook, KeysWhenIdle) they go onto the
+// queue at once.
 void push_key(SDLKey sym, SDLMod mod = KMOD_NONE, uint16_t unicode = 0);
 // One key press per character: letters, digits, space and punctuation.
 void push_text(const char* text);
 void push_click(int x, int y, uint8_t button = SDL_BUTTON_LEFT);
 void push_window_close();
+// Drops the scripted events not yet handed in and everything on SDL's queue.
 void clear_events();
+// Drops the scripted events not yet handed in (a new process has none).
+void forget_script();
+// The key presses and clicks not yet read by the game: those the script still
+// holds and those waiting on SDL's queue.
+int presses_unread();
+// A key press put on SDL's queue now, as a player typing ahead of the game:
+// what a long activity's look at the keys sees, and what a list drops.
+void type_ahead(SDLKey sym, uint16_t unicode = 0);
+// The window closed now, while the game is busy: what a long activity's look
+// at the keys sees.
+void close_window_ahead();
 
 // Keys that come only once the game waits for input with none left: one key
 // each time, so each comes after everything queued before it has been handled

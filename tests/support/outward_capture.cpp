@@ -137,6 +137,7 @@ void start_as_a_new_process() {
   set_wait_hook(nullptr);
   set_ticks_hook(nullptr);
   set_input_queue_empty_hook(nullptr);
+  forget_script();
   set_save_point_hook(nullptr);
   set_local_map_builder(nullptr);
   set_random_source(nullptr);

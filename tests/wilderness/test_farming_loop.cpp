@@ -43,7 +43,13 @@ class FarmingLoop : public PlantWork {
     command(key, mod, unicode, std::vector<SDLKey>(then));
   }
   static void command(SDLKey key, SDLMod mod, uint16_t unicode, const std::vector<SDLKey>& then) {
-    harness::push_key(key, mod, unicode);
+    // The command is typed ahead: the loop reads it before the script runs.
+    SDL_Event press = {};
+    press.type = press.key.type = SDL_KEYDOWN;
+    press.key.keysym.sym = key;
+    press.key.keysym.mod = mod;
+    press.key.keysym.unicode = unicode;
+    ASSERT_EQ(SDL_PushEvent(&press), 0);
     std::vector<IdleKey> keys;
     for (SDLKey k : then) keys.push_back(IdleKey{k});
     IdleScript idle(keys);

@@ -208,7 +208,7 @@ TEST_F(PlantFarming, AGrindingRefusedOrStoppedGivesTheGrainBackAndKeepsTheTime) 
   pot();
   const int before = player_record.total_minutes;
   set_wait_hook([](int) {
-    if (activity_run.minutes_spent == 30) harness::push_key(SDLK_ESCAPE);
+    if (activity_run.minutes_spent == 30) harness::type_ahead(SDLK_ESCAPE);
   });
   harness::push_text("a");
   harness::push_text("2");

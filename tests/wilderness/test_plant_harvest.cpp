@@ -125,7 +125,7 @@ TEST_F(PlantHarvest, AnInterruptedGatheringLeavesThePatch) {
   const int kind = plant(Kind{.name = "Bilberry", .type = type_berries, .quantity = 4}, 0);
   const int row = patch(kind, 3, extra_plant_ripe);
   set_wait_hook([](int) {
-    if (activity_run.minutes_spent == 10) harness::push_key(SDLK_ESCAPE);
+    if (activity_run.minutes_spent == 10) harness::type_ahead(SDLK_ESCAPE);
   });
   EXPECT_EQ(harvest_plant(-1, row, 0, 0), -2);
   set_wait_hook(nullptr);

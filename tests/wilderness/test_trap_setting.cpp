@@ -194,7 +194,7 @@ TEST_F(TrapWork, AnInterruptedSettingGivesTheMaterialsBack) {
   static bool pressed;
   pressed = false;
   set_wait_hook([](int) {
-    if (!pressed) harness::push_key(SDLK_ESCAPE);
+    if (!pressed) harness::type_ahead(SDLK_ESCAPE);
     pressed = true;
   });
   set_trap(trap_pit, -1);
