@@ -90,6 +90,14 @@ void adjust_skill(int slot, int direction);
 void draw_skill_options_box();
 // The quick mode's adjustment: every skill but DODGE one step up.
 void raise_skills_one_step();
+// What a custom creation mode lets the player do with the skills: the options
+// to spend and the steps a skill may rise above and fall below its start level.
+struct SkillAdjustmentLimits {
+  int mode;
+  int options, max_raise, max_lowering;
+};
+// The limits of a custom mode; any other mode has those of the plain custom one.
+SkillAdjustmentLimits skill_adjustment_limits(int mode);
 
 // --- The new character's world and start-up scenario
 // ----------------------------------

@@ -75,20 +75,12 @@ void roll_body_and_mind() {
 }
 
 void adjust_by_mode() {
-  switch (creation_mode) {
-    case creation_quick:
-      raise_skills_one_step();
-      break;
-    case creation_custom_easy:
-      adjust_skills(1, 5, 2);
-      break;
-    case creation_custom_too_easy:
-      adjust_skills(2, 5, 3);
-      break;
-    default:
-      adjust_skills(0, 5, 1);
-      break;
+  if (creation_mode == creation_quick) {
+    raise_skills_one_step();
+    return;
   }
+  const SkillAdjustmentLimits limits = skill_adjustment_limits(creation_mode);
+  adjust_skills(limits.max_lowering, limits.options, limits.max_raise);
 }
 
 void path_in_new_directory(char* out, std::size_t size, const char* suffix) {

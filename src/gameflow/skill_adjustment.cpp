@@ -7,6 +7,7 @@
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "gameflow/creation.h"
+#include "gameflow/creation_modes.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/skills_screen.h"
 #include "screen/draw.h"
@@ -20,6 +21,12 @@ char locked_skill_names[50][locked_name_size] = {};
 SkillAdjustment skill_adjustment;
 
 namespace {
+
+constexpr SkillAdjustmentLimits adjustment_limits[] = {
+    {.mode = creation_custom, .options = 5, .max_raise = 1, .max_lowering = 0},
+    {.mode = creation_custom_easy, .options = 5, .max_raise = 2, .max_lowering = 1},
+    {.mode = creation_custom_too_easy, .options = 5, .max_raise = 3, .max_lowering = 2},
+};
 
 constexpr int skills_adjustment_mode = 1;
 constexpr int highest_raised_value = 99;
@@ -50,6 +57,12 @@ int ask_happy() {
 }
 
 }  // namespace
+
+SkillAdjustmentLimits skill_adjustment_limits(int mode) {
+  for (const SkillAdjustmentLimits& l : adjustment_limits)
+    if (l.mode == mode) return l;
+  return adjustment_limits[0];
+}
 
 void adjust_skills(int max_lowering, int options, int max_raise) {
   SkillAdjustment& a = skill_adjustment;

@@ -364,6 +364,11 @@ TEST_F(Starvation, GrowsOnOneChanceInTen) {
     EXPECT_EQ(player_record.starvation, 255) << "held at the top of its byte";
   }
   {
+    harness::ScriptedRandom draws({3, 0});
+    run_upkeep(199, 2, 0);
+    EXPECT_EQ(player_record.starvation, 3) << "199 is still too little energy";
+  }
+  {
     harness::ScriptedRandom draws({});
     const std::size_t logged = eat_log().size();
     run_upkeep(200, 0, 0);

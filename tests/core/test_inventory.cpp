@@ -145,9 +145,9 @@ TEST_F(Inventory, MergeEqualStacks) {
 }
 
 TEST_F(Inventory, DressingMinutes) {
-  const float weights[] = {1.5f, 2.5f, 3, 7, 0};
-  const int minutes[] = {1, 2, 2, 3, 1};
-  for (int i = 0; i < 5; ++i) {
+  const float weights[] = {1.5f, 2, 2.5f, 3, 6, 6.5f, 7, 0};
+  const int minutes[] = {1, 1, 2, 2, 2, 3, 3, 1};
+  for (int i = 0; i < 8; ++i) {
     ObjectRecord r{};
     r.WT = weights[i];
     EXPECT_EQ(dressing_minutes(&r), minutes[i]) << weights[i];

@@ -69,6 +69,10 @@ TEST(Spoilage, ColdCellarAndForce) {
   const SpoilCase cases[] = {
       {"forced spoils at once", category_food, 12, -20, 1, terrain_cellar, 0, {}, 2, 255},
       {"deep frost stops the day", category_food, 5, -15, 0, 0, 0, {}, 0, 5},
+      {"deep frost down from -11", category_food, 5, -11, 0, 0, 0, {}, 0, 5},
+      {"-10 is frost, aging on a 1", category_food, 5, -10, 0, 0, 0, {0, 1}, 1, 4},
+      {"frost up to -1, stopping on a 0", category_food, 5, -1, 0, 0, 0, {1, 0}, 0, 5},
+      {"no frost from 0", category_food, 5, 0, 0, 0, 0, {}, 1, 4},
       {"frost lets it age on a 1", category_food, 5, -5, 0, 0, 0, {0, 1}, 1, 4},
       {"frost stops it on a 0", category_food, 5, -5, 0, 0, 0, {1, 0}, 0, 5},
       {"cellar stops it on 0 or 1", category_food, 5, 10, 0, terrain_cellar, 0, {0, 1}, 0, 5},

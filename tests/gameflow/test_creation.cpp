@@ -309,4 +309,40 @@ TEST_F(Creation, PortraitListsNameOurPictures) {
   EXPECT_GT(harness::file_size(harness::game_file("audio/music_birth.ogg")), 0);
 }
 
+// Each season of the list starts the clock in its month and the weather at its
+// temperature.
+TEST_F(Creation, EachSeasonStartsInItsMonthAndWeather) {
+  struct Season {
+    SDLKey key;
+    int month;
+    float temperature;
+  };
+  const Season seasons[] = {{SDLK_1, 4, 10.0f}, {SDLK_2, 6, 18.0f}, {SDLK_3, 8, 5.0f}, {SDLK_4, 11, -5.0f}};
+  creation_mode = creation_custom;
+  for (const Season& s : seasons) {
+    {
+      harness::KeysWhenIdle keys{s.key};
+      EXPECT_EQ(choose_season(), 1);
+    }
+    EXPECT_EQ(player_record.month, s.month) << s.key;
+    EXPECT_FLOAT_EQ(player_record.outdoor_temperature, s.temperature) << s.key;
+  }
+}
+
+// The custom modes' options and the steps a skill may rise above and fall
+// below its start level.
+TEST(CreationModes, EachCustomModeAdjustsSkillsWithinItsLimits) {
+  struct Limits {
+    int mode, options, max_raise, max_lowering;
+  };
+  const Limits table[] = {
+      {creation_custom, 5, 1, 0}, {creation_custom_easy, 5, 2, 1}, {creation_custom_too_easy, 5, 3, 2}};
+  for (const Limits& l : table) {
+    const SkillAdjustmentLimits got = skill_adjustment_limits(l.mode);
+    EXPECT_EQ(got.options, l.options) << l.mode;
+    EXPECT_EQ(got.max_raise, l.max_raise) << l.mode;
+    EXPECT_EQ(got.max_lowering, l.max_lowering) << l.mode;
+  }
+}
+
 }  // namespace

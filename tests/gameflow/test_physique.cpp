@@ -1,12 +1,15 @@
 // The new character's physique and attributes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "core/player_record.h"
 #include "core/random.h"
 #include "gameflow/creation.h"
 #include "support/harness.h"
+#include "support/scripted_random.h"
 #include "world/culture_codes.h"
 
 namespace {
@@ -77,6 +80,66 @@ TEST(Physique, RaisingAttributesStopsAtEighteen) {
   EXPECT_EQ(player_record.agility, 18);
   EXPECT_EQ(player_record.hearing, 4);
   EXPECT_EQ(player_record.will, 1);
+}
+
+// Rolls whose every die shows the same face lay the cultures' shifts bare: every
+// cell of the attribute table and of the height and build shifts.
+std::vector<int> every_die_shows(int face, int dice) {
+  std::vector<int> raw;
+  for (int i = 0; i < dice; ++i) raw.insert(raw.end(), {face % 6, face - 1});  // random_below(6) gives face - 1
+  return raw;
+}
+
+TEST(Physique, EveryCultureShiftsItsAttributes) {
+  struct Shifts {
+    int culture;
+    int str, agi, dex, end, smell_taste, touch, will, eyesight, intelligence, hearing;
+  };
+  const Shifts table[] = {
+      {culture_kaumolainen, 3, 3, 0, 4, 4, 2, 1, 2, 0, 3},  {culture_driikilainen, -1, -2, 0, 0, 0, 0, 0, 0, 3, 0},
+      {culture_kiesselainen, 0, 1, 3, 2, 3, 3, 1, 1, 0, 2}, {culture_reemilainen, 2, 0, 2, 2, 0, 0, 3, 0, 0, 0},
+      {culture_sartolainen, 1, 0, 0, 0, 0, 0, 4, 0, 0, 0},  {culture_islander, 0, 0, 2, 0, 0, 2, 0, 3, 0, 0},
+      {culture_koivulainen, 0, 0, 0, 4, 2, 0, 3, 0, 0, 0},  {culture_kuikka_tribe, 0, 4, 5, 0, 4, 3, 3, 4, 0, 3},
+      {culture_owl_tribe, 0, 5, 5, 0, 5, 4, 4, 5, 0, 4},    {culture_seal_tribe, 0, 4, 4, 0, 3, 2, 3, 4, 0, 3},
+  };
+  harness::FreshGame game(harness::Outward::recorded_only);
+  for (const Shifts& s : table) {
+    player_record.culture = static_cast<uint8_t>(s.culture);
+    player_record.body_weight = 150;  // no strength shift by weight
+    // The psyche's three draws, eleven attributes of 3d6 and the 5d6 byte.
+    harness::ScriptedRandom draws(every_die_shows(1, 3 + 11 * 3 + 5));
+    roll_attributes();
+    const PlayerRecord& p = player_record;
+    const int rolled[] = {p.strength, p.agility, p.dexterity, p.endurance,    p.smell_taste,
+                          p.touch,    p.will,    p.eyesight,  p.intelligence, p.hearing};
+    const int shifts[] = {s.str,   s.agi,  s.dex,      s.end,          s.smell_taste,
+                          s.touch, s.will, s.eyesight, s.intelligence, s.hearing};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(rolled[i], 3 + shifts[i]) << "culture " << s.culture << ", attribute " << i;
+    EXPECT_EQ(p.speed, std::clamp(3, p.agility - 4, p.agility + 4)) << "SPEED has no shift, only the hold by AGILITY";
+    EXPECT_EQ(draws.left(), 0);
+  }
+}
+
+TEST(Physique, EveryCultureShiftsHeightAndBuild) {
+  struct Shift {
+    int culture, height, build;
+  };
+  const Shift table[] = {
+      {culture_kaumolainen, 5, 7},  {culture_driikilainen, 0, 0},   {culture_kiesselainen, 0, 0},
+      {culture_reemilainen, 3, 3},  {culture_sartolainen, 4, 4},    {culture_islander, 0, 0},
+      {culture_koivulainen, 0, 0},  {culture_kuikka_tribe, -4, -4}, {culture_owl_tribe, -5, -5},
+      {culture_seal_tribe, -6, -6},
+  };
+  harness::FreshGame game(harness::Outward::recorded_only);
+  for (const Shift& s : table)
+    for (int face : {1, 6}) {
+      player_record.culture = static_cast<uint8_t>(s.culture);
+      harness::ScriptedRandom draws(every_die_shows(face, 5 + 3));  // 5d6 height, 3d6 build
+      roll_physique();
+      EXPECT_EQ(player_record.height, 50 + 5 * face + s.height) << "culture " << s.culture << ", face " << face;
+      EXPECT_EQ(player_record.physique, build_class(3 * face + s.build))
+          << "culture " << s.culture << ", face " << face;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/object_kinds.h"
 #include "core/objects.h"
@@ -17,6 +18,7 @@
 #include "gameflow/creation.h"
 #include "gameflow/gameflow.h"
 #include "support/harness.h"
+#include "support/scripted_random.h"
 
 namespace {
 
@@ -151,6 +153,20 @@ TEST_F(StartingKit, TheCultureDressesAndArmsTheCharacter) {
       }
       EXPECT_TRUE(cooked);
     }
+  }
+}
+
+// A bow and its arrows come on a draw of 0 to 24 in 100. Every draw of the
+// script gives the same raw number, so the bow's draw is that number.
+TEST_F(StartingKit, ABowAndArrowsComeOnADrawOfAtMost24) {
+  for (int draw : {24, 25}) {
+    new_player_record();
+    for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
+    harness::ScriptedRandom same(std::vector<int>(20000, draw));
+    give_starting_equipment();
+    bool arrows = false;
+    for (int slot = 0; slot < used_slots(); ++slot) arrows = arrows || name_in(slot) == "Arrow";
+    EXPECT_EQ(arrows, draw <= 24) << draw;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,62 @@ TEST_F(Fishing, TheNetCatchesByTheDaysItWasLeft) {
   SetUp();
   pull_up_net();
   EXPECT_TRUE(harness::shown("!There is no net around here!"));
+}
+
+// Every fish of the table by every depth, kind of water, band of the hours
+// (at its first and last hour) and tackle: a fish is a candidate exactly when
+// the draw is at most 7 times the sum of its terms.
+TEST_F(Fishing, EachFishBitesByItsTermsForTheWaterTheHourAndTheTackle) {
+  struct Fish {
+    const char* name;
+    int depth[3], time[4], water[3], base, tackle[3];
+  };
+  const Fish fish[] = {
+      {"BURBOT", {-10, 0, 1}, {-10, 1, 0, 1}, {1, 0, -10}, 0, {1, 2, 1}},
+      {"PIKE", {2, 1, 0}, {2, 0, 2, -10}, {2, -10, -10}, 1, {1, 0, 1}},
+      {"ROACH", {1, 2, 0}, {1, 2, 1, 0}, {2, 1, -10}, 2, {2, -10, -10}},
+      {"BREAM", {-2, 2, 0}, {1, 2, 2, 0}, {2, 0, -10}, 2, {0, 2, -10}},
+      {"PERCH", {2, 1, -10}, {2, 0, 1, -10}, {2, 1, 0}, 2, {2, 0, -10}},
+      {"PIKE-PERCH", {-10, 0, 2}, {-10, 0, 1, 2}, {2, -10, -10}, 0, {-1, 1, -10}},
+      {"TROUT", {-10, 2, 2}, {0, 1, 1, 1}, {-2, 2, 2}, 0, {0, 1, -10}},
+      {"LAVARET", {-10, 1, 2}, {0, 1, 1, 0}, {1, 0, -10}, 0, {-10, 1, -10}},
+      {"SALMON", {0, 2, 1}, {2, 1, 1, 0}, {-10, 2, 1}, -1, {0, 1, 0}},
+  };
+  struct Water {
+    int terrain, depth, kind;
+  };
+  const Water waters[] = {{terrain_water_183, 0, 0},
+                          {terrain_water_244, 1, 0},
+                          {terrain_river, 1, 1},
+                          {terrain_rapids, 1, 2},
+                          {terrain_sea_180, 2, 0}};
+  struct Hour {
+    int hour, band;  // 0 morning, 1 day, 2 evening, 3 night
+  };
+  const Hour hours[] = {{5, 3}, {6, 0}, {11, 0}, {12, 1}, {18, 1}, {19, 2}, {21, 2}, {22, 3}};
+  for (const Water& w : waters)
+    for (const Hour& h : hours)
+      for (int tackle : {fish_tackle_rod, fish_tackle_net, fish_tackle_club}) {
+        set_terrain(player_x, player_y, w.terrain);
+        // First every draw at the fish's chance, then one above it.
+        for (int above : {0, 1}) {
+          std::vector<int> script;
+          std::vector<std::string> expected;
+          for (const Fish& f : fish) {
+            const int chance = (f.depth[w.depth] + f.time[h.band] + f.water[w.kind] + f.base + f.tackle[tackle]) * 7;
+            const int drawn = std::clamp(chance + above, 0, 99);
+            const std::vector<int> d = draw(drawn, 100);
+            script.insert(script.end(), d.begin(), d.end());
+            if (drawn <= chance) expected.emplace_back(f.name);
+          }
+          harness::ScriptedRandom random(script);
+          choose_fish_candidates(player_x, player_y, h.hour, tackle);
+          std::vector<std::string> chosen;
+          for (int i = 0; i < fish_candidates.count; ++i) chosen.emplace_back(fish_candidates.rows[i].name);
+          EXPECT_EQ(chosen, expected) << "terrain " << w.terrain << ", hour " << h.hour << ", tackle " << tackle
+                                      << (above ? ", draws above the chances" : ", draws at the chances");
+        }
+      }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/player_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "screen/messages.h"
 #include "wilderness/wilderness.h"
 #include "woodcraft_fixture.h"
 #include "world/layers.h"
@@ -42,10 +43,21 @@ TEST_F(Swimming, TheEffortByFatigueAgainstTheSkill) {
       {20, 21, -1, nullptr},
       {3, 5, 2, "in danger of drowning soon"},  // a level below 5 counts as 5
       {20, 2, 2, "You swim at ease."},
+      {20, 3, 2, "slightly fatigued from swimming"},
+      {20, 5, 2, "slightly fatigued from swimming"},
+      {20, 6, 2, "moderately fatigued from swimming"},
+      {20, 8, 2, "moderately fatigued from swimming"},
+      {20, 9, 2, "lacking the strength to swim much longer"},
+      {20, 11, 2, "lacking the strength to swim much longer"},
+      {20, 12, 2, "exhausted and having trouble to keep afloat"},
+      {20, 14, 2, "exhausted and having trouble to keep afloat"},
+      {20, 15, 2, "in danger of drowning soon"},
+      {20, 20, 2, "in danger of drowning soon"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " / " + std::to_string(c.fatigue));
     harness::forget_shown();
+    forget_last_message();  // a line repeated from the case before would not show again
     player_record.skill_names[0][0] = '\0';
     if (c.level) swimmer(c.level, c.fatigue);
     player_record.fatigue = c.fatigue;

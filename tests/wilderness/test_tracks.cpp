@@ -96,8 +96,25 @@ TEST_F(Tracks, AgeWords) {
     int age;
     const char* word;
   };
-  const Case cases[] = {{14, "very fresh"},  {15, "fresh"},     {29, "fresh"},          {30, "quite fresh"},
-                        {61, "an hour old"}, {1500, "day old"}, {4400, "few days old"}, {5760, "old"}};
+  const Case cases[] = {{14, "very fresh"},
+                        {15, "fresh"},
+                        {29, "fresh"},
+                        {30, "quite fresh"},
+                        {59, "quite fresh"},
+                        {60, "an hour old"},
+                        {61, "an hour old"},
+                        {179, "an hour old"},
+                        {180, "some hours old"},
+                        {299, "some hours old"},
+                        {300, "half a day old"},
+                        {779, "half a day old"},
+                        {780, "day old"},
+                        {1500, "day old"},
+                        {2879, "day old"},
+                        {2880, "few days old"},
+                        {4400, "few days old"},
+                        {5759, "few days old"},
+                        {5760, "old"}};
   for (const Case& c : cases) EXPECT_STREQ(track_age_word(player_record.total_minutes - c.age), c.word) << c.age;
 }
 
