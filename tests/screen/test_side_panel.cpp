@@ -148,30 +148,30 @@ TEST_F(SidePanel, WorkPictureStaysUntilTheNextCommand) {
   EXPECT_STREQ(activity_picture(4), "watercraft.png");
 }
 
-// Every activity's picture, and whether it is a work picture that a plain
-// posture picture may not replace before the next command.
+// Every activity's picture; a work picture is one that a plain posture picture
+// may not replace before the next command.
 TEST_F(SidePanel, EveryActivityShowsItsPicture) {
-  const struct {
+  struct Picture {
     int code;
     const char* file;
-    int work;
-  } pictures[] = {
-      {1, "act_standing.jpg", 0},        {2, "act_hiding.jpg", 0},     {3, "act_fallen.jpg", 0},
-      {4, "watercraft.png", 0},          {5, "act_running.jpg", 0},    {6, "act_sleep.jpg", 0},
-      {100, "act_physician.jpg", 0},     {101, "act_ritual.jpg", 0},   {102, "act_treefall.jpg", 1},
-      {103, "act_archery.jpg", 0},       {104, "act_trapset.jpg", 1},  {105, "act_firemake.jpg", 1},
-      {106, "act_fish.jpg", 0},          {107, "act_fireburn.jpg", 1}, {108, "act_woodwork.jpg", 1},
-      {109, "act_bigwoodwork.jpg", 1},   {110, "act_gotfish.jpg", 1},  {200, "act_harvest.jpg", 1},
-      {201, "act_shroomharvest.jpg", 1}, {202, "act_tanning.jpg", 1},  {203, "act_dry.jpg", 1},
-      {204, "act_swimming.jpg", 0},
   };
-  for (const auto& p : pictures) {
+  const Picture plain[] = {{1, "act_standing.jpg"},    {2, "act_hiding.jpg"},    {3, "act_fallen.jpg"},
+                           {4, "watercraft.png"},      {5, "act_running.jpg"},   {6, "act_sleep.jpg"},
+                           {100, "act_physician.jpg"}, {101, "act_ritual.jpg"},  {103, "act_archery.jpg"},
+                           {106, "act_fish.jpg"},      {204, "act_swimming.jpg"}};
+  const Picture work[] = {{102, "act_treefall.jpg"}, {104, "act_trapset.jpg"},  {105, "act_firemake.jpg"},
+                          {107, "act_fireburn.jpg"}, {108, "act_woodwork.jpg"}, {109, "act_bigwoodwork.jpg"},
+                          {110, "act_gotfish.jpg"},  {200, "act_harvest.jpg"},  {201, "act_shroomharvest.jpg"},
+                          {202, "act_tanning.jpg"},  {203, "act_dry.jpg"}};
+  const auto shows = [](const Picture& p, int is_work) {
     EXPECT_STREQ(activity_picture(p.code), p.file) << p.code;
     work_picture_shown = 0;
     show_activity_picture(p.code);
     EXPECT_EQ(shown_activity, p.code);
-    EXPECT_EQ(work_picture_shown, p.work) << p.file;
-  }
+    EXPECT_EQ(work_picture_shown, is_work) << p.file;
+  };
+  for (const Picture& p : plain) shows(p, 0);
+  for (const Picture& p : work) shows(p, 1);
 }
 
 TEST_F(SidePanel, CommandAndRepeatLinesAreCutToFit) {
