@@ -10,6 +10,18 @@ namespace {
 
 constexpr int ridge_value = 250;
 
+// The forests and mires by the work grid's value: each band ends at `up_to`.
+struct ForestBand {
+  int up_to;
+  int code;
+};
+constexpr ForestBand forest_bands[] = {
+    {9, terrain_open_mire},     {39, terrain_pine_mire},
+    {119, terrain_spruce_mire}, {159, terrain_coniferous_forest},
+    {229, terrain_heathland},   {249, terrain_lichenous_pine_forest},
+    {253, terrain_hill},        {255, terrain_mountain},
+};
+
 // The first undecided row of a column from `from` on, at most `last`; last + 1 when none.
 int first_undecided_row(int column, int from, int last) {
   int row = from;
@@ -157,6 +169,12 @@ void make_lakes() {
     }
 }
 
+int forest_code_of(int value) {
+  for (const ForestBand& band : forest_bands)
+    if (value <= band.up_to) return band.code;
+  return terrain_mountain;
+}
+
 void make_forests() {
   clear_work_grid();
   set_work_cell(1024, 1024, roll(155));
@@ -171,16 +189,7 @@ void make_forests() {
   show_generation_progress("");
   subdivide_thirds(2047, 0, 100, 16);
   subdivide_thirds(2047, 1023, 100, 16);
-  decide_undecided([](int v) {
-    if (v <= 9) return static_cast<int>(terrain_open_mire);
-    if (v <= 39) return static_cast<int>(terrain_pine_mire);
-    if (v <= 119) return static_cast<int>(terrain_spruce_mire);
-    if (v <= 159) return static_cast<int>(terrain_coniferous_forest);
-    if (v <= 229) return static_cast<int>(terrain_heathland);
-    if (v <= 249) return static_cast<int>(terrain_lichenous_pine_forest);
-    if (v <= 253) return static_cast<int>(terrain_hill);
-    return static_cast<int>(terrain_mountain);
-  });
+  decide_undecided(forest_code_of);
 }
 
 void finalise_world() {

@@ -87,6 +87,8 @@ void make_culture_roads(int row, int column, int size, int culture);
 // Lake water of a work-grid value: deepest up to deep_limit, then shallower up
 // to 13; 0 above that.
 int lake_water_code(int value, int deep_limit);
+// The forest, mire, hill or mountain of a work-grid value.
+int forest_code_of(int value);
 // The cell tests of settlements and roads.
 bool may_settle(int code);
 bool may_carry_road(int code);

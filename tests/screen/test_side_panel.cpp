@@ -148,6 +148,32 @@ TEST_F(SidePanel, WorkPictureStaysUntilTheNextCommand) {
   EXPECT_STREQ(activity_picture(4), "watercraft.png");
 }
 
+// Every activity's picture; a work picture is one that a plain posture picture
+// may not replace before the next command.
+TEST_F(SidePanel, EveryActivityShowsItsPicture) {
+  struct Picture {
+    int code;
+    const char* file;
+  };
+  const Picture plain[] = {{1, "act_standing.jpg"},    {2, "act_hiding.jpg"},    {3, "act_fallen.jpg"},
+                           {4, "watercraft.png"},      {5, "act_running.jpg"},   {6, "act_sleep.jpg"},
+                           {100, "act_physician.jpg"}, {101, "act_ritual.jpg"},  {103, "act_archery.jpg"},
+                           {106, "act_fish.jpg"},      {204, "act_swimming.jpg"}};
+  const Picture work[] = {{102, "act_treefall.jpg"}, {104, "act_trapset.jpg"},  {105, "act_firemake.jpg"},
+                          {107, "act_fireburn.jpg"}, {108, "act_woodwork.jpg"}, {109, "act_bigwoodwork.jpg"},
+                          {110, "act_gotfish.jpg"},  {200, "act_harvest.jpg"},  {201, "act_shroomharvest.jpg"},
+                          {202, "act_tanning.jpg"},  {203, "act_dry.jpg"}};
+  const auto shows = [](const Picture& p, int is_work) {
+    EXPECT_STREQ(activity_picture(p.code), p.file) << p.code;
+    work_picture_shown = 0;
+    show_activity_picture(p.code);
+    EXPECT_EQ(shown_activity, p.code);
+    EXPECT_EQ(work_picture_shown, is_work) << p.file;
+  };
+  for (const Picture& p : plain) shows(p, 0);
+  for (const Picture& p : work) shows(p, 1);
+}
+
 TEST_F(SidePanel, CommandAndRepeatLinesAreCutToFit) {
   uint32_t steel = map_rgb(176, 196, 222);
   show_command_line("Fell the tall spruce!!!");  // 23 characters

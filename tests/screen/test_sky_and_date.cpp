@@ -112,6 +112,26 @@ TEST_F(SkyAndDate, HeavySkyShowsSunCloudsAndThreeRowsOfRain) {
   EXPECT_GT(differing_rows_35, 50);
 }
 
+// The rain rows follow the cloud level: each pair of covers either side of a
+// level's edge draws a different sky, two covers within one level the same.
+TEST_F(SkyAndDate, RainRowsChangeAtEachCloudLevelEdge) {
+  const auto sky_at = [](int cover) {
+    cloud_cover = static_cast<uint8_t>(cover);
+    force_sky_redraw();
+    draw_sky();
+    std::vector<uint32_t> pixels;
+    for (int y = 10; y <= 80; ++y)
+      for (int x = 15; x <= 86; ++x) pixels.push_back(pixel_rgb(x, y));
+    return pixels;
+  };
+  const struct {
+    int low, high;
+    bool same;
+  } pairs[] = {{71, 100, true},   {100, 101, false}, {101, 115, true},
+               {115, 116, false}, {116, 130, true},  {130, 131, false}};
+  for (const auto& p : pairs) EXPECT_EQ(sky_at(p.low) == sky_at(p.high), p.same) << p.low << " and " << p.high;
+}
+
 TEST_F(SkyAndDate, CompassColourFollowsTheFacing) {
   facing = 2;
   draw_heading();

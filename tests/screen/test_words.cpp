@@ -113,29 +113,69 @@ TEST(Words, CaseOfTheFirstLetter) {
   EXPECT_STREQ(text, "\xE4t");
 }
 
-TEST(Words, TimeTemperatureAndNutritionBands) {
+TEST(Words, EveryHourHasItsWord) {
+  const char* const words[24] = {
+      "Midnight",      "After midnight", "Small hours",  "Small hours",    "Early morning",  "Early morning",
+      "Early morning", "Morning",        "Morning",      "Morning",        "Noon",           "Noon",
+      "Noon",          "Afternoon",      "Afternoon",    "Late afternoon", "Late afternoon", "Evening",
+      "Evening",       "Late evening",   "Late evening", "Night",          "Night",          "Late night",
+  };
   char word[32];
-  const struct {
-    int hour;
-    const char* word;
-  } hours[] = {{0, "Midnight"},    {24, "Midnight"}, {-1, "Midnight"},       {1, "After midnight"},
-               {3, "Small hours"}, {12, "Noon"},     {16, "Late afternoon"}, {23, "Late night"}};
-  for (const auto& c : hours) {
-    time_of_day_word(c.hour, word, sizeof word);
-    EXPECT_STREQ(word, c.word) << c.hour;
+  for (int hour = 0; hour < 24; ++hour) {
+    time_of_day_word(hour, word, sizeof word);
+    EXPECT_STREQ(word, words[hour]) << hour;
   }
-  EXPECT_STREQ(temperature_feeling_word(15, 0), "Cold");
-  EXPECT_EQ(temperature_word_colour.b, 219);
-  EXPECT_STREQ(temperature_feeling_word(16, 0), "Chilly");
-  EXPECT_STREQ(temperature_feeling_word(-40, 0), "Freezing");
-  EXPECT_STREQ(temperature_feeling_word(500, 0), "Sweating a lot");
-  EXPECT_STREQ(temperature_feeling_word(16, 0), "Chilly");
-  EXPECT_STREQ(temperature_feeling_word(5, 1), "You feel ");
-  EXPECT_EQ(temperature_word_colour.b, 203);  // a lead-in leaves the colour alone
-  EXPECT_STREQ(nutrition_word(3200), "Nourished");
-  EXPECT_STREQ(nutrition_word(3201), "Well-fed");
-  EXPECT_STREQ(nutrition_word(199), "Starving");
-  EXPECT_STREQ(nutrition_word(3701), "Abundant");
+  for (int hour : {24, -1}) {
+    time_of_day_word(hour, word, sizeof word);
+    EXPECT_STREQ(word, "Midnight") << hour;
+  }
+}
+
+// Both ends of every band: the word, its colour and its lead-in.
+TEST(Words, FeltTemperatureBandsFromEndToEnd) {
+  const struct {
+    int first, last;
+    const char* word;
+    const char* lead_in;
+    uint8_t r, g, b;
+  } bands[] = {
+      {-40, 0, "Freezing", "You are", 171, 171, 255},
+      {1, 10, "Bitterly cold", "You feel ", 171, 171, 235},
+      {11, 15, "Cold", "You feel", 171, 171, 219},
+      {16, 19, "Chilly", "You feel", 171, 171, 203},
+      {20, 24, "A bit cool", "You feel", 171, 171, 187},
+      {25, 29, "Comfortably warm", "You feel", 187, 171, 171},
+      {30, 59, "Rather warm", "You are feeling", 203, 171, 171},
+      {60, 79, "Warm", "You feel ", 219, 171, 171},
+      {80, 114, "Hot", "You are feeling", 235, 171, 171},
+      {115, 139, "Sweaty", "You are", 230, 171, 171},
+      {140, 500, "Sweating a lot", "You are", 255, 171, 171},
+  };
+  for (const auto& band : bands) {
+    for (int t : {band.first, band.last}) {
+      EXPECT_STREQ(temperature_feeling_word(t, 0), band.word) << t;
+      EXPECT_EQ(temperature_word_colour.r, band.r) << t;
+      EXPECT_EQ(temperature_word_colour.g, band.g) << t;
+      EXPECT_EQ(temperature_word_colour.b, band.b) << t;
+      EXPECT_STREQ(temperature_feeling_word(t, 1), band.lead_in) << t;
+      EXPECT_EQ(temperature_word_colour.b, band.b) << t << ": a lead-in leaves the colour alone";
+    }
+  }
+}
+
+TEST(Words, NutritionBandsFromEndToEnd) {
+  const struct {
+    int first, last;
+    const char* word;
+  } bands[] = {
+      {-500, 199, "Starving"},   {200, 699, "Malnourished"}, {700, 1199, "Insufficient"},
+      {1200, 1699, "Scarce"},    {1700, 2199, "Temperate"},  {2200, 2699, "Good"},
+      {2700, 3200, "Nourished"}, {3201, 3700, "Well-fed"},   {3701, 100000, "Abundant"},
+  };
+  for (const auto& band : bands) {
+    EXPECT_STREQ(nutrition_word(band.first), band.word) << band.first;
+    EXPECT_STREQ(nutrition_word(band.last), band.word) << band.last;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "health/health.h"
 #include "screen/audio.h"
 #include "support/harness.h"
+#include "support/scripted_random.h"
 #include "world/layers.h"
 #include "world/terrain.h"
 #include "world/weather.h"
@@ -129,6 +130,23 @@ TEST_F(WeatherTest, LevelsFollowTheCoverAndKeepBelowTheRainyBand) {
     update_precipitation();
     EXPECT_EQ(precipitation_level, c.after) << c.cover;
     EXPECT_EQ(precipitating, c.after != 0) << c.cover;
+  }
+}
+
+// Clear skies take larger steps, a heavy sky smaller ones. Every draw of the
+// script shows 59, so the cover moves by 59 modulo its range, less 20.
+TEST_F(WeatherTest, CoverStepsShrinkAsTheSkyGrowsHeavy) {
+  const struct {
+    int cover, range;
+  } cases[] = {{25, 60}, {75, 60}, {76, 40}, {100, 40}, {101, 35}, {115, 35}, {116, 30}, {140, 30}};
+  for (const auto& c : cases) {
+    cloud_cover = static_cast<uint8_t>(c.cover);
+    trend_steps_left = 4;
+    {
+      harness::ScriptedRandom same(std::vector<int>(40, 59));
+      update_cloud_cover();
+    }
+    EXPECT_EQ(cloud_cover, std::clamp(c.cover + 59 % c.range - 20, 25, 140)) << c.cover;
   }
 }
 

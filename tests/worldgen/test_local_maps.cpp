@@ -18,6 +18,7 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "support/harness.h"
+#include "support/scripted_random.h"
 #include "world/ground_codes.h"
 #include "world/layers.h"
 #include "world/terrain.h"
@@ -128,6 +129,32 @@ TEST_F(LocalMaps, ElevationIsTheSameEveryTimeAndFollowsTheCell) {
   make_local_elevation(cell_y - 3, cell_x - 3);
   EXPECT_EQ(local_height_at(0, 0, 32, 32), 1);
   EXPECT_EQ(local_height_at(4, 0, 0, 0), 0);
+}
+
+TEST_F(LocalMaps, BaseHeightOfEveryWorldCode) {
+  const struct {
+    int height;
+    std::vector<int> codes;
+  } rows[] = {
+      {120, {terrain_lichenous_pine_forest, terrain_cliff}},
+      {80, {terrain_coniferous_forest}},
+      {70, {terrain_road, terrain_fortified_village, terrain_settlement_211, terrain_village, terrain_field}},
+      {230, {terrain_cave}},
+      {180, {terrain_hill}},
+      {250, {terrain_mountain}},
+      {1,
+       {terrain_rapids, terrain_river, terrain_sea_180, terrain_sea_181, terrain_water_182, terrain_water_183,
+        terrain_water_247}},
+      {46, {terrain_open_mire, terrain_pine_mire}},
+      {60, {terrain_spruce_mire}},
+      {100, {terrain_heathland}},
+      {50, {terrain_grove, terrain_thicket, terrain_bushes, terrain_ground, terrain_pasture}},
+  };
+  for (const auto& row : rows)
+    for (int code : row.codes) {
+      set_world(cell_x, cell_y, code);
+      EXPECT_EQ(base_height_of_code(cell_y, cell_x), row.height) << terrain_name(code);
+    }
 }
 
 // --- The builder ----------------------------------------------------------------------
@@ -354,6 +381,50 @@ TEST_F(LocalMaps, MiresWithoutRocksButSpruceMireHasThem) {
       }
     }
     EXPECT_EQ(found > 0, c.rocks) << terrain_name(c.code);
+  }
+}
+
+// Rocks, stones and big rocks on Ground, out of 150 by the bedrock, more near
+// water. Every draw of the script shows the same number d, so all 409 tries fall
+// on cell (d % 64, d % 64) and each of the three chances is drawn as d: a thing
+// comes exactly when d lies below its chance.
+TEST_F(LocalMaps, RockChancesByBedrockAndWater) {
+  const int rock = find_kind_by_name("ROCK", 1);
+  const int stone = find_kind_by_name("STONE", 1);
+  struct Row {
+    int bedrock;
+    bool water;
+    int rock, stone, big_rock;
+  };
+  const Row rows[] = {
+      {bedrock_none, false, 15, 5, 1},  {bedrock_base_rock, false, 15, 35, 20}, {bedrock_crag, false, 40, 30, 10},
+      {bedrock_none, true, 65, 45, 16}, {bedrock_base_rock, true, 65, 75, 35},  {bedrock_crag, true, 90, 70, 25},
+  };
+  constexpr int draws = 30000;  // more than the 409 tries and the kind look-ups take
+  for (const Row& row : rows) {
+    for (int chance : {row.rock, row.stone, row.big_rock}) {
+      for (int d : {chance - 1, chance}) {
+        SCOPED_TRACE(testing::Message() << "bedrock " << row.bedrock << (row.water ? " by water" : "") << ", d " << d);
+        const int c = d % 64;
+        flat_map(20);
+        for (auto& line : local_map_buffer.ground_plane)
+          for (uint8_t& g : line) g = static_cast<uint8_t>(with_bedrock(row.bedrock, g));
+        if (row.water) local_map_buffer.terrain_plane[c][c < 32 ? c + 2 : c - 2] = terrain_water_183;
+        {
+          harness::ScriptedRandom same(std::vector<int>(draws, d));
+          scatter_rocks_and_wood(1);
+        }
+        bool rocks = false, stones = false;
+        for (const CrdataEntry& e : local_map_buffer.entries) {
+          if (e.TYPE != entry_item || e.x != c || e.y != c) continue;
+          rocks |= e.DATA == rock;
+          stones |= e.DATA == stone;
+        }
+        EXPECT_EQ(rocks, d < row.rock);
+        EXPECT_EQ(stones, d < row.stone);
+        EXPECT_EQ(local_map_buffer.terrain_plane[c][c] == terrain_big_rock, d < row.big_rock);
+      }
+    }
   }
 }
 

@@ -142,3 +142,32 @@ TEST(RandomWorld, RoadsJoinVillagesOfOneCultureOnlyOverDryLand) {
   }
   free_work_grid();
 }
+
+// Lake water by the work grid's value: the deep water reaches 4 in the lakes
+// of the landscape and 3 in the lakes at the rivers' ends; above 13 no water.
+TEST(RandomWorld, LakeWaterBandsFromEndToEnd) {
+  const struct {
+    int deep_limit, first, last, code;
+  } bands[] = {
+      {4, 0, 4, terrain_water_182}, {4, 5, 11, terrain_water_247}, {4, 12, 13, terrain_water_183}, {4, 14, 255, 0},
+      {3, 0, 3, terrain_water_182}, {3, 4, 11, terrain_water_247}, {3, 12, 13, terrain_water_183}, {3, 14, 255, 0},
+  };
+  for (const auto& band : bands)
+    for (int value : {band.first, band.last})
+      EXPECT_EQ(lake_water_code(value, band.deep_limit), band.code) << value << " below " << band.deep_limit;
+}
+
+TEST(RandomWorld, ForestBandsFromEndToEnd) {
+  const struct {
+    int first, last, code;
+  } bands[] = {
+      {0, 9, terrain_open_mire},      {10, 39, terrain_pine_mire},
+      {40, 119, terrain_spruce_mire}, {120, 159, terrain_coniferous_forest},
+      {160, 229, terrain_heathland},  {230, 249, terrain_lichenous_pine_forest},
+      {250, 253, terrain_hill},       {254, 255, terrain_mountain},
+  };
+  for (const auto& band : bands) {
+    EXPECT_EQ(forest_code_of(band.first), band.code) << band.first;
+    EXPECT_EQ(forest_code_of(band.last), band.code) << band.last;
+  }
+}

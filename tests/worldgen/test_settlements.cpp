@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "creatures/creature_kinds.h"
 #include "support/harness.h"
+#include "support/scripted_random.h"
 #include "world/culture_codes.h"
 #include "world/terrain.h"
 #include "world/zoom_store.h"
@@ -237,6 +238,37 @@ TEST_F(Settlements, HouseholdsStayWithinTheirNumbers) {
     place_village_wanderers();
     EXPECT_EQ(creatures_of(creature_kind_adventurer), 0);
     EXPECT_LE(creatures_of(creature_kind_sage), 1);
+  }
+}
+
+// Every draw showing the same number d, a household holds as many of each kind
+// as the kind has chances above d (a man is a woodsman when d lies below 50).
+TEST_F(Settlements, HouseholdMembersByTheirFallingChances) {
+  const auto above = [](std::initializer_list<int> chances, int d) {
+    int n = 0;
+    for (int chance : chances) n += d < chance ? 1 : 0;
+    return n;
+  };
+  for (int d = 0; d < 100; ++d) {
+    SCOPED_TRACE(testing::Message() << "d " << d);
+    fresh(culture_kaumolainen);
+    {
+      harness::ScriptedRandom same(std::vector<int>(200, d));
+      place_household(10, 10);
+    }
+    const int men = above({90, 65, 40}, d);
+    EXPECT_EQ(creatures_of(creature_kind_woodsman), d < 50 ? men : 0);
+    EXPECT_EQ(creatures_of(creature_kind_peasant), d < 50 ? 0 : men);
+    EXPECT_EQ(creatures_of(creature_kind_woman), above({90, 60, 30}, d));
+    EXPECT_EQ(creatures_of(creature_kind_child), above({70, 50, 30}, d));
+    EXPECT_EQ(creatures_of(creature_kind_elder), above({60, 40, 20}, d));
+    fresh(culture_rozadev);
+    {
+      harness::ScriptedRandom same(std::vector<int>(200, d));
+      place_household(10, 10);
+    }
+    EXPECT_EQ(creatures_of(creature_kind_rozadev_warrior), above({90, 65, 40, 15}, d));
+    EXPECT_EQ(creatures_of(creature_kind_woman), above({90, 60, 30}, d));
   }
 }
 
