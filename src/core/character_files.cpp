@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/character_file_table.h"
 #include "core/creature_move.h"
 #include "core/file_utils.h"
 #include "core/game_loop.h"
@@ -85,14 +86,12 @@ bool save_character(int mode) {
 
 namespace {
 
-void read_unique_object_file() {
-  char path[512];
-  if (!character_stem_path(path, sizeof path, ".OBJ") || !read_unique_objects(path)) {
-    fatal_exit("Couldn't open object data!");
-  }
+void take_unique_objects() {
+  if (!take_checked_objects()) fatal_exit("Couldn't open object data!");
   char line[80];
   for (int row = 0; row < kUniqueObjectCount; ++row) {
-    const ObjectRecord& r = unique_object_table[row];
+    ObjectRecord& r = unique_object_table[row];
+    terminate_object_texts(&r);
     if (r.ocdescr[0] == 0) continue;
     std::snprintf(line, sizeof line, "#%d/%d %.40s", row, kUniqueObjectCount, r.ocdescr);
     debug_log("readguy", line);
@@ -109,6 +108,18 @@ void read_creature_templates() {
   }
 }
 
+// A character made before its name was refused at the prompt: one of its own
+// files is one of the game's, so whatever loads, one of them is lost.
+bool stem_is_playable(char* why, std::size_t size) {
+  const char* clash = fixed_file_clashing_with(character_stem);
+  if (clash == nullptr) return true;
+  std::snprintf(why, size,
+                "!The character %s cannot be played, because one of its own files would be the game's file %s. The "
+                "character was not brought into the world, and none of its files were changed.",
+                character_stem, clash);
+  return false;
+}
+
 }  // namespace
 
 bool load_character() {
@@ -116,14 +127,15 @@ bool load_character() {
   std::remove("TEMP.PLR");
   char why[400];
   bool record_sound =
-      !is_safe_file_name(character_stem) || finish_interrupted_save(character_stem, character_stem, why, sizeof why);
+      !is_safe_file_name(character_stem) ||
+      (stem_is_playable(why, sizeof why) && finish_interrupted_save(character_stem, character_stem, why, sizeof why));
   if (!record_sound || !character_save_is_sound(why, sizeof why)) {
     show_file_fault(why);
     return false;
   }
   char path[512];
   std::memset(&player_record, 0, sizeof player_record);
-  if (!character_stem_path(path, sizeof path, ".TRS") || read_player_record(path) < 0) {
+  if (!character_stem_path(path, sizeof path, ".TRS") || !take_checked_save()) {
     fatal_exit("Wrong character file specified as a command-line parameter.");
   }
   take_live_position();
@@ -133,7 +145,7 @@ bool load_character() {
     show_message(text);
   }
   tick_flags.dwelling_flag = player_record.in_dwelling == 1 ? 1 : 0;
-  read_unique_object_file();
+  take_unique_objects();
   read_creature_templates();
   load_markers();
   map_entry_flags.first_entry_done = 0;

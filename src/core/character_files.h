@@ -16,7 +16,13 @@ bool load_character();
 // False when the save or object file is damaged (wrong size, a version word
 // no version wrote, a number not finite or beyond any the game uses); `why` holds the
 // message that names the file.
+// The check reads the save and the object file once; the loader then takes
+// them from it. The save goes into the player record (false when the check
+// did not read one); the objects are in their table already (false when the
+// check did not read them).
 bool character_save_is_sound(char* why, std::size_t size);
+bool take_checked_save();
+bool take_checked_objects();
 // -1 when the character died while entering, -2 when its save was refused as
 // damaged (back to the menu), else 0.
 int enter_world();

@@ -84,13 +84,6 @@ uint64_t check_sum_of_bytes(const void* data, std::size_t size) {
 
 namespace {
 
-constexpr const char* fixed_names[] = {
-    "CONSTANT.OBJ", "CONSTANT.CRE",  "kulttuuri.dat", "MARKER.DAT",   "EXTRAMARKER.DAT",
-    "WORLD.DAT",    "WORLD.PLM",     "DATA.DAT",      "BIGMAP.DAT",   "ZOOMMAP.DAT",
-    "ZOOMMAPS.DAT", "ZOOMINDEX.DAT", "names.dat",     "HERBLORE.DAT", "story.txt",
-};
-constexpr const char* stem_suffixes[] = {".TRS", ".OBJ", ".CRS"};
-
 struct KnownSums {
   std::string directory;  // as the game names it
   std::string full_path;  // the same, resolved: another working directory is another character
@@ -115,30 +108,7 @@ bool split(const char* path, std::string& directory, std::string& name) {
 
 }  // namespace
 
-bool is_character_file_name(const char* base, const char* stem) {
-  for (const char* name : fixed_names) {
-    if (std::strcmp(base, name) == 0) return true;
-  }
-  std::size_t stem_length = std::strlen(stem);
-  if (stem_length == 0 || std::strncmp(base, stem, stem_length) != 0) return false;
-  for (const char* suffix : stem_suffixes) {
-    if (std::strcmp(base + stem_length, suffix) == 0) return true;
-  }
-  return false;
-}
-
-std::vector<std::string> character_file_names(const char* stem) {
-  std::vector<std::string> names;
-  for (const char* suffix : stem_suffixes) names.push_back(std::string(stem) + suffix);
-  for (const char* name : fixed_names) names.emplace_back(name);
-  return names;
-}
-
-bool sum_file(const char* path, int64_t& size, uint64_t& sum) {
-  size = in_place_file_size(path);
-  if (size < 0) return false;
-  int fd = open(path, O_RDONLY);
-  if (fd < 0) return false;
+bool sum_open_file(int fd, const char* path, int64_t size, uint64_t& sum) {
   static uint8_t block[1 << 16];
   SumState s;
   sum_begin(s);
@@ -148,8 +118,17 @@ bool sum_file(const char* path, int64_t& size, uint64_t& sum) {
     ok = read_in_place(fd, path, block, n, at);
     if (ok) sum_add(s, block, n);
   }
-  close(fd);
   sum = sum_end(s);
+  return ok;
+}
+
+bool sum_file(const char* path, int64_t& size, uint64_t& sum) {
+  size = in_place_file_size(path);
+  if (size < 0) return false;
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return false;
+  bool ok = sum_open_file(fd, path, size, sum);
+  close(fd);
   return ok;
 }
 
@@ -170,26 +149,76 @@ std::string directory_with_unknown_sums() {
 
 void forget_known_sums() { known = KnownSums{}; }
 
-bool note_file_change(const char* path) {
-  if (known.sums.empty() || path == nullptr || save_batch_open()) return true;
-  std::string directory, name;
-  if (!split(path, directory, name)) return true;
+namespace {
+
+// The known sum of a file of the character, outside a save; null for any
+// other file. `only_known` passes over a file whose sum is unknown already.
+FileSum* sum_of_character_file(const char* path, bool only_known, std::string& name) {
+  if (known.sums.empty() || path == nullptr || save_batch_open()) return nullptr;
+  std::string directory;
+  if (!split(path, directory, name)) return nullptr;
   FileSum* sum = nullptr;
   for (FileSum& f : known.sums) {
-    if (f.name == name && f.known) sum = &f;
+    if (f.name == name && (f.known || !only_known)) sum = &f;
   }
-  if (sum == nullptr || known.full_path.empty() || resolved(directory) != known.full_path) return true;
-  sum->known = false;
-  CommitRecord record;
-  record.sums = known.sums;
-  if (write_commit_record(known.directory.c_str(), record)) return true;
-  // The record is only ever replaced whole, so the last one stands as it was;
-  // the file is not changed either, and the two still agree.
-  sum->known = true;
+  if (sum == nullptr || known.full_path.empty() || resolved(directory) != known.full_path) return nullptr;
+  return sum;
+}
+
+// The record is only ever replaced whole, so the last one stands as it was;
+// the file is not changed either, and the two still agree.
+void tell_record_not_written(const std::string& name) {
   char line[300];
   std::snprintf(line, sizeof line,
                 "!The save record %s could not be written (is the disk full?), so %.60s was not changed.",
                 save_journal_name, name.c_str());
   show_file_fault(line);
+}
+
+}  // namespace
+
+bool note_file_change(const char* path) {
+  std::string name;
+  FileSum* sum = sum_of_character_file(path, true, name);
+  if (sum == nullptr) return true;
+  sum->known = false;
+  CommitRecord record;
+  record.sums = known.sums;
+  if (write_commit_record(known.directory.c_str(), record)) return true;
+  sum->known = true;
+  tell_record_not_written(name);
   return false;
+}
+
+bool put_whole_file_in_place(const char* temp_path, const char* path) {
+  std::string name, temp_directory, temp_name;
+  FileSum* sum = sum_of_character_file(path, false, name);
+  if (sum == nullptr) {
+    if (std::rename(temp_path, path) == 0) return true;
+    unlink(temp_path);
+    return false;
+  }
+  FileSum now{name, 0, 0, true};
+  if (!split(temp_path, temp_directory, temp_name) || !sum_file(temp_path, now.size, now.sum)) {
+    unlink(temp_path);
+    return false;
+  }
+  // The file takes its name under a record that holds its new sum, as a save
+  // of this one file: a crash at any moment leaves it old or new, and summed.
+  CommitRecord record;
+  record.sums = known.sums;
+  for (FileSum& f : record.sums) {
+    if (f.name == name) f = now;
+  }
+  record.renames.push_back(JournalRename{temp_name, name});
+  const std::string directory = known.directory;
+  if (!write_commit_record(directory.c_str(), record)) {
+    unlink(temp_path);
+    tell_record_not_written(name);
+    return false;
+  }
+  // When the rename fails the record stays, and the next entry finishes it.
+  if (!apply_commit_record(directory.c_str(), record)) return false;
+  settle_commit_record(directory.c_str(), record);
+  return true;
 }

@@ -30,14 +30,11 @@ struct FileSum {
   bool known;
 };
 
-// The files of the character directory that the game keeps, by base name
-// (the character's own files are "<stem>.TRS" and the like).
-bool is_character_file_name(const char* base, const char* stem);
-std::vector<std::string> character_file_names(const char* stem);
-
 // The sum and size of a file as it is on the disk, with the writes a running
 // save holds back put over it. False when it cannot be read whole.
 bool sum_file(const char* path, int64_t& size, uint64_t& sum);
+// The same for the first `size` bytes of a file already open for reading.
+bool sum_open_file(int fd, const char* path, int64_t size, uint64_t& sum);
 
 // The sums the directory's record holds now; set on entry and by each save.
 void set_known_sums(const char* directory, const std::vector<FileSum>& sums);
@@ -52,3 +49,8 @@ void forget_known_sums();
 // record as it was) when the record could not be written: the caller then
 // leaves the file as it is.
 bool note_file_change(const char* path);
+// A whole file written to `temp_path` takes its name `path`. A file of the
+// character outside a save does so under a record holding its new sum, so that
+// it is never left checked by size only; false (the player told, nothing
+// changed) when the record could not be written.
+bool put_whole_file_in_place(const char* temp_path, const char* path);

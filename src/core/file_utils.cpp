@@ -61,10 +61,11 @@ bool finish_whole_file(WholeFile& out) {
   bool ok = std::fflush(out.file) == 0 && !std::ferror(out.file) && fsync(fileno(out.file)) == 0;
   ok = (std::fclose(out.file) == 0) && ok;
   out.file = nullptr;
-  if (ok) ok = note_file_change(out.path);
-  if (ok) ok = std::rename(out.temp_path, out.path) == 0;
-  if (!ok) unlink(out.temp_path);
-  return ok;
+  if (!ok) {
+    unlink(out.temp_path);
+    return false;
+  }
+  return put_whole_file_in_place(out.temp_path, out.path);
 }
 
 void abandon_whole_file(WholeFile& out) {

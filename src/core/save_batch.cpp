@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/character_file_table.h"
 #include "core/character_files.h"
 #include "core/file_sums.h"
 #include "core/file_utils.h"

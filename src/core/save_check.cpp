@@ -4,14 +4,18 @@
 // or object file with a version word no version of the game wrote, or a
 // number that is not finite or beyond any the game uses. Such a save is refused as it stands; it is never
 // "brought up to date", which would write over what is left of it.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/character_file_table.h"
 #include "core/character_files.h"
 #include "core/file_sums.h"
 #include "core/file_utils.h"
@@ -29,63 +33,87 @@
 
 namespace {
 
+// One file of the character as entry finds it: opened once, kept open while
+// the check runs, and read once.
 struct FileCheck {
   char path[512];
   const char* name;  // the base name, for the message
   bool exists;
+  bool readable;  // a plain file that opens
   long size;
+  int fd;  // -1 when missing or not readable
+};
+
+// The files looked at by this check, by base name; closed when it ends.
+struct LookedFiles {
+  std::vector<std::unique_ptr<FileCheck>> files;
+  ~LookedFiles() {
+    for (const auto& f : files) {
+      if (f->fd >= 0) close(f->fd);
+    }
+  }
 };
 
 void look_at_path(FileCheck& f) {
   const char* slash = std::strrchr(f.path, '/');
   f.name = slash != nullptr ? slash + 1 : f.path;
+  f.fd = -1;
+  f.readable = false;
   struct stat st;
   f.exists = stat(f.path, &st) == 0;
   f.size = f.exists ? static_cast<long>(st.st_size) : -1;
+  if (f.exists && S_ISREG(st.st_mode)) f.fd = open(f.path, O_RDONLY | O_CLOEXEC);
+  f.readable = f.fd >= 0;
 }
 
 constexpr char cannot_be_read[] = "cannot be read";
 
-bool look_at(FileCheck& f, const char* suffix) {
-  if (!character_stem_path(f.path, sizeof f.path, suffix)) return false;
-  look_at_path(f);
+// The file of that base name, looked at the first time it is asked for; null
+// when its path does not fit.
+FileCheck* look_at(LookedFiles& looked, const std::string& name) {
+  for (const auto& f : looked.files) {
+    if (name == f->name) return f.get();
+  }
+  auto f = std::make_unique<FileCheck>();
+  int n = std::snprintf(f->path, sizeof f->path, "%s/%s", character_stem, name.c_str());
+  if (n <= 0 || static_cast<std::size_t>(n) >= sizeof f->path) return nullptr;
+  look_at_path(*f);
+  looked.files.push_back(std::move(f));
+  return looked.files.back().get();
+}
+
+// The save and the object file as the check read them, for the loader: the
+// save in a record of its own, the objects straight into their table.
+struct HeldFile {
+  bool held;
+  uint64_t sum;
+};
+PlayerRecord held_save;
+HeldFile save_held = {};
+HeldFile objects_held = {};
+
+bool read_whole(const FileCheck& f, void* data, std::size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = pread(f.fd, bytes + done, size - done, static_cast<off_t>(done));
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
   return true;
 }
 
-bool look_at_name(FileCheck& f, const char* name) {
-  int n = std::snprintf(f.path, sizeof f.path, "%s/%s", character_stem, name);
-  if (n <= 0 || static_cast<std::size_t>(n) >= sizeof f.path) return false;
-  look_at_path(f);
-  return true;
+// A save or object file of the one size the game writes is read here once.
+void hold(const FileCheck* f, void* data, std::size_t size, HeldFile& held) {
+  held = {};
+  if (f == nullptr || !f->readable || f->size != static_cast<long>(size) || !read_whole(*f, data, size)) return;
+  held.held = true;
+  held.sum = check_sum_of_bytes(data, size);
 }
 
-// The sizes the game writes its files in: exactly one size, or whole rows up
-// to a most. Files not named here (the save, object and creature files, the
-// local-map store, the texts) have checks of their own.
-struct SizeRule {
-  const char* name;
-  long row;   // bytes of one row
-  long rows;  // the rows of a whole file
-  bool exact;
-};
-constexpr long crdata_bytes = static_cast<long>(sizeof(CrdataEntry)) * WORLD_CRDATA_ROWS;
-const SizeRule size_rules[] = {
-    {.name = "CONSTANT.OBJ", .row = sizeof(ObjectRecord), .rows = kObjectKindCount, .exact = true},
-    {.name = "CONSTANT.CRE", .row = sizeof(CreatureRecord), .rows = creature_template_rows, .exact = false},
-    {.name = "kulttuuri.dat", .row = sizeof culture_map, .rows = 1, .exact = true},
-    {.name = "EXTRAMARKER.DAT", .row = sizeof area_effect_table, .rows = 1, .exact = true},
-    {.name = "WORLD.DAT", .row = LAYER_CELLS, .rows = 1, .exact = true},
-    {.name = "WORLD.PLM", .row = LAYER_CELLS, .rows = 1, .exact = true},
-    {.name = "DATA.DAT", .row = crdata_bytes, .rows = 1, .exact = true},
-    {.name = "BIGMAP.DAT", .row = crdata_bytes, .rows = 1, .exact = true},
-    {.name = "ZOOMMAP.DAT", .row = crdata_bytes, .rows = 1, .exact = true},
-    {.name = "HERBLORE.DAT", .row = sizeof(PlantKnowledge), .rows = plant_knowledge_rows, .exact = false},
-    {.name = "MARKER.DAT", .row = sizeof marker_table, .rows = 1, .exact = true},
-};
-
-bool size_is_sound(const FileCheck& f, const SizeRule& rule, char* fault, std::size_t size) {
-  long whole = rule.row * rule.rows;
-  bool sound = rule.exact ? f.size == whole : f.size % rule.row == 0 && f.size <= whole;
+bool size_is_sound(const FileCheck& f, const CharacterFile& rule, char* fault, std::size_t size) {
+  long whole = rule.row_bytes * rule.rows;
+  bool sound = rule.exact ? f.size == whole : f.size % rule.row_bytes == 0 && f.size <= whole;
   if (!sound) std::snprintf(fault, size, "it holds %ld bytes, which the game never writes", f.size);
   return sound;
 }
@@ -97,10 +125,10 @@ const FileSum* known_sum_of(const char* name) {
   return nullptr;
 }
 
-// False with the reason when the file differs from what the last save recorded.
-bool matches_its_sum(const FileSum& s, bool read_it, char* fault, std::size_t size) {
-  FileCheck f;
-  if (!look_at_name(f, s.name.c_str())) return true;
+// False with the reason when the file differs from what the last save
+// recorded. A file the check holds for the loader is summed as it was read.
+bool matches_its_sum(const FileSum& s, const FileCheck& f, const HeldFile* held, bool read_it, char* fault,
+                     std::size_t size) {
   if (!f.exists) {
     std::snprintf(fault, size, "it is missing");
     return false;
@@ -110,14 +138,19 @@ bool matches_its_sum(const FileSum& s, bool read_it, char* fault, std::size_t si
                   static_cast<long long>(s.size));
     return false;
   }
-  if (!file_can_be_read(f.path)) {
+  if (!f.readable) {
     std::snprintf(fault, size, "%s", cannot_be_read);
     return false;
   }
   if (!read_it) return true;
-  int64_t bytes = 0;
   uint64_t sum = 0;
-  if (!sum_file(f.path, bytes, sum) || bytes != s.size || sum != s.sum) {
+  bool summed = true;
+  if (held != nullptr && held->held) {
+    sum = held->sum;
+  } else {
+    summed = sum_open_file(f.fd, f.path, s.size, sum);
+  }
+  if (!summed || sum != s.sum) {
     std::snprintf(fault, size, "its bytes are not those the last save wrote");
     return false;
   }
@@ -176,14 +209,11 @@ bool save_file_is_sound(const FileCheck& f, bool& saved_with_sums, char* fault, 
     std::snprintf(fault, size, "it holds %ld bytes instead of %zu", f.size, sizeof(PlayerRecord));
     return false;
   }
-  PlayerRecord record;
-  std::FILE* file = std::fopen(f.path, "rb");
-  bool read = file != nullptr && std::fread(&record, sizeof record, 1, file) == 1;
-  if (file != nullptr) std::fclose(file);
-  if (!read) {
+  if (!save_held.held) {
     std::snprintf(fault, size, "%s", cannot_be_read);
     return false;
   }
+  const PlayerRecord& record = held_save;
   if (!is_known_version(record.save_version)) {
     std::snprintf(fault, size, "its version word %d is not one the game ever wrote", record.save_version);
     return false;
@@ -203,27 +233,16 @@ bool object_file_is_sound(const FileCheck& f, char* fault, std::size_t size) {
     std::snprintf(fault, size, "it holds %ld bytes instead of %ld", f.size, whole);
     return false;
   }
-  std::FILE* file = std::fopen(f.path, "rb");
-  if (file == nullptr) {
+  if (!objects_held.held) {
     std::snprintf(fault, size, "%s", cannot_be_read);
     return false;
   }
-  static ObjectRecord rows[512];
-  bool sound = true;
-  int row = 0;
-  for (std::size_t got; sound && (got = std::fread(rows, sizeof rows[0], std::size(rows), file)) > 0;) {
-    for (std::size_t i = 0; i < got && sound; ++i, ++row) {
-      if (floats_usable(rows[i])) continue;
-      std::snprintf(fault, size, "object row %d holds a number that is not finite or out of any range", row);
-      sound = false;
-    }
+  for (int row = 0; row < kUniqueObjectCount; ++row) {
+    if (floats_usable(unique_object_table[row])) continue;
+    std::snprintf(fault, size, "object row %d holds a number that is not finite or out of any range", row);
+    return false;
   }
-  if (sound && row != kUniqueObjectCount) {
-    std::snprintf(fault, size, "it cannot be read");
-    sound = false;
-  }
-  std::fclose(file);
-  return sound;
+  return true;
 }
 
 // The creature file holds whole records; a torn last one is cut off on entry
@@ -278,42 +297,48 @@ bool store_is_sound(const FileCheck& maps, const FileCheck& index, const FileChe
 }
 
 // The files without a known sum, by what the game ever writes.
-bool unsummed_files_are_sound(char* why, std::size_t size) {
+bool unsummed_files_are_sound(LookedFiles& looked, char* why, std::size_t size) {
   char fault[160];
-  for (const SizeRule& rule : size_rules) {
-    FileCheck f;
-    if (known_sum_of(rule.name) != nullptr || !look_at_name(f, rule.name) || !f.exists) continue;
-    if (size_is_sound(f, rule, fault, sizeof fault)) continue;
-    tell(why, size, f, fault);
+  for (const CharacterFile& rule : character_file_table()) {
+    if (rule.row_bytes == 0 || known_sum_of(rule.name) != nullptr) continue;
+    const FileCheck* f = look_at(looked, rule.name);
+    if (f == nullptr || !f->exists || size_is_sound(*f, rule, fault, sizeof fault)) continue;
+    tell(why, size, *f, fault);
     return false;
   }
-  FileCheck creatures;
-  if (look_at(creatures, ".CRS") && known_sum_of(creatures.name) == nullptr &&
-      !creature_file_is_sound(creatures, fault, sizeof fault)) {
-    tell(why, size, creatures, fault);
+  const FileCheck* creatures = look_at(looked, std::string(character_stem) + ".CRS");
+  if (creatures != nullptr && known_sum_of(creatures->name) == nullptr &&
+      !creature_file_is_sound(*creatures, fault, sizeof fault)) {
+    tell(why, size, *creatures, fault);
     return false;
   }
-  FileCheck maps, index;
+  const FileCheck* maps = look_at(looked, "ZOOMMAPS.DAT");
+  const FileCheck* index = look_at(looked, "ZOOMINDEX.DAT");
   const FileCheck* named = nullptr;
-  if (look_at_name(maps, "ZOOMMAPS.DAT") && look_at_name(index, "ZOOMINDEX.DAT") &&
-      (known_sum_of(maps.name) == nullptr || known_sum_of(index.name) == nullptr) &&
-      !store_is_sound(maps, index, named, fault, sizeof fault)) {
+  if (maps != nullptr && index != nullptr &&
+      (known_sum_of(maps->name) == nullptr || known_sum_of(index->name) == nullptr) &&
+      !store_is_sound(*maps, *index, named, fault, sizeof fault)) {
     tell(why, size, *named, fault);
     return false;
   }
   return true;
 }
 
+const HeldFile* held_for(const std::string& name) {
+  if (name == std::string(character_stem) + ".TRS") return &save_held;
+  if (name == std::string(character_stem) + ".OBJ") return &objects_held;
+  return nullptr;
+}
+
 // Every file with a known sum against it: sizes first, so that a cut or
 // missing file is named without reading the others.
-bool summed_files_are_sound(char* why, std::size_t size) {
+bool summed_files_are_sound(LookedFiles& looked, char* why, std::size_t size) {
   char fault[160];
   for (bool with_sums : {false, true}) {
     for (const FileSum& s : known_sums()) {
-      if (!s.known || matches_its_sum(s, with_sums, fault, sizeof fault)) continue;
-      FileCheck f;
-      look_at_name(f, s.name.c_str());
-      tell(why, size, f, fault);
+      const FileCheck* f = s.known ? look_at(looked, s.name) : nullptr;
+      if (f == nullptr || matches_its_sum(s, *f, held_for(s.name), with_sums, fault, sizeof fault)) continue;
+      tell(why, size, *f, fault);
       return false;
     }
   }
@@ -322,11 +347,11 @@ bool summed_files_are_sound(char* why, std::size_t size) {
 
 // A file of the character that is there but may not be read is named as
 // such before any check calls its bytes wrong.
-bool every_file_can_be_read(char* why, std::size_t size) {
+bool every_file_can_be_read(LookedFiles& looked, char* why, std::size_t size) {
   for (const std::string& name : character_file_names(character_stem)) {
-    FileCheck f;
-    if (!look_at_name(f, name.c_str()) || !f.exists || file_can_be_read(f.path)) continue;
-    tell(why, size, f, cannot_be_read);
+    const FileCheck* f = look_at(looked, name);
+    if (f == nullptr || !f->exists || f->readable) continue;
+    tell(why, size, *f, cannot_be_read);
     return false;
   }
   return true;
@@ -346,20 +371,42 @@ bool record_there_if_saved_with_it(bool saved_with_sums, char* why, std::size_t 
 }  // namespace
 
 bool character_save_is_sound(char* why, std::size_t size) {
-  FileCheck save, objects;
-  if (!look_at(save, ".TRS") || !look_at(objects, ".OBJ")) return true;
+  save_held = {};
+  objects_held = {};
+  char probe[512];
+  if (!character_stem_path(probe, sizeof probe, ".TRS")) return true;
+  LookedFiles looked;
+  const FileCheck* save = look_at(looked, std::string(character_stem) + ".TRS");
+  const FileCheck* objects = look_at(looked, std::string(character_stem) + ".OBJ");
+  if (save == nullptr || objects == nullptr) return true;
+  if (!every_file_can_be_read(looked, why, size)) return false;
+  // The save and the objects are read once, for their sums, their checks and the loader.
+  hold(save, &held_save, sizeof held_save, save_held);
+  hold(objects, unique_object_table, sizeof unique_object_table, objects_held);
   char fault[160];
-  if (!every_file_can_be_read(why, size)) return false;
-  if (!summed_files_are_sound(why, size) || !unsummed_files_are_sound(why, size)) return false;
+  if (!summed_files_are_sound(looked, why, size) || !unsummed_files_are_sound(looked, why, size)) return false;
   bool saved_with_sums = false;
-  if (!save_file_is_sound(save, saved_with_sums, fault, sizeof fault)) {
-    tell(why, size, save, fault);
+  if (!save_file_is_sound(*save, saved_with_sums, fault, sizeof fault)) {
+    tell(why, size, *save, fault);
     return false;
   }
   if (!record_there_if_saved_with_it(saved_with_sums, why, size)) return false;
-  if (!object_file_is_sound(objects, fault, sizeof fault)) {
-    tell(why, size, objects, fault);
+  if (!object_file_is_sound(*objects, fault, sizeof fault)) {
+    tell(why, size, *objects, fault);
     return false;
   }
   return true;
+}
+
+bool take_checked_save() {
+  if (!save_held.held) return false;
+  player_record = held_save;
+  save_held = {};
+  return true;
+}
+
+bool take_checked_objects() {
+  bool held = objects_held.held;
+  objects_held = {};
+  return held;
 }

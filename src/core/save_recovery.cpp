@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/character_file_table.h"
 #include "core/file_sums.h"
 #include "core/file_utils.h"
 #include "core/save_journal.h"
@@ -19,26 +20,6 @@ namespace {
 bool join(char* out, std::size_t size, const char* directory, const char* name) {
   int n = std::snprintf(out, size, "%s/%s", directory, name);
   return n > 0 && static_cast<std::size_t>(n) < size;
-}
-
-// The files of the character directory that the game writes whole.
-bool is_whole_file_name(const char* base, const char* stem) {
-  static constexpr const char* fixed[] = {
-      "CONSTANT.OBJ", "kulttuuri.dat", "MARKER.DAT",  "EXTRAMARKER.DAT", "WORLD.DAT",     "WORLD.PLM",
-      "DATA.DAT",     "BIGMAP.DAT",    "ZOOMMAP.DAT", "ZOOMMAPS.DAT",    "ZOOMINDEX.DAT", save_journal_name,
-      "names.dat",  // written whole when the world is made
-      "HERBLORE.DAT",
-  };
-  for (const char* name : fixed) {
-    if (std::strcmp(base, name) == 0) return true;
-  }
-  static constexpr const char* own_suffixes[] = {".TRS", ".OBJ", ".CRS"};
-  std::size_t stem_length = std::strlen(stem);
-  if (stem_length == 0 || std::strncmp(base, stem, stem_length) != 0) return false;
-  for (const char* suffix : own_suffixes) {
-    if (std::strcmp(base + stem_length, suffix) == 0) return true;
-  }
-  return false;
 }
 
 void refuse_record(char* why, std::size_t size, const char* fault) {
@@ -59,6 +40,23 @@ std::string other_owner(const CommitRecord& record, const char* stem) {
   return "";
 }
 
+template <typename Row>
+std::string name_twice_in(const std::vector<Row>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = i + 1; j < rows.size(); ++j) {
+      if (rows[i].name == rows[j].name) return rows[i].name;
+    }
+  }
+  return "";
+}
+
+// The file the record names twice among its sums or its renames, or "": a
+// save writes and sums each file once, so such a record is not one it wrote.
+std::string named_twice(const CommitRecord& record) {
+  std::string twice = name_twice_in(record.sums);
+  return twice.empty() ? name_twice_in(record.renames) : twice;
+}
+
 }  // namespace
 
 bool finish_interrupted_save(const char* directory, const char* stem, char* why, std::size_t size) {
@@ -75,6 +73,13 @@ bool finish_interrupted_save(const char* directory, const char* stem, char* why,
   CommitRecord record;
   if (!read_commit_record(directory, record)) {
     refuse_record(why, size, "is damaged (it does not read whole)");
+    return false;
+  }
+  std::string twice = named_twice(record);
+  if (!twice.empty()) {
+    char fault[160];
+    std::snprintf(fault, sizeof fault, "is damaged (it names the file %.60s twice)", twice.c_str());
+    refuse_record(why, size, fault);
     return false;
   }
   std::string owner = other_owner(record, stem);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/character_file_table.h"
 #include "core/file_utils.h"
 #include "core/keys.h"
 #include "core/player_record.h"
@@ -125,6 +126,13 @@ const char* name_refusal(const char* name) {
     if (!name_letter(static_cast<unsigned char>(name[i]))) return "That name holds a space or a special character.";
   char directory[new_directory_size];
   directory_name_of(name, directory);
+  // Its own files would be written over the game's, and it could never be played.
+  if (fixed_file_clashing_with(directory) != nullptr) {
+    static char clash[120];
+    std::snprintf(clash, sizeof clash, "The first eight letters of that name, %s, are kept for the game's own files.",
+                  directory);
+    return clash;
+  }
   return file_exists(directory) ? "A character of that name is already saved." : nullptr;
 }
 

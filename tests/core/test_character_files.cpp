@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -42,6 +41,7 @@
 
 namespace {
 
+using harness::camel_case;
 using harness::file_bytes;
 using harness::file_size;
 
@@ -211,21 +211,6 @@ TEST_P(DamagedSave, IsRefusedAndLeftAsItIs) {
     EXPECT_EQ(count_markers(), 0);
     EXPECT_EQ(character_directory()["MARKER.DAT"], before["MARKER.DAT"]);
   }
-}
-
-// "save cut one byte short" -> "SaveCutOneByteShort"
-std::string camel_case(const char* words) {
-  std::string name;
-  bool word_start = true;
-  for (const char* c = words; *c; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) {
-      name += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-      word_start = false;
-    } else {
-      word_start = true;
-    }
-  }
-  return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(When, DamagedSave, ::testing::ValuesIn(damage_cases),

@@ -36,6 +36,7 @@
 
 namespace {
 
+using harness::camel_case;
 using harness::file_bytes;
 
 std::string in_dir(const std::string& name) { return std::string("TESTER/") + name; }
@@ -49,9 +50,10 @@ struct Seen {
   bool operator==(const Seen&) const = default;
 };
 
+// The directory of the character the game would load now.
 std::map<std::string, Seen> directory_state() {
   std::map<std::string, Seen> seen;
-  for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
+  for (const auto& e : std::filesystem::directory_iterator(character_stem)) {
     struct stat st;
     if (stat(e.path().c_str(), &st) != 0) continue;
     seen[e.path().filename().string()] =
@@ -237,6 +239,34 @@ void change_on_a_full_disk() {
   EXPECT_FALSE(written);
 }
 
+// A record whose sums name the object kinds twice, as the save of a
+// character named Constantin wrote it.
+void name_a_file_twice() {
+  CommitRecord record;
+  ASSERT_TRUE(read_commit_record("TESTER", record));
+  for (const FileSum& f : record.sums) {
+    if (f.name == "CONSTANT.OBJ") {
+      record.sums.push_back(f);
+      break;
+    }
+  }
+  ASSERT_TRUE(write_commit_record("TESTER", record));
+}
+
+// The program killed right after entry, before any move, and then one byte
+// of what entry wrote changed: entry's own writes are summed as they are made.
+void killed_after_entry_then_kinds_changed() {
+  ASSERT_EQ(enter_world(), game_running);
+  change_file("CONSTANT.OBJ", flip_a_record_byte);
+}
+
+// A character made while the prompt took the name: its objects and the
+// object kinds are one file, CONSTANT.OBJ, whichever was written last.
+void character_named_constantin() {
+  ASSERT_TRUE(harness::write_fixture_directory("Constantin"));
+  ASSERT_STREQ(character_stem, "CONSTANT");
+}
+
 const WayRound ways_round[] = {
     {.what = "one byte of the record changed, another character's save over this one's",
      .make =
@@ -309,6 +339,22 @@ const WayRound ways_round[] = {
      .enters = false,
      .told = "The save record JOURNAL.DAT of this character cannot be read",
      .removed = ""},
+    {.what = "a record that names a file twice",
+     .make = name_a_file_twice,
+     .enters = false,
+     .told = "The save record JOURNAL.DAT of this character is damaged (it names the file CONSTANT.OBJ twice)",
+     .removed = ""},
+    {.what = "killed right after entry, then a byte of the object kinds changed",
+     .make = killed_after_entry_then_kinds_changed,
+     .enters = false,
+     .told = "The file CONSTANT.OBJ of this character is damaged (its bytes are not those the last save wrote)",
+     .removed = ""},
+    {.what = "a character named Constantin, made before such names were refused",
+     .make = character_named_constantin,
+     .enters = false,
+     .told = "The character CONSTANT cannot be played, because one of its own files would be the game's file "
+             "CONSTANT.OBJ",
+     .removed = ""},
 };
 
 class WaysRound : public DamagedFiles, public ::testing::WithParamInterface<WayRound> {};
@@ -320,12 +366,17 @@ TEST_P(WaysRound, AreRefusedByNameOrKeepThePlayersFiles) {
   w.make();
   std::string told = message_buffer;
   std::map<std::string, Seen> before = directory_state();
-  if (w.make_changes_nothing) EXPECT_EQ(before, saved_state) << "the failed change changed a file";
+  if (w.make_changes_nothing) {
+    EXPECT_EQ(before, saved_state) << "the failed change changed a file";
+  }
   message_buffer[0] = '\0';
   EXPECT_EQ(load_character(), w.enters);
   told += message_buffer;
-  if (w.told[0] != '\0') EXPECT_NE(told.find(w.told), std::string::npos) << told;
-  if (w.told[0] == '\0') EXPECT_EQ(told.find("of this character"), std::string::npos) << told;
+  if (w.told[0] != '\0') {
+    EXPECT_NE(told.find(w.told), std::string::npos) << told;
+  } else {
+    EXPECT_EQ(told.find("of this character"), std::string::npos) << told;
+  }
   if (w.removed[0] != '\0') {
     EXPECT_EQ(before.erase(w.removed), 1u);
     EXPECT_EQ(harness::file_size(in_dir(w.removed)), -1);
@@ -333,10 +384,8 @@ TEST_P(WaysRound, AreRefusedByNameOrKeepThePlayersFiles) {
   EXPECT_EQ(directory_state(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WaysRound, ::testing::ValuesIn(ways_round),
-                         [](const ::testing::TestParamInfo<WayRound>& info) {
-                           return "case" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(When, WaysRound, ::testing::ValuesIn(ways_round),
+                         [](const ::testing::TestParamInfo<WayRound>& info) { return camel_case(info.param.what); });
 
 // The files the game reads from its own directory, damaged six ways each:
 // entry names the file before anything of the character is read, and the
@@ -405,8 +454,9 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedGameFiles, ::testing::ValuesIn(game_files
                          });
 
 // The game changes files between saves (a cell of the world, a creature's slot,
-// a stored local map): entry then checks them for size, and the next save
-// gives them their sums again.
+// a stored local map). A file it writes whole (the world) keeps a sum, that of
+// its new bytes; one written in place is checked for size at entry, and the
+// next save gives it its sum again.
 TEST_F(DamagedFiles, FilesChangedBetweenSavesAreEnteredAndSummedAtTheNextSave) {
   ASSERT_TRUE(load_character());
   ASSERT_TRUE(set_world_cell(1001, 701, 3));
@@ -422,9 +472,9 @@ TEST_F(DamagedFiles, FilesChangedBetweenSavesAreEnteredAndSummedAtTheNextSave) {
     }
     return false;
   };
-  for (const char* name : {"WORLD.DAT", "TESTER.CRS", "ZOOMMAPS.DAT", "ZOOMINDEX.DAT"})
-    EXPECT_FALSE(known_of(name)) << name;
+  for (const char* name : {"TESTER.CRS", "ZOOMMAPS.DAT", "ZOOMINDEX.DAT"}) EXPECT_FALSE(known_of(name)) << name;
   EXPECT_TRUE(known_of("TESTER.TRS"));
+  EXPECT_TRUE(known_of("WORLD.DAT"));
   message_buffer[0] = '\0';
   EXPECT_TRUE(load_character()) << message_buffer;
   ASSERT_TRUE(save_character(0));

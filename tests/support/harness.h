@@ -187,4 +187,8 @@ bool message_window_shows(const std::string& text);
 SDL_Surface* screen_copy();
 bool same_on_screen(SDL_Surface* before, int x, int y, int w, int h);
 
+// The name of a table test's row from its words, for gtest:
+// "save cut one byte short" -> "SaveCutOneByteShort".
+std::string camel_case(const char* words);
+
 }  // namespace harness
