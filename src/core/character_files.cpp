@@ -47,6 +47,15 @@ const char* character_file(char* out, std::size_t size, const char* name) {
   return is_safe_file_name(character_stem) && character_file_path(out, size, name) ? out : nullptr;
 }
 
+// What the player was last told of a failed save, without its kind mark: an
+// end signal takes it to the error output, where the player still reads it.
+const char* save_failure = "";
+
+void tell_save_failure(const char* text) {
+  save_failure = text + 1;
+  show_message(text);
+}
+
 }  // namespace
 
 bool save_character(int mode) {
@@ -73,16 +82,20 @@ bool save_character(int mode) {
   bool committed = commit_save_batch();
   bool saved = committed && map_saved;
   if (!committed && last_save_left_to_finish()) {
-    show_message("!Your character could not be saved whole; the save will be finished when you next enter the world.");
+    tell_save_failure(
+        "!Your character could not be saved whole; the save will be finished when you next enter the world.");
   } else if (!committed) {
-    show_message("!Your character could not be saved; every file keeps its last save.");
+    tell_save_failure("!Your character could not be saved; every file keeps its last save.");
   } else if (!saved) {
-    show_message("!The map could not be saved whole; the rest of your character was saved.");
-  } else if (mode == 1) {
-    show_message("=Your character has been saved.");
+    tell_save_failure("!The map could not be saved whole; the rest of your character was saved.");
+  } else {
+    save_failure = "";
+    if (mode == 1) show_message("=Your character has been saved.");
   }
   return saved;
 }
+
+const char* last_save_failure() { return save_failure; }
 
 namespace {
 

@@ -8,6 +8,9 @@
 // player. False when any file could not be written (the player is told; the
 // old file is then kept whole).
 bool save_character(int mode);
+// What the player was told when the last save failed (without the message's
+// kind mark); empty when it succeeded.
+const char* last_save_failure();
 // Finishes a save that was cut short, then reads the save, the unique
 // objects, the creature templates and the markers, and removes the leftover
 // temporary files. A missing save or object file ends the program; a damaged

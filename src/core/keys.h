@@ -78,6 +78,6 @@ void reset_stored_input();
 // The player closed the window: ends the program in the menus, turns into the
 // quit command in play. The key reader calls it on SDL's quit event.
 void on_window_close();
-// SIGTERM or SIGHUP came: a character in play is saved without a question,
+// An end signal came: a character in play is saved without a question,
 // and the program ends. The key reader calls it at its next look at the queue.
 void on_end_signal();

@@ -34,8 +34,10 @@ void set_input_queue_empty_hook(InputQueueEmptyHook hook) { input_queue_empty_ho
 InputQueueEmptyHook current_input_queue_empty_hook() { return input_queue_empty_hook; }
 
 void catch_end_signals() {
-  std::signal(SIGTERM, note_end_signal);
-  std::signal(SIGHUP, note_end_signal);
+  // Caught even when the program was started with one of them ignored (a
+  // script's background job ignores SIGINT and SIGQUIT): a player's kill
+  // means the same whoever started the game.
+  for (int number : end_signals) std::signal(number, note_end_signal);
 }
 
 int take_end_signal() {

@@ -3,6 +3,7 @@
 // SDL_Delay themselves, so tests can run paced code without waiting in real
 // time, and script input in an order that does not depend on the machine.
 #pragma once
+#include <csignal>
 #include <cstdint>
 
 // Wait this many milliseconds of real time (SDL_Delay unless a test hooked it).
@@ -14,9 +15,12 @@ uint32_t ticks_ms();
 // blocks for the next one. Does nothing unless a test hooked it.
 void input_queue_empty();
 
-// SIGTERM and SIGHUP (a shutdown, a closed terminal): the handler only notes
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT (a shutdown, a closed terminal, Ctrl-C
+// or Ctrl-\ in the terminal that started the game): the handler only notes
 // the signal, and the key reader acts on it at its next look at the queue, so
-// that a character in play is saved before the program ends.
+// that a character in play is saved before the program ends. SIGQUIT leaves
+// no core: the play since the last save matters more to a player.
+constexpr int end_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 void catch_end_signals();
 // 1 once after an end signal came (and it is forgotten), else 0.
 int take_end_signal();

@@ -5,6 +5,7 @@
 #include "core/player_record.h"
 #include "core/startup.h"
 #include "gameflow/fatal_exit.h"
+#include "screen/messages.h"
 
 int game_state = game_running;
 int in_menus = 0;
@@ -25,8 +26,11 @@ void on_window_close() {
 // once, wherever the game waits (between two steps of a dialog its record is
 // whole), and the program ends. Before the game loop has begun, or once the
 // character has died, there is nothing to save.
+// No prompt of the save's messages waits for a key either: a failed save ends
+// the program as surely as one that succeeded, and tells why on the error output.
 void on_end_signal() {
   const bool in_play = !in_menus && !entering_world && game_state == game_running && character_stem[0];
-  if (in_play && !save_character(1)) end_program_unseen("The character could not be saved before the program ended.");
+  more_prompt_off = 1;
+  if (in_play && !save_character(1)) end_program_unseen(last_save_failure());
   end_program_unseen("");
 }

@@ -40,7 +40,6 @@ constexpr int BOTTOM_STRIP_TOP = 512;
 constexpr int PEN_START_Y = 513;
 constexpr int WRAP_LIMIT = 791;
 constexpr int LABEL_X = 496, LABEL_Y = 525;
-constexpr int LINES_BEFORE_PROMPT = 10;
 constexpr uint8_t FORCED_PAUSE = 100;
 
 struct MessageKind {
@@ -254,7 +253,7 @@ void count_message_line(uint32_t colour, int save_first, int x, int y) {
   }
   const int label_x = x != 0 ? x : LABEL_X;
   const int label_y = x != 0 ? y : LABEL_Y;
-  if (message_line_count < LINES_BEFORE_PROMPT) {
+  if (message_line_count < lines_before_more_prompt) {
     ++message_line_count;
     return;
   }

@@ -13,6 +13,8 @@ extern int message_pen[2];  // x, y of the next word
 extern int message_end[2];  // x, y of the pen after the last message
 // Lines begun since the last reset, 0..10; 100 marks a forced pause.
 extern uint8_t message_line_count;
+// The line that finds the count at this asks for the more-prompt first.
+constexpr int lines_before_more_prompt = 10;
 extern uint8_t messages_muted;     // 1: show_message and the more-prompt do nothing
 extern uint8_t fade_old_messages;  // 1: the next message greys the old text first
 extern int repeat_messages;        // 1: an identical repeat shows all the same

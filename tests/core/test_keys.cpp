@@ -242,7 +242,8 @@ TEST_F(KeyInput, AnEndSignalEndsTheProgramAtTheNextLookAtTheQueue) {
     int signal_number;
     int (*reader)();
   };
-  const Case cases[] = {{SIGTERM, get_key}, {SIGHUP, get_key}, {SIGTERM, poll_key}};
+  const Case cases[] = {
+      {SIGTERM, get_key}, {SIGHUP, get_key}, {SIGINT, get_key}, {SIGQUIT, get_key}, {SIGTERM, poll_key}};
   in_menus = 0;
   catch_end_signals();
   fatal_exit_handler = throw_program_end;
@@ -253,8 +254,7 @@ TEST_F(KeyInput, AnEndSignalEndsTheProgramAtTheNextLookAtTheQueue) {
     EXPECT_THROW(c.reader(), ProgramEnded);
   }
   fatal_exit_handler = nullptr;
-  std::signal(SIGTERM, SIG_DFL);
-  std::signal(SIGHUP, SIG_DFL);
+  for (int number : end_signals) std::signal(number, SIG_DFL);
 }
 
 TEST_F(KeyInput, ClosingTheWindowInTheMenusEndsTheProgram) {

@@ -7,7 +7,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,7 +26,9 @@
 #include "game_graphics.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
+#include "screen/messages.h"
 #include "support/fixture_character.h"
+#include "support/full_disk.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
 #include "world/map_change.h"
@@ -106,8 +111,7 @@ class WindowClose : public ::testing::Test {
   }
   void TearDown() override {
     fatal_exit_handler = nullptr;
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
+    for (int number : end_signals) std::signal(number, SIG_DFL);
     set_local_map_builder(nullptr);
   }
 
@@ -190,33 +194,66 @@ TEST_F(WindowClose, InTheFirstTimerBrowserTheFirstCommandAsksAndSaves) {
   ASSERT_NO_FATAL_FAILURE(load_again());
 }
 
-// Where the game waits when the end signal comes, and the keys that take it there.
+// Every file of the character's directory by name: wholly the old save or
+// wholly the new one, never a mix, and no temporary file beside them.
+using Files = std::map<std::string, std::vector<uint8_t>>;
+Files character_directory() {
+  Files files;
+  for (const auto& e : std::filesystem::directory_iterator("ALICE")) {
+    files[e.path().filename().string()] = harness::file_bytes(e.path().string());
+  }
+  return files;
+}
+
+// What the player reads on the error output when the signal's save found no room.
+constexpr char no_room_told[] = "Your character could not be saved; every file keeps its last save.";
+
+// Where the game waits when the end signal comes, the input that takes it
+// there, and whether the disk has room for the save.
 struct SignalPlace {
   const char* what;
-  std::vector<SDLKey> opening;
+  std::vector<Input> opening;
+  bool disk_full;
 };
+
+// The quit command, whose save fails on a full disk: the game goes on, and
+// its next wait is the more-prompt of the failure's messages or the next command.
+Input quit_command() {
+  return [] {
+    harness::answer_yes_no({1, 1});
+    harness::push_key(SDLK_q, KMOD_LSHIFT, 'Q');
+  };
+}
 
 class EndSignal : public WindowClose, public ::testing::WithParamInterface<SignalPlace> {};
 
 // Nobody answers after the signal: the script ends with it, and the game
-// neither waits for a key nor sleeps before it has saved and ended.
+// neither waits for a key nor sleeps before it has saved, or failed to, and
+// ended. The message window is full when the signal comes, so any line the
+// save shows would call for a more-prompt.
 TEST_P(EndSignal, SavesWithoutAskingAndEndsOnTheSignalAlone) {
+  const SignalPlace& place = GetParam();
   ASSERT_NO_FATAL_FAILURE(load_alice());
   catch_end_signals();
-  for (int number : {SIGTERM, SIGHUP}) {
+  for (int number : end_signals) {
     SCOPED_TRACE(number);
+    const int old_y = player_y;
+    const Files old_save = character_directory();
     const int y = step_north();
-    const int asked = harness::questions_asked();
+    int asked = -1;
     std::string ended = "not ended";
     long waited_at_signal = -1;
     {
-      std::vector<Input> script;
-      for (SDLKey k : GetParam().opening) script.push_back(key(k));
+      std::vector<Input> script = place.opening;
       script.push_back([&, signal = end_signal(number)] {
         waited_at_signal = waits_.total_ms();
+        asked = harness::questions_asked();
+        message_line_count = lines_before_more_prompt;
         signal();
       });
       WhenIdle input(std::move(script));
+      std::optional<harness::FullDisk> full;
+      if (place.disk_full) full.emplace();
       try {
         while (game_loop_pass() != 0) {
         }
@@ -224,19 +261,71 @@ TEST_P(EndSignal, SavesWithoutAskingAndEndsOnTheSignalAlone) {
         ended = end.what();
       }
     }
-    EXPECT_EQ(ended, "") << "the program ended with status 0";
+    EXPECT_EQ(ended, place.disk_full ? no_room_told : "") << "what the error output tells";
     EXPECT_EQ(waits_.total_ms(), waited_at_signal) << "the game waited after the signal";
     EXPECT_EQ(harness::questions_asked(), asked);
+    if (place.disk_full) {
+      EXPECT_TRUE(character_directory() == old_save) << "the old save is not whole";
+    }
     ASSERT_NO_FATAL_FAILURE(load_again());
-    EXPECT_EQ(player_y, y);
+    EXPECT_EQ(player_y, place.disk_full ? old_y : y);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, EndSignal,
-                         ::testing::Values(SignalPlace{"the game screen", {}},
-                                           SignalPlace{"the extended command menu", {SDLK_HASH}},
-                                           SignalPlace{"the information browser", {SDLK_F1}}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         ::testing::Values(SignalPlace{"TheGameScreen", {}, false},
+                                           SignalPlace{"TheExtendedCommandMenu", {key(SDLK_HASH)}, false},
+                                           SignalPlace{"TheInformationBrowser", {key(SDLK_F1)}, false},
+                                           SignalPlace{"TheGameScreenOnAFullDisk", {}, true},
+                                           SignalPlace{"TheExtendedCommandMenuOnAFullDisk", {key(SDLK_HASH)}, true},
+                                           SignalPlace{"AfterAQuitWhoseSaveFailedOnAFullDisk", {quit_command()}, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// The program's real end, in a process of its own: its exit status and what
+// it writes on the error output, for each end signal with room for the save
+// and without. The full disk leaves room for a line of the error output (which
+// the test reads from a file) but for none of the character's files.
+struct SignalEnd {
+  const char* what;
+  int number;
+  bool disk_full;
+};
+
+class EndSignalExit : public WindowClose, public ::testing::WithParamInterface<SignalEnd> {};
+
+TEST_P(EndSignalExit, EndsWithTheStatusAndLineOfItsSave) {
+  const SignalEnd& end = GetParam();
+  ASSERT_NO_FATAL_FAILURE(load_alice());
+  step_north();
+  const Files old_save = character_directory();
+  auto signal_in_play = [&] {
+    fatal_exit_handler = nullptr;
+    catch_end_signals();
+    WhenIdle input({end_signal(end.number)});
+    std::optional<harness::FullDisk> full;
+    if (end.disk_full) full.emplace(4096);
+    while (game_loop_pass() != 0) {
+    }
+    std::_Exit(3);  // the game went on after the signal
+  };
+  if (end.disk_full) {
+    EXPECT_EXIT(signal_in_play(), ::testing::ExitedWithCode(1),
+                "^Tarnveld: Your character could not be saved; every file keeps its last save\\.\n");
+    EXPECT_TRUE(character_directory() == old_save) << "the old save is not whole";
+  } else {
+    EXPECT_EXIT(signal_in_play(), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(character_directory() == old_save) << "the play was not saved";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignalExit,
+                         ::testing::Values(SignalEnd{"Sigterm", SIGTERM, false}, SignalEnd{"Sighup", SIGHUP, false},
+                                           SignalEnd{"Sigint", SIGINT, false}, SignalEnd{"Sigquit", SIGQUIT, false},
+                                           SignalEnd{"SigtermOnAFullDisk", SIGTERM, true},
+                                           SignalEnd{"SighupOnAFullDisk", SIGHUP, true},
+                                           SignalEnd{"SigintOnAFullDisk", SIGINT, true},
+                                           SignalEnd{"SigquitOnAFullDisk", SIGQUIT, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(WindowClose, InCharacterCreationTheProgramEndsAtOnceWithNothingWritten) {
   bool ended = false;
