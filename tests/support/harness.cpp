@@ -1,10 +1,12 @@
 #include "support/harness.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -380,6 +382,24 @@ bool same_on_screen(SDL_Surface* before, int x, int y, int w, int h) {
     for (int column = x; column < x + w; ++column)
       if (get_surface_pixel(column, row, before) != get_surface_pixel(column, row, s)) return false;
   return true;
+}
+
+FullDisk::FullDisk(long bytes) {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit_before_ = static_cast<long>(limit.rlim_cur);
+  // Past the limit the write fails; the signal it also sends would end the program.
+  handler_before_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = static_cast<rlim_t>(bytes);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FullDisk::~FullDisk() {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(limit_before_);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, handler_before_);
 }
 
 }  // namespace harness

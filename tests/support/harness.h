@@ -98,6 +98,20 @@ class RecordedWaits {
   int count() const;
 };
 
+// A full disk for the game's writes while it lives: no file of the process
+// may grow beyond `bytes` (a write past it fails as on a full disk).
+class FullDisk {
+ public:
+  explicit FullDisk(long bytes);
+  ~FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  long limit_before_;
+  void (*handler_before_)(int);
+};
+
 // --- A fresh game ----------------------------------------------------------------------
 
 // How the outward effects of the game reach the test.
