@@ -59,7 +59,7 @@ void put_back_place_before_map_change() {
   forget_zoom_store_count();
   redraw_needed = 1;
   show_message(
-      "!The disk is full, or the game's files could not be written: the place could not be entered, and you stay "
+      "!The disk is full, or the game's files could not be written. The place could not be entered, and you stay "
       "where you stood.");
 }
 
