@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+struct WholeFile;
+
 // Mode 0 saves quietly; mode 1 also saves the marker files and tells the
 // player. False when any file could not be written (the player is told; the
 // old file is then kept whole).
@@ -39,12 +41,19 @@ bool save_batch_open();
 // For the rest of the running save (a map change's), a whole file that already
 // holds what would be staged is left out: the disk is as the save would leave it.
 void leave_unchanged_files_out_of_save();
+// A write that belongs to the running save failed outside its staging (a map
+// of the local-map store that could not be stored): the save commits nothing.
+void fail_save_batch();
 // No save in progress, as at start; a save left unfinished is forgotten (its
 // staged files stay for entry to clean up).
 void forget_save_batch();
 // False when the file could not be written (or the path is null); the save
 // then renames nothing.
 bool stage_save_file(const char* path, const void* data, std::size_t size);
+// A file written whole by its caller to its temporary name (flushed and
+// closed; too large to hold in memory), renamed with the save's other files.
+// False when the batch is full or no save runs (the file is then removed).
+bool stage_written_file(const WholeFile& written, int64_t size, uint64_t sum);
 // A write into a file the format means to be updated in place (the local-map
 // store): held back while a save runs and done with its commit. False when no
 // save runs.

@@ -147,10 +147,17 @@ void recentre_local_area() {
   store_local_offset();
   const int32_t kept_x = player_record.saved_local_x;
   const int32_t kept_y = player_record.saved_local_y;
-  leave_local_map(player_x, player_y, 0);
+  keep_place_before_map_change();
+  if (!leave_local_map(player_x, player_y, 0)) {
+    recentre_pending = 0;
+    return;
+  }
   finish_map_change(1);
   update_view_all_directions();
   player_record.saved_local_x = kept_x;
   player_record.saved_local_y = kept_y;
   terrain_map(0, 0);
+  // The new block could not be made and stored: the player goes back to
+  // the one he walked on, as it was saved on leaving it.
+  if (map_change_pending == 0) return_to_block_left();
 }

@@ -1,13 +1,18 @@
 // The rebuild of the local-map store without the maps that are no longer
-// worth keeping. The new files are written beside the old ones and take
-// their place only when every read and write succeeded.
+// worth keeping. The new files are written beside the old ones under the
+// game's temporary names, and take their place together with the marker file
+// under one save record, only when every read and write succeeded: a stop at
+// any moment leaves the old store or the new one, whole.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "core/character_files.h"
 #include "core/file_sums.h"
+#include "core/file_utils.h"
 #include "core/map_entry.h"
 #include "core/player_record.h"
 #include "screen/draw.h"
@@ -22,23 +27,39 @@
 
 namespace {
 
-struct StoreFile {
+// One file of the store read, and its copy written with its sum.
+struct StoreCopy {
   char path[512];
-  std::FILE* file;
+  std::FILE* in;
+  WholeFile out;
+  SumState sum;
+  int64_t size;
 };
 
-bool open_file(StoreFile& f, const char* name, const char* mode) {
-  f.file = nullptr;
-  if (!character_file_path(f.path, sizeof f.path, name)) return false;
-  f.file = std::fopen(f.path, mode);
-  return f.file != nullptr;
+bool open_copy(StoreCopy& c, const char* name) {
+  c.in = nullptr;
+  c.size = 0;
+  sum_begin(c.sum);
+  if (!character_file_path(c.path, sizeof c.path, name)) return false;
+  c.in = std::fopen(c.path, "rb");
+  return c.in != nullptr && begin_whole_file(c.out, c.path);
 }
 
-bool close_file(StoreFile& f, bool flush_to_disk) {
-  if (f.file == nullptr) return true;
-  bool ok = !flush_to_disk || (std::fflush(f.file) == 0 && fsync(fileno(f.file)) == 0);
-  ok = std::fclose(f.file) == 0 && ok;
-  f.file = nullptr;
+bool put(StoreCopy& c, const void* data, std::size_t size) {
+  if (std::fwrite(data, size, 1, c.out.file) != 1) return false;
+  sum_add(c.sum, data, size);
+  c.size += static_cast<int64_t>(size);
+  return true;
+}
+
+// The copy flushed to the disk and closed, its temporary file kept for the save.
+bool close_copy(StoreCopy& c) {
+  if (c.in != nullptr) std::fclose(c.in);
+  c.in = nullptr;
+  if (c.out.file == nullptr) return false;
+  bool ok = std::fflush(c.out.file) == 0 && fsync(fileno(c.out.file)) == 0;
+  ok = std::fclose(c.out.file) == 0 && ok;
+  c.out.file = nullptr;
   return ok;
 }
 
@@ -67,19 +88,14 @@ bool keeps_map(int n, const ZoomIndexEntry& e) {
 }
 
 // Copies the maps worth keeping; the cells dropped are returned for their
-// markers, which go only once the new store is in place.
-bool copy_kept_maps(StoreFile files[4], int total, std::vector<ZoomIndexEntry>& dropped) {
-  StoreFile& index = files[0];
-  StoreFile& maps = files[1];
-  StoreFile& new_maps = files[2];
-  StoreFile& new_index = files[3];
+// markers, which go only with the new store.
+bool copy_kept_maps(StoreCopy& index, StoreCopy& maps, int total, std::vector<ZoomIndexEntry>& dropped) {
   for (int n = 0; n < total; ++n) {
     ZoomIndexEntry e;
-    if (std::fread(&e, sizeof e, 1, index.file) != 1) return false;
-    if (std::fread(&local_map_buffer, sizeof local_map_buffer, 1, maps.file) != 1) return false;
+    if (std::fread(&e, sizeof e, 1, index.in) != 1) return false;
+    if (std::fread(&local_map_buffer, sizeof local_map_buffer, 1, maps.in) != 1) return false;
     if (keeps_map(n, e)) {
-      if (std::fwrite(&local_map_buffer, sizeof local_map_buffer, 1, new_maps.file) != 1) return false;
-      if (std::fwrite(&e, sizeof e, 1, new_index.file) != 1) return false;
+      if (!put(maps, &local_map_buffer, sizeof local_map_buffer) || !put(index, &e, sizeof e)) return false;
     } else if (!is_deleted(e)) {
       dropped.push_back(e);
     }
@@ -91,20 +107,23 @@ bool copy_kept_maps(StoreFile files[4], int total, std::vector<ZoomIndexEntry>& 
   return true;
 }
 
-// The index goes first: should the program stop between the renames, the
-// store finds its index missing and makes it again from the maps.
-bool put_in_place(StoreFile files[4]) {
-  if (!note_file_change(files[0].path) || !note_file_change(files[1].path)) return false;
-  std::remove(files[0].path);
-  if (std::rename(files[2].path, files[1].path) != 0) {
-    show_message("!Data rename error! Report!");
-    return false;
-  }
-  if (std::rename(files[3].path, files[0].path) != 0) {
-    show_message("!Index rename error! Report!");
-    return false;
-  }
-  return true;
+// The markers as they were, while the save that drops some of them runs.
+MarkerRecord markers_before[marker_rows];
+
+// The new store and the markers without the dropped cells, under one record.
+bool put_in_place(StoreCopy& index, StoreCopy& maps, const std::vector<ZoomIndexEntry>& dropped) {
+  std::memcpy(markers_before, marker_table, sizeof markers_before);
+  for (const ZoomIndexEntry& e : dropped) clear_markers_at(e.world_x, e.world_y);
+  char markers[512];
+  begin_save_batch();
+  stage_written_file(maps.out, maps.size, sum_end(maps.sum));
+  stage_written_file(index.out, index.size, sum_end(index.sum));
+  stage_save_file(character_file_path(markers, sizeof markers, "MARKER.DAT") ? markers : nullptr, marker_table,
+                  sizeof marker_table);
+  forget_zoom_store_count();
+  if (commit_save_batch()) return true;
+  std::memcpy(marker_table, markers_before, sizeof markers_before);
+  return false;
 }
 
 }  // namespace
@@ -113,26 +132,32 @@ bool map_maintenance() {
   show_maintenance_window();
   int total = zoom_store_count();
   debug_count("Maps total: %d", total);
-  StoreFile files[4] = {};
-  bool ok = total > 0 && open_file(files[0], "ZOOMINDEX.DAT", "rb") && open_file(files[1], "ZOOMMAPS.DAT", "rb") &&
-            open_file(files[2], "TEMPMAPS.DAT", "wb") && open_file(files[3], "TEMPINDEX.DAT", "wb");
+  StoreCopy index = {}, maps = {};
+  bool ok = total > 0 && open_copy(index, "ZOOMINDEX.DAT") && open_copy(maps, "ZOOMMAPS.DAT");
   std::vector<ZoomIndexEntry> dropped;
-  ok = ok && copy_kept_maps(files, total, dropped);
-  ok = close_file(files[0], false) && ok;
-  ok = close_file(files[1], false) && ok;
-  ok = close_file(files[2], true) && ok;
-  ok = close_file(files[3], true) && ok;
+  ok = ok && copy_kept_maps(index, maps, total, dropped);
+  ok = close_copy(index) && ok;
+  ok = close_copy(maps) && ok;
+  bool left_to_finish = false;
+  if (ok) {
+    debug_count("Remove %d maps", static_cast<int>(dropped.size()));
+    ok = put_in_place(index, maps, dropped);
+    left_to_finish = !ok && last_save_left_to_finish();
+  } else {
+    // The copies serve nothing without the save that would put them in place.
+    for (const StoreCopy* c : {&index, &maps}) {
+      if (c->out.temp_path[0] != '\0') unlink(c->out.temp_path);
+    }
+  }
+  if (left_to_finish) {
+    show_message("!The map maintenance could not be finished now; it will be finished when you next enter the world.");
+    return false;
+  }
   if (!ok) {
-    std::remove(files[2].path);
-    std::remove(files[3].path);
     show_message("!The map maintenance could not be done; the maps were left as they were.");
     return false;
   }
-  debug_count("Remove %d maps", static_cast<int>(dropped.size()));
-  if (!put_in_place(files)) return false;
-  for (const ZoomIndexEntry& e : dropped) clear_markers_at(e.world_x, e.world_y);
   update_view();
-  save_markers();
   show_message("#Ok, map maintenance done.");
   return true;
 }

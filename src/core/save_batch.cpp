@@ -199,7 +199,27 @@ void leave_unchanged_files_out_of_save() { batch.unchanged_left_out = batch.open
 
 void forget_save_batch() { close_batch(); }
 
+void fail_save_batch() {
+  if (batch.open) batch.ok = false;
+}
+
 bool stage_save_file(const char* path, const void* data, std::size_t size) { return stage(path, data, size); }
+
+bool stage_written_file(const WholeFile& written, int64_t size, uint64_t sum) {
+  StagedFile* s = batch.open ? slot_for(written.path) : nullptr;
+  if (s == nullptr) {
+    unlink(written.temp_path);
+    batch.ok = false;
+    return false;
+  }
+  s->file = written;
+  s->file.file = nullptr;
+  s->written = true;
+  s->size = size;
+  s->sum = sum;
+  pass_save_point(SavePoint::file_staged);
+  return true;
+}
 
 namespace {
 

@@ -38,6 +38,14 @@ constexpr int STRANGER_DISTANCE = 19;
 int zone_block_x = 0;
 int zone_block_y = 0;
 
+// The block as the last leave saved it, the followers in the transport list:
+// where a re-centring goes back to when the new block cannot be entered.
+struct BlockLeft {
+  PlayerRecord record;
+  int32_t x, y;
+};
+BlockLeft block_left = {};
+
 void set_map_name(const char* name) {
   std::memset(player_record.map_name, 0, sizeof player_record.map_name);
   std::memcpy(player_record.map_name, name, std::strlen(name));
@@ -66,6 +74,7 @@ void zoom_out() {
     show_message("_Please walk a little further from this location and press [ENTER] again.");
     return;
   }
+  keep_place_before_map_change();
   creature_swap();
   show_message("#Zooming out ... ");
   player_record.saved_local_x = 0;
@@ -136,6 +145,7 @@ void terrain_map(int mode, int number) {
     show_message("#Zooming in ... ");
     flash_map_frame();
   }
+  begin_map_change_save();
   if (!local_encounter) creature_swap();
   char mode_text[32];
   copy_text(mode_text, sizeof mode_text, mode != 0 ? "ENCOUNTER" : "ZOOM");
@@ -157,6 +167,12 @@ void terrain_map(int mode, int number) {
   int extra = mode != 0 ? number : 0;
   compute_height_plane(0, 0);
   rndhouse(environment, mode_text, number, player_record.month, name, target_x, target_y, extra);
+  if (!commit_map_change_save()) {
+    local_encounter = 0;
+    tick_flags.encounter_body_class = 0;
+    tick_flags.encounter_kind = 0;
+    return;
+  }
   if (local_encounter) {
     GetMap(1);
     local_encounter = 0;
@@ -210,13 +226,21 @@ void clear_staged_groups_near() {
   }
 }
 
-void leave_local_map(int x, int y, int adjust) {
+bool leave_local_map(int x, int y, int adjust) {
   int left_code = get_terrain(x, y);
   if (!recentre_pending) flash_map_frame();
   redraw_needed = 0;
   drawing_suspended = 1;
   creature_swap();
-  save_character(0);
+  // The world map is read from the disk: a block that could not be saved
+  // would be lost with everything done on it since the last save.
+  if (!save_character(0)) {
+    put_back_place_before_map_change();
+    drawing_suspended = 0;
+    redraw_needed = 1;
+    return false;
+  }
+  block_left = {player_record, player_x, player_y};
   player_record.saved_local_x = 0;
   player_record.saved_local_y = 0;
   set_map_name("BIGMAP");
@@ -229,6 +253,16 @@ void leave_local_map(int x, int y, int adjust) {
   map_change_pending = 1;
   map_mode = MAP_MODE_WORLD;
   course_checks_on_leaving();
+  return true;
+}
+
+void return_to_block_left() {
+  player_record = block_left.record;
+  player_record.saved_local_x = block_left.x;
+  player_record.saved_local_y = block_left.y;
+  clear_arrival_position();
+  map_mode = MAP_MODE_LOCAL;
+  map_change_pending = 1;
 }
 
 void centre_from_zone() {

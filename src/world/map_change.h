@@ -39,14 +39,29 @@ const char* cell_name_text(int world_x, int world_y);
 void prepare_elevation(int world_x, int world_y);
 // Deletes the groups staged from stored local maps within 2 cells of the player.
 void clear_staged_groups_near();
-// Returns from the local block to the world map.
-void leave_local_map(int x, int y, int adjust);
+// Returns from the local block to the world map; false (the player stays on
+// the block as he was when the caller kept his place, and is told) when the
+// block could not be saved.
+bool leave_local_map(int x, int y, int adjust);
+// Back to the block the last leave_local_map saved, where the player stood;
+// the game loop loads it from the store on its next pass.
+void return_to_block_left();
 // The centre world cell moves by the player's block position.
 void centre_from_zone();
 // The saved local position becomes the player's place in the middle local map.
 void store_local_offset();
 void shift_exit_off_water(int x, int y);
 void course_checks_on_leaving();
+
+// A map change writes its files as one save. Begun before the change alters
+// anything; the commit puts back the entries, the player record, his place
+// and the markers as they were when it began, and tells the player, when its
+// files could not be saved whole (false): the change then does not happen.
+void begin_map_change_save();
+bool commit_map_change_save();
+// The same putting back for a change whose files are saved by save_character.
+void keep_place_before_map_change();
+void put_back_place_before_map_change();
 
 // Test seam: the local-map builder run by rndhouse; nullptr restores the real one.
 using LocalMapBuilder = int (*)(int world_x, int world_y, int extra);

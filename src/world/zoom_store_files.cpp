@@ -358,9 +358,11 @@ void zoom_index_delete(int world_x, int world_y) {
   clear_markers_at(world_x, world_y);
 }
 
+namespace {
+
 // Writes the buffer as record n, or appends it (record first, then its entry)
 // when n is 0.
-bool write_zoom_record(int n) {
+bool write_record(int n) {
   StorePaths p;
   if (!store_paths(p)) return false;
   if (n > 0) return write_at(p.maps, &local_map_buffer, sizeof local_map_buffer, n * record_size, false);
@@ -380,6 +382,16 @@ bool write_zoom_record(int n) {
   return true;
 }
 
+}  // namespace
+
+// A map the running save cannot store spoils the whole save: a map change
+// never commits without one of its maps.
+bool write_zoom_record(int n) {
+  bool written = write_record(n);
+  if (!written) fail_save_batch();
+  return written;
+}
+
 void begin_zoom_store_batch() {
   if (append_batch.open) return;
   zoom_store_count();
@@ -396,6 +408,7 @@ bool end_zoom_store_batch() {
   bool ok = store_paths(p) && flush_file(p.maps) &&
             write_at(p.index, held.data(), held.size() * sizeof(ZoomIndexEntry), on_disk * entry_size, false);
   if (ok) return true;
+  fail_save_batch();
   // Records without their entries would be added back by the next check
   // anyway; cutting them keeps the store as it was before the batch.
   cut_to(p.maps, on_disk * record_size);

@@ -35,8 +35,11 @@
 #include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
+#include "support/map_change_fixture.h"
 #include "world/layers.h"
+#include "world/map_change.h"
 #include "world/markers.h"
+#include "world/terrain_codes.h"
 #include "world/zoom_store.h"
 
 namespace {
@@ -520,5 +523,76 @@ INSTANTIATE_TEST_SUITE_P(At, KilledSaveOnTheWorldMap, ::testing::ValuesIn(world_
                          [](const ::testing::TestParamInfo<KillPoint>& info) { return camel_case(info.param.what); });
 INSTANTIATE_TEST_SUITE_P(At, KilledSaveOnALocalMap, ::testing::ValuesIn(kill_points),
                          [](const ::testing::TestParamInfo<KillPoint>& info) { return camel_case(info.param.what); });
+
+// A map change killed at chosen points: a zoom into a cell never visited
+// (the world files, the creature file and 25 new local maps) and the map
+// maintenance (the store rebuilt and the markers) are each one commit. The
+// next entry finds the directory as it was before the change or as the change
+// left it, whole, with no temporary file, and enters.
+struct KilledChange {
+  const char* what;
+  void (*work)();
+  SavePoint point;
+  int nth;
+  bool after;  // the generation the next entry finds
+};
+
+void zoom_into_a_new_cell() { terrain_map(map_mode_zoom, 0); }
+void maintain_the_maps() {
+  messages_muted = 1;  // no key to answer its notice with
+  map_maintenance();
+}
+
+const KilledChange killed_changes[] = {
+    {"zoom before its first file", zoom_into_a_new_cell, SavePoint::batch_begun, 1, false},
+    {"zoom half way through a world file", zoom_into_a_new_cell, SavePoint::file_half_written, 1, false},
+    {"zoom half way through its record", zoom_into_a_new_cell, SavePoint::journal_half_written, 1, false},
+    {"zoom right after its record", zoom_into_a_new_cell, SavePoint::journal_written, 1, true},
+    {"zoom between new maps", zoom_into_a_new_cell, SavePoint::store_written, 13, true},
+    {"zoom after its first rename", zoom_into_a_new_cell, SavePoint::file_renamed, 1, true},
+    {"zoom with the record still there", zoom_into_a_new_cell, SavePoint::applied, 1, true},
+    {"maintenance with its copies written", maintain_the_maps, SavePoint::file_staged, 2, false},
+    {"maintenance half way through its record", maintain_the_maps, SavePoint::journal_half_written, 1, false},
+    {"maintenance between its renames", maintain_the_maps, SavePoint::file_renamed, 2, true},
+};
+
+class KilledMapChange : public KilledSave, public ::testing::WithParamInterface<KilledChange> {};
+
+TEST_P(KilledMapChange, LeavesTheDirectoryBeforeOrAfterItWhole) {
+  const KilledChange& k = GetParam();
+  ASSERT_EQ(enter_world(), 0);
+  map_change_test::plain_map_terrain = terrain_coniferous_forest;
+  set_local_map_builder(map_change_test::lay_plain_map);
+  struct BuilderPutBack {
+    ~BuilderPutBack() { set_local_map_builder(nullptr); }
+  } builder_put_back;
+  // A store with one map the maintenance keeps and one it drops, saved.
+  ZoomMap_Clear();
+  local_map_buffer.memory_plane[3][3] = terrain_coniferous_forest;
+  ASSERT_TRUE(save_zoommap(1010, 700, 1));
+  ZoomMap_Clear();
+  ASSERT_TRUE(save_zoommap(1011, 700, 1));
+  ASSERT_TRUE(save_character(1));
+  add_crdata_entry(entry_item, 1001, 701, kUniqueIdBase + 9, 1);  // the world's entries change with the zoom
+  Files before = character_directory();
+  ASSERT_FALSE(killed_at(k.work, SavePoint::finished, 2));  // never killed: the change to compare with
+  Files after = character_directory();
+  ASSERT_NE(after["ZOOMMAPS.DAT"], before["ZOOMMAPS.DAT"]);
+  ASSERT_EQ(names_of(after), names_of(before));
+  put_back(before);
+  ASSERT_TRUE(killed_at(k.work, k.point, k.nth)) << "the change never passed this point";
+  ASSERT_EQ(in_child([] { return load_character(); }), 0);
+  Files found = character_directory();
+  EXPECT_EQ(temporary_files(), std::vector<std::string>{});
+  const Files& expected = k.after ? after : before;
+  ASSERT_EQ(names_of(found), names_of(expected));
+  for (const auto& [name, bytes] : expected) EXPECT_TRUE(found[name] == bytes) << name << " is of the other state";
+  EXPECT_EQ(in_child([] { return enter_world() == game_running; }), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, KilledMapChange, ::testing::ValuesIn(killed_changes),
+                         [](const ::testing::TestParamInfo<KilledChange>& info) {
+                           return camel_case(info.param.what);
+                         });
 
 }  // namespace

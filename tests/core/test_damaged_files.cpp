@@ -267,6 +267,17 @@ void character_named_constantin() {
   ASSERT_STREQ(character_stem, "CONSTANT");
 }
 
+// The same change once there is room again, and the program stopped before the
+// next save: the failed write put the sum's mark back, so this change marks it
+// again in the record, and the next entry takes the changed file.
+void change_again_after_a_full_disk() {
+  change_on_a_full_disk();
+  CreatureRecord hare;
+  ASSERT_TRUE(read_creature_slot(0, &hare));
+  hare.visit_count += 2;
+  ASSERT_TRUE(write_creature_slot(0, hare));
+}
+
 const WayRound ways_round[] = {
     {.what = "one byte of the record changed, another character's save over this one's",
      .make =
@@ -311,6 +322,11 @@ const WayRound ways_round[] = {
      .told = "The save record JOURNAL.DAT could not be written",
      .removed = "",
      .make_changes_nothing = true},
+    {.what = "a change after the record could not be rewritten, the program stopped before the next save",
+     .make = change_again_after_a_full_disk,
+     .enters = true,
+     .told = "The save record JOURNAL.DAT could not be written",
+     .removed = ""},
     {.what = "the player's own copies beside a leftover of a save",
      .make =
          [] {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/character_files.h"
@@ -218,6 +219,37 @@ TEST_F(MapEntry, AFullMarkerTableRebuildsTheStore) {
     EXPECT_EQ(find_marker(1011, 700) >= 0, !rebuilt);
     EXPECT_EQ(file_size("TESTER/TEMPMAPS.DAT"), -1);
   }
+}
+
+// A maintenance whose save record cannot be written is not done: its copies
+// go, the store and the markers stay as they were, and the player is told.
+TEST_F(MapEntry, AMaintenanceThatCannotWriteItsRecordLeavesTheStoreAndItsCopiesGo) {
+  ZoomMap_Clear();
+  local_map_buffer.memory_plane[0][0] = 7;
+  ASSERT_TRUE(save_zoommap(1010, 700, 1));  // explored: kept
+  ZoomMap_Clear();
+  ASSERT_TRUE(save_zoommap(1011, 700, 1));  // nothing known there: would be dropped
+  ASSERT_TRUE(save_character(1));
+  // The record's place is taken: a new record cannot be put there.
+  std::remove("TESTER/JOURNAL.DAT");
+  ASSERT_EQ(mkdir("TESTER/JOURNAL.DAT", 0755), 0);
+  const std::vector<uint8_t> maps = file_bytes("TESTER/ZOOMMAPS.DAT");
+  const std::vector<uint8_t> index = file_bytes("TESTER/ZOOMINDEX.DAT");
+  const std::vector<uint8_t> markers = file_bytes("TESTER/MARKER.DAT");
+
+  EXPECT_FALSE(map_maintenance());
+  EXPECT_TRUE(harness::shown("The map maintenance could not be done; the maps were left as they were."));
+  EXPECT_FALSE(harness::shown("Ok, map maintenance done."));
+  EXPECT_TRUE(file_bytes("TESTER/ZOOMMAPS.DAT") == maps);
+  EXPECT_TRUE(file_bytes("TESTER/ZOOMINDEX.DAT") == index);
+  EXPECT_TRUE(file_bytes("TESTER/MARKER.DAT") == markers);
+  for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
+    std::string name = e.path().filename().string();
+    EXPECT_EQ(name.find("~tarnveld"), std::string::npos) << name;
+    EXPECT_EQ(name.rfind("TEMP", 0), std::string::npos) << name;
+  }
+  EXPECT_NE(zoom_index_find(1011, 700), 0);
+  EXPECT_GE(find_marker(1011, 700), 0);
 }
 
 // The times a file of the character directory was put in place whole, as the
