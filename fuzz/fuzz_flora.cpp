@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/game_file_checks.h"
 #include "core/object_codes.h"
 #include "core/object_kinds.h"
 #include "core/objects.h"
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::remove("FUZZ/CONSTANT.OBJ");
   fuzz::write_file("flora_fuzz.txt", data, size);
   fuzz::write_file("messages/trv_uname_flora.txt", data, size);
+  char why[400];
+  game_files_are_sound(why, sizeof why);
   load_flora_unique_names();
   set_kind_directory("FUZZ");
   define_object_kinds();

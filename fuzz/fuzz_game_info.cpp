@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/game_file_checks.h"
 #include "fuzz_support.h"
 #include "gameflow/gameflow.h"
 #include "gameflow/info_browser.h"
@@ -14,6 +15,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::begin_input();
   fuzz::write_file("GAME.NFO", data, size);
+  char why[400];
+  start_up_files_are_sound(why, sizeof why);
   load_topic_index();
   list_begin(0, "", 10, 10, 200, 100, list_frame_none);
   list_add('A', "A.Something");

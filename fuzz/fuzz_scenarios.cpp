@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/game_file_checks.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "fuzz_support.h"
@@ -18,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::begin_input();
   // The input is the one scenario there is, so the quick choice takes it.
   fuzz::write_file("RNDCAMP.0", data, size);
+  char why[400];
+  game_files_are_sound(why, sizeof why);
   for (int n = 1; n <= 10; ++n) std::remove(("RNDCAMP." + std::to_string(n)).c_str());
   mkdir("FUZZ", 0755);
   creation_mode = creation_quick;

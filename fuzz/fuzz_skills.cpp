@@ -2,6 +2,7 @@
 // from them.
 #include <cstring>
 
+#include "core/game_file_checks.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "fuzz_support.h"
@@ -11,6 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::begin_input();
   fuzz::write_file("ini_skills.txt", data, size);
+  char why[400];
+  game_files_are_sound(why, sizeof why);
   std::memset(&player_record, 0, sizeof player_record);
   player_record.culture = static_cast<uint8_t>(size % 16);
   player_record.strength = player_record.agility = player_record.dexterity = 250;

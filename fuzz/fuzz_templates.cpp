@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/game_file_checks.h"
 #include "core/text_utils.h"
 #include "fuzz_support.h"
 #include "screen/templates.h"
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string key = input.substr(0, line_end == std::string::npos ? input.size() : line_end);
   std::string file = line_end == std::string::npos ? std::string() : input.substr(line_end + 1);
   fuzz::write_file("messages/trv_fuzz.txt", file);
+  char why[400];
+  game_files_are_sound(why, sizeof why);
   message_context = MessageContext{};
   message_context.creature = -1;
   message_context.item = -1;

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// The lines of a text data file, each without its line end. False with the
-// reason in `fault` when it cannot be read, is empty, holds a byte that is no
-// text (a zero or another control byte) or ends inside a line (cut short).
+// The lines of a text data file, each without its line end; a last line
+// without its line end counts, and a closing end-of-file byte (0x1A) is
+// dropped. False with the reason in `fault` when it cannot be read, is empty
+// or holds a byte that is no text (a zero or another control byte).
 bool read_text_data_lines(const char* path, std::vector<std::string>& lines, char* fault, std::size_t size);
 
 // A reader's check of the lines of its file: false with the reason in `fault`.
@@ -19,3 +20,6 @@ using TextLinesCheck = bool (*)(const std::vector<std::string>& lines, char* fau
 // with the message that names the first damaged one. A missing file keeps the
 // handling its reader gives it.
 bool game_files_are_sound(char* why, std::size_t size);
+// The same for the files read at start-up (the game-information pages and the
+// screen help): false with the line that names the first damaged one.
+bool start_up_files_are_sound(char* why, std::size_t size);

@@ -11,12 +11,14 @@
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
 #include "core/file_utils.h"
+#include "core/game_file_checks.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "creatures/creatures.h"
+#include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/audio.h"
@@ -124,6 +126,9 @@ void start_up() {
   load_topic_index();
   read_setup(0);
   init_graphics(setup_full_screen_mode);
+  // Named on the screen as well, now that the font is there to show it.
+  char why[400];
+  if (!start_up_files_are_sound(why, sizeof why)) fatal_exit(why);
   load_sprites();
   render_profile_backgrounds();
   show_startup_picture();

@@ -35,6 +35,8 @@ std::vector<char> read_list(const char* path) {
     bytes.insert(bytes.end(), block, block + got);
   std::fclose(file);
   if (static_cast<long>(bytes.size()) > list_read_limit) bytes.resize(list_read_limit);
+  // Old editors close a list with an end-of-file byte, which is no name.
+  if (!bytes.empty() && bytes.back() == 0x1A) bytes.pop_back();
   return bytes;
 }
 

@@ -1,6 +1,9 @@
 // Character creation: the flow from the main menu's CREATE to the first save,
 // the personal choices, the physique and attributes, and the skill adjustment.
 #pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
 
 // --- Physique and attributes
 // --------------------------------------------------
@@ -123,3 +126,8 @@ extern int given_kinds[100];
 void give_starting_item(int kind, int count);
 // The same as a registered copy of the grade (0 and 3 leave the kind's own).
 void give_graded_starting_item(int kind, int count, int grade);
+
+// The lines of a scenario file "RNDCAMP.%d" against its format: a title, a
+// summary and a picture line whose file name may become a path, then the
+// story. False with the reason.
+bool scenario_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/file_utils.h"
 #include "core/keys.h"
@@ -12,6 +14,7 @@
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/list_widget.h"
+#include "screen/notes.h"
 #include "screen/snapshots.h"
 #include "screen/window.h"
 
@@ -166,4 +169,12 @@ void open_info_browser(const char* topic) {
   }
   run_info_browser(chosen);
   Palauta_Ruutu("infobrowser");
+}
+
+bool info_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
+  for (const std::string& line : lines) {
+    if (line[0] == '.' && text_between(line.c_str(), "..")[0] != '\0') return true;
+  }
+  std::snprintf(fault, size, "it holds no page with its topic keys");
+  return false;
 }

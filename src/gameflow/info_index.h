@@ -1,5 +1,8 @@
 // The game-information index read from "GAME.NFO": topic keys and summaries.
 #pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
 
 constexpr int topic_index_slots = 500;
 constexpr int topic_text_size = 200;  // 199 characters and the terminator
@@ -19,3 +22,7 @@ void hint_line(char* out, int size, const char* text);
 // The browser of the information pages at a topic; returns with the screen as
 // it was drawn.
 void run_info_browser(const char* topic);
+// The lines of "GAME.NFO" against its format: at least one page, a line
+// ".KEY.KEY." of its topic keys. Lines outside pages are comment. False with
+// the reason.
+bool info_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/file_utils.h"
 #include "core/inventory.h"
@@ -198,4 +200,15 @@ void show_first_timer_info() {
   draw_keycap_label(200, 570, "Press a key to continue - The Tarnveld awaits ");
   flip_screen();
   get_key();
+}
+
+bool scenario_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
+  if (lines.size() < 3) {
+    std::snprintf(fault, size, "it lacks its title, summary or picture line");
+    return false;
+  }
+  const std::string picture = lines[2].substr(0, lines[2].find(' '));
+  if (is_safe_file_name(picture.c_str())) return true;
+  std::snprintf(fault, size, "line 3 names no picture file");
+  return false;
 }

@@ -4,8 +4,11 @@
 //
 // who: -1 the player, else a live creature row.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 struct ObjectRecord;
 
@@ -430,3 +433,8 @@ const char* thirst_word(int thirst);
 int wound_prognosis(int who, int slot, int bonus, int forced);
 // A fall of height thirds of a metre.
 void fall_damage(int height);
+
+// The lines of "ini_skills.txt" against its format: a section, its header
+// ".NAME." naming it, for each skill every character has. Lines outside the
+// sections are comment. False with the reason.
+bool skill_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);

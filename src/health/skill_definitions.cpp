@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/file_utils.h"
 #include "core/player_record.h"
@@ -183,4 +185,16 @@ void set_initial_skills() {
   for (const char* name : initial_skills) add_skill(-1, name);
   for (const StartingRitual& r : starting_rituals)
     if (r.culture == player_record.culture) player_record.known_rituals[0] = static_cast<uint8_t>(r.ritual);
+}
+
+bool skill_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
+  for (const char* name : initial_skills) {
+    bool defined = false;
+    for (std::size_t l = 0; !defined && l < lines.size(); ++l)
+      defined = lines[l][0] == '.' && std::strcmp(text_between(lines[l].c_str(), ".."), name) == 0;
+    if (defined) continue;
+    std::snprintf(fault, size, "it defines no skill %s, which every character has", name);
+    return false;
+  }
+  return true;
 }

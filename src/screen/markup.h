@@ -2,7 +2,10 @@
 // measured) as a word-wrapped paragraph with a few colour tags; also the
 // screen-help sections of "gameinfo/trv_scrinfo.txt".
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 constexpr int word_slot_count = 5000;
 constexpr int word_max = 129;
@@ -27,3 +30,6 @@ void join_last_with_and(int first, int minimum);
 // only measures and returns the offset of the last line below y.
 int draw_markup_text(int x, int y, int width, int height, uint32_t colour, int outline);
 void load_screen_info(const char* key);
+// The lines of "gameinfo/trv_scrinfo.txt" against its format: at least one
+// section, a line holding its key between two dots. False with the reason.
+bool screen_info_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);

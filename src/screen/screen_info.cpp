@@ -1,6 +1,8 @@
 // Screen help: one section of "gameinfo/trv_scrinfo.txt" poured into the word stream.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/file_utils.h"
 #include "screen/markup.h"
@@ -29,4 +31,13 @@ void load_screen_info(const char* key) {
   }
   while (found && read_info_line(line, file) && line[0] && !std::strstr(line, "***")) add_words(0, line);
   std::fclose(file);
+}
+
+bool screen_info_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
+  for (const std::string& line : lines) {
+    std::size_t open = line.find('.');
+    if (open != std::string::npos && line.find('.', open + 2) != std::string::npos) return true;
+  }
+  std::snprintf(fault, size, "it holds no section with its key");
+  return false;
 }

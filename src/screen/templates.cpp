@@ -116,14 +116,6 @@ bool template_lines_are_sound(const std::vector<std::string>& lines, char* fault
     }
     if (line == "/") entries = true;
     entry_start = is_entry_end(line.c_str());
-    int open = 0;
-    for (char c : line) {
-      open += c == '[' ? 1 : c == ']' ? -1 : 0;
-      if (open < 0 || open > 1) break;
-    }
-    if (open == 0) continue;
-    std::snprintf(fault, size, "line %zu holds a [TAG:text] that is not closed", l + 1);
-    return false;
   }
   if (keys == 0) std::snprintf(fault, size, "it holds no message key");
   return keys > 0;

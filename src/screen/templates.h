@@ -52,8 +52,9 @@ const char* lookup_template(const char* key);
 // Drops the template files kept in memory; the next look-up reads them again.
 void forget_message_templates();
 // The lines of a message file ("messages/trv_*.txt") against its format: at
-// least one key line ".KEY.", and every [TAG:text] of a line closed. False
-// with the reason.
+// least one key line ".KEY.", and after the "/" that ends the file's comment
+// every entry begins with its key. A variant's closing "]" is optional and its
+// text may hold nested keys in brackets. False with the reason.
 bool template_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);
 // Look-ups find an entry's key line through an index of the kept files (on at
 // start), or by reading the files from the top as a stream would; both answer

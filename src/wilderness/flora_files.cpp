@@ -2,7 +2,9 @@
 // and the made-up names of unidentified plants.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -197,63 +199,49 @@ bool is_flora_number_key(const std::string& key) {
   return false;
 }
 
-bool is_whole_number(const std::string& value) {
-  if (value.empty() || value.size() > 6) return false;
-  for (char c : value) {
-    if (c < '0' || c > '9') return false;
-  }
-  return std::stol(value) <= flora_number_max;
+// Read as the loader reads it: leading blanks, a sign and the digits that
+// follow, anything after them aside. A value with no digit there, or beyond the
+// limit either way, is no number of a plant.
+bool is_plant_number(const std::string& value) {
+  const char* text = value.c_str();
+  char* end = nullptr;
+  errno = 0;
+  long number = std::strtol(text, &end, 10);
+  return end != text && errno == 0 && number >= 0 && number <= flora_number_max;
 }
 
-// "[KEY:value][KEY:value]...": every tag closed, its key in capitals.
-bool is_tag_row(const std::string& line) {
-  std::size_t at = 0;
-  while (at < line.size()) {
-    if (line[at] == ' ' || line[at] == '\t') {
-      ++at;
-      continue;
-    }
-    std::size_t colon = line.find(':', at);
-    std::size_t close = line.find(']', at);
-    if (line[at] != '[' || colon == std::string::npos || close == std::string::npos || colon > close) return false;
-    std::string key = line.substr(at + 1, colon - at - 1);
-    if (key.empty() || key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string::npos) return false;
-    if (is_flora_number_key(key) && !is_whole_number(line.substr(colon + 1, close - colon - 1))) return false;
-    at = close + 1;
+// The body's [KEY:value] tags wherever they stand in the line: text beside
+// them is read past, as the loader's tag search reads past it.
+bool tags_are_sound(const std::string& line) {
+  for (std::size_t open = line.find('['); open != std::string::npos; open = line.find('[', open + 1)) {
+    std::size_t colon = line.find(':', open);
+    if (colon == std::string::npos) break;
+    if (!is_flora_number_key(line.substr(open + 1, colon - open - 1))) continue;
+    std::size_t close = line.find(']', colon);
+    if (!is_plant_number(line.substr(colon + 1, close == std::string::npos ? close : close - colon - 1))) return false;
   }
   return true;
 }
 
 }  // namespace
 
+// Lines outside blocks are comment; a file may hold no plant at all.
 bool flora_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
-  int blocks = 0;
-  bool in_body = false;
   for (std::size_t l = 0; l < lines.size(); ++l) {
-    // A row of tags belongs to the block above it: one outside any block
-    // lost its header.
-    if (lines[l].size() < body_line_minimum) in_body = false;
-    if (!in_body && !lines[l].empty() && lines[l][0] == '[') {
-      std::snprintf(fault, size, "the tags on line %zu belong to no plant", l + 1);
-      return false;
-    }
     if (lines[l].empty() || lines[l][0] != '.') continue;
-    ++blocks;
-    in_body = true;
     if (header_key(lines[l].c_str()).empty()) {
       std::snprintf(fault, size, "the block header on line %zu names no plant", l + 1);
       return false;
     }
     std::size_t b = l + 1;
-    for (; b < lines.size() && lines[b].size() >= body_line_minimum; ++b) {
-      if (is_tag_row(lines[b])) continue;
-      std::snprintf(fault, size, "line %zu is not a row of [KEY:value] tags", b + 1);
+    for (; b < lines.size() && lines[b].size() >= body_line_minimum && lines[b][0] != '.'; ++b) {
+      if (tags_are_sound(lines[b])) continue;
+      std::snprintf(fault, size, "a number on line %zu is not one from 0 to %ld", b + 1, flora_number_max);
       return false;
     }
     l = b - 1;
   }
-  if (blocks == 0) std::snprintf(fault, size, "it holds no plant");
-  return blocks > 0;
+  return true;
 }
 
 bool flora_unique_name_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {

@@ -204,9 +204,10 @@ void forget_flora_files();
 int herb_effect_bits(int bits, const char* text);
 // The names under which unidentified plants are shown; fatal when the file is missing.
 void load_flora_unique_names();
-// The lines of a flora file ("flora_*.*") against its format: at least one
-// block; a header ".Name." names its plant, and each body line after it is a
-// row of [KEY:value] tags whose numbers are whole numbers. False with the reason.
+// The lines of a flora file ("flora_*.*") against its format: a header
+// ".Name." names its plant, and each number tag of its body reads, by the C
+// library's string-to-integer rule, as a number from 0 to the limit. Lines
+// outside blocks are comment. False with the reason.
 bool flora_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);
 // The lines of "messages/trv_uname_flora.txt": at least one name, none longer
 // than 29 characters. False with the reason.

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -403,25 +404,39 @@ TEST_P(WaysRound, AreRefusedByNameOrKeepThePlayersFiles) {
 INSTANTIATE_TEST_SUITE_P(When, WaysRound, ::testing::ValuesIn(ways_round),
                          [](const ::testing::TestParamInfo<WayRound>& info) { return camel_case(info.param.what); });
 
-// The files the game reads from its own directory, damaged six ways each:
+// The files the game reads from its own directory, damaged five ways each:
 // entry names the file before anything of the character is read, and the
 // character's files stay as they were. A flip is of a byte the format holds
 // (a digit, a line end, a key's mark): a flipped letter in a name is a name.
+// A text cut anywhere is a shorter text its reader reads whole, so a cut is
+// none of the five.
 struct GameFile {
+  const char* row;
   const char* name;
-  const char* flip_near;  // the flipped byte is the first of this text...
-  int flip_at;            // ...and this many bytes on
+  const char* flip_near;    // the flipped byte is the first of this text (none: no flip)...
+  int flip_at;              // ...and this many bytes on
+  bool garbage_is_comment;  // lines outside the format's blocks are comment
 };
 
 const GameFile game_files[] = {
-    {"linedist.arr", "1", 0},
-    {"eastm.dat", "\n", 0},
-    {"eastf.dat", "\n", 0},
-    {"flora_wild.txt", "\n.", 0},
-    {"flora_fields.txt", "\n.", 0},
-    {"messages/trv_core.txt", "/\n.", 2},
-    {"messages/trv_uname_flora.txt", "\n", 0},
-    {"NOTES.STD", "*", 0},
+    {"Rays", "linedist.arr", "1", 0, false},
+    {"MensNames", "eastm.dat", "\n", 0, false},
+    {"WomensNames", "eastf.dat", "\n", 0, false},
+    {"WildFlora", "flora_wild.txt", "[CARB:", 6, true},
+    {"FieldFlora", "flora_fields.txt", "[CARB:", 6, true},
+    {"CoreMessages", "messages/trv_core.txt", "/\n.", 2, false},
+    {"PlantNames", "messages/trv_uname_flora.txt", "\n", 0, false},
+    {"Notes", "NOTES.STD", "*", 0, false},
+    {"Skills", "ini_skills.txt", "\n.", 1, false},
+    // A changed letter of a scenario, a definition or a ritual is a text
+    // they read; garbage typed over a definition file or a ritual is comment
+    // and ritual text.
+    {"Scenario", "RNDCAMP.0", nullptr, 0, false},
+    {"Tools", "diy_tools.txt", nullptr, 0, true},
+    {"Buildings", "biy_buildings.txt", nullptr, 0, true},
+    {"Dishes", "cookery_dishes.txt", nullptr, 0, true},
+    {"MakeMenu", "menudef_make.txt", nullptr, 0, true},
+    {"HuntingRitual", "HUNT.RIT", nullptr, 0, true},
 };
 
 std::vector<uint8_t> garbage(std::vector<uint8_t>) {
@@ -429,28 +444,31 @@ std::vector<uint8_t> garbage(std::vector<uint8_t>) {
   return std::vector<uint8_t>(text.begin(), text.end());
 }
 
+void PrintTo(const GameFile& file, std::ostream* out) { *out << file.name; }
+
 class DamagedGameFiles : public DamagedFiles, public ::testing::WithParamInterface<GameFile> {};
 
 TEST_P(DamagedGameFiles, AreNamedBeforeTheCharacterIsRead) {
   const GameFile& g = GetParam();
-  for (const char* name :
-       {"eastm.dat", "eastf.dat", "flora_wild.txt", "flora_fields.txt", "messages", "NOTES.STD", "linedist.arr"})
-    harness::copy_game_file(name);
+  for (const GameFile& f : game_files) harness::copy_game_file(f.name);
+  harness::copy_game_file("messages");
   const std::vector<uint8_t> whole = file_bytes(g.name);
   ASSERT_FALSE(whole.empty()) << g.name;
   std::string text(whole.begin(), whole.end());
-  std::size_t flip = text.find(g.flip_near);
-  ASSERT_NE(flip, std::string::npos) << g.name;
-  flip += static_cast<std::size_t>(g.flip_at);
   seed_random(72);
   std::vector<std::vector<uint8_t>> damaged;
-  for (const Damage& d : damages) damaged.push_back(d.apply(whole));
-  // Cut inside a line: a list cut just after a line end is a shorter list
-  // that reads whole, which no check of its format can tell.
-  if (damaged[0].back() == '\n') damaged[0].push_back(whole[damaged[0].size()]);
-  damaged.push_back(garbage(whole));
-  damaged.push_back(whole);
-  damaged.back()[flip] ^= 0xFF;
+  for (const Damage& d : damages) {
+    if (std::strcmp(d.what, "cut in half") != 0) damaged.push_back(d.apply(whole));
+  }
+  // Garbage in a flora file is comment to its reader: it is read as a file of
+  // no plants, and entry goes on.
+  if (!g.garbage_is_comment) damaged.push_back(garbage(whole));
+  if (g.flip_near) {
+    std::size_t flip = text.find(g.flip_near);
+    ASSERT_NE(flip, std::string::npos) << g.name;
+    damaged.push_back(whole);
+    damaged.back()[flip + static_cast<std::size_t>(g.flip_at)] ^= 0xFF;
+  }
   const std::map<std::string, Seen> before = directory_state();
   for (const std::vector<uint8_t>& bytes : damaged) {
     SCOPED_TRACE(std::string(g.name) + ", damage " + std::to_string(&bytes - damaged.data()));
@@ -465,9 +483,7 @@ TEST_P(DamagedGameFiles, AreNamedBeforeTheCharacterIsRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedGameFiles, ::testing::ValuesIn(game_files),
-                         [](const ::testing::TestParamInfo<GameFile>& info) {
-                           return "file" + std::to_string(info.index);
-                         });
+                         [](const ::testing::TestParamInfo<GameFile>& info) { return std::string(info.param.row); });
 
 // The game changes files between saves (a cell of the world, a creature's slot,
 // a stored local map). A file it writes whole (the world) keeps a sum, that of
