@@ -29,4 +29,19 @@ foreach(gen ${GENERATORS})
     COMMENT "Generating assets: ${name}")
   list(APPEND ASSET_STAMPS "${stamp}")
 endforeach()
+
+# The font and the palette fit any bytes: the game holds them to the sizes and
+# sums the build writes beside them once their generators have run.
+add_executable(write_asset_sums "${PROJECT_SOURCE_DIR}/tools/write_asset_sums.cpp")
+target_link_libraries(write_asset_sums PRIVATE tarnveld_lib)
+set(SUMS_STAMP "${CMAKE_BINARY_DIR}/stamps/asset_sums.stamp")
+add_custom_command(
+  OUTPUT "${SUMS_STAMP}"
+  COMMAND write_asset_sums "${TARNVELD_GAME_DIR}"
+  COMMAND ${CMAKE_COMMAND} -E touch "${SUMS_STAMP}"
+  DEPENDS write_asset_sums "${CMAKE_BINARY_DIR}/stamps/gen_font.stamp" "${CMAKE_BINARY_DIR}/stamps/gen_palette.stamp"
+  COMMENT "Writing the sums of the font and the palette")
+list(APPEND ASSET_STAMPS "${SUMS_STAMP}")
+
 add_custom_target(game_assets ALL DEPENDS ${ASSET_STAMPS})
+

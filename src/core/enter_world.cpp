@@ -1,5 +1,6 @@
 // Bringing a loaded character into the world: the tables that depend on the
 // character, the changes older saves need, the world and the current map.
+#include "core/asset_sums.h"
 #include "core/character_files.h"
 #include "core/game_file_checks.h"
 #include "core/game_state.h"
@@ -89,7 +90,7 @@ int enter_world() {
   // A damaged file of the game's own is named before anything of the
   // character is read, and the character's files are never touched.
   char why[400];
-  bool game_files_sound = game_files_are_sound(why, sizeof why);
+  bool game_files_sound = game_files_are_sound(why, sizeof why) && entry_pictures_are_sound(why, sizeof why);
   if (!game_files_sound) show_file_fault(why);
   if (!game_files_sound || !load_character()) {
     // The player has read why; the menu comes back and the files stay as they are.

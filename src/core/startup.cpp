@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/asset_sums.h"
 #include "core/character_files.h"
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
@@ -51,6 +52,8 @@ void start_sdl() {
   if (SDL_Surface* icon = SDL_LoadBMP("trvicon.bmp")) {
     SDL_WM_SetIcon(icon, nullptr);
     SDL_FreeSurface(icon);
+  } else {
+    name_damaged_picture("trvicon.bmp");
   }
   SDL_EnableKeyRepeat(500, 30);
   SDL_WM_GrabInput(SDL_GRAB_OFF);
@@ -130,6 +133,7 @@ void start_up() {
   char why[400];
   if (!start_up_files_are_sound(why, sizeof why)) fatal_exit(why);
   load_sprites();
+  end_on_damaged_start_up_files();
   render_profile_backgrounds();
   show_startup_picture();
   start_sound();

@@ -77,6 +77,9 @@ void load_sound_file(const char* file_name);
 // The slot's sound, decoded on first use (once for all slots of its file); null
 // when the file cannot be decoded, and the slot is then free again.
 void* sound_chunk(SoundSlot& slot);
+// Why a sound file cannot be played: missing, or not whole in its format
+// (checked without decoding); nullptr for a whole sound.
+const char* sound_file_fault(const char* path);
 // Closes the mixer when sound is on; the fatal stop calls it.
 void close_audio();
 

@@ -122,7 +122,7 @@ void crossfade_to_picture(const char* file_name, float seconds) {
   std::snprintf(path, sizeof path, "truegfx/%s", file_name);
   SDL_Surface* picture = IMG_Load(path);
   if (!picture) {
-    std::printf("IMG_Load: %s\n", IMG_GetError());
+    report_picture_failure(path);
     return;
   }
   // In the screen's own format each frame's two copies need no conversion.

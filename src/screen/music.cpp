@@ -2,6 +2,7 @@
 // the one that runs and starting the next.
 #include <cstdio>
 
+#include "core/file_utils.h"
 #include "core/text_utils.h"
 #include "screen/audio.h"
 #include "screen/mixer.h"
@@ -17,11 +18,16 @@ constexpr int music_path_max = 300;
 void* loaded_music = nullptr;
 }  // namespace
 
-// A piece that cannot be loaded leaves silence and no message.
+// A piece that cannot be loaded leaves silence and no message on the screen;
+// one that is there but not whole is named on stderr and not played.
 void play_music(const char* file_name, int loops) {
   if (music_started || !sound_on || !music_on || file_name == nullptr) return;
   char path[music_path_max];
   std::snprintf(path, sizeof path, "audio//%s", file_name);
+  if (const char* fault = sound_file_fault(path); fault != nullptr && file_exists(path)) {
+    std::fprintf(stderr, "Tarnveld: the game file audio/%s is damaged (%s).\n", file_name, fault);
+    return;
+  }
   void* music = mixer->load_music(path);
   if (music == nullptr) return;
   mixer->fade_in_music(music, loops, music_fade_in_ms);

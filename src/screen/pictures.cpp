@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/file_utils.h"
 #include "screen/draw.h"
 #include "screen/sprites.h"
 
@@ -69,6 +70,16 @@ void forget_kept_pictures() {
   }
 }
 
+void name_damaged_picture(const char* path) {
+  if (file_exists(path))
+    std::fprintf(stderr, "Tarnveld: the game file %s is damaged (it does not decode as a picture).\n", path);
+}
+
+void report_picture_failure(const char* path) {
+  std::printf("IMG_Load: %s\n", IMG_GetError());
+  name_damaged_picture(path);
+}
+
 // Picture names come from data files; they must stay inside "truegfx/".
 bool picture_name_allowed(const char* name) {
   if (name == nullptr || name[0] == 0) return false;
@@ -96,7 +107,7 @@ void draw_picture(const char* name, int x, int y, int width, int height, int out
   if (picture == nullptr) {
     picture = IMG_Load(path);
     if (picture == nullptr) {
-      std::printf("IMG_Load: %s\n", IMG_GetError());
+      report_picture_failure(path);
       return;
     }
     owned = !keep_picture(path, picture);

@@ -54,6 +54,7 @@ void reset_screen_play_state() {
 
 void reset_screen_run_state() {
   forget_kept_pictures();
+  forget_damaged_interface_texture();
   forget_message_templates();
   debug_logs_on = 0;
   debug_messages_on = 0;

@@ -95,25 +95,6 @@ int first_free_slot() {
   return -1;
 }
 
-// The first bytes of the kinds of sound file the mixer decodes.
-constexpr const char* sound_file_magics[] = {"RIFF", "WAVE", "OggS", "FORM", "Crea"};
-constexpr int sound_header_bytes = 12;
-
-// Whether the file is there and begins as a sound the mixer can decode. Sounds
-// are decoded when first played; this catches a missing, empty or foreign file
-// at start-up, where the player is told of it.
-bool sound_file_recognised(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (f == nullptr) return false;
-  char header[sound_header_bytes];
-  const bool whole = std::fread(header, 1, sizeof header, f) == sizeof header;
-  std::fclose(f);
-  if (!whole) return false;
-  for (const char* magic : sound_file_magics)
-    if (std::memcmp(header, magic, 4) == 0) return true;
-  return false;
-}
-
 // The chunk an earlier slot decoded from the same file, or nullptr. The fixed
 // sounds' files are found again by the file lists: decoded once, they are kept
 // in memory once.
@@ -123,9 +104,13 @@ void* chunk_decoded_from(const char* path) {
   return nullptr;
 }
 
-// Takes the slot for the file; false when the file is not a sound.
+// Takes the slot for the file; false when the file is not a whole sound. A
+// damaged one (there, but not whole in its format) is named on stderr too.
 bool load_into_slot(int slot, const char* path) {
-  if (!sound_file_recognised(path)) return false;
+  if (const char* fault = sound_file_fault(path)) {
+    if (file_exists(path)) std::fprintf(stderr, "Tarnveld: the game file %s is damaged (%s).\n", path, fault);
+    return false;
+  }
   sound_table[slot].chunk = nullptr;
   copy_text(sound_table[slot].path, sizeof sound_table[slot].path, path);
   return true;
@@ -200,7 +185,7 @@ void* sound_chunk(SoundSlot& slot) {
   if (chunk == nullptr) {
     chunk = mixer->load_chunk(slot.path);
     if (chunk == nullptr) {
-      // Damaged past its first bytes: the slot is given up as a file that
+      // Whole in its form but not decodable: the slot is given up as a file that
       // failed to load would have left it, and the other variants play.
       std::fprintf(stderr, "FAILED TO LOAD: %s\n", slot.path);
       slot = SoundSlot{};

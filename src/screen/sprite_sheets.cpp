@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/file_utils.h"
 #include "gameflow/fatal_exit.h"
 #include "screen/draw.h"
 #include "screen/snapshots.h"
@@ -87,7 +88,10 @@ Uint32 key_of(SDL_Surface* s) {
 
 void sheet_missing(const char* file) {
   char message[160];
-  std::snprintf(message, sizeof message, "Tarnveld couldn't open %s", file);
+  if (file_exists(file))
+    std::snprintf(message, sizeof message, "The game file %s is damaged (it does not decode as a picture).", file);
+  else
+    std::snprintf(message, sizeof message, "Tarnveld couldn't open %s", file);
   fatal_exit(message);
 }
 
@@ -99,10 +103,10 @@ void check_sheet_there(const char* file) {
   std::fclose(f);
 }
 
-// Loads a sheet the map cannot be drawn without; a missing one ends the program.
-SDL_Surface* load_sheet(const char* file) {
+// Decodes a sheet the map cannot be drawn without; nullptr when it does not.
+SDL_Surface* decode_sheet(const char* file) {
   SDL_Surface* loaded = IMG_Load(file);
-  if (loaded == nullptr) sheet_missing(file);
+  if (loaded == nullptr) return nullptr;
   // In the screen's own format the many blits of a redraw need no conversion.
   if (SDL_GetVideoSurface() != nullptr && loaded->format->BytesPerPixel != 4) {
     SDL_Surface* converted = in_screen_format(loaded);
@@ -112,6 +116,13 @@ SDL_Surface* load_sheet(const char* file) {
     }
   }
   SDL_SetColorKey(loaded, SDL_SRCCOLORKEY, key_of(loaded));
+  return loaded;
+}
+
+// A sheet that is missing or does not decode ends the program.
+SDL_Surface* load_sheet(const char* file) {
+  SDL_Surface* loaded = decode_sheet(file);
+  if (loaded == nullptr) sheet_missing(file);
   return loaded;
 }
 
@@ -317,6 +328,30 @@ SDL_Surface* in_screen_format(SDL_Surface* picture) {
   return out;
 }
 
+namespace {
+
+// The decoded tile sheet in place of the one before.
+void install_tiles(SDL_Surface* decoded) {
+  store.tiles_wanted = false;
+  forget_untinted_bands();
+  free_surface(tile_sheet);
+  tile_sheet = decoded;
+  store.tiles_from_file = true;
+  forget_cells(tile_sheet_grey);
+  forget_cells(tile_sheet_white);
+}
+
+void install_sprites(SDL_Surface* avatars, SDL_Surface* sprites) {
+  store.sprites_wanted = false;
+  free_surface(bigavatar_sheet);
+  free_surface(bigsprite_sheet);
+  bigavatar_sheet = avatars;
+  bigsprite_sheet = sprites;
+  store.sprites_from_file = true;
+}
+
+}  // namespace
+
 // The sheets are decoded when first drawn, not at start-up: decoding them is
 // most of the work before the title, and the title and menus draw none of them.
 void load_sprites() {
@@ -339,25 +374,35 @@ void load_tiles() {
     restore_untinted_rows();
     return;
   }
-  forget_untinted_bands();
-  free_surface(tile_sheet);
-  tile_sheet = load_sheet(tile_sheet_file);
-  store.tiles_from_file = true;
-  forget_cells(tile_sheet_grey);
-  forget_cells(tile_sheet_white);
+  install_tiles(load_sheet(tile_sheet_file));
 }
 
 SDL_Surface* ready_sheet(SDL_Surface* const& sheet) {
   if (&sheet == &tile_sheet && store.tiles_wanted) load_tiles();
   if ((&sheet == &bigavatar_sheet || &sheet == &bigsprite_sheet) && store.sprites_wanted) {
-    store.sprites_wanted = false;
-    free_surface(bigavatar_sheet);
-    free_surface(bigsprite_sheet);
-    bigavatar_sheet = load_sheet(bigavatar_file);
-    bigsprite_sheet = load_sheet(bigsprite_file);
-    store.sprites_from_file = true;
+    SDL_Surface* avatars = load_sheet(bigavatar_file);
+    install_sprites(avatars, load_sheet(bigsprite_file));
   }
   return sheet;
+}
+
+const char* undecodable_sheet() {
+  if (store.tiles_wanted) {
+    SDL_Surface* tiles = decode_sheet(tile_sheet_file);
+    if (tiles == nullptr) return tile_sheet_file;
+    install_tiles(tiles);
+  }
+  if (store.sprites_wanted) {
+    SDL_Surface* avatars = decode_sheet(bigavatar_file);
+    if (avatars == nullptr) return bigavatar_file;
+    SDL_Surface* sprites = decode_sheet(bigsprite_file);
+    if (sprites == nullptr) {
+      SDL_FreeSurface(avatars);
+      return bigsprite_file;
+    }
+    install_sprites(avatars, sprites);
+  }
+  return nullptr;
 }
 
 // The variants' cells of every row tinted or given back since were dropped then;

@@ -95,6 +95,9 @@ void load_tiles();
 // One of the three sheets above, decoded now if load_sprites asked for it and
 // it has not been yet; nullptr before any load.
 SDL_Surface* ready_sheet(SDL_Surface* const& sheet);
+// Decodes the sheets load_sprites asked for and nothing has drawn yet; the
+// first one that does not decode (the others then wait as before), or nullptr.
+const char* undecodable_sheet();
 // Brings the tile variants up to date with the tile rows tinted since (and
 // the tile sheet decoded).
 void derive_tile_variants();
@@ -109,6 +112,11 @@ void scatter_dots_in_cell(int column, int row, int mode);
 
 // Pictures under "truegfx/"; the small ones stay decoded for the next call.
 void draw_picture(const char* name, int x, int y, int width, int height, int outline);
+// After a picture failed to load: when the file is there (it does not
+// decode), a line on stderr that names it damaged.
+void name_damaged_picture(const char* path);
+// The same after SDL's reason on standard output.
+void report_picture_failure(const char* path);
 // Frees the decoded pictures kept (the working directory may change).
 void forget_kept_pictures();
 void show_picture(const char* text, int x, int y);

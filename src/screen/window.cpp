@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "core/file_utils.h"
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/snapshots.h"
@@ -143,13 +144,24 @@ const TitleStyle& find_title_style(int style) {
 
 }  // namespace
 
+namespace {
+const char* damaged_texture = nullptr;
+}  // namespace
+
+const char* damaged_interface_texture() { return damaged_texture; }
+
+void forget_damaged_interface_texture() { damaged_texture = nullptr; }
+
 void load_interface_textures() {
+  damaged_texture = nullptr;
   if (!texture_surface) return;
   Uint32 white = SDL_MapRGB(texture_surface->format, 255, 255, 255);
   SDL_FillRect(texture_surface, nullptr, white);
   for (const TexturePicture& p : texture_pictures) {
-    // A picture that cannot be loaded leaves its area white: transparent.
+    // A missing picture leaves its area white: transparent. One that is there
+    // but does not decode is damaged; start-up names it and ends.
     SDL_Surface* picture = IMG_Load(p.file);
+    if (!picture && damaged_texture == nullptr && file_exists(p.file)) damaged_texture = p.file;
     if (!picture) continue;
     SDL_Rect to = rect(p.x, 0, 0, 0);
     SDL_BlitSurface(picture, nullptr, texture_surface, &to);

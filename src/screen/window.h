@@ -44,6 +44,9 @@ constexpr int bevel_set_first = 1000;
 
 // Start-up, both called by init_graphics.
 void load_interface_textures();
+// The first texture picture that is there but did not decode, or nullptr.
+const char* damaged_interface_texture();
+void forget_damaged_interface_texture();
 void build_colour_scheme();
 
 // Panels and frames. (x, y, w, h): a rectangle by its corner and size;

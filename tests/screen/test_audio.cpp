@@ -14,6 +14,7 @@
 #include "screen/audio.h"
 #include "screen/mixer.h"
 #include "screen/sky_and_date.h"
+#include "support/file_damage.h"
 #include "support/harness.h"
 #include "support/recording_mixer.h"
 #include "support/scripted_random.h"
@@ -95,10 +96,15 @@ void write_bytes(const std::string& path, const std::string& bytes) {
 // The first bytes of a WAV file, up to its first chunk's name.
 const std::string wav_header("RIFF\x24\0\0\0WAVEfmt ", 16);
 
-// A file that begins as a sound of its kind; the recording mixer decodes it.
+std::string game_sound(const char* file) { return harness::text_of(harness::game_file(std::string("audio/") + file)); }
+
+// A whole sound of its kind (the game's smallest of each); the recording
+// mixer decodes it.
 void touch(const std::string& path) {
+  static const std::string whole_wav = game_sound("crack.wav");
+  static const std::string whole_ogg = game_sound("axework.ogg");
   const bool ogg = path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
-  write_bytes(path, ogg ? std::string("OggS") + std::string(24, '\0') : wav_header);
+  write_bytes(path, ogg ? whole_ogg : whole_wav);
 }
 
 int slots_named(const char* name) {
@@ -156,8 +162,9 @@ TEST_F(AudioTest, TableHoldsTheFixedSoundsInOrderThenEveryFileByItsName) {
   EXPECT_TRUE(rm::calls.empty());
 }
 
-// A file that is missing or is no sound is found at start-up and gets no slot;
-// one damaged past its first bytes gives up its slot when it first fails to decode.
+// A file that is missing, is no sound or is not whole is found at start-up and
+// gets no slot; one whole in its form that still does not decode gives up its
+// slot when it first fails to.
 TEST_F(AudioTest, MissingOrDamagedFilesLeaveTheirSlotsFreeAndTheGameGoesOn) {
   struct Case {
     const char* what;
@@ -165,11 +172,9 @@ TEST_F(AudioTest, MissingOrDamagedFilesLeaveTheirSlotsFreeAndTheGameGoesOn) {
     std::string bytes;
     int howl_slots_at_start;
   } cases[] = {
-      {"missing", false, "", 1},
-      {"empty", true, "", 1},
-      {"short", true, "RIFF", 1},
-      {"no sound", true, "Just some words, no sound at all.", 1},
-      {"damaged inside", true, wav_header, 2},
+      {"missing", false, "", 1},    {"empty", true, "", 1},
+      {"short", true, "RIFF", 1},   {"no sound", true, "Just some words, no sound at all.", 1},
+      {"cut", true, wav_header, 1}, {"damaged inside", true, game_sound("crack.wav"), 2},
   };
   for (const Case& c : cases) {
     rm::install();
@@ -549,7 +554,10 @@ TEST(AudioOnDummyDriver, StartsLoadsPlaysAndCloses) {
   harness::FreshGame game;
   harness::copy_game_file("audio");
   write_bytes("audio/zz_notes.ogg", "Words where a sound should be.");
-  write_bytes("audio/zz_broken.wav", wav_header + std::string(40, '\x7f'));
+  // Whole in its form, but of a coding the mixer does not read (format 0x55).
+  write_bytes("audio/zz_broken.wav", std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x55\0\x01\0\x22\x56\0\0"
+                                                 "\x44\xac\0\0\x02\0\x10\0data\0\0\0\0",
+                                                 44));
   set_mixer_ops(nullptr);
   ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
   open_audio();
