@@ -15,6 +15,7 @@
 #include "health/health.h"
 #include "health/wound_codes.h"
 #include "screen/messages.h"
+#include "screen/side_panel.h"
 #include "world/arrival.h"
 #include "world/culture_codes.h"
 #include "world/layers.h"
@@ -206,4 +207,7 @@ void run_startup_scenario() {
   player_record.scenario_event = 0;
   for (const ScenarioEventRow& row : scenario_event_rows)
     if (row.event == event) row.happen();
+  // A kit given or gear taken, or wounds: the first screen already shows them,
+  // not only after the first step.
+  refresh_side_panel();
 }

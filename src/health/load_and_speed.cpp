@@ -116,9 +116,12 @@ float fatigue_rate(int who) {
   return static_cast<float>(c.fatigue_rate_base) + per_endurance;
 }
 
+// The player's load, like a creature's, is reckoned from the pack as it is now,
+// so no change of the inventory can leave the burden stale.
 int encumbrance_percent(int who) {
   if (who == -1) {
     const PlayerRecord& p = player_record;
+    carried_weight(-1);
     if (p.carried_weight > std::ceil(static_cast<float>(p.body_weight) * 1.5f)) return 100;
     return static_cast<int>(std::ceil(p.carried_weight * 2.0f / static_cast<float>(body_endurance(-1))));
   }
@@ -178,7 +181,7 @@ int total_burden() {
 int strain_level(int who) { return (fatigue_penalty(who) + injury_points(who)) / 10; }
 
 float load_factor(int who) {
-  if (who == -1) return std::ceil(player_record.carried_weight / static_cast<float>(body_endurance(-1)));
+  if (who == -1) return std::ceil(carried_weight(-1) / static_cast<float>(body_endurance(-1)));
   if (!is_live_row(who)) return 0.0f;
   return std::ceil(static_cast<float>(creature_table[who].Load) / static_cast<float>(body_endurance(who)));
 }

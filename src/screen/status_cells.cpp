@@ -91,7 +91,7 @@ void set_cell(int index, const char* text, int code_or_value, int maximum) {
 
 void fill_status_values() {
   char weight[32];
-  std::snprintf(weight, sizeof weight, "%.1f", static_cast<double>(player_record.carried_weight));
+  std::snprintf(weight, sizeof weight, "%.1f", static_cast<double>(carried_weight(-1)));
   set_cell(0, weight, text_code_plain, 0);
   int carrying = encumbrance_percent(-1);
   if (carrying == 0) {

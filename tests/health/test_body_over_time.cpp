@@ -183,7 +183,7 @@ TEST_F(BodyOverTime, FatigueRecoversByEnduranceAndRisesByPaceAndLoad) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    player_record.carried_weight = c.carried;
+    harness::carry_load(0, c.carried);
     player_record.fatigue = c.fatigue;
     set_pace(-1, c.pace);
     update_fatigue(-1, c.divisor);

@@ -52,7 +52,8 @@ TEST(Load, WeightsAndEncumbrance) {
   };
   const Case cases[] = {{240.0f, 200, 3}, {240.5f, 200, 100}, {29.0f, 10, 6}, {29.0f, 0, 58}};
   for (const Case& k : cases) {
-    p.carried_weight = k.carried;
+    p.inventory_counts[3] = 0;
+    harness::carry_load(4, k.carried);
     p.endurance = static_cast<uint8_t>(k.endurance);
     EXPECT_EQ(encumbrance_percent(-1), k.percent) << k.carried << " " << k.endurance;
   }
@@ -100,7 +101,7 @@ TEST(Load, PenaltiesAndTheirSum) {
   PlayerRecord& p = player_record;
   p.endurance = 10;
   p.body_weight = 150;
-  p.carried_weight = 25.0f;  // 5 %
+  harness::carry_load(0, 25.0f);  // 5 %
   p.total_pain = 12;
   p.fatigue = 7.2f;
   p.starvation = 3;

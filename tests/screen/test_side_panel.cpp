@@ -16,6 +16,7 @@
 #include "screen/side_panel.h"
 #include "screen/sky_and_date.h"
 #include "screen_fixture.h"
+#include "support/builders.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class SidePanel : public PanelScreenTest {
  protected:
   void SetUp() override {
     PanelScreenTest::SetUp();
-    player_record.carried_weight = 23.5f;
+    harness::carry_load(0, 23.5f);
     player_record.total_pain = 25;
     player_record.blood_loss = 24;
     player_record.endurance = 12;
@@ -85,6 +86,17 @@ TEST_F(SidePanel, CellsShowTheCharactersValues) {
   EXPECT_EQ(bar_end(2), 0);   // fatigue 0: an empty field
   EXPECT_EQ(bar_end(4), 12);  // 25 of 100: 12 of 48 pixels
   EXPECT_EQ(bar_end(6), 24);  // 24 of 4 x 12
+}
+
+// The pack changed behind the stored weight (a refused job put things back):
+// the panel still shows what is carried, and burdens by it.
+TEST_F(SidePanel, CarryingIsWhatThePackWeighsNow) {
+  harness::carry_load(0, 43.5f);
+  player_record.carried_weight = 23.5f;
+  refresh_side_panel();
+  EXPECT_TRUE(text_at(522, 47, "43.5", text_code_colour(14)));
+  EXPECT_TRUE(text_at(607, 47, "-8%", text_code_colour(4)));     // 43.5 lb at ENDURANCE 12
+  EXPECT_TRUE(text_at(603, 141, "-33%", text_code_colour(12)));  // pain and load
 }
 
 TEST_F(SidePanel, BarsFollowTheirShareAndNeverDivideByZero) {

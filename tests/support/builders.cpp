@@ -4,6 +4,8 @@
 
 #include "core/crdata_scan_window.h"
 #include "core/crdata_square_index.h"
+#include "core/inventory.h"
+#include "core/player_record.h"
 
 namespace harness {
 
@@ -18,6 +20,13 @@ ObjectRecord object_named(int type, const char* name) {
 int unique_object(int row, int type, const char* name) {
   unique_object_table[row] = object_named(type, name);
   return kUniqueIdBase + row;
+}
+
+void carry_load(int row, float pounds) {
+  const int id = unique_object(row, 0, "Load");
+  unique_object_table[row].WT = pounds;
+  player_record.inventory_ids[kInventorySlots - 1] = pounds > 0.0f ? id : 0;
+  player_record.inventory_counts[kInventorySlots - 1] = pounds > 0.0f ? 1 : 0;
 }
 
 CrdataEntry entry(int type, int x, int y, int data, int count) {

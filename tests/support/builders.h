@@ -15,6 +15,10 @@ ObjectRecord object_named(int type, const char* name);
 // That object put into unique-object row `row`; its object id.
 int unique_object(int row, int type, const char* name);
 
+// The player's pack ends in one load of that many pounds (unique-object row
+// `row`, the last inventory slot); 0 pounds leaves the slot empty.
+void carry_load(int row, float pounds);
+
 // A map-table entry of a kind at (x, y) holding data, count 1 unless given.
 CrdataEntry entry(int type, int x, int y, int data = 0, int count = 1);
 // That entry written into crdata row `row`; the row.

@@ -169,3 +169,55 @@ TEST_F(ViewRender, RainFallsOnOpenCellsInSight) {
 }
 
 }  // namespace
+
+#include "screen/outward.h"
+#include "screen/prompts.h"
+#include "support/builders.h"
+#include "world/terrain_codes.h"
+
+namespace {
+
+// A young spruce beside the player is drawn in the very cell that the
+// direction key picks for the tree commands ("Cut branches"), and nowhere else.
+TEST_F(ViewRender, ATreeIsDrawnWhereTheTreeCommandsFindIt) {
+  struct Case {
+    const char* name;
+    int dx, dy;
+    SDLKey key;
+  };
+  const Case cases[] = {
+      {"east", 1, 0, SDLK_RIGHT},
+      {"south-east", 1, 1, SDLK_PAGEDOWN},
+      {"south", 0, 1, SDLK_DOWN},
+      {"north-east", 1, -1, SDLK_PAGEUP},
+  };
+  facing = 0;  // east: the four cells are in sight
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int x = PX + c.dx, y = PY + c.dy;
+    put(x, y, 250);
+    update_view();
+    std::vector<uint32_t> bare;
+    for (int vy = 0; vy < map_view_surface->h; ++vy)
+      for (int vx = 0; vx < map_view_surface->w; ++vx) bare.push_back(rgb(map_view_surface, vx, vy));
+    put(x, y, terrain_young_spruce);
+    update_view();
+    const int left = 18 * (col(x) - 1), top = 20 * (row(y) - 1);
+    int inside = 0, outside = 0;
+    for (int vy = 0; vy < map_view_surface->h; ++vy)
+      for (int vx = 0; vx < map_view_surface->w; ++vx) {
+        if (rgb(map_view_surface, vx, vy) == bare[vy * map_view_surface->w + vx]) continue;
+        const bool in_cell = vx >= left && vx < left + 18 && vy >= top && vy < top + 20;
+        (in_cell ? inside : outside) += 1;
+      }
+    EXPECT_GT(inside, 20) << "the tree is drawn in its cell";
+    EXPECT_EQ(outside, 0) << "and not in a neighbour's";
+    harness::push_key(c.key);
+    EXPECT_EQ(read_target_choice(target_adjacent_visible, "preferred tree"), terrain_young_spruce);
+    EXPECT_EQ(target_square.x, x);
+    EXPECT_EQ(target_square.y, y);
+    put(x, y, 250);
+  }
+}
+
+}  // namespace
