@@ -37,7 +37,11 @@ uint32_t yellow() { return map_rgb(252, 252, 84); }
 constexpr int loading_box_left = 600;
 constexpr int loading_text_x = loading_box_left + 5;
 
+// The screen under the loading box, put back when the entry is refused.
+constexpr const char* under_loading_box = "UNDER LOADING BOX";
+
 void show_loading_box() {
+  push_named_screen(under_loading_box);
   draw_bevel_box(loading_box_left, 15, 790, 130, bevel_set_first);
   draw_text(loading_text_x, 20, "Bringing the character", yellow(), 1);
   draw_text(loading_text_x, 30, "into Tarnveld ...", yellow(), 1);
@@ -93,12 +97,16 @@ int enter_world() {
   bool game_files_sound = game_files_are_sound(why, sizeof why) && entry_pictures_are_sound(why, sizeof why);
   if (!game_files_sound) show_file_fault(why);
   if (!game_files_sound || !load_character()) {
-    // The player has read why; the menu comes back and the files stay as they are.
+    // Nobody is brought in: the box saying so goes while the player reads why;
+    // then the menu comes back and the files stay as they are.
+    show_named_screen_part(under_loading_box, loading_box_left, 15, 791 - loading_box_left, 116);
+    drop_named_screen(under_loading_box);
     messages_muted = 0;
     more_pause();
     entering_world = 0;
     return game_save_refused;
   }
+  drop_named_screen(under_loading_box);
   int version = player_record.save_version;
   init_terrain_types();
   InitObj(character_stem);

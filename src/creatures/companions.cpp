@@ -98,7 +98,7 @@ void recruit(int days, int needs, int activity_flags) {
   clear_replies();
   npc_say_with("That's fine with me. I can come %s.", companion_activity_phrase(activity_flags));
   npc_say("But let me think if I have all the equipment I might need.");
-  if (check_recruit_equipment(days) == 0) add_reply(0, "\"I will give you what need.\"", "[DELIVER]");
+  if (check_recruit_equipment(days) == 0) add_reply(0, "\"I will give you what you need.\"", "[DELIVER]");
 }
 
 int check_recruit_equipment(int days) {

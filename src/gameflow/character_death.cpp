@@ -25,6 +25,7 @@
 #include "screen/draw.h"
 #include "screen/font.h"
 #include "screen/messages.h"
+#include "screen/side_panel.h"
 #include "screen/snapshots.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
@@ -126,6 +127,9 @@ void character_death(const char* cause) {
   if (!cause) cause = "";
   messages_muted = 0;
   drawing_suspended = 0;
+  // The blow or the hour that killed came after the panel's last refresh:
+  // under the last message the panel shows the state the character died in.
+  refresh_side_panel();
   show_message("!You have died...");
   more_pause();
   for (CrdataEntry& entry : crdata) {

@@ -192,7 +192,7 @@ void show_first_timer_info() {
   }
   show_story();
   add_words(1,
-            "The story below is a description of your start-up scenario and a rough backgound of your character. "
+            "The story below is a description of your start-up scenario and a rough background of your character. "
             "You may find it interesting to follow or you can just ignore it. It only tells you what brought your "
             "character here - the rest is up to you. There are so many paths to follow, so many scenes to see, so "
             "many windbreezes to feel and ever so many secrets to find from the world around or within you...");

@@ -335,7 +335,8 @@ void missile_miss_message(int missile_id, int, int) {
 void missile_hits_obstacle(int missile_id, int x, int y) {
   message_context.item = missile_id;
   char terrain[TEMPLATE_TEXT_SIZE];
-  copy_text(terrain, sizeof terrain, with_article(terrain_name(terrain_at(x, y))));
+  // The terrain's own name starts with a capital; here it falls mid-sentence.
+  copy_text(terrain, sizeof terrain, lower_copy(with_article(terrain_name(terrain_at(x, y)))));
   ObjectRecord missile{};
   get_object_record(&missile, missile_id);
   const bool broken = is_arrow(missile) && random_below(arrow_breaks_odds) == 0;

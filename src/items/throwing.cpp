@@ -116,7 +116,7 @@ void throw_command() {
     if (slot == SEL_NOTHING) show_message(out_of_items_text("throw nor shoot"));
     if (slot < 0) return;
     if (both_hands_full() && !wielded(slot)) {
-      show_message("!Your both hands are in use! You can throw only a wielded item now.");
+      show_message("!Both your hands are in use! You can throw only a wielded item now.");
       return;
     }
     world_turn = true;

@@ -101,14 +101,18 @@ int LIST_GO() {
   MenuListHeader& head = MenuList.header;
   const int start = head.selection;
   // The list as the caller drew it; the highlight is redrawn over it.
-  if (head.return_on_move != 2) save_screen_4();
-  bool redraw = true;
+  const bool coming_up = head.return_on_move != 2;
+  if (coming_up) save_screen_4();
+  show_highlight();
+  // Keys pressed before the list came up are dropped, so that a key pressed
+  // twice on one menu does not choose in the next. Once it is up, every key is
+  // the player's answer to it: a Shift press, a mouse move or a tick read in
+  // the same look at the queue as a letter must not cost the letter.
+  if (coming_up) drop_typed_ahead();
+  bool redraw = false;
   bool chosen = false;
   while (!chosen) {
     if (redraw) show_highlight();
-    // Keys pressed before the list was up (or before this redraw) are dropped,
-    // so that a key pressed twice on one menu does not choose in the next.
-    drop_typed_ahead();
     read_mouse_position();
     int key = list_fold_key(read_list_key());
     bool clicked = mouse_clicked() != 0 && !quit_requested;

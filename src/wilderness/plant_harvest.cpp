@@ -247,7 +247,7 @@ int harvest_plant(int who, int row, int mode, int query) {
 int harvest_plant_old(int row, int mode) { return harvest_plant(-1, row, mode, 0); }
 
 void harvest_command() {
-  if (!choose_location("select the plants to harvest")) {
+  if (!choose_location("the plants to harvest")) {
     show_message(msg("HARVEST_NOTHING"));
     return;
   }

@@ -228,7 +228,7 @@ void set_trap(int kind, int slot) {
 }
 
 void take_apart_trap() {
-  if (choose_location("select a trap") == 0) return;
+  if (choose_location("a trap") == 0) return;
   const int x = target_square.x, y = target_square.y;
   const int row = find_crdata_entry(entry_trap, x, y);
   if (row < 0) {

@@ -27,7 +27,9 @@
 #include "core/save_journal.h"
 #include "creatures/creature_file.h"
 #include "creatures/creature_record.h"
+#include "screen/draw.h"
 #include "screen/messages.h"
+#include "screen/snapshots.h"
 #include "support/fixture_character.h"
 #include "support/fixture_world.h"
 #include "support/harness.h"
@@ -484,6 +486,32 @@ TEST_P(DamagedGameFiles, AreNamedBeforeTheCharacterIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedGameFiles, ::testing::ValuesIn(game_files),
                          [](const ::testing::TestParamInfo<GameFile>& info) { return std::string(info.param.row); });
+
+// A refused entry takes its "Bringing the character into Tarnveld ... Wait a
+// moment" box away before the player reads why, leaving the menu as it was.
+TEST_F(DamagedFiles, ARefusedEntryTakesTheLoadingBoxAway) {
+  for (const char* name :
+       {"eastm.dat", "eastf.dat", "flora_wild.txt", "flora_fields.txt", "messages", "NOTES.STD", "linedist.arr"})
+    harness::copy_game_file(name);
+  harness::HeadlessScreen screen;
+  create_offscreen_surfaces();  // as the game's start-up makes them
+  struct Case {
+    const char* damaged;
+  };
+  const Case cases[] = {{"flora_wild.txt"}, {"TESTER/TESTER.TRS"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damaged);
+    const std::vector<uint8_t> whole = file_bytes(c.damaged);
+    harness::write_file(c.damaged, "garbage\x01\n");
+    fill_rect(0, 0, 799, 599, map_rgb(0, 90, 0));
+    flip_screen();
+    SDL_Surface* menu = harness::screen_copy();
+    EXPECT_EQ(enter_world(), game_save_refused);
+    EXPECT_TRUE(harness::same_on_screen(menu, 590, 10, 205, 125)) << "the box stays over the menu";
+    SDL_FreeSurface(menu);
+    harness::write_file(c.damaged, std::string(whole.begin(), whole.end()));
+  }
+}
 
 // The game changes files between saves (a cell of the world, a creature's slot,
 // a stored local map). A file it writes whole (the world) keeps a sum, that of

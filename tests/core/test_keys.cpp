@@ -98,18 +98,12 @@ class KeyInput : public ::testing::Test {
 void push_event_of_type(SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(&event), 0); }
 
 void push_motion(int x, int y, int xrel, int yrel) {
-  SDL_Event event = {};
-  event.type = event.motion.type = SDL_MOUSEMOTION;
-  event.motion.x = static_cast<Uint16>(x);
-  event.motion.y = static_cast<Uint16>(y);
-  event.motion.xrel = static_cast<Sint16>(xrel);
-  event.motion.yrel = static_cast<Sint16>(yrel);
+  SDL_Event event = harness::motion_event(x, y, xrel, yrel);
   push_event_of_type(event);
 }
 
 void push_timer_tick() {
-  SDL_Event event = {};
-  event.type = event.user.type = SDL_USEREVENT;
+  SDL_Event event = harness::idle_tick_event();
   push_event_of_type(event);
 }
 
@@ -232,6 +226,19 @@ TEST_F(KeyInput, WhileACloseIsPendingEveryReadAnswersEscapeAtOnce) {
   EXPECT_EQ(get_key(), key_escape);
   EXPECT_EQ(quit_requested, 1);
   quit_requested = 0;
+}
+
+// Keys the player types after closing the window wait behind the close; the
+// game itself drops them, so they never answer the quit command's questions.
+TEST_F(KeyInput, KeysBehindAWindowCloseAreDroppedByTheGame) {
+  in_menus = 0;
+  harness::push_window_close();
+  harness::push_text("ab");
+  harness::KeysWhenIdle later({SDLK_z});
+  EXPECT_EQ(get_key(), key_escape);
+  EXPECT_EQ(harness::presses_unread(), 0);
+  quit_requested = 0;
+  EXPECT_EQ(get_key(), 'z');
 }
 
 struct ProgramEnded {};

@@ -22,6 +22,8 @@
 #include "gameflow/idle_script.h"
 #include "health/health.h"
 #include "screen/draw.h"
+#include "screen/messages.h"
+#include "screen/side_panel.h"
 #include "screen/sprites.h"
 #include "screen/window.h"
 #include "support/builders.h"
@@ -128,6 +130,8 @@ TEST(Ancestors, MissingShortAndUnterminatedFilesAreReadSafely) {
 
 class Death : public ::testing::Test {
  protected:
+  // Death refreshes the side panel, and a refresh reads the game's ray table.
+  Death() { harness::copy_game_file("linedist.arr"); }
   harness::FreshGame game_;
   harness::HeadlessScreen screen_;
   GameGraphics graphics_;
@@ -190,6 +194,26 @@ TEST_F(Death, TheKeyCapComesOnceThePleaseWaitNoticeIsGone) {
   EXPECT_EQ(notice_ink, 0);
 }
 
+// The fatal pain came after the panel's last refresh; under "You have died..."
+// the injury bar shows it, not the last turn's.
+TEST_F(Death, TheSidePanelShowsTheInjuryTheCharacterDiedOf) {
+  harness::RecordedWaits waits;
+  ASSERT_TRUE(harness::write_fixture_directory("Tester"));
+  copy_text(game_directory, sizeof game_directory, get_current_dir());
+  player_record.total_pain = 0;
+  build_side_panel();
+  player_record.total_pain = 40;
+  more_prompt_off = 0;
+  uint32_t injury_bar = 0;
+  {
+    IdleScript keys({{SDLK_SPACE}, {SDLK_SPACE}, {SDLK_SPACE}, {SDLK_SPACE}}, [&](std::size_t n) {
+      if (n == 0) injury_bar = harness::pixel_rgb(520, 98);  // at the more-prompt
+    });
+    character_death("Your severe injuries tortured you dead.");
+  }
+  EXPECT_EQ(injury_bar, 0xA80000u);
+}
+
 TEST_F(Death, OnlyTheCharactersOwnDirectoryIsEverRemoved) {
   harness::RecordedWaits waits;
   copy_text(game_directory, sizeof game_directory, get_current_dir());
@@ -232,6 +256,7 @@ TEST(QuitGame, AnswersDecideBetweenPlayingOnSavingAndDying) {
     harness::FreshGame game{harness::Outward::recorded_only};
     harness::HeadlessScreen screen;
     harness::RecordedWaits waits;
+    harness::copy_game_file("linedist.arr");  // death refreshes the side panel
     ASSERT_TRUE(harness::write_fixture_directory("Tester"));
     copy_text(game_directory, sizeof game_directory, get_current_dir());
     long size_before = harness::file_size("TESTER/TESTER.TRS");

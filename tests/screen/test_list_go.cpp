@@ -1,6 +1,8 @@
 // LIST_GO driven by scripted keys and clicks, as the player would run a list.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "core/platform.h"
@@ -36,9 +38,8 @@ TEST_F(ListGo, TypedKeysChooseTheirRowsInEitherCase) {
   EXPECT_EQ(LIST_GO(), 1);
 }
 
-// Keys pressed before the list came up, or while it redrew, are dropped: a key
-// pressed twice on one menu does not choose in the next. A window closed
-// meanwhile still counts.
+// Keys pressed before the list came up are dropped: a key pressed twice on one
+// menu does not choose in the next. A window closed meanwhile still counts.
 TEST_F(ListGo, KeysTypedBeforeTheListIsUpAreDropped) {
   begin_rows();
   list_add('A', "A.Apple");
@@ -61,6 +62,49 @@ TEST_F(ListGo, AWindowClosedAmongDroppedKeysStillLeavesTheList) {
   ASSERT_EQ(SDL_PushEvent(&close), 0);
   EXPECT_EQ(LIST_GO(), 1);
   EXPECT_EQ(quit_requested, 1);
+}
+
+// Once the list is up every key counts, whatever else the same look at the
+// queue brings first: Shift going down with its letter (as fast typists and
+// key tools send them), a mouse move, a tick of the idle animation, a key no
+// entry answers.
+struct SameRead {
+  const char* name;
+  SDL_Event (*first)();
+};
+const SameRead same_reads[] = {
+    {"ShiftPress", [] { return harness::key_event(SDLK_LSHIFT, KMOD_LSHIFT); }},
+    {"MouseMove", [] { return harness::motion_event(5, 5, 3, 2); }},
+    {"IdleTick", harness::idle_tick_event},
+    {"KeyOfNoEntry", [] { return harness::key_event(SDLK_x, KMOD_NONE, 'x'); }},
+};
+
+class ListGoSameRead : public ListGo, public ::testing::WithParamInterface<SameRead> {};
+
+TEST_P(ListGoSameRead, TheCapitalLetterThatComesWithItChooses) {
+  begin_rows();
+  list_add('E', "E.Eat");
+  list_add('W', "W.Wait");
+  list_draw();
+  harness::push_in_one_read({GetParam().first(), harness::key_event(SDLK_w, KMOD_LSHIFT, 'W')});
+  EXPECT_EQ(LIST_GO(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ListGo, ListGoSameRead, ::testing::ValuesIn(same_reads),
+                         [](const ::testing::TestParamInfo<SameRead>& info) { return std::string(info.param.name); });
+
+// A list that hands back each move is still up when it is run again: the key
+// that came with the move is the next choice.
+TEST_F(ListGo, AKeyThatCameWithAMoveIsTakenByTheNextRun) {
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_add('C', "C.Cheese");
+  list_set_options(-1, "", "", 1, 1);
+  list_draw();
+  harness::push_in_one_read({harness::key_event(SDLK_DOWN), harness::key_event(SDLK_c, KMOD_LSHIFT, 'C')});
+  EXPECT_EQ(LIST_GO(), -1);
+  EXPECT_EQ(LIST_GO(), 2);
 }
 
 TEST_F(ListGo, DownThenEnterChoosesTheNextRow) {

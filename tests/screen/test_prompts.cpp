@@ -36,6 +36,17 @@ TEST_F(Prompts, YesOrNoByLetterOrEnterAndEscapeDoesNothing) {
   EXPECT_EQ(ask_yes_no("Really?"), 0);
 }
 
+// "Are you sure?" answered with Shift held: the Shift press comes in the same
+// read as the letter and must not cost it.
+TEST_F(Prompts, YesOrNoTypedWithShiftIsTaken) {
+  harness::push_in_one_read(
+      {harness::key_event(SDLK_LSHIFT, KMOD_LSHIFT), harness::key_event(SDLK_n, KMOD_LSHIFT, 'N')});
+  EXPECT_EQ(ask_yes_no("Are you sure?"), 0);
+  harness::push_in_one_read(
+      {harness::key_event(SDLK_RSHIFT, KMOD_RSHIFT), harness::key_event(SDLK_y, KMOD_RSHIFT, 'Y')});
+  EXPECT_EQ(ask_yes_no("Are you sure?"), 1);
+}
+
 TEST_F(Prompts, HowManyByDigitAllOrNone) {
   EXPECT_EQ(AskCount(1), 1);  // no box, no key
   harness::push_text("3");

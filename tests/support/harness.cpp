@@ -47,8 +47,13 @@ void push_event(SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(&event), 0) << "SDL 
 
 // The scripted events not yet handed to the game. A list drops whatever was
 // typed before it came up, as it does for the player, so a script is handed
-// in one event at a time, each when the game waits with nothing left to read.
-std::deque<SDL_Event> script;
+// in one read at a time, each when the game waits with nothing left to read.
+// A read is one event, or events pushed to come in one read together.
+struct ScriptedEvent {
+  SDL_Event event;
+  bool with_next;  // handed in together with the event after it
+};
+std::deque<ScriptedEvent> script;
 
 void hand_in_next_event() {
   if (script.empty()) {
@@ -59,24 +64,29 @@ void hand_in_next_event() {
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
   }
-  SDL_Event event = script.front();
-  script.pop_front();
-  // The game drops whatever waits behind a closed window, as it always has
-  // with a script queued whole.
-  if (event.type == SDL_QUIT) script.clear();
-  push_event(event);
+  bool more = true;
+  bool closed = false;
+  while (more && !script.empty()) {
+    ScriptedEvent next = script.front();
+    script.pop_front();
+    // What the player does after closing the window waits behind the close;
+    // dropping it is the game's own job.
+    closed = closed || next.event.type == SDL_QUIT;
+    more = next.with_next || closed;
+    push_event(next.event);
+  }
 }
 
 // A test's own hook hands in its keys itself, at the moment the game waits:
 // they go straight onto the queue. Otherwise the script holds them.
-void script_event(SDL_Event& event) {
+void script_event(SDL_Event& event, bool with_next = false) {
   const InputQueueEmptyHook hook = current_input_queue_empty_hook();
   if (hook != nullptr && hook != hand_in_next_event) {
     push_event(event);
     return;
   }
   set_input_queue_empty_hook(hand_in_next_event);
-  script.push_back(event);
+  script.push_back({event, with_next});
 }
 
 // Working directories in use, with the process that made each. A program that
@@ -179,17 +189,9 @@ HeadlessScreen::~HeadlessScreen() {
 SDL_Surface* HeadlessScreen::surface() const { return SDL_GetVideoSurface(); }
 
 void push_key(SDLKey sym, SDLMod mod, uint16_t unicode) {
-  SDL_Event event = {};
-  event.type = SDL_KEYDOWN;
-  event.key.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = sym;
-  event.key.keysym.mod = mod;
-  event.key.keysym.unicode = unicode;
-  script_event(event);
-  SDL_Event up = event;
-  up.type = up.key.type = SDL_KEYUP;
-  up.key.state = SDL_RELEASED;
+  SDL_Event down = key_event(sym, mod, unicode);
+  script_event(down);
+  SDL_Event up = key_event(sym, mod, unicode, false);
   script_event(up);
 }
 
@@ -216,6 +218,37 @@ void push_click(int x, int y, uint8_t button) {
   script_event(up);
 }
 
+void push_in_one_read(std::initializer_list<SDL_Event> events) {
+  std::size_t left = events.size();
+  for (SDL_Event event : events) script_event(event, --left > 0);
+}
+
+SDL_Event key_event(SDLKey sym, SDLMod mod, uint16_t unicode, bool down) {
+  SDL_Event event = {};
+  event.type = event.key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = sym;
+  event.key.keysym.mod = mod;
+  event.key.keysym.unicode = down ? unicode : 0;
+  return event;
+}
+
+SDL_Event motion_event(int x, int y, int xrel, int yrel) {
+  SDL_Event event = {};
+  event.type = event.motion.type = SDL_MOUSEMOTION;
+  event.motion.x = static_cast<Uint16>(x);
+  event.motion.y = static_cast<Uint16>(y);
+  event.motion.xrel = static_cast<Sint16>(xrel);
+  event.motion.yrel = static_cast<Sint16>(yrel);
+  return event;
+}
+
+SDL_Event idle_tick_event() {
+  SDL_Event event = {};
+  event.type = event.user.type = SDL_USEREVENT;
+  return event;
+}
+
 void push_window_close() {
   SDL_Event event = {};
   event.type = SDL_QUIT;
@@ -234,7 +267,7 @@ void clear_events() {
 int presses_unread() {
   const auto press = [](const SDL_Event& e) { return e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN; };
   int count = 0;
-  for (const SDL_Event& e : script) count += press(e);
+  for (const ScriptedEvent& e : script) count += press(e.event);
   SDL_Event waiting[128];
   const int n = SDL_PeepEvents(waiting, 128, SDL_PEEKEVENT, SDL_ALLEVENTS);
   for (int i = 0; i < n; ++i) count += press(waiting[i]);
@@ -248,11 +281,7 @@ void close_window_ahead() {
 }
 
 void type_ahead(SDLKey sym, uint16_t unicode) {
-  SDL_Event event = {};
-  event.type = event.key.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = sym;
-  event.key.keysym.unicode = unicode;
+  SDL_Event event = key_event(sym, KMOD_NONE, unicode);
   push_event(event);
 }
 

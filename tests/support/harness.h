@@ -60,6 +60,15 @@ void push_key(SDLKey sym, SDLMod mod = KMOD_NONE, uint16_t unicode = 0);
 // One key press per character: letters, digits, space and punctuation.
 void push_text(const char* text);
 void push_click(int x, int y, uint8_t button = SDL_BUTTON_LEFT);
+// Events that come in one read of the input, as when Shift and a letter are
+// pressed together: handed in together, in order, when the game waits.
+void push_in_one_read(std::initializer_list<SDL_Event> events);
+SDL_Event key_event(SDLKey sym, SDLMod mod = KMOD_NONE, uint16_t unicode = 0, bool down = true);
+SDL_Event motion_event(int x, int y, int xrel, int yrel);
+// A tick of the idle animation, as the key reader's timer makes it.
+SDL_Event idle_tick_event();
+// The window closed; what is scripted after it comes in the same read,
+// behind the close, for the game to drop.
 void push_window_close();
 // Drops the scripted events not yet handed in and everything on SDL's queue.
 void clear_events();
