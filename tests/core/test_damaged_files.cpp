@@ -335,7 +335,7 @@ TEST_P(WaysRound, AreRefusedByNameOrKeepThePlayersFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaysRound, ::testing::ValuesIn(ways_round),
                          [](const ::testing::TestParamInfo<WayRound>& info) {
-                           return "case" + std::to_string(info.index);
+                           return harness::row_name(info.param.what);
                          });
 
 // The files the game reads from its own directory, damaged six ways each:
@@ -401,7 +401,7 @@ TEST_P(DamagedGameFiles, AreNamedBeforeTheCharacterIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedGameFiles, ::testing::ValuesIn(game_files),
                          [](const ::testing::TestParamInfo<GameFile>& info) {
-                           return "file" + std::to_string(info.index);
+                           return harness::row_name(info.param.name);
                          });
 
 // The game changes files between saves (a cell of the world, a creature's slot,

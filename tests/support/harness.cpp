@@ -382,4 +382,20 @@ bool same_on_screen(SDL_Surface* before, int x, int y, int w, int h) {
   return true;
 }
 
+std::string row_name(const std::string& words) {
+  std::string name;
+  bool word_start = true;
+  for (char c : words) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\'') continue;  // "character's" stays one word
+    if (std::isalnum(u)) {
+      name += word_start ? static_cast<char>(std::toupper(u)) : c;
+      word_start = false;
+    } else {
+      word_start = true;
+    }
+  }
+  return name;
+}
+
 }  // namespace harness

@@ -31,6 +31,10 @@ long file_size(const std::string& path);
 // Writes a fixture file whole; fails the test when it cannot.
 void write_file(const std::string& path, const std::string& bytes);
 
+// The name of a table test's row, from the words that describe it: "the save
+// cut one byte short" -> "TheSaveCutOneByteShort", "eastm.dat" -> "EastmDat".
+std::string row_name(const std::string& words);
+
 // Path of a file in the laid-out game directory (data files and generated assets).
 std::string game_file(const std::string& name);
 // Copies a file (or directory) of the game directory into the working directory.
