@@ -652,18 +652,26 @@ TEST_F(BodyOverTime, FallsHurtByTheirHeight) {
   EXPECT_TRUE(harness::shown("You drop down without hurting yourself."));
   EXPECT_EQ(harness::shown_lines().size(), 1u);
 
-  debug_messages_on = 1;
-  harness::forget_shown();
-  // Every draw 0: the dice show 1 each. What the wound table draws after
-  // them is its own.
-  harness::ScriptedRandom script(std::vector<int>(3000, 0));
-  last_injury_cause[0] = '\0';
-  fall_damage(30);
-  debug_messages_on = 0;
-  EXPECT_STREQ(last_injury_cause, "Hurt after 10 meters fall");
-  EXPECT_TRUE(harness::shown("You fall 10 meters and get your"));
-  EXPECT_TRUE(harness::shown("knocked on the way down."));
-  EXPECT_TRUE(harness::shown("Putoaminen: 3d6 = 3"));
+  // A die for every whole 10 of the height, in thirds of a metre. Every draw
+  // 0: the dice show 1 each. What the wound table draws after them is its own.
+  const struct {
+    int height;
+    const char *cause, *fall, *dice;
+  } falls[] = {{30, "Hurt after 10 meters fall", "You fall 10 meters and get your", "Putoaminen: 3d6 = 3"},
+               {29, "Hurt after 9 meters fall", "You fall 9 meters and get your", "Putoaminen: 2d6 = 2"}};
+  for (const auto& f : falls) {
+    SCOPED_TRACE(f.height);
+    debug_messages_on = 1;
+    harness::forget_shown();
+    harness::ScriptedRandom script(std::vector<int>(3000, 0));
+    last_injury_cause[0] = '\0';
+    fall_damage(f.height);
+    debug_messages_on = 0;
+    EXPECT_STREQ(last_injury_cause, f.cause);
+    EXPECT_TRUE(harness::shown(f.fall));
+    EXPECT_TRUE(harness::shown("knocked on the way down."));
+    EXPECT_TRUE(harness::shown(f.dice));
+  }
 }
 
 // --- Felt temperature -------------------------------------------------------------------------
