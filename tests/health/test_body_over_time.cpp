@@ -699,6 +699,26 @@ TEST_F(BodyOverTime, FeltWarmthFollowsTheColdHalfWay) {
   EXPECT_EQ(player_record.wound_kind[0], ailment_free) << "12 is not below the feet's 12";
 }
 
+// Naked at 0 degrees the target is 6: the felt warmth moves half way, from
+// 22 to 14, which wakes a sleeper, and from 24 to 15, which does not.
+TEST_F(BodyOverTime, AFeltWarmthOf14WakesASleeperAnd15DoesNot) {
+  player_record.outdoor_temperature = 0.0f;
+  const struct {
+    int before, after;
+    bool wakes;
+  } cases[] = {{22, 14, true}, {24, 15, false}};
+  for (const auto& c : cases) {
+    player_record.felt_warmth = c.before;
+    wake_cause = wake_none;
+    {
+      harness::ScriptedRandom script(join({draws_giving({{location_eye, 17}}), std::vector<int>(20, 0)}));
+      update_felt_temperature(0);
+    }
+    EXPECT_EQ(player_record.felt_warmth, c.after);
+    EXPECT_EQ(wake_cause == wake_cold, c.wakes) << "felt warmth " << c.after;
+  }
+}
+
 TEST_F(BodyOverTime, ALevelOneFrostbiteWarnsAndLeavesAMinorFrostWound) {
   player_record.outdoor_temperature = 0.0f;
   player_record.felt_warmth = 0;
