@@ -44,7 +44,7 @@
 
 namespace {
 
-using harness::camel_case;
+using harness::row_name;
 using harness::file_bytes;
 using harness::file_size;
 
@@ -217,7 +217,7 @@ TEST_P(DamagedSave, IsRefusedAndLeftAsItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(When, DamagedSave, ::testing::ValuesIn(damage_cases),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) { return camel_case(info.param.what); });
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return row_name(info.param.what); });
 
 using CharacterFilesDeath = CharacterFiles;
 
@@ -520,9 +520,9 @@ std::vector<KillPoint> world_map_kill_points() {
 }
 
 INSTANTIATE_TEST_SUITE_P(At, KilledSaveOnTheWorldMap, ::testing::ValuesIn(world_map_kill_points()),
-                         [](const ::testing::TestParamInfo<KillPoint>& info) { return camel_case(info.param.what); });
+                         [](const ::testing::TestParamInfo<KillPoint>& info) { return row_name(info.param.what); });
 INSTANTIATE_TEST_SUITE_P(At, KilledSaveOnALocalMap, ::testing::ValuesIn(kill_points),
-                         [](const ::testing::TestParamInfo<KillPoint>& info) { return camel_case(info.param.what); });
+                         [](const ::testing::TestParamInfo<KillPoint>& info) { return row_name(info.param.what); });
 
 // A map change killed at chosen points: a zoom into a cell never visited
 // (the world files, the creature file and 25 new local maps) and the map
@@ -592,7 +592,7 @@ TEST_P(KilledMapChange, LeavesTheDirectoryBeforeOrAfterItWhole) {
 
 INSTANTIATE_TEST_SUITE_P(At, KilledMapChange, ::testing::ValuesIn(killed_changes),
                          [](const ::testing::TestParamInfo<KilledChange>& info) {
-                           return camel_case(info.param.what);
+                           return row_name(info.param.what);
                          });
 
 }  // namespace

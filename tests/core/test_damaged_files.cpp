@@ -39,7 +39,7 @@
 
 namespace {
 
-using harness::camel_case;
+using harness::row_name;
 using harness::file_bytes;
 
 std::string in_dir(const std::string& name) { return std::string("TESTER/") + name; }
@@ -404,7 +404,7 @@ TEST_P(WaysRound, AreRefusedByNameOrKeepThePlayersFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(When, WaysRound, ::testing::ValuesIn(ways_round),
-                         [](const ::testing::TestParamInfo<WayRound>& info) { return camel_case(info.param.what); });
+                         [](const ::testing::TestParamInfo<WayRound>& info) { return row_name(info.param.what); });
 
 // The files the game reads from its own directory, damaged five ways each:
 // entry names the file before anything of the character is read, and the

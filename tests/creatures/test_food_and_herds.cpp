@@ -57,31 +57,32 @@ class FoodAndHerds : public ::testing::Test {
   }
 };
 
+// An 80 lb wolf that eats no meat holds 35 energy a pound, 2800: hungry below
+// half of it, 1400, and after a meal below 95 % of it, 2660.
 TEST_F(FoodAndHerds, WhenAndHowFarAHungryAnimalLooksForFood) {
-  constexpr int empty = -1;  // energy -1: hungry whatever the threshold
   struct Case {
     const char* what;
     int32_t diet2;
     int mode;
-    int below;    // the energy this far below the mode's threshold, or empty
+    int energy;
     int food_dx;  // 0: no food on the ground
     int result;
   };
   const Case cases[] = {
-      {"no diet at all", 0, 0, empty, 1, 0},
-      {"energy at half the capacity is no hunger", eats_any_food, 0, 0, 1, 0},
-      {"one below half is", eats_any_food, 0, 1, 1, 1},
-      {"after a meal, energy at 95 % is no hunger", eats_any_food, 1, 0, 1, 0},
-      {"after a meal, one below 95 % is", eats_any_food, 1, 1, 1, 1},
-      {"food 100 cells away is still chosen", eats_any_food, 0, empty, 100, 1},
-      {"food 101 cells away is not", eats_any_food, 0, empty, 101, -1},
+      {"no diet at all", 0, 0, -1, 1, 0},
+      {"energy at half the capacity is no hunger", eats_any_food, 0, 1400, 1, 0},
+      {"one below half is", eats_any_food, 0, 1399, 1, 1},
+      {"after a meal, energy at 95 % is no hunger", eats_any_food, 1, 2660, 1, 0},
+      {"after a meal, one below 95 % is", eats_any_food, 1, 2659, 1, 1},
+      {"food 100 cells away is still chosen", eats_any_food, 0, -1, 100, 1},
+      {"food 101 cells away is not", eats_any_food, 0, -1, 101, -1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     harness::only_entries({});
     CreatureRecord& c = wolf(0, 0, k.diet2);
-    const int threshold = k.mode == 1 ? max_energy(0) * 95 / 100 : max_energy(0) / 2;
-    c.energy = static_cast<int16_t>(k.below == empty ? -1 : threshold - k.below);
+    c.Paino = 80;
+    c.energy = static_cast<int16_t>(k.energy);
     if (k.food_dx) food_on_ground(230 + k.food_dx, 240);
     EXPECT_EQ(ravinnonhankinta(0, harness::entry_of(0), k.mode), k.result);
     EXPECT_EQ(c.goal_codes[0], k.result == 1 ? goal_eat_food : goal_none);

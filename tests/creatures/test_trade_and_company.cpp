@@ -249,6 +249,36 @@ TEST_F(TradeTest, ThePartnersGoodsAreOfferedFromSlotTwelveDownToThree) {
   }
 }
 
+// The partner asks a tenth more than its goods are worth: the whole stack of
+// the slot, at the value of the item's grade.
+TEST_F(TradeTest, ThePartnerAsksATenthMoreForItsGoods) {
+  const struct {
+    const char* what;
+    int count;
+    float price;
+    int grade;
+    float wanted;
+  } cases[] = {
+      {"four ordinary arrows at 5", 4, 5, 3, 22.0f},
+      {"one of the best at 10", 1, 10, 5, 16.5f},
+      {"three of the worst at 8", 3, 8, 1, 6.6f},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    CreatureRecord& c = partner();
+    c.carried_ids[12] = thing(1, category_weapon, "Arrow", k.price, k.grade);
+    c.carried_counts[12] = static_cast<uint8_t>(k.count);
+    talk_state.mode = chat_mode_trade;
+    talk_state.selected = 0;
+    talk_state.wanted_value = 0;
+    talk_state.exchange = 0;
+    trade_next_goods();
+    act_on_reply("[TRADEPROCEED]");
+    EXPECT_FLOAT_EQ(talk_state.wanted_value, k.wanted);
+    while (talk_state.exchange != 0) act_on_reply("[NODEAL]");
+  }
+}
+
 TEST_F(TradeTest, ADealThroughTheTalkScreenMovesTheGoodsAndCountsTowardsTheCourse) {
   struct Case {
     const char* what;

@@ -94,13 +94,19 @@ TEST(Physique, EveryCultureShiftsItsAttributes) {
   struct Shifts {
     int culture;
     int str, agi, dex, end, smell_taste, touch, will, eyesight, intelligence, hearing;
+    int speed;  // the rolled 3, held within 4 of AGILITY: 4 once AGILITY is 8
   };
   const Shifts table[] = {
-      {culture_kaumolainen, 3, 3, 0, 4, 4, 2, 1, 2, 0, 3},  {culture_driikilainen, -1, -2, 0, 0, 0, 0, 0, 0, 3, 0},
-      {culture_kiesselainen, 0, 1, 3, 2, 3, 3, 1, 1, 0, 2}, {culture_reemilainen, 2, 0, 2, 2, 0, 0, 3, 0, 0, 0},
-      {culture_sartolainen, 1, 0, 0, 0, 0, 0, 4, 0, 0, 0},  {culture_islander, 0, 0, 2, 0, 0, 2, 0, 3, 0, 0},
-      {culture_koivulainen, 0, 0, 0, 4, 2, 0, 3, 0, 0, 0},  {culture_kuikka_tribe, 0, 4, 5, 0, 4, 3, 3, 4, 0, 3},
-      {culture_owl_tribe, 0, 5, 5, 0, 5, 4, 4, 5, 0, 4},    {culture_seal_tribe, 0, 4, 4, 0, 3, 2, 3, 4, 0, 3},
+      {culture_kaumolainen, 3, 3, 0, 4, 4, 2, 1, 2, 0, 3, 3},
+      {culture_driikilainen, -1, -2, 0, 0, 0, 0, 0, 0, 3, 0, 3},
+      {culture_kiesselainen, 0, 1, 3, 2, 3, 3, 1, 1, 0, 2, 3},
+      {culture_reemilainen, 2, 0, 2, 2, 0, 0, 3, 0, 0, 0, 3},
+      {culture_sartolainen, 1, 0, 0, 0, 0, 0, 4, 0, 0, 0, 3},
+      {culture_islander, 0, 0, 2, 0, 0, 2, 0, 3, 0, 0, 3},
+      {culture_koivulainen, 0, 0, 0, 4, 2, 0, 3, 0, 0, 0, 3},
+      {culture_kuikka_tribe, 0, 4, 5, 0, 4, 3, 3, 4, 0, 3, 3},
+      {culture_owl_tribe, 0, 5, 5, 0, 5, 4, 4, 5, 0, 4, 4},
+      {culture_seal_tribe, 0, 4, 4, 0, 3, 2, 3, 4, 0, 3, 3},
   };
   harness::FreshGame game(harness::Outward::recorded_only);
   for (const Shifts& s : table) {
@@ -115,7 +121,7 @@ TEST(Physique, EveryCultureShiftsItsAttributes) {
     const int shifts[] = {s.str,   s.agi,  s.dex,      s.end,          s.smell_taste,
                           s.touch, s.will, s.eyesight, s.intelligence, s.hearing};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(rolled[i], 3 + shifts[i]) << "culture " << s.culture << ", attribute " << i;
-    EXPECT_EQ(p.speed, std::clamp(3, p.agility - 4, p.agility + 4)) << "SPEED has no shift, only the hold by AGILITY";
+    EXPECT_EQ(p.speed, s.speed) << "culture " << s.culture << ": SPEED has no shift, only the hold by AGILITY";
     EXPECT_EQ(draws.left(), 0);
   }
 }

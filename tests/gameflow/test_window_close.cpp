@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, WindowCloseInDialog,
                          ::testing::Values(DialogCase{"the extended command menu", SDLK_HASH},
                                            DialogCase{"the information browser", SDLK_F1},
                                            DialogCase{"the command list", SDLK_QUESTION}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) { return harness::row_name(info.param.what); });
 
 TEST_F(WindowClose, InTheFirstTimerBrowserTheFirstCommandAsksAndSaves) {
   // A new character's first entry opens the first-timer page of the browser.

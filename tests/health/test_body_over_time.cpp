@@ -652,18 +652,26 @@ TEST_F(BodyOverTime, FallsHurtByTheirHeight) {
   EXPECT_TRUE(harness::shown("You drop down without hurting yourself."));
   EXPECT_EQ(harness::shown_lines().size(), 1u);
 
-  debug_messages_on = 1;
-  harness::forget_shown();
-  // Every draw 0: the dice show 1 each. What the wound table draws after
-  // them is its own.
-  harness::ScriptedRandom script(std::vector<int>(3000, 0));
-  last_injury_cause[0] = '\0';
-  fall_damage(30);
-  debug_messages_on = 0;
-  EXPECT_STREQ(last_injury_cause, "Hurt after 10 meters fall");
-  EXPECT_TRUE(harness::shown("You fall 10 meters and get your"));
-  EXPECT_TRUE(harness::shown("knocked on the way down."));
-  EXPECT_TRUE(harness::shown("Putoaminen: 3d6 = 3"));
+  // A die for every whole 10 of the height, in thirds of a metre. Every draw
+  // 0: the dice show 1 each. What the wound table draws after them is its own.
+  const struct {
+    int height;
+    const char *cause, *fall, *dice;
+  } falls[] = {{30, "Hurt after 10 meters fall", "You fall 10 meters and get your", "Putoaminen: 3d6 = 3"},
+               {29, "Hurt after 9 meters fall", "You fall 9 meters and get your", "Putoaminen: 2d6 = 2"}};
+  for (const auto& f : falls) {
+    SCOPED_TRACE(f.height);
+    debug_messages_on = 1;
+    harness::forget_shown();
+    harness::ScriptedRandom script(std::vector<int>(3000, 0));
+    last_injury_cause[0] = '\0';
+    fall_damage(f.height);
+    debug_messages_on = 0;
+    EXPECT_STREQ(last_injury_cause, f.cause);
+    EXPECT_TRUE(harness::shown(f.fall));
+    EXPECT_TRUE(harness::shown("knocked on the way down."));
+    EXPECT_TRUE(harness::shown(f.dice));
+  }
 }
 
 // --- Felt temperature -------------------------------------------------------------------------
@@ -689,6 +697,26 @@ TEST_F(BodyOverTime, FeltWarmthFollowsTheColdHalfWay) {
   EXPECT_EQ(player_record.felt_warmth, first - 6);
   EXPECT_EQ(wake_cause, wake_cold) << "14 or less wakes a sleeper";
   EXPECT_EQ(player_record.wound_kind[0], ailment_free) << "12 is not below the feet's 12";
+}
+
+// Naked at 0 degrees the target is 6: the felt warmth moves half way, from
+// 22 to 14, which wakes a sleeper, and from 24 to 15, which does not.
+TEST_F(BodyOverTime, AFeltWarmthOf14WakesASleeperAnd15DoesNot) {
+  player_record.outdoor_temperature = 0.0f;
+  const struct {
+    int before, after;
+    bool wakes;
+  } cases[] = {{22, 14, true}, {24, 15, false}};
+  for (const auto& c : cases) {
+    player_record.felt_warmth = c.before;
+    wake_cause = wake_none;
+    {
+      harness::ScriptedRandom script(join({draws_giving({{location_eye, 17}}), std::vector<int>(20, 0)}));
+      update_felt_temperature(0);
+    }
+    EXPECT_EQ(player_record.felt_warmth, c.after);
+    EXPECT_EQ(wake_cause == wake_cold, c.wakes) << "felt warmth " << c.after;
+  }
 }
 
 TEST_F(BodyOverTime, ALevelOneFrostbiteWarnsAndLeavesAMinorFrostWound) {

@@ -212,6 +212,27 @@ TEST_F(FoodTest, EnergyCapacitiesAndTheMeatCut) {
   EXPECT_EQ(std::memcmp(&cut, &current_object, sizeof cut), 0);
 }
 
+// A fine meal is devoured with appetite only by one whose hunger is above
+// 150: at 1600 energy the hunger is 255 less the stomach, 151 or 150 here.
+TEST_F(FoodTest, OnlyAHungerAbove150DevoursAFineMeal) {
+  const struct {
+    int stomach;
+    bool devoured;
+  } cases[] = {{104, true}, {105, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stomach " << c.stomach);
+    std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
+    harness::forget_shown();
+    player_record.stomach = static_cast<uint8_t>(c.stomach);
+    player_record.energy = 1600;
+    ObjectRecord stew = food_record(1000, "Stew", 0.2f, 20, 5, 10);
+    set_quality_grade(4, &stew);
+    eat(carry_food(10, stew));
+    EXPECT_EQ(harness::shown("devoured with great appetite"), c.devoured)
+        << testing::PrintToString(harness::shown_lines());
+  }
+}
+
 TEST_F(FoodTest, MealsBySizeTimeAndRefusal) {
   struct Case {
     const char* what;

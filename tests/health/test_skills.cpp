@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/debug_console.h"
 #include "core/player_record.h"
@@ -15,6 +16,7 @@
 #include "health/health.h"
 #include "health/skill_codes.h"
 #include "support/harness.h"
+#include "support/scripted_random.h"
 #include "wilderness/ritual_codes.h"
 #include "world/culture_codes.h"
 
@@ -211,6 +213,26 @@ TEST(SkillValues, ACreatureWithoutFreeRowsWorksTheValueOutEachTime) {
   EXPECT_EQ(skill_value(2, "PLAIN"), 20);
   EXPECT_EQ(skill_value(2, "PLAIN"), 20);
   for (int row = 0; row < 4; ++row) EXPECT_EQ(c.weapon_skill_values[row], row);
+}
+
+// The target is held within 5..95: a draw of 95 still succeeds (critically,
+// a multiple of 5) against any higher skill, 96 fails; against a target held
+// up at 5, 5 succeeds and 6 fails.
+TEST(SkillRolls, TheTargetsHoldAtFiveAndNinetyFive) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  const struct {
+    int penalty, value, d, result;
+  } cases[] = {{0, 200, 95, roll_critical_success},
+               {0, 200, 96, roll_failure},
+               {80, 20, 5, roll_critical_success},
+               {80, 20, 6, roll_failure}};
+  for (const auto& c : cases) {
+    std::vector<int> script = {1, 0};  // random_below(10) gives 0: nine draws of d
+    for (int i = 0; i < 9; ++i) script.insert(script.end(), {c.d % 100, c.d - 1});
+    harness::ScriptedRandom draws(script);
+    EXPECT_EQ(skill_roll(c.penalty, c.value), c.result)
+        << "skill " << c.value << " less " << c.penalty << ", draw " << c.d;
+  }
 }
 
 TEST(SkillRolls, ResultsAreHeldBetweenFiveAndNinetyFive) {

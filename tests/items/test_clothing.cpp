@@ -123,6 +123,7 @@ TEST_F(Clothing, RepairingByCondition) {
   };
   const Case cases[] = {
       {5.0f, 4.8f, "b", "There's really no need to repair your leather shirt yet.", 0},
+      {5.0f, 4.75f, "b", "You finish repairing your leather shirt.", 20},  // 95 % is worn enough
       {5.0f, 1.95f, "b", "Unfortunately this leather shirt has been worn out beyond repair.", 0},
       {5.0f, 2.0f, "b", "You finish repairing your leather shirt.", 75},
       {1.0f, 0.6f, "b", "You finish repairing your leather shirt.", 20},

@@ -222,6 +222,10 @@ TEST_F(Requirements, SuitabilityOfATypeForEachToolClass) {
     item.ESINE = o.type;
     EXPECT_EQ(tool_suitability(o.tool_class, item), 100) << "class " << o.tool_class << ", type " << o.type;
   }
+  // A tool row with no tool chosen counts 40 in a hundred.
+  clear_requirement_lists();
+  tool_row(0, req_axe, req_axe, 0);
+  EXPECT_EQ(row_tool_suitability(0), 40);
 }
 
 TEST_F(Requirements, HandinessBandsOfTheSuitability) {

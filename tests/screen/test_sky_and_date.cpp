@@ -1,6 +1,7 @@
 // The heading compass, the thermometer, the sky box and the loading box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/player_record.h"
@@ -8,6 +9,8 @@
 #include "screen/draw.h"
 #include "screen/messages.h"
 #include "screen/sky_and_date.h"
+#include "screen/sprite_rows.h"
+#include "screen/sprites.h"
 #include "screen_fixture.h"
 #include "world/layers.h"
 #include "world/map_change.h"
@@ -112,24 +115,60 @@ TEST_F(SkyAndDate, HeavySkyShowsSunCloudsAndThreeRowsOfRain) {
   EXPECT_GT(differing_rows_35, 50);
 }
 
-// The rain rows follow the cloud level: each pair of covers either side of a
-// level's edge draws a different sky, two covers within one level the same.
-TEST_F(SkyAndDate, RainRowsChangeAtEachCloudLevelEdge) {
-  const auto sky_at = [](int cover) {
-    cloud_cover = static_cast<uint8_t>(cover);
-    force_sky_redraw();
-    draw_sky();
-    std::vector<uint32_t> pixels;
-    for (int y = 10; y <= 80; ++y)
-      for (int x = 15; x <= 86; ++x) pixels.push_back(pixel_rgb(x, y));
-    return pixels;
+// The rain rows follow the cloud level: none up to a cover of 100, two rows of
+// three drops above it (a drop every 27 pixels), two rows of four above 115 (every
+// 18) and three rows of four above 130. A drop is found where every opaque pixel
+// of the precipitation sprite's upper half stands: the row below, 10 pixels
+// down, is drawn over its lower half.
+TEST_F(SkyAndDate, RainRowsAndDropsFollowTheCloudLevel) {
+  struct Pixel {
+    int dx, dy;
+    uint32_t rgb;
+  };
+  std::vector<Pixel> drop;
+  std::vector<uint32_t> over_black;
+  for (uint32_t ground : {map_rgb(0, 0, 0), map_rgb(255, 0, 255)}) {
+    fill_rect(200, 200, 200 + MAP_CELL_W, 200 + MAP_CELL_H, ground);
+    draw_sprite_at(big_sprite_precipitation, 1, 200, 200, SPR_BIGSPRITE);
+    for (int dy = 0; dy < MAP_CELL_H / 2; ++dy)
+      for (int dx = 0; dx < MAP_CELL_W; ++dx) {
+        const uint32_t rgb = pixel_rgb(200 + dx, 200 + dy);
+        if (ground == map_rgb(0, 0, 0)) {
+          over_black.push_back(rgb);
+        } else if (over_black[dy * MAP_CELL_W + dx] == rgb) {
+          drop.push_back({dx, dy, rgb});
+        }
+      }
+  }
+  ASSERT_GT(drop.size(), 5u);
+  const auto drop_at = [&](int x, int y) {
+    for (const Pixel& p : drop)
+      if (pixel_rgb(x + p.dx, y + p.dy) != p.rgb) return false;
+    return true;
   };
   const struct {
-    int low, high;
-    bool same;
-  } pairs[] = {{71, 100, true},   {100, 101, false}, {101, 115, true},
-               {115, 116, false}, {116, 130, true},  {130, 131, false}};
-  for (const auto& p : pairs) EXPECT_EQ(sky_at(p.low) == sky_at(p.high), p.same) << p.low << " and " << p.high;
+    int cover;
+    std::vector<int> rows, columns;
+  } cases[] = {
+      {100, {}, {}},
+      {101, {15, 35}, {15, 42, 69}},
+      {115, {15, 35}, {15, 42, 69}},
+      {116, {15, 35}, {15, 33, 51, 69}},
+      {130, {15, 35}, {15, 33, 51, 69}},
+      {131, {15, 25, 35}, {15, 33, 51, 69}},
+      {140, {15, 25, 35}, {15, 33, 51, 69}},
+  };
+  for (const auto& c : cases) {
+    cloud_cover = static_cast<uint8_t>(c.cover);
+    force_sky_redraw();
+    draw_sky();
+    for (int y : {15, 25, 35})
+      for (int x : {15, 24, 33, 42, 51, 60, 69}) {
+        const bool wanted = std::find(c.rows.begin(), c.rows.end(), y) != c.rows.end() &&
+                            std::find(c.columns.begin(), c.columns.end(), x) != c.columns.end();
+        EXPECT_EQ(drop_at(x, y), wanted) << "cover " << c.cover << ", a drop at " << x << "," << y;
+      }
+  }
 }
 
 TEST_F(SkyAndDate, CompassColourFollowsTheFacing) {

@@ -411,12 +411,14 @@ bool same_on_screen(SDL_Surface* before, int x, int y, int w, int h) {
   return true;
 }
 
-std::string camel_case(const char* words) {
+std::string row_name(const std::string& words) {
   std::string name;
   bool word_start = true;
-  for (const char* c = words; *c; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) {
-      name += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+  for (char c : words) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\'') continue;  // "character's" stays one word
+    if (std::isalnum(u)) {
+      name += word_start ? static_cast<char>(std::toupper(u)) : c;
       word_start = false;
     } else {
       word_start = true;

@@ -31,6 +31,10 @@ long file_size(const std::string& path);
 // Writes a fixture file whole; fails the test when it cannot.
 void write_file(const std::string& path, const std::string& bytes);
 
+// The name of a table test's row, from the words that describe it: "the save
+// cut one byte short" -> "TheSaveCutOneByteShort", "eastm.dat" -> "EastmDat".
+std::string row_name(const std::string& words);
+
 // Path of a file in the laid-out game directory (data files and generated assets).
 std::string game_file(const std::string& name);
 // Copies a file (or directory) of the game directory into the working directory.
@@ -195,9 +199,5 @@ bool message_window_shows(const std::string& text);
 // (a copy of the screen made with screen_copy); SDL_FreeSurface the copy.
 SDL_Surface* screen_copy();
 bool same_on_screen(SDL_Surface* before, int x, int y, int w, int h);
-
-// The name of a table test's row from its words, for gtest:
-// "save cut one byte short" -> "SaveCutOneByteShort".
-std::string camel_case(const char* words);
 
 }  // namespace harness

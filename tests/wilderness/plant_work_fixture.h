@@ -39,7 +39,8 @@ class PlantWork : public ItemsTest {
                         ".Sedge. :42: (3) [grass]\n[NAME:sedge][LEAF_VOLUME:bunch]\n\n"
                         ".Chanterelle. :42: (3) [mushroom]\n[NAME:chanterelle]\n\n"
                         ".Bare. :42: (3) [grass]\n[NAME:bare]\n\n"
-                        ".Turnip. :42: (3) [root]\n[NAME:turnip][ROOT_USE:flour]\n\n");
+                        ".Turnip. :42: (3) [root]\n[NAME:turnip][ROOT_USE:flour]\n\n"
+                        ".Flax. :42: (3) [flower]\n[NAME:flax][FLOWER_VOLUME:pinch][FLOWER_QUANTITY:2]\n\n");
   }
   struct Kind {
     const char* name = "Barley";

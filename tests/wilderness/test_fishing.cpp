@@ -71,6 +71,37 @@ TEST_F(Fishing, ARoachBitesAtNightOnHalfTheDrawsAndAPikeNever) {
   }
 }
 
+// A few chances counted by hand, 7 in 100 for each point of the fish's terms
+// for depth, hour, water, its base and the tackle: the fish bites on a draw of
+// its chance, not on one above it.
+TEST_F(Fishing, ChancesCountedByHandForSomeFish) {
+  const struct {
+    const char* fish;
+    int terrain, hour, tackle, chance;
+  } cases[] = {
+      {"PIKE", terrain_water_183, 10, fish_tackle_rod, 56},  // (2 + 2 + 2 + 1 + 1) * 7: shallow, morning
+      {"TROUT", terrain_rapids, 20, fish_tackle_net, 42},    // (2 + 1 + 2 + 0 + 1) * 7: evening
+      {"SALMON", terrain_river, 12, fish_tackle_club, 28},   // (2 + 1 + 2 - 1 + 0) * 7: day
+      {"BURBOT", terrain_sea_180, 23, fish_tackle_rod, 28},  // (1 + 1 + 1 + 0 + 1) * 7: deep, night
+  };
+  for (const auto& c : cases) {
+    set_terrain(player_x, player_y, c.terrain);
+    for (int drawn : {c.chance, c.chance + 1}) {
+      std::vector<int> script;
+      for (const FishRow& f : fish_table) {
+        const std::vector<int> d = draw(std::string(f.name) == c.fish ? drawn : 99, 100);
+        script.insert(script.end(), d.begin(), d.end());
+      }
+      harness::ScriptedRandom random(script);
+      choose_fish_candidates(player_x, player_y, c.hour, c.tackle);
+      ASSERT_EQ(fish_candidates.count, drawn == c.chance ? 1 : 0) << c.fish << ", draw " << drawn;
+      if (fish_candidates.count) {
+        EXPECT_STREQ(fish_candidates.rows[0].name, c.fish);
+      }
+    }
+  }
+}
+
 // The pike, pike-perch, trout and salmon come at most once from a list; the
 // others again and again. A salmon or a trout is reported.
 TEST_F(Fishing, FishNotKeptAreLandedOnceAList) {

@@ -95,6 +95,25 @@ TEST_F(PlantHarvest, WhatGatheringGivesAndLeaves) {
   }
 }
 
+// Flowers are gathered from a patch in flower only: a ripe patch past its
+// flowering gives none.
+TEST_F(PlantHarvest, FlowersComeOnlyFromAFloweringPatch) {
+  const struct {
+    const char* what;
+    int extra, result;
+    bool flowers;
+  } cases[] = {{"flowering", extra_plant_flowering, 1, true}, {"ripe, its flowers over", extra_plant_ripe, -1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::FreshGame again(harness::Outward::recorded_only);
+    SetUp();
+    const int row = patch(plant(Kind{.name = "Flax", .type = type_flowers}, 0), 3, c.extra);
+    harness::answer_yes_no({1});
+    EXPECT_EQ(harvest_plant(-1, row, 0, 0), c.result) << lines();
+    EXPECT_EQ(carried_named("Flax flowers") > 0, c.flowers) << lines();
+  }
+}
+
 TEST_F(PlantHarvest, TheQueryNeverShowsOrSpendsAnything) {
   struct Case {
     Kind kind;

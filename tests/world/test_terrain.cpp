@@ -22,7 +22,7 @@ struct ExpectedRow {
   const char* habitat_words;
 };
 
-// Summer rows, as the design table gives them.
+// Summer rows: the name, look and habitat each kind of ground has in the game.
 const ExpectedRow EXPECTED[] = {
     {3, "Lichenous pine forest", 1098, 100, 250, 0, 0, 2, "barren"},
     {4, "Fireplace", 2060, 4, 95, 0, 2, 0, ""},
@@ -119,7 +119,7 @@ class TerrainTable : public ::testing::Test {
   void TearDown() override { see_through_mode = 0; }
 };
 
-TEST_F(TerrainTable, EveryRowMatchesTheDesignTable) {
+TEST_F(TerrainTable, EveryRowHoldsItsGroundsValues) {
   std::set<int> listed;
   for (const ExpectedRow& e : EXPECTED) {
     SCOPED_TRACE(e.code);

@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/crdata.h"
+#include "core/entry_kinds.h"
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "support/builders.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
 #include "world/vision.h"
 
 namespace {
@@ -321,6 +324,33 @@ TEST_F(Vision, CarriedAndDroppedLightsLightTheirSquareAndBurnOut) {
   for (int i = 0; i < 60 && (player_record.inventory_ids[0] != 0 || crdata[0].TYPE == entry_item); ++i) update_lights();
   EXPECT_EQ(player_record.inventory_ids[0], 0) << "the burnt-out torch is gone from the inventory";
   EXPECT_EQ(crdata[0].TYPE, entry_deleted) << "the burnt-out light on the ground is gone";
+}
+
+// At night a campfire lights the square of radius 3 around it, a fireplace
+// radius 1 and hearth-lit ground radius 4.
+TEST_F(Vision, FiresAndFireplacesLightTheirSquares) {
+  constexpr int X = PX + 20, Y = PY - 20;
+  const struct {
+    const char* what;
+    int terrain;  // or 0: a fire entry
+    int radius;
+  } lights[] = {{"a campfire", 0, 3},
+                {"a fireplace", terrain_fireplace, 1},
+                {"hearth-lit ground", terrain_surface_of_the_earth, 4}};
+  for (const auto& l : lights) {
+    SCOPED_TRACE(l.what);
+    std::memset(world_layers.lit_cells, 0, sizeof world_layers.lit_cells);
+    harness::only_entries({});
+    put(X, Y, l.terrain == 0 ? 250 : l.terrain);
+    if (l.terrain == 0) harness::place_entry(0, entry_fire, X, Y, 0, 50);
+    update_lights();
+    const int r = l.radius;
+    for (auto [x, y] : {std::pair{X - r, Y - r}, {X + r, Y + r}, {X + r, Y}, {X, Y - r}})
+      EXPECT_EQ(is_lit_cell(x, y), 1) << x - X << "," << y - Y;
+    for (auto [x, y] : {std::pair{X - r - 1, Y}, {X + r + 1, Y}, {X, Y - r - 1}, {X, Y + r + 1}})
+      EXPECT_EQ(is_lit_cell(x, y), 0) << x - X << "," << y - Y;
+    put(X, Y, 250);
+  }
 }
 
 TEST_F(Vision, NoLightsOnTheWorldMap) {

@@ -134,11 +134,13 @@ TEST_F(WeatherTest, LevelsFollowTheCoverAndKeepBelowTheRainyBand) {
 }
 
 // Clear skies take larger steps, a heavy sky smaller ones. Every draw of the
-// script shows 59, so the cover moves by 59 modulo its range, less 20.
+// script shows 59, so the cover moves by 59 modulo its range, less 20: +39 in
+// a range of 60, -1 in 40, +4 in 35, +9 in 30, and never past 140.
 TEST_F(WeatherTest, CoverStepsShrinkAsTheSkyGrowsHeavy) {
   const struct {
-    int cover, range;
-  } cases[] = {{25, 60}, {75, 60}, {76, 40}, {100, 40}, {101, 35}, {115, 35}, {116, 30}, {140, 30}};
+    int cover, range, after;
+  } cases[] = {{25, 60, 64},   {75, 60, 114},  {76, 40, 75},   {100, 40, 99},
+               {101, 35, 105}, {115, 35, 119}, {116, 30, 125}, {140, 30, 140}};
   for (const auto& c : cases) {
     cloud_cover = static_cast<uint8_t>(c.cover);
     trend_steps_left = 4;
@@ -146,7 +148,27 @@ TEST_F(WeatherTest, CoverStepsShrinkAsTheSkyGrowsHeavy) {
       harness::ScriptedRandom same(std::vector<int>(40, 59));
       update_cloud_cover();
     }
-    EXPECT_EQ(cloud_cover, std::clamp(c.cover + 59 % c.range - 20, 25, 140)) << c.cover;
+    EXPECT_EQ(cloud_cover, c.after) << c.cover << " in a range of " << c.range;
+  }
+}
+
+// Frost holds the cover at 50 only below 0 degrees: at 0 it walks on. The
+// step of -1 (a draw of 0) takes 1 degree to 0 and 0 to -1; the cover draws 40.
+TEST_F(WeatherTest, OnlyFrostBelowZeroHoldsTheCover) {
+  player_record.month = 1;
+  const struct {
+    float start, after;
+    int cover;
+  } cases[] = {{1.0f, 0.0f, 70}, {0.0f, -1.0f, 50}};
+  for (const auto& c : cases) {
+    player_record.outdoor_temperature = c.start;
+    cloud_cover = 50, trend_steps_left = 4, temperature_trend = -1;
+    {
+      harness::ScriptedRandom draws({1, 0, 41, 40});  // random_below(2) gives 0, random_below(60) 40
+      update_cloud_cover();
+    }
+    EXPECT_FLOAT_EQ(player_record.outdoor_temperature, c.after);
+    EXPECT_EQ(cloud_cover, c.cover) << "at " << c.after << " degrees";
   }
 }
 

@@ -105,7 +105,27 @@ TEST_P(GeneratedWorld, KeepsItsInvariants) {
   free_work_grid();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, GeneratedWorld, ::testing::Values(11u, 12u, 13u));
+INSTANTIATE_TEST_SUITE_P(Seed, GeneratedWorld, ::testing::Values(11u, 12u, 13u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+// A river of 30 steps or fewer is never traced; one of 31 runs its whole length.
+TEST(RandomWorld, ARiverIsTracedOnlyWhenLongerThanThirtySteps) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  for (int length : {30, 31}) {
+    seed_random(3);
+    ASSERT_TRUE(init_random_world());
+    trace_river(1000, 1000, length, 90, 90, 10, 0, 5, 0, 0, 0, 0);
+    int water = 0;
+    for (int row = 990; row <= 1010; ++row)
+      for (int column = 990; column <= 1100; ++column) {
+        const int code = new_world_cell(row, column);
+        water += code == terrain_river || code == terrain_rapids;
+      }
+    EXPECT_EQ(water >= 31, length == 31) << "length " << length << ", " << water << " cells of water";
+    EXPECT_EQ(water == 0, length == 30) << "length " << length;
+  }
+  free_work_grid();
+}
 
 TEST(RandomWorld, RoadsJoinVillagesOfOneCultureOnlyOverDryLand) {
   harness::FreshGame game(harness::Outward::recorded_only);

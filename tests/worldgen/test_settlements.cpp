@@ -270,6 +270,33 @@ TEST_F(Settlements, HouseholdMembersByTheirFallingChances) {
     EXPECT_EQ(creatures_of(creature_kind_rozadev_warrior), above({90, 65, 40, 15}, d));
     EXPECT_EQ(creatures_of(creature_kind_woman), above({90, 60, 30}, d));
   }
+  // A few draws counted by hand from the chances: men 90 65 40, women 90 60 30,
+  // children 70 50 30, elders 60 40 20, Rozadev warriors 90 65 40 15.
+  const struct {
+    int d, woodsmen, peasants, women, children, elders, warriors;
+  } counted[] = {
+      {0, 3, 0, 3, 3, 3, 4},  {15, 3, 0, 3, 3, 3, 3}, {40, 2, 0, 2, 2, 1, 2},
+      {50, 0, 2, 2, 1, 1, 2}, {89, 0, 1, 1, 0, 0, 1}, {90, 0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : counted) {
+    SCOPED_TRACE(testing::Message() << "every draw " << c.d);
+    fresh(culture_kaumolainen);
+    {
+      harness::ScriptedRandom same(std::vector<int>(200, c.d));
+      place_household(10, 10);
+    }
+    EXPECT_EQ(creatures_of(creature_kind_woodsman), c.woodsmen);
+    EXPECT_EQ(creatures_of(creature_kind_peasant), c.peasants);
+    EXPECT_EQ(creatures_of(creature_kind_woman), c.women);
+    EXPECT_EQ(creatures_of(creature_kind_child), c.children);
+    EXPECT_EQ(creatures_of(creature_kind_elder), c.elders);
+    fresh(culture_rozadev);
+    {
+      harness::ScriptedRandom same(std::vector<int>(200, c.d));
+      place_household(10, 10);
+    }
+    EXPECT_EQ(creatures_of(creature_kind_rozadev_warrior), c.warriors);
+  }
 }
 
 TEST_F(Settlements, VillageLayouts) {
