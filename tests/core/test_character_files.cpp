@@ -44,9 +44,9 @@
 
 namespace {
 
-using harness::row_name;
 using harness::file_bytes;
 using harness::file_size;
+using harness::row_name;
 
 std::string in_dir(const std::string& name) { return std::string("TESTER/") + name; }
 
@@ -591,8 +591,6 @@ TEST_P(KilledMapChange, LeavesTheDirectoryBeforeOrAfterItWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(At, KilledMapChange, ::testing::ValuesIn(killed_changes),
-                         [](const ::testing::TestParamInfo<KilledChange>& info) {
-                           return row_name(info.param.what);
-                         });
+                         [](const ::testing::TestParamInfo<KilledChange>& info) { return row_name(info.param.what); });
 
 }  // namespace

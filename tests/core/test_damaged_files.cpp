@@ -39,8 +39,8 @@
 
 namespace {
 
-using harness::row_name;
 using harness::file_bytes;
+using harness::row_name;
 
 std::string in_dir(const std::string& name) { return std::string("TESTER/") + name; }
 

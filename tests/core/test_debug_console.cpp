@@ -681,6 +681,7 @@ class StandardInput {
 };
 
 TEST_F(DebugConsole, EntriesKeyTakesTheScenarioEventFromStandardInput) {
+  harness::copy_game_file("linedist.arr");  // the panel drawn after the event sets the sight radius
   StandardInput input;
   input.write_text("-2\nnext line\n");
   player_record.scenario_event = 7;
