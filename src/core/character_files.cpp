@@ -58,6 +58,13 @@ void tell_save_failure(const char* text) {
 
 }  // namespace
 
+bool stage_player_record() {
+  char trs[512];
+  // Once saved with its record, the character is never entered without it.
+  player_record.saved_with_sums = 1;
+  return stage_save_file(stem_file(trs, sizeof trs, ".TRS"), &player_record, sizeof player_record);
+}
+
 bool save_character(int mode) {
   if (mode == 1) show_message("#Saving your character...");
   begin_save_batch();
@@ -67,7 +74,7 @@ bool save_character(int mode) {
   store_live_position();
   set_save_version();
 
-  char trs[512], obj[512], kinds[512], cultures[512], markers[512], effects[512];
+  char obj[512], kinds[512], cultures[512], markers[512], effects[512];
   stage_save_file(stem_file(obj, sizeof obj, ".OBJ"), unique_object_table, sizeof unique_object_table);
   stage_save_file(character_file(kinds, sizeof kinds, "CONSTANT.OBJ"), object_kind_table, sizeof object_kind_table);
   stage_save_file(character_file(cultures, sizeof cultures, "kulttuuri.dat"), culture_map, sizeof culture_map);
@@ -76,9 +83,7 @@ bool save_character(int mode) {
     stage_save_file(character_file(effects, sizeof effects, "EXTRAMARKER.DAT"), area_effect_table,
                     sizeof area_effect_table);
   }
-  // Once saved with its record, the character is never entered without it.
-  player_record.saved_with_sums = 1;
-  stage_save_file(stem_file(trs, sizeof trs, ".TRS"), &player_record, sizeof player_record);
+  stage_player_record();
   bool committed = commit_save_batch();
   bool saved = committed && map_saved;
   if (!committed && last_save_left_to_finish()) {

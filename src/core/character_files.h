@@ -47,6 +47,9 @@ void fail_save_batch();
 // No save in progress, as at start; a save left unfinished is forgotten (its
 // staged files stay for entry to clean up).
 void forget_save_batch();
+// The player record (the .TRS, with the transport list), staged with the
+// running save; false when it could not be written.
+bool stage_player_record();
 // False when the file could not be written (or the path is null); the save
 // then renames nothing.
 bool stage_save_file(const char* path, const void* data, std::size_t size);

@@ -167,6 +167,13 @@ void terrain_map(int mode, int number) {
   int extra = mode != 0 ? number : 0;
   compute_height_plane(0, 0);
   rndhouse(environment, mode_text, number, player_record.month, name, target_x, target_y, extra);
+  // The player record goes with the change's files: one that still named the
+  // world map would lose the followers now in its transport list.
+  if (!local_encounter) {
+    player_record.block_world_x = player_x;
+    player_record.block_world_y = player_y;
+    set_map_name("ZOOMMAP");
+  }
   if (!commit_map_change_save()) {
     local_encounter = 0;
     tick_flags.encounter_body_class = 0;
@@ -180,10 +187,7 @@ void terrain_map(int mode, int number) {
     tick_flags.encounter_kind = 0;
     return;
   }
-  player_record.block_world_x = player_x;
-  player_record.block_world_y = player_y;
   if (on_world) request_last_local_position(player_x, player_y);
-  set_map_name("ZOOMMAP");
   player_x = 500;
   player_y = 500;
   map_change_pending = 1;

@@ -1,9 +1,9 @@
 // A map change saved as one commit, and put back whole when it cannot be:
-// the files it writes (the world files, the map file, the creature slots and
-// the local maps it builds) go under one save record, and what the change did
-// in memory before its files were written is undone when the record cannot be
-// made, so that the player stays where he stood and no map of the change is
-// ever shown or written later.
+// the files it writes (the world files, the map file, the creature slots, the
+// local maps it builds and the player record with its transport list) go under
+// one save record, and what the change did in memory before its files were
+// written is undone when the record cannot be made, so that the player stays
+// where he stood and no map of the change is ever shown or written later.
 #include <cstring>
 
 #include "core/character_files.h"
@@ -70,6 +70,7 @@ void begin_map_change_save() {
 }
 
 bool commit_map_change_save() {
+  stage_player_record();
   if (commit_save_batch()) return true;
   put_back_place_before_map_change();
   return false;

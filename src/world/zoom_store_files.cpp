@@ -91,7 +91,13 @@ bool read_at(int fd, const char* path, void* data, std::size_t size, off_t at) {
 bool read_whole_index(const char* path) {
   kept_index = KeptIndex{};
   int fd = open(path, O_RDONLY);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    // A store made in the running save is on the disk only once the save commits.
+    if (staged_file_end(path) < 0) return false;
+    kept_index.held = true;
+    kept_index.path = path;
+    return true;
+  }
   FileIdentity identity;
   bool ok = open_file_identity(fd, identity);
   if (ok) {
@@ -140,12 +146,26 @@ bool read_index(const char* path, void* data, std::size_t size, off_t at) {
   return true;
 }
 
-bool create_store(const StorePaths& p) {
+// The store's first record and entry, which name no cell.
+const ZoomMapRecord& dummy_record() {
   static ZoomMapRecord dummy;
   std::memset(&dummy, 0, sizeof dummy);
   dummy.world_x = dummy.world_y = -1;
+  return dummy;
+}
+
+bool create_store(const StorePaths& p) {
   drop_kept_index(p.index);
-  return write_whole_file(p.maps, &dummy, sizeof dummy) && write_whole_file(p.index, &no_cell, sizeof no_cell);
+  return write_whole_file(p.maps, &dummy_record(), record_size) && write_whole_file(p.index, &no_cell, entry_size);
+}
+
+// A character without a store has none until its first map is stored; within a
+// running save the store is made by the save's commit, with the map, so that a
+// save that never commits leaves no store behind.
+bool store_made(const StorePaths& p) {
+  if (size_of(p.maps) >= record_size) return true;
+  if (!save_batch_open()) return create_store(p);
+  return write_at(p.maps, &dummy_record(), record_size, 0, false) && write_at(p.index, &no_cell, entry_size, 0, false);
 }
 
 // The cell of each of the first `count` records; -1, -1 for the dummy, for a
@@ -202,6 +222,8 @@ bool cut_to(const char* path, off_t size) {
 int check_store(const StorePaths& p) {
   off_t index_bytes = size_of(p.index);
   off_t map_bytes = size_of(p.maps);
+  // Neither file yet: an empty store, made when its first map is stored.
+  if (map_bytes < 0 && index_bytes < 0) return 1;
   if (map_bytes < record_size) return create_store(p) ? 1 : 0;
   int records = static_cast<int>(map_bytes / record_size);
   if (index_bytes < 0) {
@@ -334,7 +356,8 @@ int load_zoommap(int world_x, int world_y) {
   StorePaths p;
   store_paths(p);
   int fd = open(p.maps, O_RDONLY);
-  bool ok = fd >= 0 && read_at(fd, p.maps, &local_map_buffer, sizeof local_map_buffer, n * record_size);
+  bool ok = (fd >= 0 || staged_file_end(p.maps) >= 0) &&
+            read_at(fd, p.maps, &local_map_buffer, sizeof local_map_buffer, n * record_size);
   if (fd >= 0) close(fd);
   if (ok && local_map_buffer.world_x == world_x && local_map_buffer.world_y == world_y) return zoom_loaded;
   ZoomMap_Clear();
@@ -366,7 +389,7 @@ bool write_record(int n) {
   StorePaths p;
   if (!store_paths(p)) return false;
   if (n > 0) return write_at(p.maps, &local_map_buffer, sizeof local_map_buffer, n * record_size, false);
-  if (store_items < 1) return false;
+  if (store_items < 1 || !store_made(p)) return false;
   ZoomIndexEntry entry = {0, local_map_buffer.world_x, local_map_buffer.world_y};
   bool flush_now = !append_batch.open;
   if (!write_at(p.maps, &local_map_buffer, sizeof local_map_buffer, store_items * record_size, flush_now)) {

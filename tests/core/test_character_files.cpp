@@ -21,6 +21,7 @@
 
 #include "core/character_files.h"
 #include "core/crdata.h"
+#include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/map_entry.h"
 #include "core/object_codes.h"
@@ -30,6 +31,7 @@
 #include "core/save_journal.h"
 #include "core/save_versions.h"
 #include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "screen/messages.h"
 #include "support/builders.h"
@@ -525,16 +527,25 @@ INSTANTIATE_TEST_SUITE_P(At, KilledSaveOnALocalMap, ::testing::ValuesIn(kill_poi
                          [](const ::testing::TestParamInfo<KillPoint>& info) { return row_name(info.param.what); });
 
 // A map change killed at chosen points: a zoom into a cell never visited
-// (the world files, the creature file and 25 new local maps) and the map
-// maintenance (the store rebuilt and the markers) are each one commit. The
-// next entry finds the directory as it was before the change or as the change
-// left it, whole, with no temporary file, and enters.
+// (the world files, the creature file, the player record with the followers in
+// its transport list and 25 new local maps), the first zoom of a character
+// without a local-map store, a re-centring of the block and the map
+// maintenance (the store rebuilt and the markers). The next entry finds the
+// directory as it was before the change or as the change left it, whole, with
+// no temporary file, and enters with the followers present. A re-centring is
+// the block's own save and then the new block's maps: killed between the two,
+// the next entry finds the block as that save left it, the world and the store
+// untouched, and enters it where the player stood.
+enum class Found { whole_old, whole_new, block_saved };
+enum class Start { world_map, world_map_without_store, local_block };
+
 struct KilledChange {
   const char* what;
+  Start start;
   void (*work)();
   SavePoint point;
   int nth;
-  bool after;  // the generation the next entry finds
+  Found found;
 };
 
 void zoom_into_a_new_cell() { terrain_map(map_mode_zoom, 0); }
@@ -542,19 +553,71 @@ void maintain_the_maps() {
   messages_muted = 1;  // no key to answer its notice with
   map_maintenance();
 }
+// The player stands a step inside the eastern map of the block.
+void walk_off_the_east_edge() { recentre_local_area(); }
 
+using enum Start;
+using enum Found;
 const KilledChange killed_changes[] = {
-    {"zoom before its first file", zoom_into_a_new_cell, SavePoint::batch_begun, 1, false},
-    {"zoom half way through a world file", zoom_into_a_new_cell, SavePoint::file_half_written, 1, false},
-    {"zoom half way through its record", zoom_into_a_new_cell, SavePoint::journal_half_written, 1, false},
-    {"zoom right after its record", zoom_into_a_new_cell, SavePoint::journal_written, 1, true},
-    {"zoom between new maps", zoom_into_a_new_cell, SavePoint::store_written, 13, true},
-    {"zoom after its first rename", zoom_into_a_new_cell, SavePoint::file_renamed, 1, true},
-    {"zoom with the record still there", zoom_into_a_new_cell, SavePoint::applied, 1, true},
-    {"maintenance with its copies written", maintain_the_maps, SavePoint::file_staged, 2, false},
-    {"maintenance half way through its record", maintain_the_maps, SavePoint::journal_half_written, 1, false},
-    {"maintenance between its renames", maintain_the_maps, SavePoint::file_renamed, 2, true},
+    {"zoom before its first file", world_map, zoom_into_a_new_cell, SavePoint::batch_begun, 1, whole_old},
+    {"zoom half way through a world file", world_map, zoom_into_a_new_cell, SavePoint::file_half_written, 1, whole_old},
+    {"zoom half way through its record", world_map, zoom_into_a_new_cell, SavePoint::journal_half_written, 1,
+     whole_old},
+    {"zoom right after its record", world_map, zoom_into_a_new_cell, SavePoint::journal_written, 1, whole_new},
+    {"zoom between new maps", world_map, zoom_into_a_new_cell, SavePoint::store_written, 13, whole_new},
+    {"zoom after its first rename", world_map, zoom_into_a_new_cell, SavePoint::file_renamed, 1, whole_new},
+    {"zoom with the record still there", world_map, zoom_into_a_new_cell, SavePoint::applied, 1, whole_new},
+    {"first zoom without a store, its maps staged", world_map_without_store, zoom_into_a_new_cell,
+     SavePoint::file_staged, 3, whole_old},
+    {"first zoom without a store, half way through its record", world_map_without_store, zoom_into_a_new_cell,
+     SavePoint::journal_half_written, 1, whole_old},
+    {"first zoom without a store, right after its record", world_map_without_store, zoom_into_a_new_cell,
+     SavePoint::journal_written, 1, whole_new},
+    {"first zoom without a store, the store half written", world_map_without_store, zoom_into_a_new_cell,
+     SavePoint::store_written, 2, whole_new},
+    {"recentring before the block is saved", local_block, walk_off_the_east_edge, SavePoint::batch_begun, 1, whole_old},
+    {"recentring between the block's save and the new maps", local_block, walk_off_the_east_edge,
+     SavePoint::batch_begun, 2, block_saved},
+    {"recentring half way through the new maps' record", local_block, walk_off_the_east_edge,
+     SavePoint::journal_half_written, 2, block_saved},
+    {"recentring right after the new maps' record", local_block, walk_off_the_east_edge, SavePoint::journal_written, 2,
+     whole_new},
+    {"maintenance with its copies written", world_map, maintain_the_maps, SavePoint::file_staged, 2, whole_old},
+    {"maintenance half way through its record", world_map, maintain_the_maps, SavePoint::journal_half_written, 1,
+     whole_old},
+    {"maintenance between its renames", world_map, maintain_the_maps, SavePoint::file_renamed, 2, whole_new},
 };
+
+constexpr int follower_id = 1000;  // the fixture's first creature
+
+// The follower as the world map holds him after a zoom out: hidden on the
+// player's cell, he arrives beside the player on the next local map.
+void add_follower() { ASSERT_GE(add_crdata_entry(entry_hidden_creature, player_x, player_y, follower_id, 1), 0); }
+
+// On the local map he is a companion who keeps beside the player.
+void keep_the_follower_beside_the_player() {
+  for (CrdataEntry& e : crdata) {
+    int row = e.DATA - kCreatureReferenceBase;
+    if (e.TYPE != entry_creature || row < 0 || row >= kLiveCreatureRows || creature_source_ids[row] != follower_id)
+      continue;
+    creature_table[row].body_class = 1;
+    creature_table[row].companion_flags = 256;
+    creature_table[row].follow_bits = behaviour_comes_along_bit | 1;
+    e.x = player_x + 1;
+    e.y = player_y;
+  }
+  followers_prepared = 1;
+}
+
+bool follower_present() {
+  for (const CrdataEntry& e : crdata) {
+    int row = e.DATA - kCreatureReferenceBase;
+    if (e.TYPE == entry_hidden_creature && e.DATA == follower_id) return true;
+    if (e.TYPE == entry_creature && row >= 0 && row < kLiveCreatureRows && creature_source_ids[row] == follower_id)
+      return true;
+  }
+  return false;
+}
 
 class KilledMapChange : public KilledSave, public ::testing::WithParamInterface<KilledChange> {};
 
@@ -566,28 +629,53 @@ TEST_P(KilledMapChange, LeavesTheDirectoryBeforeOrAfterItWhole) {
   struct BuilderPutBack {
     ~BuilderPutBack() { set_local_map_builder(nullptr); }
   } builder_put_back;
-  // A store with one map the maintenance keeps and one it drops, saved.
-  ZoomMap_Clear();
-  local_map_buffer.memory_plane[3][3] = terrain_coniferous_forest;
-  ASSERT_TRUE(save_zoommap(1010, 700, 1));
-  ZoomMap_Clear();
-  ASSERT_TRUE(save_zoommap(1011, 700, 1));
+  if (k.start != world_map_without_store) {
+    // A store with one map the maintenance keeps and one it drops.
+    ZoomMap_Clear();
+    local_map_buffer.memory_plane[3][3] = terrain_coniferous_forest;
+    ASSERT_TRUE(save_zoommap(1010, 700, 1));
+    ZoomMap_Clear();
+    ASSERT_TRUE(save_zoommap(1011, 700, 1));
+  }
+  add_follower();
+  if (k.start == local_block) {
+    terrain_map(map_mode_zoom, 0);
+    GetMap(0);
+    ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+    player_x = 270;
+    player_y = 230;
+    keep_the_follower_beside_the_player();
+  }
+  ASSERT_TRUE(follower_present());
   ASSERT_TRUE(save_character(1));
-  add_crdata_entry(entry_item, 1001, 701, kUniqueIdBase + 9, 1);  // the world's entries change with the zoom
+  add_crdata_entry(entry_item, player_x + 2, player_y, kUniqueIdBase + 9, 1);  // the entries change with the map
   Files before = character_directory();
-  ASSERT_FALSE(killed_at(k.work, SavePoint::finished, 2));  // never killed: the change to compare with
+  ASSERT_EQ(before.count("ZOOMMAPS.DAT"), k.start == world_map_without_store ? 0u : 1u);
+  constexpr int never = 1000;
+  ASSERT_FALSE(killed_at(k.work, SavePoint::finished, never));  // the change to compare with
   Files after = character_directory();
   ASSERT_NE(after["ZOOMMAPS.DAT"], before["ZOOMMAPS.DAT"]);
-  ASSERT_EQ(names_of(after), names_of(before));
+  if (k.start == world_map_without_store) before.erase("ZOOMMAPS.DAT");
   put_back(before);
   ASSERT_TRUE(killed_at(k.work, k.point, k.nth)) << "the change never passed this point";
   ASSERT_EQ(in_child([] { return load_character(); }), 0);
   Files found = character_directory();
   EXPECT_EQ(temporary_files(), std::vector<std::string>{});
-  const Files& expected = k.after ? after : before;
+  if (k.found == block_saved) {
+    for (const char* name : {"WORLD.DAT", "WORLD.PLM", "DATA.DAT", "BIGMAP.DAT", "ZOOMINDEX.DAT"})
+      EXPECT_TRUE(found[name] == before[name]) << name << " is not as before the re-centring";
+    EXPECT_TRUE(found["TESTER.TRS"] != before["TESTER.TRS"] && found["TESTER.TRS"] != after["TESTER.TRS"]);
+    EXPECT_EQ(in_child([] {
+                return enter_world() == game_running && follower_present() && player_record.block_world_x == 1000 &&
+                       player_x == 270 && player_y == 230;
+              }),
+              0);
+    return;
+  }
+  const Files& expected = k.found == whole_new ? after : before;
   ASSERT_EQ(names_of(found), names_of(expected));
   for (const auto& [name, bytes] : expected) EXPECT_TRUE(found[name] == bytes) << name << " is of the other state";
-  EXPECT_EQ(in_child([] { return enter_world() == game_running; }), 0);
+  EXPECT_EQ(in_child([] { return enter_world() == game_running && follower_present(); }), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(At, KilledMapChange, ::testing::ValuesIn(killed_changes),

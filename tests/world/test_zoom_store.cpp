@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -94,22 +95,30 @@ TEST(ZoomStoreRecords, LayoutIsTheFileFormat) {
   EXPECT_EQ(offsetof(ZoomIndexEntry, world_y), 8u);
 }
 
-TEST_F(ZoomStore, FirstLookUpMakesTheStoreAndTheFirstCellBecomesEntryOne) {
+// A look-up finds nothing in a directory without a store and writes nothing
+// there (it runs at entry and in world turns, outside any save); the first map
+// stored makes the store with its dummy record and entry.
+TEST_F(ZoomStore, FirstLookUpWritesNothingAndTheFirstCellStoredBecomesEntryOne) {
   EXPECT_EQ(zoom_index_find(5, 6), 0);
-  EXPECT_EQ(file_size(maps_path), record_bytes);
-  EXPECT_EQ(file_size(index_path), 12);
-  std::vector<uint8_t> index = file_bytes(index_path);
-  int32_t dummy[3];
-  std::memcpy(dummy, index.data(), 12);
-  EXPECT_EQ(dummy[1], -1);
-  EXPECT_EQ(dummy[2], -1);
+  EXPECT_FALSE(std::filesystem::exists(maps_path));
+  EXPECT_FALSE(std::filesystem::exists(index_path));
 
   fill_buffer(3);
   ZoomMapRecord stored = local_map_buffer;
   ASSERT_TRUE(save_zoommap(5, 6, 1));
   EXPECT_EQ(zoom_index_find(5, 6), 1);
+  std::vector<uint8_t> index = file_bytes(index_path);
+  ASSERT_EQ(index.size(), 24u);
+  int32_t dummy[3];
+  std::memcpy(dummy, index.data(), 12);
+  EXPECT_EQ(dummy[1], -1);
+  EXPECT_EQ(dummy[2], -1);
   std::vector<uint8_t> maps = file_bytes(maps_path);
   ASSERT_EQ(maps.size(), 2u * record_bytes);
+  int32_t dummy_cell[2];
+  std::memcpy(dummy_cell, maps.data(), sizeof dummy_cell);
+  EXPECT_EQ(dummy_cell[0], -1);
+  EXPECT_EQ(dummy_cell[1], -1);
   stored.world_x = 5;
   stored.world_y = 6;
   EXPECT_EQ(std::memcmp(maps.data() + record_bytes, &stored, sizeof stored), 0);
