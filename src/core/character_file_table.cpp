@@ -25,27 +25,27 @@ constexpr bool yes = true, no = false;
 // names and the story have checks of their own, or none.
 // clang-format off
 constexpr CharacterFile files[] = {
-    // name              stem  whole summed row bytes                        rows                    exact
-    {".TRS",             yes,  yes,  yes,   0,                               0,                      no},
-    {".OBJ",             yes,  yes,  yes,   0,                               0,                      no},
-    {".CRS",             yes,  yes,  yes,   0,                               0,                      no},
-    {".CRT",             yes,  no,   no,    0,                               0,                      no},  // the creature file before diets
-    {"CONSTANT.OBJ",     no,   yes,  yes,   sizeof(ObjectRecord),            kObjectKindCount,       yes},
-    {"CONSTANT.CRE",     no,   yes,  yes,   sizeof(CreatureRecord),          creature_template_rows, no},
-    {"kulttuuri.dat",    no,   yes,  yes,   sizeof culture_map,              1,                      yes},
-    {"MARKER.DAT",       no,   yes,  yes,   sizeof marker_table,             1,                      yes},
-    {"EXTRAMARKER.DAT",  no,   yes,  yes,   sizeof area_effect_table,        1,                      yes},
-    {"WORLD.DAT",        no,   yes,  yes,   LAYER_CELLS,                     1,                      yes},
-    {"WORLD.PLM",        no,   yes,  yes,   LAYER_CELLS,                     1,                      yes},
-    {"DATA.DAT",         no,   yes,  yes,   crdata_bytes,                    1,                      yes},
-    {"BIGMAP.DAT",       no,   yes,  yes,   crdata_bytes,                    1,                      yes},
-    {"ZOOMMAP.DAT",      no,   yes,  yes,   crdata_bytes,                    1,                      yes},
-    {"ZOOMMAPS.DAT",     no,   yes,  yes,   0,                               0,                      no},
-    {"ZOOMINDEX.DAT",    no,   yes,  yes,   0,                               0,                      no},
-    {"names.dat",        no,   yes,  yes,   0,                               0,                      no},
-    {"HERBLORE.DAT",     no,   yes,  yes,   sizeof(PlantKnowledge),          plant_knowledge_rows,   no},
-    {"story.txt",        no,   yes,  yes,   0,                               0,                      no},
-    {save_journal_name,  no,   yes,  no,    0,                               0,                      no},
+    // name              stem  whole summed loads row bytes                        rows                    exact
+    {".TRS",             yes,  yes,  yes,   no,   0,                               0,                      no},
+    {".OBJ",             yes,  yes,  yes,   no,   0,                               0,                      no},
+    {".CRS",             yes,  yes,  yes,   no,   0,                               0,                      no},
+    {".CRT",             yes,  no,   no,    no,   0,                               0,                      no},  // the creature file before diets
+    {"CONSTANT.OBJ",     no,   yes,  yes,   yes,  sizeof(ObjectRecord),            kObjectKindCount,       yes},
+    {"CONSTANT.CRE",     no,   yes,  yes,   yes,  sizeof(CreatureRecord),          creature_template_rows, no},
+    {"kulttuuri.dat",    no,   yes,  yes,   yes,  sizeof culture_map,              1,                      yes},
+    {"MARKER.DAT",       no,   yes,  yes,   yes,  sizeof marker_table,             1,                      yes},
+    {"EXTRAMARKER.DAT",  no,   yes,  yes,   yes,  sizeof area_effect_table,        1,                      yes},
+    {"WORLD.DAT",        no,   yes,  yes,   yes,  LAYER_CELLS,                     1,                      yes},
+    {"WORLD.PLM",        no,   yes,  yes,   yes,  LAYER_CELLS,                     1,                      yes},
+    {"DATA.DAT",         no,   yes,  yes,   yes,  crdata_bytes,                    1,                      yes},
+    {"BIGMAP.DAT",       no,   yes,  yes,   no,   crdata_bytes,                    1,                      yes},
+    {"ZOOMMAP.DAT",      no,   yes,  yes,   no,   crdata_bytes,                    1,                      yes},
+    {"ZOOMMAPS.DAT",     no,   yes,  yes,   no,   0,                               0,                      no},
+    {"ZOOMINDEX.DAT",    no,   yes,  yes,   no,   0,                               0,                      no},
+    {"names.dat",        no,   yes,  yes,   yes,  0,                               0,                      no},
+    {"HERBLORE.DAT",     no,   yes,  yes,   yes,  sizeof(PlantKnowledge),          plant_knowledge_rows,   no},
+    {"story.txt",        no,   yes,  yes,   no,   0,                               0,                      no},
+    {save_journal_name,  no,   yes,  no,    no,   0,                               0,                      no},
 };
 // clang-format on
 

@@ -1,7 +1,8 @@
 // Every file of a character directory, once, with what the game does with it:
 // which are named after the character's stem, which the game writes whole
 // (a temporary name renamed over the old one), which the save record sums,
-// and the sizes the game writes those without a check of their own in.
+// which entry's loaders read whole, and the sizes the game writes those
+// without a check of their own in.
 #pragma once
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@ struct CharacterFile {
   bool stem_based;   // "<stem><name>"
   bool whole;        // written to a temporary name and renamed
   bool summed;       // its size and check sum are in the save record
+  bool entry_loads;  // read whole by its loader at entry, from the bytes the check read
   // The sizes the game writes: whole rows of `row_bytes`, exactly `rows` of
   // them or at most that many. 0 for a file with a check of its own.
   long row_bytes;

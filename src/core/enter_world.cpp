@@ -2,6 +2,7 @@
 // character, the changes older saves need, the world and the current map.
 #include "core/asset_sums.h"
 #include "core/character_files.h"
+#include "core/checked_file_bytes.h"
 #include "core/game_file_checks.h"
 #include "core/game_state.h"
 #include "core/map_entry.h"
@@ -96,11 +97,13 @@ int enter_world() {
   char why[400];
   bool game_files_sound = game_files_are_sound(why, sizeof why) && entry_pictures_are_sound(why, sizeof why);
   if (!game_files_sound) show_file_fault(why);
+  keep_entry_bytes();
   if (!game_files_sound || !load_character()) {
     // Nobody is brought in: the box saying so goes while the player reads why;
     // then the menu comes back and the files stay as they are.
     show_named_screen_part(under_loading_box, loading_box_left, 15, 791 - loading_box_left, 116);
     drop_named_screen(under_loading_box);
+    drop_entry_bytes();
     messages_muted = 0;
     more_pause();
     entering_world = 0;
@@ -131,6 +134,7 @@ int enter_world() {
   repair_unique_objects();
   if (saved_before(version, save_version_plain_object_names)) strip_object_name_qualifiers();
   set_save_version();
+  drop_entry_bytes();
   if (game_state == game_character_died) return game_character_died;
   wake_saved_sleeper();
   return game_running;

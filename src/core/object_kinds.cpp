@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/checked_file_bytes.h"
 #include "core/file_utils.h"
 #include "core/object_codes.h"
 #include "core/random.h"
@@ -95,7 +96,7 @@ int random_kind() {
 void read_previous_kinds() {
   char path[160];
   character_kind_path(path, sizeof path);
-  FILE* f = std::fopen(path, "rb");
+  FILE* f = open_checked_file(path);
   if (!f) return;
   append_create_objects("-- previous constantobj start --\n");
   for (int row = 0; row < kObjectKindCount; ++row) {
@@ -116,7 +117,15 @@ void set_kind_directory(const char* directory) {
 
 const char* kind_directory() { return character_directory; }
 
-bool write_kind_table(const char* path) { return write_whole_file(path, object_kind_table, sizeof object_kind_table); }
+// Each build of the kinds writes the table twice and reads it back at the
+// next: a file that already holds the table is not written again, and what was
+// written is read back from memory.
+bool write_kind_table(const char* path) {
+  if (holds_known_bytes(path, object_kind_table, sizeof object_kind_table)) return true;
+  if (!write_whole_file(path, object_kind_table, sizeof object_kind_table)) return false;
+  hold_written_bytes(path, object_kind_table, sizeof object_kind_table);
+  return true;
+}
 
 void define_object_kinds() {
   clear_current_object();

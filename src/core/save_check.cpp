@@ -13,10 +13,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/character_file_table.h"
 #include "core/character_files.h"
+#include "core/checked_file_bytes.h"
 #include "core/file_sums.h"
 #include "core/file_utils.h"
 #include "core/objects.h"
@@ -145,8 +147,15 @@ bool matches_its_sum(const FileSum& s, const FileCheck& f, const HeldFile* held,
   if (!read_it) return true;
   uint64_t sum = 0;
   bool summed = true;
+  const CharacterFile* rule = character_file_of(f.name, character_stem);
   if (held != nullptr && held->held) {
     sum = held->sum;
+  } else if (rule != nullptr && rule->entry_loads && s.size > 0) {
+    // Read whole once: the loader takes these same bytes.
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(s.size));
+    summed = read_whole(f, bytes.data(), bytes.size());
+    sum = check_sum_of_bytes(bytes.data(), bytes.size());
+    if (summed && sum == s.sum) hold_checked_bytes(f.fd, std::move(bytes));
   } else {
     summed = sum_open_file(f.fd, f.path, s.size, sum);
   }

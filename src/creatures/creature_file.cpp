@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/character_files.h"
+#include "core/checked_file_bytes.h"
 #include "core/file_sums.h"
 #include "core/file_utils.h"
 #include "creatures/creature_states.h"
@@ -99,7 +100,7 @@ bool create_creature_file(int slots) {
 }
 
 bool read_creature_template_file(const char* path) {
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = open_checked_file(path);
   if (file == nullptr) return false;
   CreatureRecord record;
   for (int row = 0; row < creature_template_rows; ++row) {

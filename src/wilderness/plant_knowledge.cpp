@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/checked_file_bytes.h"
 #include "core/object_codes.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -75,7 +76,7 @@ void load_herblore() {
   reset_plant_knowledge();
   char path[512];
   if (!character_file_path(path, sizeof path, herblore_file)) return;
-  std::FILE* f = std::fopen(path, "rb");
+  std::FILE* f = open_checked_file(path);
   if (!f) return;
   // Whole records only, and no more than there are rows: a further record is
   // left unread rather than written over the first.

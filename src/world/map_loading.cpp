@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/checked_file_bytes.h"
 #include "core/crdata.h"
 #include "core/crdata_scan_window.h"
 #include "core/file_utils.h"
@@ -158,7 +159,7 @@ void reload_map_memory(const char* map_name) {
   if (std::strstr(name.text, "BIGMAP") == nullptr) return;
   char path[512];
   if (!character_file_path(path, sizeof path, "WORLD.PLM")) return;
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = open_checked_file(path);
   if (file == nullptr) return;
   std::size_t got = std::fread(world_layers.world_memory, 1, LAYER_CELLS, file);
   std::fclose(file);

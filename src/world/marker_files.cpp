@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/checked_file_bytes.h"
 #include "core/file_utils.h"
 #include "core/player_record.h"
 #include "core/save_versions.h"
@@ -24,7 +25,7 @@ void character_file(char* path, std::size_t size, const char* name) {
 bool read_table(const char* name, void* table, std::size_t row_size, std::size_t rows) {
   char path[1024];
   character_file(path, sizeof path, name);
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = open_checked_file(path);
   if (!file) return false;
   std::size_t read = std::fread(table, row_size, rows, file);
   std::fclose(file);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/character_files.h"
+#include "core/checked_file_bytes.h"
 #include "core/crdata.h"
 #include "core/crdata_scan_window.h"
 #include "core/file_utils.h"
@@ -34,7 +35,7 @@ enum class FileRead { whole, missing, damaged };
 FileRead read_file_into(const char* name, void* buffer, std::size_t size) {
   char path[512];
   if (!character_file_path(path, sizeof path, name)) return FileRead::missing;
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = open_checked_file(path);
   if (file == nullptr) return FileRead::missing;
   std::size_t got = std::fread(buffer, 1, size, file);
   bool whole = got == size && std::fgetc(file) == EOF && !std::ferror(file);
@@ -60,7 +61,7 @@ bool write_character_file(const char* name, const void* data, std::size_t size) 
   // A file that already holds these bytes is not written again.
   if (character_file_path(path, sizeof path, name) &&
       (save_batch_open() ? stage_save_file(path, data, size)
-                         : file_holds_exactly(path, data, size) || write_whole_file(path, data, size))) {
+                         : file_holds_these_bytes(path, data, size) || write_whole_file(path, data, size))) {
     return true;
   }
   char text[600];
@@ -77,7 +78,7 @@ bool read_world_crdata_file(CrdataEntry* out) {
 void read_culture_map() {
   char path[512];
   if (!character_file_path(path, sizeof path, "kulttuuri.dat")) return;
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = open_checked_file(path);
   if (file == nullptr) return;
   // Bytes past the end of a short file read as 255: no culture of the table.
   for (auto& row : culture_map) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/checked_file_bytes.h"
 #include "core/file_utils.h"
 #include "core/random.h"
 #include "core/text_utils.h"
@@ -473,7 +474,7 @@ bool make_names_file(const char* character_dir) {
 void load_names_file(const char* character_dir) {
   char path[1024];
   names_path(path, sizeof path, character_dir);
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = open_checked_file(path);
   if (!file) return;
   uint8_t bytes[names_file_size + 1];
   const std::size_t got = std::fread(bytes, 1, sizeof bytes, file);

@@ -4,6 +4,7 @@
 // record among them: its sums are what tell this character's files from any
 // other's. So are the ways round those checks, and the game's own files.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "core/crdata_entry.h"
 #include "core/file_sums.h"
 #include "core/game_state.h"
+#include "core/object_codes.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/save_journal.h"
@@ -34,6 +36,7 @@
 #include "support/fixture_world.h"
 #include "support/harness.h"
 #include "wilderness/plant_knowledge.h"
+#include "wilderness/wilderness.h"
 #include "world/map_files.h"
 #include "world/zoom_store.h"
 
@@ -127,6 +130,11 @@ class DamagedFiles : public ::testing::Test {
 
   static void save_the_character() {
     ASSERT_EQ(enter_world(), 0);
+    // A plant the character knows, so that the plant knowledge has bytes to damage.
+    ObjectRecord plant = {};
+    plant.TYPE = category_plant;
+    std::strcpy(plant.ocdescr, "yarrow");
+    register_plant_knowledge(1, 1, &plant);
     // A local map in the store, and the local map file, so that both are saved.
     ZoomMap_Clear();
     local_map_buffer.terrain_plane[5][5] = 99;
@@ -257,10 +265,10 @@ void name_a_file_twice() {
 }
 
 // The program killed right after entry, before any move, and then one byte
-// of what entry wrote changed: entry's own writes are summed as they are made.
-void killed_after_entry_then_kinds_changed() {
+// of a file entry wrote changed: entry's own writes are summed as they are made.
+void killed_after_entry_then_changed(const char* name) {
   ASSERT_EQ(enter_world(), game_running);
-  change_file("CONSTANT.OBJ", flip_a_record_byte);
+  change_file(name, flip_a_record_byte);
 }
 
 // A character made while the prompt took the name: its objects and the
@@ -363,10 +371,15 @@ const WayRound ways_round[] = {
      .enters = false,
      .told = "The save record JOURNAL.DAT of this character is damaged (it names the file CONSTANT.OBJ twice)",
      .removed = ""},
-    {.what = "killed right after entry, then a byte of the object kinds changed",
-     .make = killed_after_entry_then_kinds_changed,
+    {.what = "killed right after entry, then a same-size change to CONSTANT.OBJ",
+     .make = [] { killed_after_entry_then_changed("CONSTANT.OBJ"); },
      .enters = false,
      .told = "The file CONSTANT.OBJ of this character is damaged (its bytes are not those the last save wrote)",
+     .removed = ""},
+    {.what = "killed right after entry, then a same-size change to HERBLORE.DAT",
+     .make = [] { killed_after_entry_then_changed("HERBLORE.DAT"); },
+     .enters = false,
+     .told = "The file HERBLORE.DAT of this character is damaged (its bytes are not those the last save wrote)",
      .removed = ""},
     {.what = "a character named Constantin, made before such names were refused",
      .make = character_named_constantin,
@@ -541,6 +554,50 @@ TEST_F(DamagedFiles, FilesChangedBetweenSavesAreEnteredAndSummedAtTheNextSave) {
   for (const char* name : {"WORLD.DAT", "TESTER.CRS", "ZOOMMAPS.DAT", "ZOOMINDEX.DAT"})
     EXPECT_TRUE(known_of(name)) << name;
   EXPECT_TRUE(load_character());
+}
+
+// The opens of each file of the character directory while `run` runs, by
+// base name, as the kernel reports them: the game needs no seam of its own.
+std::map<std::string, int> opens_during(void (*run)()) {
+  std::map<std::string, int> opens;
+  int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  EXPECT_GE(watch, 0);
+  if (watch < 0) return opens;
+  EXPECT_GE(inotify_add_watch(watch, character_stem, IN_OPEN), 0);
+  run();
+  alignas(inotify_event) char events[1 << 16];
+  for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
+    for (char* at = events; at < events + n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(at);
+      EXPECT_EQ(e->mask & IN_Q_OVERFLOW, 0u) << "opens were lost";
+      if (e->len > 0) ++opens[e->name];
+      at += sizeof(inotify_event) + e->len;
+    }
+  }
+  close(watch);
+  return opens;
+}
+
+// Entry reads every table, layer and marker file of the character once: the
+// check that sums it and the loader that reads it share the one read, and
+// each build of the object kinds reads back what the last one wrote from memory.
+TEST_F(DamagedFiles, EntryOpensEachFileItReadsOnce) {
+  std::map<std::string, int> opens = opens_during([] { ASSERT_EQ(enter_world(), game_running); });
+  for (const char* name : {"TESTER.TRS", "TESTER.OBJ", "CONSTANT.OBJ", "CONSTANT.CRE", "kulttuuri.dat", "MARKER.DAT",
+                           "EXTRAMARKER.DAT", "WORLD.DAT", "WORLD.PLM", "DATA.DAT", "HERBLORE.DAT"}) {
+    EXPECT_EQ(opens[name], 1) << name;
+  }
+}
+
+// What entry writes (the object kinds, the plant knowledge, and whatever the
+// catch-up of the creatures and the map at entry change) is summed as it is
+// written: killed at any moment after entry, no file is left to its size.
+TEST_F(DamagedFiles, EntryLeavesEveryFileOfTheRecordSummed) {
+  ASSERT_EQ(enter_world(), game_running);
+  CommitRecord record;
+  ASSERT_TRUE(read_commit_record("TESTER", record));
+  for (const FileSum& f : record.sums) EXPECT_TRUE(f.known) << f.name;
+  for (const FileSum& f : known_sums()) EXPECT_TRUE(f.known) << f.name;
 }
 
 // A character saved before the sums: its files are checked for the sizes the
