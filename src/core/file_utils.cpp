@@ -75,8 +75,28 @@ void abandon_whole_file(WholeFile& out) {
   unlink(out.temp_path);
 }
 
+bool is_closing_end_of_file_byte(int c, std::FILE* file) {
+  if (c != end_of_file_byte) return false;
+  const int next = std::fgetc(file);
+  if (next == EOF) return true;
+  std::ungetc(next, file);
+  return false;
+}
+
+namespace {
+// A closing end-of-file byte comes at the end of the last piece fgets reads;
+// it goes, and a line that was that byte alone is no line.
+bool drop_closing_end_of_file_byte(char* buffer, std::FILE* file) {
+  const std::size_t n = std::strlen(buffer);
+  if (n == 0 || !is_closing_end_of_file_byte(static_cast<unsigned char>(buffer[n - 1]), file)) return true;
+  buffer[n - 1] = '\0';
+  return n > 1;
+}
+}  // namespace
+
 char* read_line(char* buffer, int size, std::FILE* file) {
   if (!std::fgets(buffer, size, file)) return nullptr;
+  if (!drop_closing_end_of_file_byte(buffer, file)) return nullptr;
   if (char* cr = std::strrchr(buffer, '\r')) *cr = '\0';
   if (char* lf = std::strrchr(buffer, '\n')) *lf = '\0';
   return buffer;
@@ -84,6 +104,7 @@ char* read_line(char* buffer, int size, std::FILE* file) {
 
 char* read_line_cut(char* buffer, int size, std::FILE* file) {
   if (!std::fgets(buffer, size, file)) return nullptr;
+  if (!drop_closing_end_of_file_byte(buffer, file)) return nullptr;
   if (std::strchr(buffer, '\n') == nullptr) {
     int c = 0;
     while ((c = std::fgetc(file)) != EOF && c != '\n') {

@@ -32,6 +32,12 @@ bool begin_whole_file(WholeFile& out, const char* path);
 bool finish_whole_file(WholeFile& out);
 void abandon_whole_file(WholeFile& out);
 
+// Old editors close a text file with an end-of-file byte (0x1A): no part of
+// the text. True when `c`, just read from `file`, is that byte, the file's last.
+constexpr int end_of_file_byte = 0x1A;
+bool is_closing_end_of_file_byte(int c, std::FILE* file);
+
+// A closing end-of-file byte is dropped, as above.
 // One line as fgets reads it (a line longer than size - 1 comes in pieces), cut
 // at its last carriage return and then at its last line feed. Null at the end
 // of the file or on a read error.

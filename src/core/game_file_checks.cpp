@@ -25,8 +25,6 @@ namespace {
 // byte above 0x7F; a zero or another control byte is no text of the game.
 bool is_text_byte(unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c != 0x7F); }
 
-constexpr char end_of_file_byte = 0x1A;
-
 // The game's text files are a few kilobytes; a megabyte is no such file.
 constexpr long text_file_limit = 1L << 20;
 

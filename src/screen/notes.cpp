@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/file_utils.h"
 #include "screen/messages.h"
 
 char notes_table[NOTES_ROWS][NOTE_ROW_SIZE];
@@ -24,7 +25,7 @@ bool read_note_line(FILE* file, char* row) {
   int length = 0;
   int c = 0;
   bool any = false;
-  while ((c = fgetc(file)) != EOF) {
+  while ((c = fgetc(file)) != EOF && !is_closing_end_of_file_byte(c, file)) {
     any = true;
     if (c == '\n') break;
     if (length < NOTE_ROW_SIZE - 1) row[length++] = static_cast<char>(c);

@@ -8,6 +8,7 @@
 #include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
+#include "core/file_utils.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/inventory.h"
@@ -85,7 +86,7 @@ int read_ritual_rows(const char* file_name, char rows[][row_chars + 1], int max_
   int length = 0;
   int c;
   bool row_open = false;
-  while ((c = std::fgetc(f)) != EOF) {
+  while ((c = std::fgetc(f)) != EOF && !is_closing_end_of_file_byte(c, f)) {
     if (c == '\r') continue;
     if (!row_open) {
       length = 0;

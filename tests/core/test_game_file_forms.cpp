@@ -10,15 +10,18 @@
 #include <string>
 
 #include "core/game_file_checks.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
+#include "screen/draw.h"
 #include "screen/messages.h"
 #include "screen/notes.h"
 #include "screen/templates.h"
 #include "support/builders.h"
 #include "support/harness.h"
+#include "wilderness/rituals.h"
 #include "wilderness/wilderness.h"
 #include "world/vision.h"
 
@@ -51,6 +54,27 @@ std::string skills_without(const char* left_out) {
     text += std::string(".") + initial_skill_name(row) + ".[def:1]\n[ATTRIBS:str dex]\n\n";
   }
   return text;
+}
+
+// The rows a ritual's window holds, measured while its words wait for their
+// key: the window is 12 pixels a row and 40 of frame high, from y 30, over black.
+int ritual_window_rows(const char* file) {
+  static int bottom;
+  bottom = 0;
+  harness::HeadlessScreen screen;
+  for (const char* name : {"truegfx", "TARNVELD.FNT", "palette.nfo"}) harness::copy_game_file(name);
+  graphics_initialised = 0;
+  init_graphics(0);
+  set_wait_hook([](int) {
+    if (bottom != 0) return;
+    // Inside the window's left edge, left of every row's words.
+    for (bottom = 50; bottom < 600 && get_pixel(48, bottom) != map_rgb(0, 0, 0);) ++bottom;
+    harness::type_ahead(SDLK_SPACE, ' ');
+  });
+  show_ritual_text(file);
+  set_wait_hook(nullptr);
+  screen_surface = nullptr;
+  return (bottom - 30 - 40 + 6) / 12;  // to the nearest row: the frame's edge is drawn or not
 }
 
 struct Form {
@@ -131,6 +155,27 @@ const Form forms[] = {
          EXPECT_EQ(names.count(random_personal_name('M')), 1u) << "seed " << seed;
        }
      }},
+    // An end-of-file byte closing the last line, or on a line of its own, is
+    // no part of any text.
+    {"NotesEndingInAnEndOfFileByte", "NOTES.STD",
+     [] { harness::write_file("NOTES.STD", "*A Test notes\r\n:The first note.a\x1A"); }, true,
+     [] {
+       load_notes();
+       note_text('A', 'a');
+       EXPECT_STREQ(message_buffer, ":The first note.");
+     }},
+    {"MessagesEndingInAnEndOfFileByte", "messages/trv_test.txt",
+     [] {
+       std::filesystem::create_directory("messages");
+       harness::write_file("messages/trv_test.txt", "Test messages.\n/\n.WAVE.\nHe waves\x1A");
+     },
+     true, [] { EXPECT_STREQ(msg("WAVE"), "He waves"); }},
+    {"ScreenHelpEndingInAnEndOfFileByte", "gameinfo/trv_scrinfo.txt",
+     [] {
+       std::filesystem::create_directory("gameinfo");
+       harness::write_file("gameinfo/trv_scrinfo.txt", "***\n.WOUNDS.\nYour wounds.\n\x1A");
+     },
+     true, nullptr, true},
     {"NotesWithAByteOrderMark", "NOTES.STD",
      [] { harness::write_file("NOTES.STD", "\xEF\xBB\xBF*A Test notes\r\n:The first note.a\r\n"); }, true,
      [] {
@@ -221,6 +266,10 @@ const Form forms[] = {
      [] { harness::write_file("diy_tools.txt", "Tools to add once they are drawn.\n"); }, true, nullptr},
     {"RitualWithoutFinalLineFeed", "HUNT.RIT", [] { harness::write_file("HUNT.RIT", "Spirit of the forest"); }, true,
      nullptr},
+    // A row holds 79 characters: a byte more would go on in a row of its own.
+    {"RitualEndingInAnEndOfFileByte", "HUNT.RIT",
+     [] { harness::write_file("HUNT.RIT", std::string(79, 'o') + "\x1A"); }, true,
+     [] { EXPECT_EQ(ritual_window_rows("HUNT.RIT"), 1); }},
     {"RitualHoldingAZeroByte", "HUNT.RIT",
      [] { harness::write_file("HUNT.RIT", std::string("Spirit of\0the forest\n", 21)); }, false, nullptr},
     // Read at start-up: the information pages and the screen help.
