@@ -2,6 +2,8 @@
 // pets following the player.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/crdata.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
@@ -16,6 +18,7 @@
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
+#include "support/scripted_random.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
 
@@ -171,6 +174,26 @@ TEST_F(FoodAndHerds, PetsFollowTheirRange) {
   for (int turn = 0; turn < 10; ++turn) turn_of(0, [] { companion_follow(0, 1); });
   d = std::max(std::abs(dog.current_x - player_x), std::abs(dog.current_y - player_y));
   EXPECT_LE(d, 1) << "a leashed pet stays beside the player";
+}
+
+TEST_F(FoodAndHerds, AnObeyingPetsRangeIsOneMoreThanADrawBelowFive) {
+  struct Case {
+    const char* what;
+    int distance;
+    int steps;
+  };
+  const Case cases[] = {{"at the widest range", 5, 0}, {"one past it", 6, 1}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::only_entries({});
+    CreatureRecord& dog = harness::put_creature(0, player_x + k.distance, player_y, body_dog);
+    dog.kind_code = creature_kind_dog;
+    dog.OMISTAJA = creature_the_player;
+    std::vector<int> raw(1000, 0);
+    raw[1] = 9;  // the redraw gives 9 % 5 = 4: range 5
+    harness::ScriptedRandom draws(raw);
+    EXPECT_EQ(companion_follow(0, 1), k.steps);
+  }
 }
 
 TEST_F(FoodAndHerds, EatNowIsAnsweredByWhatThePetFinds) {

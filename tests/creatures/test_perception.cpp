@@ -221,6 +221,20 @@ TEST_F(Perception, ADogThatSeesAWolfCallsTheAlarmThenWaits) {
   EXPECT_EQ(perception_state.last_noise.level, 0) << "no second call while the timer runs";
 }
 
+TEST_F(Perception, ADogSeesAWolfUpToFifteenCellsAway) {
+  for (int distance : {15, 16}) {
+    SCOPED_TRACE(distance);
+    harness::only_entries({});
+    CreatureRecord& dog = harness::put_creature(0, 240, 240);
+    dog.kind_code = creature_kind_dog;
+    CreatureRecord& wolf = harness::put_creature(1, 240 + distance, 240);
+    wolf.kind_code = creature_kind_wolf;
+    wolf.ruokavalio[0] = 0x2;
+    wolf.Pakene = 50;
+    EXPECT_EQ(creature_notices(0, 1), distance <= 15 ? 1 : 0);
+  }
+}
+
 TEST_F(Perception, ACreatureThatHearsThePlayerStopsToListen) {
   struct Case {
     const char* what;

@@ -32,6 +32,13 @@ class StartingKit : public ::testing::Test {
   }
   harness::FreshGame game_{harness::Outward::recorded_only};
 
+  // Whether the draw's gear list for the culture names the item.
+  static bool in_gear_list(const std::string& name, int draw, int culture) {
+    fill_gear_list(draw, culture);
+    for (const char* listed : gear_name_list)
+      if (listed[0] && strcasecmp(listed, name.c_str()) == 0) return true;
+    return false;
+  }
   static std::string name_in(int slot) {
     ObjectRecord r{};
     get_object_record(&r, player_record.inventory_ids[slot]);
@@ -112,12 +119,7 @@ TEST_F(StartingKit, BreadAlwaysAndArrowsNowAndThenInTheirCounts) {
 // spear list, footwear as well in cultures 0 and 1; and meat the settlements'
 // cooks have roasted, dried, smoked or salted.
 TEST_F(StartingKit, TheCultureDressesAndArmsTheCharacter) {
-  auto in_list = [](const std::string& name, int draw, int culture) {
-    fill_gear_list(draw, culture);
-    for (const char* listed : gear_name_list)
-      if (listed[0] && strcasecmp(listed, name.c_str()) == 0) return true;
-    return false;
-  };
+  const auto in_list = in_gear_list;
   auto in_table = [](const std::string& name, int table) {
     for (int row = 0; row < 3; ++row)
       for (int pick = 0; pick < 3; ++pick) {
@@ -156,17 +158,32 @@ TEST_F(StartingKit, TheCultureDressesAndArmsTheCharacter) {
   }
 }
 
-// A bow and its arrows come on a draw of 0 to 24 in 100. Every draw of the
-// script gives the same raw number, so the bow's draw is that number.
-TEST_F(StartingKit, ABowAndArrowsComeOnADrawOfAtMost24) {
-  for (int draw : {24, 25}) {
+// A weapon of the culture's list comes on a draw below 50 in 100, a bow and its
+// arrows on a draw of 0 to 24. Every draw of the script gives the same raw
+// number, so each of these draws is that number.
+TEST_F(StartingKit, AWeaponComesOnADrawBelow50AndABowOnAtMost24) {
+  const auto in_list = [](const std::string& name, int draw) {
+    return in_gear_list(name, draw, player_record.culture);
+  };
+  for (int draw : {24, 25, 49, 50}) {
     new_player_record();
     for (ObjectRecord& r : unique_object_table) r = ObjectRecord{};
     harness::ScriptedRandom same(std::vector<int>(20000, draw));
     give_starting_equipment();
-    bool arrows = false;
-    for (int slot = 0; slot < used_slots(); ++slot) arrows = arrows || name_in(slot) == "Arrow";
-    EXPECT_EQ(arrows, draw <= 24) << draw;
+    bool arrows = false, weapon = false;
+    for (int slot = 0; slot < used_slots(); ++slot) {
+      const std::string name = name_in(slot);
+      arrows = arrows || name == "Arrow";
+      // Only a weapon that neither the knife nor the axe-or-spear list names tells.
+      weapon =
+          weapon || (in_list(name, gear_weapon) && !in_list(name, gear_knife) && !in_list(name, gear_axe_or_spear));
+    }
+    // 24 and 25 try the bow, 49 and 50 the weapon.
+    if (draw <= 25) {
+      EXPECT_EQ(arrows, draw <= 24) << draw;
+    } else {
+      EXPECT_EQ(weapon, draw < 50) << draw;
+    }
   }
 }
 

@@ -115,6 +115,30 @@ TEST_F(SkyAndDate, HeavySkyShowsSunCloudsAndThreeRowsOfRain) {
   EXPECT_GT(differing_rows_35, 50);
 }
 
+// The clouds come at covers above 49, 69 and 130, so between 50 and 100 the sky
+// changes only where the second cloud comes, at 70.
+TEST_F(SkyAndDate, TheSecondCloudComesAtACoverOf70) {
+  const auto sky_at = [](int cover) {
+    cloud_cover = static_cast<uint8_t>(cover);
+    force_sky_redraw();
+    draw_sky();
+    std::vector<uint32_t> pixels;
+    for (int y = 10; y <= 80; ++y)
+      for (int x = 15; x <= 86; ++x) pixels.push_back(pixel_rgb(x, y));
+    return pixels;
+  };
+  const struct {
+    const char* what;
+    int from, to;
+    bool changes;
+  } cases[] = {
+      {"below the edge", 50, 69, false},
+      {"at the edge", 69, 70, true},
+      {"above the edge", 70, 100, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sky_at(c.from) != sky_at(c.to), c.changes) << c.what;
+}
+
 // The rain rows follow the cloud level: none up to a cover of 100, two rows of
 // three drops above it (a drop every 27 pixels), two rows of four above 115 (every
 // 18) and three rows of four above 130. A drop is found where every opaque pixel

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/course_events.h"
 #include "core/object_codes.h"
@@ -11,6 +12,7 @@
 #include "creatures/creature_states.h"
 #include "hidework_fixture.h"
 #include "items/requirements.h"
+#include "support/scripted_random.h"
 #include "wilderness/wilderness.h"
 #include "world/culture_codes.h"
 
@@ -69,6 +71,15 @@ TEST_F(CarcassWork, CuttingGivesMeatAndFatAndTakesTheCarcassAway) {
     EXPECT_TRUE(reported(course_carcass_cut));
     EXPECT_EQ(reported(course_big_elk), c.big_elk);
   }
+}
+
+TEST_F(CarcassWork, LongCuttingWithTheLowestDrawTakesTwoHours) {
+  carcass("Elk", body_deer, 300, 320);
+  knife();
+  harness::ScriptedRandom script(std::vector<int>(200000, 0));  // 0 of 60 for the spread
+  const int start = player_record.total_minutes;
+  cut_carcass();
+  EXPECT_EQ(player_record.total_minutes - start, 120) << "280 minutes of cutting";
 }
 
 TEST_F(CarcassWork, SkinningTakesHalfTheWeightAndTwentyMinutes) {

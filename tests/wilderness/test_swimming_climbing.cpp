@@ -42,6 +42,7 @@ TEST_F(Swimming, TheEffortByFatigueAgainstTheSkill) {
       {0, 100, 2, "You swim at ease."},  // counts as level 1000
       {20, 21, -1, nullptr},
       {3, 5, 2, "in danger of drowning soon"},  // a level below 5 counts as 5
+      {4, 5, 2, "in danger of drowning soon"},  // level 4 still counts as 5
       {20, 2, 2, "You swim at ease."},
       {20, 3, 2, "slightly fatigued from swimming"},
       {20, 5, 2, "slightly fatigued from swimming"},
