@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_utils.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/text_utils.h"
@@ -36,7 +37,7 @@ std::vector<char> read_list(const char* path) {
   std::fclose(file);
   if (static_cast<long>(bytes.size()) > list_read_limit) bytes.resize(list_read_limit);
   // Old editors close a list with an end-of-file byte, which is no name.
-  if (!bytes.empty() && bytes.back() == 0x1A) bytes.pop_back();
+  if (!bytes.empty() && bytes.back() == end_of_file_byte) bytes.pop_back();
   return bytes;
 }
 
