@@ -1,16 +1,20 @@
 // Throwing and shooting with scripted keys: what is thrown or shot, the
 // refusals, the missile wielded from the pack, what is left in the pack and
-// on the target square, food thrown to one's pet, and a throw called off.
+// on the target square, food thrown to one's pet, a throw called off, and how a
+// shot's flight is told.
+#include <cctype>
 #include <string>
 
 #include "core/crdata.h"
 #include "core/game_loop.h"
+#include "core/random.h"
 #include "core/text_utils.h"
 #include "creatures/creature_states.h"
 #include "health/health.h"
 #include "items/items.h"
 #include "items_fixture.h"
 #include "screen/messages.h"
+#include "world/layers.h"
 
 namespace {
 
@@ -184,6 +188,47 @@ TEST_F(Throwing, HavingDefendedThisTurnWithoutTheAdvantageCallsTheThrowOff) {
   EXPECT_TRUE(harness::shown("too hard pressed to take aim")) << lines();
   EXPECT_EQ(turn_spent, turn_plain);
   EXPECT_EQ(player_record.inventory_counts[0], 10);
+}
+
+// A capital after a lower-case word and a blank ("The arrow Flies straight")
+// is a slip: a sentence goes on in lower case until its stop.
+bool raises_a_letter_mid_sentence(const std::string& line) {
+  for (std::size_t i = 2; i < line.size(); ++i) {
+    const bool after_word = line[i - 1] == ' ' && std::islower(static_cast<unsigned char>(line[i - 2]));
+    if (after_word && std::isupper(static_cast<unsigned char>(line[i]))) return true;
+  }
+  return false;
+}
+
+TEST_F(Throwing, AShotAtASeenCreatureTellsItsFlightInSentenceCase) {
+  const int bow = weapon(1, "Short bow", sub_missile_launcher, "BOW");
+  const int arrow = weapon(2, "Arrow", sub_missile);
+  for (int seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
+    std::memset(player_record.inventory_counts, 0, sizeof player_record.inventory_counts);
+    harness::only_entries({});
+    harness::forget_shown();
+    clear_message_window();
+    CreatureRecord& wolf = harness::creature(0, body_wolf);
+    copy_text(wolf.kind_name, sizeof wolf.kind_name, "wolf");
+    harness::place_entry(0, entry_creature, target_x, target_y, kCreatureReferenceBase);
+    mark(bow, kMarkWielded1);
+    mark(arrow, kMarkWielded2);
+    carry(bow);
+    carry(arrow, 5);
+    std::memset(world_layers.visibility_layer, '4', sizeof world_layers.visibility_layer);
+    seed_random(seed);
+    harness::choose_squares({{target_x, target_y}});
+    harness::push_text("a");  // the first aiming zone
+    throw_command();
+    bool flight_told = false;
+    for (const std::string& line : harness::shown_lines()) {
+      EXPECT_FALSE(line[0] == ':' && raises_a_letter_mid_sentence(line)) << line;
+      flight_told |= line.rfind(":The arrow flies", 0) == 0 || line.rfind(":The arrow wobbles", 0) == 0;
+    }
+    EXPECT_TRUE(flight_told);
+  }
 }
 
 }  // namespace
