@@ -78,7 +78,7 @@ int surroundings_rule(int code) {
         show_message("Ok. The weather now is suitable for the task.");
         return 1;
       }
-      show_message("!The weather doesn't suite the task. It's too warm and humid at the moment!");
+      show_message("!The weather doesn't suit the task. It's too warm and humid at the moment!");
       return -1;
     case req_drying_place: {
       if (terrain_has_flag(terrain_at(player_x, player_y), T_BUILT)) {

@@ -161,7 +161,8 @@ TEST_F(Requirements, ConditionsOfTheSurroundings) {
     int met;
     const char* message;
   };
-  for (const Case& c : {Case{5, 0, "too warm and humid"}, Case{10, 1, "weather now is suitable"}}) {
+  for (const Case& c : {Case{5, 0, "The weather doesn't suit the task. It's too warm and humid"},
+                        Case{10, 1, "weather now is suitable"}}) {
     player_record.month = static_cast<uint8_t>(c.month);
     harness::forget_shown();
     EXPECT_EQ(item_meets_requirement(req_dry_cold_weather, ObjectRecord{}), c.met) << c.month;
