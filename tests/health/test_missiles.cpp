@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -460,6 +461,23 @@ TEST_F(MissileExchange, AnArrowSnapsOnAnObstacleOneTimeIn15) {
     harness::ScriptedRandom draws(harness::joined({c.draws, std::vector<int>(200, 0)}));
     missile_hits_obstacle(c.id, 233, 230);
     EXPECT_EQ(lying(c.id), c.lying);
+  }
+}
+
+TEST_F(MissileExchange, AnObstacleIsNamedInLowerCaseMidSentence) {
+  const int stone = harness::unique_object(0, category_tool, "Stone");
+  std::memset(world_layers.visibility_layer, '4', sizeof world_layers.visibility_layer);
+  struct Case {
+    int terrain;
+    const char* told;
+  };
+  for (const Case& c : {Case{terrain_pine, ":The stone strikes a pine."},
+                        Case{terrain_young_spruce, ":The stone strikes a young spruce."}}) {
+    set_terrain(233, 230, c.terrain);
+    harness::forget_shown();
+    missile_hits_obstacle(stone, 233, 230);
+    ASSERT_FALSE(harness::shown_lines().empty()) << c.told;
+    EXPECT_EQ(harness::shown_lines().back(), c.told);
   }
 }
 
