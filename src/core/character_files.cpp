@@ -52,8 +52,10 @@ const char* character_file(char* out, std::size_t size, const char* name) {
 const char* save_failure = "";
 
 void tell_save_failure(const char* text) {
-  save_failure = text + 1;
-  show_message(text);
+  save_failure = text;
+  char line[300];
+  std::snprintf(line, sizeof line, "!%s", text);
+  show_message(line);
 }
 
 }  // namespace
@@ -65,34 +67,36 @@ bool stage_player_record() {
   return stage_save_file(stem_file(trs, sizeof trs, ".TRS"), &player_record, sizeof player_record);
 }
 
-bool save_character(int mode) {
-  if (mode == 1) show_message("#Saving your character...");
-  begin_save_batch();
-  if (mode == 0) leave_unchanged_files_out_of_save();
+void stage_character_files(bool with_markers) {
   save_herblore();
-  bool map_saved = save_map(player_record.map_name);
-  store_live_position();
-  set_save_version();
-
   char obj[512], kinds[512], cultures[512], markers[512], effects[512];
   stage_save_file(stem_file(obj, sizeof obj, ".OBJ"), unique_object_table, sizeof unique_object_table);
   stage_save_file(character_file(kinds, sizeof kinds, "CONSTANT.OBJ"), object_kind_table, sizeof object_kind_table);
   stage_save_file(character_file(cultures, sizeof cultures, "kulttuuri.dat"), culture_map, sizeof culture_map);
-  if (mode == 1) {
+  if (with_markers) {
     stage_save_file(character_file(markers, sizeof markers, "MARKER.DAT"), marker_table, sizeof marker_table);
     stage_save_file(character_file(effects, sizeof effects, "EXTRAMARKER.DAT"), area_effect_table,
                     sizeof area_effect_table);
   }
+}
+
+bool save_character(int mode) {
+  if (mode == 1) show_message("#Saving your character...");
+  begin_save_batch();
+  if (mode == 0) leave_unchanged_files_out_of_save();
+  bool map_saved = save_map(player_record.map_name);
+  store_live_position();
+  set_save_version();
+  stage_character_files(mode == 1);
   stage_player_record();
   bool committed = commit_save_batch();
   bool saved = committed && map_saved;
   if (!committed && last_save_left_to_finish()) {
-    tell_save_failure(
-        "!Your character could not be saved whole; the save will be finished when you next enter the world.");
+    tell_save_failure(save_left_to_finish_text);
   } else if (!committed) {
-    tell_save_failure("!Your character could not be saved; every file keeps its last save.");
+    tell_save_failure("Your character could not be saved; every file keeps its last save.");
   } else if (!saved) {
-    tell_save_failure("!The map could not be saved whole; the rest of your character was saved.");
+    tell_save_failure("The map could not be saved whole; the rest of your character was saved.");
   } else {
     save_failure = "";
     if (mode == 1) show_message("=Your character has been saved.");

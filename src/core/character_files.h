@@ -10,6 +10,10 @@ struct WholeFile;
 // player. False when any file could not be written (the player is told; the
 // old file is then kept whole).
 bool save_character(int mode);
+// What the player is told when a save's record is whole but could not be
+// carried out (without the message's kind mark).
+constexpr char save_left_to_finish_text[] =
+    "Your character could not be saved whole; the save will be finished when you next enter the world.";
 // What the player was told when the last save failed (without the message's
 // kind mark); empty when it succeeded.
 const char* last_save_failure();
@@ -45,11 +49,22 @@ void leave_unchanged_files_out_of_save();
 // of the local-map store that could not be stored): the save commits nothing.
 void fail_save_batch();
 // No save in progress, as at start; a save left unfinished is forgotten (its
-// staged files stay for entry to clean up).
+// staged files and its record stay for entry to finish or clean up).
 void forget_save_batch();
+// A record in the directory is whole but was not carried out (a write or a
+// rename failed after it): the disk holds that save, and play must not go on
+// as if it did not. Set by the commits themselves.
+void note_record_left_to_finish(const char* directory);
+// Carries out a record left unfinished, if any; false when it still cannot be.
+bool finish_left_record();
 // The player record (the .TRS, with the transport list), staged with the
 // running save; false when it could not be written.
 bool stage_player_record();
+// The character's files beside the maps and the player record (the plant
+// knowledge, the unique objects, the object kinds, the culture map, and the
+// marker files when asked), staged with the running save: the player record
+// names unique objects, so the two never go to the disk apart.
+void stage_character_files(bool with_markers);
 // False when the file could not be written (or the path is null); the save
 // then renames nothing.
 bool stage_save_file(const char* path, const void* data, std::size_t size);
@@ -80,8 +95,10 @@ bool read_in_place(int fd, const char* path, void* data, std::size_t size, int64
 // written) when any of them failed before the record; false with the record
 // kept (the next entry finishes the save) when a step after it failed.
 bool commit_save_batch();
-// The last commit failed after its record was written: the save is finished
-// at the next entry rather than lost.
+// A commit failed after its record was written, and the record was not
+// carried out since: the save is finished at the next entry rather than lost,
+// and play ends (the game loop sees to it), since the files on the disk are
+// neither the last save nor the state in memory.
 bool last_save_left_to_finish();
 
 // "<stem>/<stem><suffix>" for the character's own files; false when the stem

@@ -84,6 +84,7 @@ void reset_core_run_state() {
   game_state = game_running;
   in_menus = 0;
   quit_requested = 0;
+  end_signal_waiting = 0;
   hourly_step_runner = run_hourly_step;
 
   object_count_shown = 0;

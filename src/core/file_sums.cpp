@@ -179,6 +179,14 @@ void tell_record_not_written(const std::string& name) {
 
 bool note_file_change(const char* path) {
   std::string name;
+  // A record left unfinished holds writes still to be done: it is carried out
+  // before any other takes its place (its sums then become the known ones).
+  if (!finish_left_record()) {
+    std::string directory;
+    if (path != nullptr) split(path, directory, name);
+    tell_record_not_written(name);
+    return false;
+  }
   FileSum* sum = sum_of_character_file(path, true, name);
   if (sum == nullptr) return true;
   sum->known = false;
@@ -192,6 +200,12 @@ bool note_file_change(const char* path) {
 
 bool put_whole_file_in_place(const char* temp_path, const char* path) {
   std::string name, temp_directory, temp_name;
+  if (!finish_left_record()) {
+    unlink(temp_path);
+    split(path, temp_directory, name);
+    tell_record_not_written(name);
+    return false;
+  }
   FileSum* sum = sum_of_character_file(path, false, name);
   if (sum == nullptr) {
     if (std::rename(temp_path, path) == 0) return true;
@@ -218,7 +232,10 @@ bool put_whole_file_in_place(const char* temp_path, const char* path) {
     return false;
   }
   // When the rename fails the record stays, and the next entry finishes it.
-  if (!apply_commit_record(directory.c_str(), record)) return false;
+  if (!apply_commit_record(directory.c_str(), record)) {
+    note_record_left_to_finish(directory.c_str());
+    return false;
+  }
   settle_commit_record(directory.c_str(), record);
   return true;
 }

@@ -2,6 +2,7 @@
 // change that the loop completes.
 #include "core/game_loop.h"
 
+#include "core/character_files.h"
 #include "core/creature_move.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
@@ -99,16 +100,30 @@ void before_command() {
   activity_run.task_sound_name[0] = '\0';
 }
 
+// A save whose record is whole but could not be carried out is what the disk
+// holds now: the character goes on from it at the next entry, which finishes
+// it. Playing on from memory would be play that no save can keep.
+bool play_stops_for_save_left() {
+  if (!last_save_left_to_finish()) return false;
+  show_file_fault("!Play stops here; the files are finished when you next enter the world, once there is room.");
+  more_pause();
+  return true;
+}
+
 }  // namespace
 
 int game_loop_pass() {
+  if (play_stops_for_save_left()) return 0;
   if (recentre_pending == 1) recentre_local_area();
   take_tactical_advantage();
   if (turn_spent != turn_free && !world_turn()) return 0;
   if (game_state == game_character_died) return 0;
   before_command();
+  if (play_stops_for_save_left()) return 0;
+  end_map_change_when_done();
   int result = run_command();
   more_prompt_off = 0;
+  if (play_stops_for_save_left()) return 0;
   // A window closed inside a command's own dialog ended the dialog; the next
   // command is the quit command, so the play up to the close is saved.
   if (!is_world_map() && turn_key_count > 3) turn_spent = turn_plain;
@@ -143,6 +158,7 @@ void finish_map_change(int reload) {
 }
 
 void recentre_local_area() {
+  begin_map_change();
   recentre_pending = 1;
   store_local_offset();
   const int32_t kept_x = player_record.saved_local_x;

@@ -21,6 +21,9 @@ extern char game_directory[200];
 // The window was closed during play: every dialog open ends, and the next
 // command is the quit command with its questions.
 extern int quit_requested;
+// An end signal came while a map change or a save was under way: it is acted
+// on once that is over, and meanwhile every wait for a key ends at once.
+extern int end_signal_waiting;
 
 // The game core's run-time values back to their value at program start, in two
 // parts. One character's play: the map table, the object tables, the player

@@ -292,10 +292,12 @@ int translate_key(int symbol) {
 }
 
 namespace {
-// A signal noted while the game was busy counts from the next key read on.
+// A signal noted while the game was busy counts from the next key read on;
+// one that waits for a map change ends every wait inside it, as a close does.
 bool close_pending() {
   if (take_end_signal()) on_end_signal();
-  return quit_requested != 0;
+  take_waiting_end_signal();
+  return quit_requested != 0 || end_signal_waiting != 0;
 }
 }  // namespace
 
@@ -305,7 +307,7 @@ int get_key() {
     return key_escape;
   }
   const int key = get_key_of_player();
-  return quit_requested ? key_escape : key;
+  return quit_requested || end_signal_waiting ? key_escape : key;
 }
 
 int get_key_of_player() {
@@ -329,6 +331,7 @@ void wait_any_key() {
 int poll_key() {
   stored.click_flag = 0;
   if (take_end_signal()) on_end_signal();
+  take_waiting_end_signal();
   if (!SDL_GetKeyState(nullptr)) return 0;
   SDL_Event event;
   if (!SDL_PollEvent(&event)) return 0;

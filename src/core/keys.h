@@ -80,4 +80,8 @@ void reset_stored_input();
 void on_window_close();
 // An end signal came: a character in play is saved without a question,
 // and the program ends. The key reader calls it at its next look at the queue.
+// During a map change or a save it only notes the signal (end_signal_waiting).
 void on_end_signal();
+// Acts on a signal that waited for a map change or a save, once that is over;
+// false when none waits or it must wait still.
+bool take_waiting_end_signal();

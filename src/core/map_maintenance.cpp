@@ -122,7 +122,8 @@ bool put_in_place(StoreCopy& index, StoreCopy& maps, const std::vector<ZoomIndex
                   sizeof marker_table);
   forget_zoom_store_count();
   if (commit_save_batch()) return true;
-  std::memcpy(marker_table, markers_before, sizeof markers_before);
+  // A whole record is the new store and its markers, finished at the next entry.
+  if (!last_save_left_to_finish()) std::memcpy(marker_table, markers_before, sizeof markers_before);
   return false;
 }
 

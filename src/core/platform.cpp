@@ -1,6 +1,7 @@
 #include "core/platform.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <csignal>
 
@@ -34,10 +35,15 @@ void set_input_queue_empty_hook(InputQueueEmptyHook hook) { input_queue_empty_ho
 InputQueueEmptyHook current_input_queue_empty_hook() { return input_queue_empty_hook; }
 
 void catch_end_signals() {
-  // Caught even when the program was started with one of them ignored (a
-  // script's background job ignores SIGINT and SIGQUIT): a player's kill
-  // means the same whoever started the game.
-  for (int number : end_signals) std::signal(number, note_end_signal);
+  // A signal the game was started with ignored stays ignored: that is how
+  // nohup keeps a game running when its terminal closes (SIGHUP), and how a
+  // script's background job is kept from the Ctrl-C typed for the foreground
+  // (SIGINT, SIGQUIT). SDL leaves an ignored signal as it found it.
+  for (int number : end_signals) {
+    struct sigaction now = {};
+    if (sigaction(number, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) continue;
+    std::signal(number, note_end_signal);
+  }
 }
 
 int take_end_signal() {

@@ -19,7 +19,8 @@ void input_queue_empty();
 // or Ctrl-\ in the terminal that started the game): the handler only notes
 // the signal, and the key reader acts on it at its next look at the queue, so
 // that a character in play is saved before the program ends. SIGQUIT leaves
-// no core: the play since the last save matters more to a player.
+// no core: the play since the last save matters more to a player. One the
+// program was started with ignored (nohup, a background job) stays ignored.
 constexpr int end_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 void catch_end_signals();
 // 1 once after an end signal came (and it is forgotten), else 0.

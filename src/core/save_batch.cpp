@@ -44,8 +44,11 @@ struct SaveBatch {
   bool unchanged_left_out;
 };
 SaveBatch batch = {};
-// The last commit failed after its record was whole: the next entry finishes it.
+// The last commit failed after its record was whole: the record is the save
+// now, and the next entry finishes it. Until then no other record may take
+// its place, or the writes it still holds would be lost.
 bool commit_left_record = false;
+std::string left_record_directory;
 
 // A file staged twice (the world file, rewritten while the block is stored)
 // keeps only its last content.
@@ -197,7 +200,27 @@ bool last_save_left_to_finish() { return commit_left_record; }
 
 void leave_unchanged_files_out_of_save() { batch.unchanged_left_out = batch.open; }
 
-void forget_save_batch() { close_batch(); }
+void forget_save_batch() {
+  close_batch();
+  commit_left_record = false;
+  left_record_directory.clear();
+}
+
+void note_record_left_to_finish(const char* directory) {
+  commit_left_record = true;
+  left_record_directory = directory;
+}
+
+bool finish_left_record() {
+  if (!commit_left_record) return true;
+  CommitRecord record;
+  const char* directory = left_record_directory.c_str();
+  if (!read_commit_record(directory, record) || !apply_commit_record(directory, record)) return false;
+  settle_commit_record(directory, record);
+  commit_left_record = false;
+  left_record_directory.clear();
+  return true;
+}
 
 void fail_save_batch() {
   if (batch.open) batch.ok = false;
@@ -331,6 +354,12 @@ bool read_in_place(int fd, const char* path, void* data, std::size_t size, int64
 bool commit_save_batch() {
   CommitRecord record;
   std::string directory;
+  // A record left unfinished is carried out before a newer one is written.
+  if (!finish_left_record()) {
+    drop_staged_files();
+    close_batch();
+    return false;
+  }
   bool ok = batch.ok && build_record(record, directory);
   // A map change whose files all held their bytes already writes nothing, but
   // the sums that changes since the last save left unknown are taken again.
@@ -351,7 +380,7 @@ bool commit_save_batch() {
   // Without a record the staged files serve nothing; with one, the next entry
   // finishes the save from them.
   if (!ok && !recorded) drop_staged_files();
-  commit_left_record = !ok && recorded;
+  if (!ok && recorded) note_record_left_to_finish(directory.c_str());
   close_batch();
   return ok;
 }

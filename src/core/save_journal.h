@@ -90,7 +90,9 @@ bool commit_record_pending(const CommitRecord& record);
 // become the known sums. A record that does not read whole, or that names
 // another character's files, is refused: false, with the message naming it in
 // `why`, and every file left as it is. (The record of a save cut short before
-// it counted never has the record's own name: it is a temporary file.)
+// it counted never has the record's own name: it is a temporary file.) A
+// whole record that cannot be carried out now (a full disk) refuses entry too,
+// with the files as the try left them, for the next entry to finish.
 bool finish_interrupted_save(const char* directory, const char* stem, char* why, std::size_t size);
 // Removes the temporary files of the game's own naming from the directory;
 // the number removed.

@@ -93,12 +93,17 @@ bool finish_interrupted_save(const char* directory, const char* stem, char* why,
     set_known_sums(directory, record.sums);
     return true;
   }
-  if (apply_commit_record(directory, record)) {
-    settle_commit_record(directory, record);
-    debug_log("_system", "A save that was cut short was finished on entry.");
-  } else {
-    show_file_fault("!A save that was cut short could not be finished; it will be tried again next time.");
+  // Half carried out, the files are neither save: nothing is read from them,
+  // and their temporary files stay for the next try.
+  if (!apply_commit_record(directory, record)) {
+    std::snprintf(why, size,
+                  "!The last save of this character was cut short, and it could not be finished now (is the disk "
+                  "full?). The character was not brought into the world; the save is finished when you next enter "
+                  "with room on the disk.");
+    return false;
   }
+  settle_commit_record(directory, record);
+  debug_log("_system", "A save that was cut short was finished on entry.");
   return true;
 }
 

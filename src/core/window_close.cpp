@@ -6,10 +6,12 @@
 #include "core/startup.h"
 #include "gameflow/fatal_exit.h"
 #include "screen/messages.h"
+#include "world/map_change.h"
 
 int game_state = game_running;
 int in_menus = 0;
 int quit_requested = 0;
+int end_signal_waiting = 0;
 char game_directory[200] = "";
 int entering_world = 0;
 
@@ -28,9 +30,28 @@ void on_window_close() {
 // character has died, there is nothing to save.
 // No prompt of the save's messages waits for a key either: a failed save ends
 // the program as surely as one that succeeded, and tells why on the error output.
+// A map change or a save under way goes on to its end first: a save made in
+// the middle of it would keep neither the place left nor the place entered.
+// A save whose record is whole but not carried out stands as it is: memory
+// may be in the middle of the change it records.
 void on_end_signal() {
   const bool in_play = !in_menus && !entering_world && game_state == game_running && character_stem[0];
   more_prompt_off = 1;
+  if (in_play && (map_change_in_progress() || save_batch_open())) {
+    end_signal_waiting = 1;
+    return;
+  }
+  end_signal_waiting = 0;
+  if (in_play && last_save_left_to_finish()) {
+    if (!finish_left_record()) end_program_unseen(save_left_to_finish_text);
+    end_program_unseen("");
+  }
   if (in_play && !save_character(1)) end_program_unseen(last_save_failure());
   end_program_unseen("");
+}
+
+bool take_waiting_end_signal() {
+  if (!end_signal_waiting || map_change_in_progress() || save_batch_open()) return false;
+  on_end_signal();
+  return true;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/player_record.h"
 #include "creatures/creature_file.h"
@@ -145,10 +146,19 @@ void creature_mess() {
     std::snprintf(line, sizeof line, "%s open error!", path);
     fatal_exit(line);
   }
+  // The slots given to new creatures go to the disk as a save of their own,
+  // so that the creature file keeps a known sum in the record, and a crash
+  // before the next save still finds it checked as strictly as after one.
+  // Inside a running save they go with it.
+  const bool own_save = !save_batch_open();
+  if (own_save) begin_save_batch();
   place_template_creatures(slots);
   log_line("----");
   empty_live_table();
   load_referenced_creatures(slots);
+  // Without room the slots stay in memory: the live creatures are written
+  // back to them by the next save of the map.
+  if (own_save) commit_save_batch();
   log_line("fclose FP2 and complete");
 }
 

@@ -32,6 +32,8 @@ int quit_game() {
   // A save that failed keeps the player in the game with the old save whole,
   // rather than leaving as if the character were kept.
   if (!save_character(1)) {
+    // A save whose record is whole stands: play stops (the game loop says so).
+    if (last_save_left_to_finish()) return 1;
     show_message("!Your character could not be saved. The playing continues.");
     return 0;
   }

@@ -247,7 +247,7 @@ void count_message_line(uint32_t colour, int save_first, int x, int y) {
   const int cursor_x = text_cursor_x();
   const int cursor_y = text_cursor_y();
   if (messages_muted) return;
-  if (more_prompt_off) {
+  if (more_prompt_off || end_signal_waiting) {
     message_line_count = 0;
     return;
   }
@@ -277,7 +277,7 @@ void count_message_line(uint32_t colour, int save_first, int x, int y) {
   message_line_count = 0;
   int key = 0;
   // A closed window ends the wait as Space would, so the command can finish.
-  while (key != key_space && key != key_f1 && !quit_requested) key = get_key();
+  while (key != key_space && key != key_f1 && !quit_requested && !end_signal_waiting) key = get_key();
   redraw_from_snapshot_1(1);
   if (topic_pending) {
     if (key == key_f1) open_attached_topic();

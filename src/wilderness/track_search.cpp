@@ -55,8 +55,7 @@ void search_tracks_world(int mode) {
   if (!is_world_map()) return;
   if (mode == 0) {
     show_message("You walk around a little looking for tracks...");
-    if (!spend_time(5, "TRACKING")) return;
-    build_neighbour_maps(0);
+    if (!spend_time(5, "TRACKING") || !build_neighbour_maps_saved()) return;
     mark_nearby_zoom_creatures();
   }
   const int wx = player_world_x();

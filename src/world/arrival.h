@@ -27,7 +27,9 @@ void arrival_text(int mode);
 // On the world map: enters the local map of the player's cell when it is a
 // site; 1 when it did.
 int enter_site_here();
-// The second half of a site entry: the description, the save and the change.
-void enter_site_map();
+// The second half of a site entry, inside its map change save: the
+// description, the commit and the change; false (the player stays, and is
+// told) when the save could not be made.
+bool enter_site_map();
 // On a local map outside a village: 1 when buildings lie within 64 cells.
 int homestead_nearby();

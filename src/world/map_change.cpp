@@ -119,6 +119,7 @@ void terrain_map(int mode, int number) {
     std::snprintf(line, sizeof line, "got defined: %d\n TYPE: %d", number, body_class);
     debug_log("enterlocale", line);
   }
+  begin_map_change();
   tick_flags.encounter_body_class = body_class;
   tick_flags.encounter_kind = body_class != 0 ? number : 0;
   bool on_world = is_world_map() != 0;
@@ -239,6 +240,8 @@ bool leave_local_map(int x, int y, int adjust) {
   // The world map is read from the disk: a block that could not be saved
   // would be lost with everything done on it since the last save.
   if (!save_character(0)) {
+    // A save whose record is whole stands, with the player on the block.
+    if (last_save_left_to_finish()) return false;
     put_back_place_before_map_change();
     drawing_suspended = 0;
     redraw_needed = 1;

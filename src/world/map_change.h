@@ -53,6 +53,16 @@ void store_local_offset();
 void shift_exit_off_water(int x, int y);
 void course_checks_on_leaving();
 
+// A map change runs from the key or event that starts it until the game loop
+// is about to read the next command with no change pending: the new map in
+// place, or the player told that he stays. An end signal that comes meanwhile
+// waits for its end, so that its save is never of a change half made.
+void begin_map_change();
+bool map_change_in_progress();
+// Called by the game loop before it reads a command.
+void end_map_change_when_done();
+void forget_map_change();
+
 // A map change writes its files as one save. Begun before the change alters
 // anything; the commit puts back the entries, the player record, his place
 // and the markers as they were when it began, and tells the player, when its
@@ -62,6 +72,10 @@ bool commit_map_change_save();
 // The same putting back for a change whose files are saved by save_character.
 void keep_place_before_map_change();
 void put_back_place_before_map_change();
+// The missing local maps around the player on the world map built and stored
+// as a save of their own, so that the store keeps its sums in the record;
+// false (nothing of them kept, the player told) when they could not be stored.
+bool build_neighbour_maps_saved();
 
 // Test seam: the local-map builder run by rndhouse; nullptr restores the real one.
 using LocalMapBuilder = int (*)(int world_x, int world_y, int extra);

@@ -45,10 +45,14 @@ int enter_site_here() {
   const SiteRow* site = site_of_code(world_terrain_at(x, y));
   if (!own_settlement && site == nullptr) return 0;
   bool settled = site != nullptr && site->settled;
+  begin_map_change();
   if (site != nullptr) {
     show_entering(site->place);
     if (settled) course_task_event(course_settled_area);
   }
+  // The maps built, the world left and the player record go to the disk as one
+  // save, as a zoom's do.
+  begin_map_change_save();
   creature_swap();
   prepare_elevation(x, y);
   compute_height_plane(0, 0);
@@ -56,25 +60,27 @@ int enter_site_here() {
   std::snprintf(environment, sizeof environment, ">%d,%d", x, y);
   rndhouse(environment, "ZOOM", 0, player_record.month, cell_name_text(x, y), x, y, 0);
   build_neighbour_maps(0);
-  enter_site_map();
+  if (!enter_site_map()) return 0;
   // The arrival text clears the request as it starts, so it is made after it:
   // the settled area's picture then stays until the map load's key.
   if (settled) show_arrival_picture = 1;
   return 1;
 }
 
-void enter_site_map() {
+bool enter_site_map() {
   arrival_on_side = 0;
   creature_swap();
   arrival_text(2);
-  save_character(0);
+  save_map(player_record.map_name);
   if (is_world_map()) {
     player_record.block_world_x = player_x;
     player_record.block_world_y = player_y;
   }
-  player_x = -1;
-  player_y = -1;
   std::memset(player_record.map_name, 0, sizeof player_record.map_name);
   std::memcpy(player_record.map_name, "ZOOMMAP", 7);
+  if (!commit_map_change_save()) return false;
+  player_x = -1;
+  player_y = -1;
   map_change_pending = 1;
+  return true;
 }

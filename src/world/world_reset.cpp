@@ -58,6 +58,7 @@ void reset_world_play_state() {
 
   followers_prepared = 0;
   local_encounter = 0;
+  forget_map_change();
   drawing_suspended = 0;
   arrival_request = ArrivalRequest{};
   last_step_direction = -1;

@@ -38,6 +38,7 @@
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
+#include "world/arrival.h"
 #include "world/layers.h"
 #include "world/map_change.h"
 #include "world/markers.h"
@@ -180,10 +181,11 @@ const DamageCase damage_cases[] = {
 };
 
 // Every file of the character directory by name.
+// The character log is left out: it grows as the play goes, outside any save.
 std::map<std::string, std::vector<uint8_t>> character_directory() {
   std::map<std::string, std::vector<uint8_t>> files;
   for (const auto& e : std::filesystem::directory_iterator("TESTER")) {
-    files[e.path().filename().string()] = file_bytes(e.path().string());
+    if (e.path().filename() != "LOG") files[e.path().filename().string()] = file_bytes(e.path().string());
   }
   return files;
 }
@@ -555,6 +557,7 @@ void maintain_the_maps() {
 }
 // The player stands a step inside the eastern map of the block.
 void walk_off_the_east_edge() { recentre_local_area(); }
+void enter_the_village_with_the_follower();
 
 using enum Start;
 using enum Found;
@@ -582,6 +585,10 @@ const KilledChange killed_changes[] = {
      SavePoint::journal_half_written, 2, block_saved},
     {"recentring right after the new maps' record", local_block, walk_off_the_east_edge, SavePoint::journal_written, 2,
      whole_new},
+    {"site entry half way through its record", world_map, enter_the_village_with_the_follower,
+     SavePoint::journal_half_written, 1, whole_old},
+    {"site entry right after its record", world_map, enter_the_village_with_the_follower, SavePoint::journal_written, 1,
+     whole_new},
     {"maintenance with its copies written", world_map, maintain_the_maps, SavePoint::file_staged, 2, whole_old},
     {"maintenance half way through its record", world_map, maintain_the_maps, SavePoint::journal_half_written, 1,
      whole_old},
@@ -607,6 +614,15 @@ void keep_the_follower_beside_the_player() {
     e.y = player_y;
   }
   followers_prepared = 1;
+}
+
+// The fixture's village lies five cells south; stepping onto it enters it.
+void enter_the_village_with_the_follower() {
+  for (CrdataEntry& e : crdata) {
+    if (e.TYPE == entry_hidden_creature && e.DATA == follower_id) e.y = 705;
+  }
+  player_y = 705;
+  enter_site_here();
 }
 
 bool follower_present() {

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
@@ -21,8 +22,11 @@
 
 #include "core/character_files.h"
 #include "core/crdata_entry.h"
+#include "core/entry_kinds.h"
 #include "core/file_sums.h"
+#include "core/file_utils.h"
 #include "core/game_state.h"
+#include "core/map_entry.h"
 #include "core/object_codes.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -32,11 +36,13 @@
 #include "screen/draw.h"
 #include "screen/messages.h"
 #include "screen/snapshots.h"
+#include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/fixture_world.h"
 #include "support/harness.h"
 #include "wilderness/plant_knowledge.h"
 #include "wilderness/wilderness.h"
+#include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/zoom_store.h"
 
@@ -289,6 +295,54 @@ void change_again_after_a_full_disk() {
   ASSERT_TRUE(write_creature_slot(0, hare));
 }
 
+// A stand-in local-map builder: a forest map with a creature placed from its
+// template, so that entering the map gives it a slot of the creature file.
+int lay_map_with_a_hare(int world_x, int world_y, int) {
+  if (zoom_index_find(world_x, world_y) != 0) return 0;
+  ZoomMap_Clear();
+  local_map_buffer.terrain_plane[5][5] = 99;
+  local_map_buffer.entries[0] = harness::entry(entry_creature, 10, 10, harness::fixture_animal_kind, 1);
+  save_zoommap(world_x, world_y, 1);
+  return 0;
+}
+
+// The program killed right after a zoom into a block never visited (its maps
+// stored, its creatures given slots as the map was entered), before any save,
+// and then one of the files the zoom wrote damaged: entry checks them as
+// strictly as after a save.
+void killed_after_a_zoom_then_changed(const char* name, void (*change)(std::vector<uint8_t>&)) {
+  ASSERT_EQ(enter_world(), game_running);
+  set_local_map_builder(lay_map_with_a_hare);
+  terrain_map(map_mode_zoom, 0);
+  GetMap(0);
+  set_local_map_builder(nullptr);
+  ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+  change_file(name, change);
+}
+
+// The same after a search for tracks on the world map, which maps the land
+// around first.
+void killed_after_a_track_search_then_changed(const char* name, void (*change)(std::vector<uint8_t>&)) {
+  ASSERT_EQ(enter_world(), game_running);
+  set_local_map_builder(lay_map_with_a_hare);
+  search_tracks_world(0);
+  set_local_map_builder(nullptr);
+  ASSERT_NE(zoom_index_find(player_x + 1, player_y), 0) << "the land around was not mapped";
+  change_file(name, change);
+}
+
+void cut_in_half(std::vector<uint8_t>& b) { b.resize(b.size() / 2); }
+void zeroed(std::vector<uint8_t>& b) { std::fill(b.begin(), b.end(), 0); }
+
+// A record whose renames name the object kinds twice.
+void name_a_rename_twice() {
+  CommitRecord record;
+  ASSERT_TRUE(read_commit_record("TESTER", record));
+  const JournalRename twice{std::string("CONSTANT.OBJ") + whole_file_temp_mark + "a1B2c3", "CONSTANT.OBJ"};
+  record.renames = {twice, twice};
+  ASSERT_TRUE(write_commit_record("TESTER", record));
+}
+
 const WayRound ways_round[] = {
     {.what = "one byte of the record changed, another character's save over this one's",
      .make =
@@ -380,6 +434,41 @@ const WayRound ways_round[] = {
      .make = [] { killed_after_entry_then_changed("HERBLORE.DAT"); },
      .enters = false,
      .told = "The file HERBLORE.DAT of this character is damaged (its bytes are not those the last save wrote)",
+     .removed = ""},
+    {.what = "a record that names a rename twice",
+     .make = name_a_rename_twice,
+     .enters = false,
+     .told = "The save record JOURNAL.DAT of this character is damaged (it names the file CONSTANT.OBJ twice)",
+     .removed = ""},
+    {.what = "killed right after a zoom, then one byte of the creature file changed",
+     .make = [] { killed_after_a_zoom_then_changed("TESTER.CRS", flip_a_record_byte); },
+     .enters = false,
+     .told = "The file TESTER.CRS of this character is damaged (its bytes are not those the last save wrote)",
+     .removed = ""},
+    {.what = "killed right after a zoom, then the creature file zeroed",
+     .make = [] { killed_after_a_zoom_then_changed("TESTER.CRS", zeroed); },
+     .enters = false,
+     .told = "The file TESTER.CRS of this character is damaged (its bytes are not those the last save wrote)",
+     .removed = ""},
+    {.what = "killed right after a zoom, then the creature file cut in half",
+     .make = [] { killed_after_a_zoom_then_changed("TESTER.CRS", cut_in_half); },
+     .enters = false,
+     .told = "The file TESTER.CRS of this character is damaged (it holds",
+     .removed = ""},
+    {.what = "killed right after a zoom, then the index of the local maps cut in half",
+     .make = [] { killed_after_a_zoom_then_changed("ZOOMINDEX.DAT", cut_in_half); },
+     .enters = false,
+     .told = "The file ZOOMINDEX.DAT of this character is damaged (it holds",
+     .removed = ""},
+    {.what = "killed right after a zoom, then the maps of the store changed",
+     .make = [] { killed_after_a_zoom_then_changed("ZOOMMAPS.DAT", flip_a_record_byte); },
+     .enters = false,
+     .told = "The file ZOOMMAPS.DAT of this character is damaged (its bytes are not those the last save wrote)",
+     .removed = ""},
+    {.what = "killed right after a search for tracks on the world map, then the index of the local maps cut in half",
+     .make = [] { killed_after_a_track_search_then_changed("ZOOMINDEX.DAT", cut_in_half); },
+     .enters = false,
+     .told = "The file ZOOMINDEX.DAT of this character is damaged (it holds",
      .removed = ""},
     {.what = "a character named Constantin, made before such names were refused",
      .make = character_named_constantin,

@@ -31,6 +31,7 @@
 #include "support/full_disk.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
+#include "world/layers.h"
 #include "world/map_change.h"
 #include "world/terrain_codes.h"
 
@@ -209,12 +210,24 @@ Files character_directory() {
 constexpr char no_room_told[] = "Your character could not be saved; every file keeps its last save.";
 
 // Where the game waits when the end signal comes, the input that takes it
-// there, and whether the disk has room for the save.
+// there, and whether the disk has room for the save. A map change under way
+// when the signal comes goes on to its end first, and the save holds it whole.
 struct SignalPlace {
   const char* what;
   std::vector<Input> opening;
   bool disk_full;
+  bool inside_a_map_change = false;
 };
+
+// Enter, with the message window full enough that a line inside the change
+// waits for more: a zoom's arrival text ("Zooming in" fills the window), or
+// the "Zooming out" that comes once the followers are in the transport list.
+Input map_change_command() {
+  return [] {
+    message_line_count = is_world_map() ? lines_before_more_prompt - 1 : lines_before_more_prompt;
+    harness::push_key(SDLK_RETURN, KMOD_NONE, '\r');
+  };
+}
 
 // The quit command, whose save fails on a full disk: the game goes on, and
 // its next wait is the more-prompt of the failure's messages or the next command.
@@ -240,15 +253,18 @@ TEST_P(EndSignal, SavesWithoutAskingAndEndsOnTheSignalAlone) {
     const int old_y = player_y;
     const Files old_save = character_directory();
     const int y = step_north();
+    const bool on_world_map = is_world_map();
     int asked = -1;
     std::string ended = "not ended";
     long waited_at_signal = -1;
+    bool changing_map_at_signal = false;
     {
       std::vector<Input> script = place.opening;
       script.push_back([&, signal = end_signal(number)] {
         waited_at_signal = waits_.total_ms();
         asked = harness::questions_asked();
-        message_line_count = lines_before_more_prompt;
+        changing_map_at_signal = map_change_in_progress();
+        if (!place.inside_a_map_change) message_line_count = lines_before_more_prompt;
         signal();
       });
       WhenIdle input(std::move(script));
@@ -267,28 +283,42 @@ TEST_P(EndSignal, SavesWithoutAskingAndEndsOnTheSignalAlone) {
     if (place.disk_full) {
       EXPECT_TRUE(character_directory() == old_save) << "the old save is not whole";
     }
+    EXPECT_EQ(changing_map_at_signal, place.inside_a_map_change);
     ASSERT_NO_FATAL_FAILURE(load_again());
+    if (place.inside_a_map_change && !place.disk_full) {
+      // Zoomed in from the world map or out of the local block, and saved so.
+      EXPECT_NE(is_world_map(), on_world_map) << "the save is not of the map the change went to";
+      continue;
+    }
+    EXPECT_EQ(is_world_map(), on_world_map);
     EXPECT_EQ(player_y, place.disk_full ? old_y : y);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, EndSignal,
-                         ::testing::Values(SignalPlace{"TheGameScreen", {}, false},
-                                           SignalPlace{"TheExtendedCommandMenu", {key(SDLK_HASH)}, false},
-                                           SignalPlace{"TheInformationBrowser", {key(SDLK_F1)}, false},
-                                           SignalPlace{"TheGameScreenOnAFullDisk", {}, true},
-                                           SignalPlace{"TheExtendedCommandMenuOnAFullDisk", {key(SDLK_HASH)}, true},
-                                           SignalPlace{"AfterAQuitWhoseSaveFailedOnAFullDisk", {quit_command()}, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Places, EndSignal,
+    ::testing::Values(SignalPlace{"TheGameScreen", {}, false},
+                      SignalPlace{"TheExtendedCommandMenu", {key(SDLK_HASH)}, false},
+                      SignalPlace{"TheInformationBrowser", {key(SDLK_F1)}, false},
+                      SignalPlace{"TheGameScreenOnAFullDisk", {}, true},
+                      SignalPlace{"TheExtendedCommandMenuOnAFullDisk", {key(SDLK_HASH)}, true},
+                      SignalPlace{"AfterAQuitWhoseSaveFailedOnAFullDisk", {quit_command()}, true},
+                      SignalPlace{"AMorePromptInsideAMapChange", {map_change_command()}, false, true},
+                      SignalPlace{"AMorePromptInsideAMapChangeOnAFullDisk", {map_change_command()}, true, true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // The program's real end, in a process of its own: its exit status and what
 // it writes on the error output, for each end signal with room for the save
 // and without. The full disk leaves room for a line of the error output (which
 // the test reads from a file) but for none of the character's files.
+// A signal the program was started with ignored (nohup's SIGHUP, a background
+// job's SIGINT and SIGQUIT) stays ignored: the game plays on, and a later
+// SIGTERM saves the play up to it.
 struct SignalEnd {
   const char* what;
   int number;
   bool disk_full;
+  bool ignored_at_start = false;
 };
 
 class EndSignalExit : public WindowClose, public ::testing::WithParamInterface<SignalEnd> {};
@@ -300,8 +330,18 @@ TEST_P(EndSignalExit, EndsWithTheStatusAndLineOfItsSave) {
   const Files old_save = character_directory();
   auto signal_in_play = [&] {
     fatal_exit_handler = nullptr;
+    if (end.ignored_at_start) std::signal(end.number, SIG_IGN);
     catch_end_signals();
-    WhenIdle input({end_signal(end.number)});
+    std::vector<Input> script = {end_signal(end.number)};
+    // Nothing comes of an ignored signal, so the step comes with it.
+    if (end.ignored_at_start) {
+      script = {[signal = end_signal(end.number), step = key(SDLK_UP)] {
+                  signal();
+                  step();
+                },
+                end_signal(SIGTERM)};
+    }
+    WhenIdle input(std::move(script));
     std::optional<harness::FullDisk> full;
     if (end.disk_full) full.emplace(4096);
     while (game_loop_pass() != 0) {
@@ -313,8 +353,11 @@ TEST_P(EndSignalExit, EndsWithTheStatusAndLineOfItsSave) {
                 "^Tarnveld: Your character could not be saved; every file keeps its last save\\.\n");
     EXPECT_TRUE(character_directory() == old_save) << "the old save is not whole";
   } else {
+    const int y = player_y;
     EXPECT_EXIT(signal_in_play(), ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(character_directory() == old_save) << "the play was not saved";
+    ASSERT_NO_FATAL_FAILURE(load_again());
+    EXPECT_EQ(player_y, end.ignored_at_start ? y - 1 : y) << "the play after the signal";
   }
 }
 
@@ -324,7 +367,10 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignalExit,
                                            SignalEnd{"SigtermOnAFullDisk", SIGTERM, true},
                                            SignalEnd{"SighupOnAFullDisk", SIGHUP, true},
                                            SignalEnd{"SigintOnAFullDisk", SIGINT, true},
-                                           SignalEnd{"SigquitOnAFullDisk", SIGQUIT, true}),
+                                           SignalEnd{"SigquitOnAFullDisk", SIGQUIT, true},
+                                           SignalEnd{"SighupIgnoredByNohup", SIGHUP, false, true},
+                                           SignalEnd{"SigintIgnoredInABackgroundJob", SIGINT, false, true},
+                                           SignalEnd{"SigquitIgnoredInABackgroundJob", SIGQUIT, false, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(WindowClose, InCharacterCreationTheProgramEndsAtOnceWithNothingWritten) {

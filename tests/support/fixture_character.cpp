@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "core/file_sums.h"
 #include "core/player_record.h"
+#include "core/save_journal.h"
 #include "core/text_utils.h"
 
 namespace harness {
@@ -143,6 +145,11 @@ bool write_marker_files() {
 
 bool write_fixture_directory(const char* name) {
   make_fixture_character(name);
+  // A character written anew by hand has no save record: one left by an
+  // earlier entry would name the sums of files this one writes over, and so
+  // would one its own writes made from the sums that entry left in memory.
+  forget_known_sums();
+  std::remove(in_directory(save_journal_name).c_str());
   player_x = fixture::CENTRE_X;
   player_y = fixture::CENTRE_Y;
   player_record.day_counter = 100;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,15 @@
 #include "core/crdata.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/inventory.h"
+#include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_journal.h"
+#include "core/text_utils.h"
+#include "creatures/creature_record.h"
+#include "creatures/creature_states.h"
+#include "creatures/creatures.h"
 #include "support/fixture_character.h"
 #include "support/full_disk.h"
 #include "support/harness.h"
@@ -50,9 +58,19 @@ std::map<std::string, std::vector<uint8_t>> character_files() {
 }
 
 constexpr long full_disk_bytes = 4096;  // less than any map, any world file or the save record
-// Room for the save of a block walked on, not for five new maps of 88,392 bytes.
-constexpr long new_maps_do_not_fit = 400000;
 const char* const not_entered = "the place could not be entered, and you stay where you stood";
+
+// The disk fills at the moment a save's record is whole: its writes into the
+// store (the new maps) find no room, its renames need none.
+std::optional<harness::FullDisk> disk_filled;
+void fill_the_disk_once_recorded(SavePoint point) {
+  if (point == SavePoint::journal_written && !disk_filled) disk_filled.emplace(full_disk_bytes);
+}
+
+bool record_pending() {
+  CommitRecord record;
+  return read_commit_record("TESTER", record) && commit_record_pending(record);
+}
 
 class MapChangeRun : public ::testing::Test {
  protected:
@@ -131,11 +149,53 @@ TEST_F(MapChangeRun, ZoomInWalkOffTheMiddleZoomOutSaveAndLoad) {
   EXPECT_EQ(item_at(240 - 64, 241), STONE_ID);
 }
 
+constexpr int follower_id = 1000;  // the fixture's first creature, in slot 0 of the creature file
+
+// The follower's live row on the local map, -1 when he is not there.
+int follower_row() {
+  for (const CrdataEntry& e : crdata) {
+    const int row = live_row_of_reference(e.DATA);
+    if (e.TYPE == entry_creature && row >= 0 && creature_source_ids[row] == follower_id) return row;
+  }
+  return -1;
+}
+
+// On the world map he waits hidden on the player's cell and arrives with him.
+void follower_on_the_players_cell() {
+  if (find_crdata_entry(entry_hidden_creature, player_x, player_y) >= 0) return;
+  ASSERT_GE(add_crdata_entry(entry_hidden_creature, player_x, player_y, follower_id, 1), 0);
+}
+
+// On a local map he is a companion beside the player, coming along.
+void follower_beside_the_player() {
+  const int row = follower_row();
+  ASSERT_GE(row, 0) << "the follower did not arrive";
+  creature_table[row].body_class = 1;
+  creature_table[row].companion_flags = 256;
+  creature_table[row].follow_bits = behaviour_comes_along_bit | 1;
+  for (CrdataEntry& e : crdata) {
+    if (e.TYPE == entry_creature && live_row_of_reference(e.DATA) == row) {
+      e.x = player_x + 1;
+      e.y = player_y;
+    }
+  }
+  followers_prepared = 1;
+}
+
+std::vector<uint8_t> marker_bytes() {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(marker_table);
+  return std::vector<uint8_t>(bytes, bytes + sizeof marker_table);
+}
+
 // A map change on a full disk does not happen: the player stays where he
-// stood, is told why, and no file of the character changes; once there is room
-// the same change makes every map of it whole.
+// stood, is told why, and no file of the character changes; the follower
+// waiting on his cell, the markers and the store's count are as before. Once
+// there is room the same change makes every map of it whole.
 TEST_F(MapChangeRun, AZoomOnAFullDiskLeavesThePlayerOnTheWorldMap) {
+  ASSERT_NO_FATAL_FAILURE(follower_on_the_players_cell());
   const auto before = character_files();
+  const std::vector<uint8_t> markers_before = marker_bytes();
+  const int maps_before = zoom_store_count();
   {
     harness::FullDisk full(full_disk_bytes);
     pass_with_key(SDLK_RETURN);
@@ -148,9 +208,14 @@ TEST_F(MapChangeRun, AZoomOnAFullDiskLeavesThePlayerOnTheWorldMap) {
   EXPECT_EQ(player_y, 700);
   EXPECT_EQ(map_change_pending, 0);
   EXPECT_TRUE(character_files() == before) << "a file of the failed zoom was written";
+  EXPECT_GE(find_crdata_entry(entry_hidden_creature, 1000, 700), 0) << "the follower is gone";
+  EXPECT_EQ(player_record.transport_list[0].TYPE, entry_empty);
+  EXPECT_TRUE(marker_bytes() == markers_before);
+  EXPECT_EQ(zoom_store_count(), maps_before);
   // Nothing of the half-made maps is written by the next save either.
-  ASSERT_TRUE(save_character(0));
+  ASSERT_TRUE(save_character(1));
   EXPECT_EQ(zoom_index_find(1000, 700), 0);
+  EXPECT_TRUE(harness::file_bytes("TESTER/MARKER.DAT") == markers_before);
 
   built_cells.clear();
   pass_with_key(SDLK_RETURN);
@@ -159,17 +224,8 @@ TEST_F(MapChangeRun, AZoomOnAFullDiskLeavesThePlayerOnTheWorldMap) {
   EXPECT_EQ(built_cells.size(), 25u);
   EXPECT_EQ(get_terrain(player_x, player_y), terrain_coniferous_forest);
   EXPECT_EQ(get_terrain(BLOCK_LOW_EDGE, BLOCK_LOW_EDGE), terrain_coniferous_forest);  // the north-west map too
+  EXPECT_GE(follower_row(), 0) << "the follower did not come along";
 }
-
-// Walking off the middle map and zooming out on a full disk: the block stays
-// as it was, with the player where he stood on it. Where the block itself was
-// saved before the new maps failed, the files are that save, whole.
-struct ChangeOffTheBlock {
-  const char* what;
-  long disk_bytes;
-  bool files_unchanged;
-  void (*make)();
-};
 
 void walk_off_the_east_edge() {
   player_x = 270;
@@ -185,10 +241,19 @@ void zoom_out_from_the_middle() {
   pass_with_key(SDLK_F12);
 }
 
+// Walking off the middle map and zooming out on a disk too full for the
+// block's save: the block stays as it was, with the player where he stood on
+// it, his follower still coming along, the markers and the store's count as
+// before, and nothing of the character's files changed. The next re-centring,
+// with room, takes the follower along.
+struct ChangeOffTheBlock {
+  const char* what;
+  void (*make)();
+};
+
 const ChangeOffTheBlock changes_off_the_block[] = {
-    {"re-centring, the block cannot be saved", full_disk_bytes, true, walk_off_the_east_edge},
-    {"re-centring, the new maps cannot be stored", new_maps_do_not_fit, false, walk_off_the_east_edge},
-    {"zooming out, the block cannot be saved", full_disk_bytes, true, zoom_out_from_the_middle},
+    {"re-centring", walk_off_the_east_edge},
+    {"zooming out", zoom_out_from_the_middle},
 };
 
 TEST_F(MapChangeRun, ARecentringOrAZoomOutOnAFullDiskKeepsTheBlock) {
@@ -196,15 +261,19 @@ TEST_F(MapChangeRun, ARecentringOrAZoomOutOnAFullDiskKeepsTheBlock) {
     SCOPED_TRACE(c.what);
     built_cells.clear();
     if (!is_world_map()) pass_with_key(SDLK_RETURN);
+    ASSERT_NO_FATAL_FAILURE(follower_on_the_players_cell());
     pass_with_key(SDLK_RETURN);
     pass_with_key(SDLK_F12);
     ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
     ASSERT_EQ(player_record.block_world_x, 1000);
     ASSERT_GE(add_crdata_entry(entry_item, 240, 241, STONE_ID, 1), 0);
+    ASSERT_NO_FATAL_FAILURE(follower_beside_the_player());
     harness::forget_shown();
     const auto before = character_files();
+    const std::vector<uint8_t> markers_before = marker_bytes();
+    const int maps_before = zoom_store_count();
     {
-      harness::FullDisk full(c.disk_bytes);
+      harness::FullDisk full(full_disk_bytes);
       c.make();
     }
     const int x = player_x, y = player_y;
@@ -218,14 +287,143 @@ TEST_F(MapChangeRun, ARecentringOrAZoomOutOnAFullDiskKeepsTheBlock) {
     EXPECT_EQ(recentre_pending, 0);
     EXPECT_EQ(item_at(240, 241), STONE_ID);
     EXPECT_EQ(get_terrain(player_x, player_y), terrain_coniferous_forest);
-    // Where the block was saved on leaving it, the new maps were what failed.
-    EXPECT_EQ(character_files() == before, c.files_unchanged);
+    EXPECT_TRUE(character_files() == before) << "a file of the failed change was written";
+    const int row = follower_row();
+    ASSERT_GE(row, 0);
+    EXPECT_NE(creature_table[row].follow_bits & behaviour_comes_along_bit, 0) << "the follower stays behind now";
+    EXPECT_TRUE(marker_bytes() == markers_before);
+    EXPECT_EQ(zoom_store_count(), maps_before);
+
+    // With room the follower comes along to the re-centred block.
+    walk_off_the_east_edge();
+    pass_with_key(SDLK_F12);
+    ASSERT_EQ(player_record.block_world_x, 1001);
+    EXPECT_GE(follower_row(), 0) << "the follower was left behind";
     // Back on the world map for the next case.
     pass_with_key(SDLK_RETURN);
     pass_with_key(SDLK_F12);
     ASSERT_TRUE(is_world_map());
     player_x = 1000;
     player_y = 700;
+  }
+}
+
+// A thing made since the last save and carried into a local map is the same
+// thing after a crash right after the zoom: the player record the zoom wrote
+// names it, and its unique object went to the disk with it.
+TEST_F(MapChangeRun, AThingMadeBeforeAZoomIsTheSameAfterACrashRightAfterIt) {
+  ObjectRecord made = object_kind_table[STONE_ID];
+  copy_text(made.ocdescr, sizeof made.ocdescr, "whetted stone");
+  made.quality_bits = 5;
+  const int id = register_object(&made);
+  ASSERT_GE(id, kUniqueIdBase);
+  ASSERT_GT(give_item(id, 1), 0);
+  pass_with_key(SDLK_RETURN);
+  ASSERT_EQ(map_change_pending, 1);
+
+  harness::restart_with_character();  // killed before the map was even loaded
+  harness::KeysWhenIdle story_read{SDLK_SPACE};
+  ASSERT_EQ(enter_world(), game_running);
+  ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+  bool carried = false;
+  for (int32_t carried_id : player_record.inventory_ids) carried = carried || carried_id == id;
+  EXPECT_TRUE(carried);
+  EXPECT_STREQ(unique_object_table[id - kUniqueIdBase].ocdescr, "whetted stone");
+  EXPECT_EQ(unique_object_table[id - kUniqueIdBase].quality_bits, 5);
+}
+
+// The disk fills the moment a change's record is whole: its writes into the
+// store fail, its renames (which need no room) do not. The record is the
+// change now, so memory is not put back: play stops at once, before a step
+// the disk would not keep, and the next entry finishes the change and puts
+// the player where the record has him. Still without room, the next entry
+// refuses and changes nothing.
+struct ChangeWhoseRecordIsWhole {
+  const char* what;
+  bool from_a_local_block;
+  void (*make)();
+  const char* told;
+  int32_t block_x;
+  int x, y;  // where the next entry puts the player on the block
+  bool room_at_next_entry;
+};
+
+void zoom_in() { harness::push_key(SDLK_RETURN); }
+void walk_off_the_east_edge_unread() {
+  player_x = 270;
+  player_y = 230;
+  recentre_pending = 1;
+}
+void zoom_out_from_the_middle_unread() {
+  player_x = 250;
+  player_y = 230;
+  harness::push_key(SDLK_RETURN);
+}
+
+constexpr char place_entered_unwritten[] = "The place was entered, but its files could not all be written";
+constexpr char saved_unfinished[] = "Your character could not be saved whole";
+
+const ChangeWhoseRecordIsWhole changes_whose_record_is_whole[] = {
+    {"zoom in, no room at the next entry", false, zoom_in, place_entered_unwritten, 1000, 232, 232, false},
+    {"zoom in, room at the next entry", false, zoom_in, place_entered_unwritten, 1000, 232, 232, true},
+    // The block's own save is the record: the player stays on the block.
+    {"re-centring", true, walk_off_the_east_edge_unread, saved_unfinished, 1000, 270, 230, true},
+    {"zoom out", true, zoom_out_from_the_middle_unread, saved_unfinished, 1000, 250, 230, true},
+};
+
+TEST_F(MapChangeRun, AChangeWhoseRecordIsWholeWhenTheDiskFillsStopsPlayAndEntryFinishesIt) {
+  for (const ChangeWhoseRecordIsWhole& c : changes_whose_record_is_whole) {
+    SCOPED_TRACE(c.what);
+    // Each case starts with a character whose block was never visited.
+    harness::restart_with_character();
+    std::filesystem::remove_all("TESTER");
+    ASSERT_TRUE(map_change_test::enter_with_plain_maps(terrain_coniferous_forest));
+    if (c.from_a_local_block) {
+      pass_with_key(SDLK_RETURN);
+      pass_with_key(SDLK_F12);
+      ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+      ASSERT_GE(add_crdata_entry(entry_item, 240, 241, STONE_ID, 1), 0);
+    }
+    harness::forget_shown();
+    set_save_point_hook(fill_the_disk_once_recorded);
+    c.make();
+    int result = -1;
+    {
+      harness::KeysWhenIdle read_on{SDLK_SPACE, SDLK_SPACE};  // a full message window asks for more
+      result = game_loop_pass();
+    }
+    set_save_point_hook(nullptr);
+    disk_filled.reset();
+    EXPECT_EQ(result, 0) << "play went on";
+    EXPECT_TRUE(harness::shown(c.told));
+    EXPECT_TRUE(harness::shown("Play stops here"));
+    EXPECT_FALSE(harness::shown(not_entered));
+    ASSERT_TRUE(record_pending());
+    const auto after_failure = character_files();
+
+    harness::restart_with_character();
+    if (!c.room_at_next_entry) {
+      {
+        harness::FullDisk full(full_disk_bytes);
+        harness::KeysWhenIdle refusal_read{SDLK_SPACE};
+        EXPECT_EQ(enter_world(), game_save_refused);
+      }
+      EXPECT_TRUE(harness::shown("could not be finished now (is the disk full?)"));
+      EXPECT_TRUE(character_files() == after_failure) << "a refused entry changed a file";
+      harness::restart_with_character();
+    }
+    harness::KeysWhenIdle story_read{SDLK_SPACE};
+    ASSERT_EQ(enter_world(), game_running);
+    EXPECT_FALSE(record_pending());
+    EXPECT_STREQ(player_record.map_name, "ZOOMMAP");
+    EXPECT_EQ(player_record.block_world_x, c.block_x);
+    EXPECT_EQ(player_record.block_world_y, 700);
+    EXPECT_EQ(player_x, c.x);
+    EXPECT_EQ(player_y, c.y);
+    EXPECT_EQ(get_terrain(BLOCK_LOW_EDGE, BLOCK_LOW_EDGE), terrain_coniferous_forest);  // the north-west map whole
+    if (c.from_a_local_block) {
+      EXPECT_EQ(item_at(240, 241), STONE_ID);
+    }
   }
 }
 
