@@ -83,7 +83,28 @@ bool is_closing_end_of_file_byte(int c, std::FILE* file) {
   return false;
 }
 
+std::FILE* open_text_file(const char* path) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return nullptr;
+  char head[byte_order_mark_size];
+  if (std::fread(head, 1, sizeof head, file) != sizeof head || std::memcmp(head, byte_order_mark, sizeof head) != 0)
+    std::rewind(file);
+  return file;
+}
+
 namespace {
+// A byte-order mark comes at the head of the first piece fgets reads from the
+// start of the file (a reader may rewind to read it again): the piece then
+// holds every byte read so far. It goes; when it was all the piece held, the
+// line is read on. False when nothing of the file is left.
+bool drop_leading_byte_order_mark(char* buffer, int size, std::FILE* file) {
+  if (std::strncmp(buffer, byte_order_mark, byte_order_mark_size) != 0) return true;
+  const std::size_t n = std::strlen(buffer);
+  if (std::ftell(file) != static_cast<long>(n)) return true;
+  std::memmove(buffer, buffer + byte_order_mark_size, n - byte_order_mark_size + 1);
+  return buffer[0] != '\0' || std::fgets(buffer, size, file) != nullptr;
+}
+
 // A closing end-of-file byte comes at the end of the last piece fgets reads;
 // it goes, and a line that was that byte alone is no line.
 bool drop_closing_end_of_file_byte(char* buffer, std::FILE* file) {
@@ -92,19 +113,23 @@ bool drop_closing_end_of_file_byte(char* buffer, std::FILE* file) {
   buffer[n - 1] = '\0';
   return n > 1;
 }
+
+// One piece as fgets reads it, without the marks that are no text.
+bool read_text_piece(char* buffer, int size, std::FILE* file) {
+  return std::fgets(buffer, size, file) != nullptr && drop_leading_byte_order_mark(buffer, size, file) &&
+         drop_closing_end_of_file_byte(buffer, file);
+}
 }  // namespace
 
 char* read_line(char* buffer, int size, std::FILE* file) {
-  if (!std::fgets(buffer, size, file)) return nullptr;
-  if (!drop_closing_end_of_file_byte(buffer, file)) return nullptr;
+  if (!read_text_piece(buffer, size, file)) return nullptr;
   if (char* cr = std::strrchr(buffer, '\r')) *cr = '\0';
   if (char* lf = std::strrchr(buffer, '\n')) *lf = '\0';
   return buffer;
 }
 
 char* read_line_cut(char* buffer, int size, std::FILE* file) {
-  if (!std::fgets(buffer, size, file)) return nullptr;
-  if (!drop_closing_end_of_file_byte(buffer, file)) return nullptr;
+  if (!read_text_piece(buffer, size, file)) return nullptr;
   if (std::strchr(buffer, '\n') == nullptr) {
     int c = 0;
     while ((c = std::fgetc(file)) != EOF && c != '\n') {

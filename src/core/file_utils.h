@@ -37,7 +37,17 @@ void abandon_whole_file(WholeFile& out);
 constexpr int end_of_file_byte = 0x1A;
 bool is_closing_end_of_file_byte(int c, std::FILE* file);
 
-// A closing end-of-file byte is dropped, as above.
+// Editors that save UTF-8 may begin a text with a byte-order mark: no part of
+// the text either.
+constexpr char byte_order_mark[] = "\xEF\xBB\xBF";
+constexpr std::size_t byte_order_mark_size = sizeof byte_order_mark - 1;
+// A text file of the game opened for reading, past a byte-order mark at its
+// very start; null when it does not open. For readers that take the text byte
+// by byte or block by block; the line readers below drop the mark themselves.
+std::FILE* open_text_file(const char* path);
+
+// A byte-order mark at the very start of the file and a closing end-of-file
+// byte are dropped, as above.
 // One line as fgets reads it (a line longer than size - 1 comes in pieces), cut
 // at its last carriage return and then at its last line feed. Null at the end
 // of the file or on a read error.

@@ -105,7 +105,7 @@ bool first_damaged(const GameFileRule (&rules)[N], std::string& path, char* faul
 
 bool read_text_data_lines(const char* path, std::vector<std::string>& lines, char* fault, std::size_t size) {
   lines.clear();
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = open_text_file(path);
   if (file == nullptr || !file_can_be_read(path)) {
     if (file != nullptr) std::fclose(file);
     std::snprintf(fault, size, "it cannot be read");

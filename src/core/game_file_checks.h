@@ -8,9 +8,10 @@
 #include <vector>
 
 // The lines of a text data file, each without its line end; a last line
-// without its line end counts, and a closing end-of-file byte (0x1A) is
-// dropped. False with the reason in `fault` when it cannot be read, is empty
-// or holds a byte that is no text (a zero or another control byte).
+// without its line end counts, and a byte-order mark at its start and a
+// closing end-of-file byte (0x1A) are dropped, as the readers drop them.
+// False with the reason in `fault` when it cannot be read, is empty or holds
+// a byte that is no text (a zero or another control byte).
 bool read_text_data_lines(const char* path, std::vector<std::string>& lines, char* fault, std::size_t size);
 
 // A reader's check of the lines of its file: false with the reason in `fault`.

@@ -28,7 +28,7 @@ char portrait_name[portrait_name_size];
 
 std::vector<char> read_list(const char* path) {
   std::vector<char> bytes;
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = open_text_file(path);
   if (!file) return bytes;
   char block[4096];
   std::size_t got;

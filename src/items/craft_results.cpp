@@ -186,24 +186,6 @@ const char* describe_craft_results(int object_id, const CraftQualityList* tally)
   return phrase;
 }
 
-namespace {
-
-// The pieces of a job whose quality nobody sees (a cook's batch) all take the
-// grade that most of them got, the lower one on a tie: pieces that look alike
-// are alike, and so lie and are carried as one stack.
-void one_grade_when_hidden(CraftQualityList* tally) {
-  if (!tally->quality_hidden) return;
-  int total = 0, most = 0;
-  for (int grade = 1; grade <= 5; ++grade) {
-    total += tally->counts[grade];
-    if (tally->counts[grade] > tally->counts[most]) most = grade;
-  }
-  if (most == 0) return;
-  for (int grade = 1; grade <= 5; ++grade) tally->counts[grade] = grade == most ? total : 0;
-}
-
-}  // namespace
-
 void deliver_craft_results(CraftQualityList* tally, int mode, int x, int y) {
   if (tally->result.TYPE == category_empty) {
     show_message("!Bug found: [esinerunko] uninitialized. Report!");
@@ -211,7 +193,6 @@ void deliver_craft_results(CraftQualityList* tally, int mode, int x, int y) {
     return;
   }
   if (mode < delivery_ground || mode > delivery_crafting_to_prepare) return;
-  one_grade_when_hidden(tally);
   int last_id = 0;
   int last_row = -1;
   for (int grade = 5; grade >= 1; --grade) {

@@ -114,7 +114,7 @@ void build_definition_menu(const char* pattern, const char* skill_filter, const 
   int automatic = 0;
   for (int r = own_firstfile(pattern); r == 0; r = own_nextfile()) {
     const char* file_name = glob_name();
-    FILE* file = file_name ? std::fopen(file_name, "r") : nullptr;
+    FILE* file = file_name ? open_text_file(file_name) : nullptr;
     if (file == nullptr) return;
     char line[menu_line_size];
     while (std::fgets(line, sizeof line, file)) {
@@ -156,7 +156,7 @@ void load_menu_categories(const char* word) {
   int rows = 0;
   for (int r = own_firstfile("menudef_*.*"); r == 0 && rows < menu_category_rows; r = own_nextfile()) {
     const char* file_name = glob_name();
-    FILE* file = file_name ? std::fopen(file_name, "r") : nullptr;
+    FILE* file = file_name ? open_text_file(file_name) : nullptr;
     if (file == nullptr) return;
     char line[category_line_size];
     while (rows < menu_category_rows && std::fgets(line, sizeof line, file)) {

@@ -105,7 +105,7 @@ const char* fread_Tekodata(int set, const char* name, int mode) {
   for (int r = own_firstfile(set_patterns[set]); r == 0; r = own_nextfile()) {
     close_tekodata();
     const char* file_name = glob_name();
-    TEKODATA_F = file_name ? std::fopen(file_name, "r") : nullptr;
+    TEKODATA_F = file_name ? open_text_file(file_name) : nullptr;
     if (TEKODATA_F == nullptr) return tekodata_line;
     char line[entry_line_size];
     while (read_line(TEKODATA_F, line, sizeof line)) {

@@ -36,16 +36,6 @@ bool read_note_line(FILE* file, char* row) {
   return true;
 }
 
-// Editors that save UTF-8 may put a byte-order mark before the first line; it
-// is no part of the first section's line.
-constexpr char byte_order_mark[] = "\xEF\xBB\xBF";
-
-void skip_byte_order_mark(FILE* file) {
-  char head[3];
-  if (fread(head, 1, sizeof head, file) == sizeof head && memcmp(head, byte_order_mark, sizeof head) == 0) return;
-  rewind(file);
-}
-
 void set_parse_result(const char* start, size_t length) {
   if (length > PARSE_RESULT_SIZE - 1) length = PARSE_RESULT_SIZE - 1;
   memcpy(parse_result, start, length);
@@ -56,13 +46,12 @@ void set_parse_result(const char* start, size_t length) {
 
 void load_notes() {
   clear_notes();
-  FILE* file = fopen("NOTES.STD", "rb");
+  FILE* file = open_text_file("NOTES.STD");
   if (!file) {
     printf("Tarnveld internal error: couldn't open NOTES.STD");
     fflush(stdout);
     return;
   }
-  skip_byte_order_mark(file);
   char line[NOTE_ROW_SIZE];
   for (int row = 0; row < NOTES_ROWS && read_note_line(file, line); ++row) {
     memcpy(notes_table[row], line, sizeof line);
@@ -71,8 +60,7 @@ void load_notes() {
 }
 
 bool note_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size) {
-  std::size_t mark = lines.empty() || lines[0].rfind(byte_order_mark, 0) != 0 ? 0 : sizeof byte_order_mark - 1;
-  if (lines.empty() || lines[0].size() < mark + 2 || lines[0][mark] != '*') {
+  if (lines.empty() || lines[0].size() < 2 || lines[0][0] != '*') {
     std::snprintf(fault, size, "it does not begin with a section line");
     return false;
   }

@@ -18,8 +18,8 @@ extern char parse_result[PARSE_RESULT_SIZE];
 // Fills notes_table from NOTES.STD; a missing file leaves every note blank.
 void load_notes();
 // The lines of "NOTES.STD" against its format: a section line "*" and its
-// letter first (after a UTF-8 byte-order mark, which the load skips). A line
-// over 129 characters is sound: the load cuts it. False with the reason.
+// letter first. A line over 129 characters is sound: the load cuts it. False
+// with the reason.
 bool note_lines_are_sound(const std::vector<std::string>& lines, char* fault, std::size_t size);
 // Puts the note of that section and letter into message_buffer.
 void note_text(char section, char letter);

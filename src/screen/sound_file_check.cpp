@@ -1,12 +1,14 @@
 // Whether a sound file is whole in its own format, without decoding it: the
 // sounds are decoded when first played, and start-up must still name a
 // damaged one. A RIFF wave needs its format and data chunks whole; an Ogg
-// stream needs every page whole, with its check sum, from the first page to
-// the last.
+// file needs every page whole, with its check sum, each in a stream that
+// began before it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "screen/audio.h"
 
@@ -28,6 +30,9 @@ bool starts_with(const std::string& b, std::size_t at, const char* magic) {
 
 // The chunks after "RIFF", size, "WAVE": the format chunk and then the data
 // chunk must lie whole inside the file (the wave reader reads both whole).
+// The format chunk holds at least the 16 bytes of a sample format: the
+// mixer's reader takes that many whatever the chunk's length says, reading
+// past a shorter one, and refuses what it finds there.
 const char* wave_fault(const std::string& b) {
   constexpr uint32_t format_bytes_min = 16;
   bool format_seen = false;
@@ -75,27 +80,38 @@ uint32_t ogg_page_sum(const std::string& b, std::size_t at, std::size_t length) 
   return sum;
 }
 
+// Every page whole, with its check sum, and each page of a stream that began
+// on it or before it and has not ended. Streams may follow one another
+// (chained) or run side by side, and the last page of a stream may lack its
+// mark: the mixer plays each of these. A page of a stream that has ended, or
+// of none that began, it does not.
 const char* ogg_fault(const std::string& b) {
   constexpr std::size_t page_header_bytes = 27;
+  constexpr std::size_t serial_field = 14;
   constexpr uint8_t first_page = 0x02, last_page = 0x04;
+  std::vector<uint32_t> going_on;
   std::size_t at = 0;
-  bool ended = false;
   while (at < b.size()) {
-    if (ended) return "it goes on after its last page";
     if (at + page_header_bytes > b.size() || !starts_with(b, at, "OggS") || b[at + 4] != 0)
       return "a page of it is cut short or is no page";
     auto flags = static_cast<uint8_t>(b[at + 5]);
-    if ((at == 0) != ((flags & first_page) != 0)) return "its pages do not begin as a stream";
     std::size_t segments = static_cast<uint8_t>(b[at + 26]);
     if (at + page_header_bytes + segments > b.size()) return "a page of it is cut short or is no page";
     std::size_t length = page_header_bytes + segments;
     for (std::size_t i = 0; i < segments; ++i) length += static_cast<uint8_t>(b[at + page_header_bytes + i]);
     if (at + length > b.size()) return "a page of it is cut short or is no page";
     if (ogg_page_sum(b, at, length) != little_32(b, at + 22)) return "a page of it does not match its check sum";
-    ended = (flags & last_page) != 0;
+    const uint32_t serial = little_32(b, at + serial_field);
+    auto stream = std::find(going_on.begin(), going_on.end(), serial);
+    if (stream == going_on.end()) {
+      if (!(flags & first_page))
+        return at == 0 ? "its pages do not begin as a stream" : "a page of it belongs to no stream going on";
+      stream = going_on.insert(going_on.end(), serial);
+    }
+    if (flags & last_page) going_on.erase(stream);
     at += length;
   }
-  return ended ? nullptr : "it ends before its last page";
+  return nullptr;
 }
 
 }  // namespace

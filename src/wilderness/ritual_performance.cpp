@@ -80,7 +80,7 @@ constexpr int far_fox_radius = 50;
 // Reads the file's rows: lines of up to 79 characters, a longer line going on in
 // the next row, a final line break one more, empty row.
 int read_ritual_rows(const char* file_name, char rows[][row_chars + 1], int max_rows) {
-  std::FILE* f = std::fopen(file_name, "rb");
+  std::FILE* f = open_text_file(file_name);
   if (!f) return -1;
   int n = 0;
   int length = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/calendar.h"
+#include "core/file_utils.h"
 #include "core/player_record.h"
 #include "gameflow/fatal_exit.h"
 #include "world/vision.h"
@@ -72,7 +73,7 @@ int32_t ray_length_for(int radius, double factor) {
 }
 
 void read_ray_lengths(int radius) {
-  FILE* f = std::fopen("linedist.arr", "r");
+  FILE* f = open_text_file("linedist.arr");
   if (f == nullptr) fatal_exit("Tarnveld couldn't open linedist.arr");
   // A short file repeats its last factor; an empty one lets every ray run its full radius.
   double factor = 1.0;

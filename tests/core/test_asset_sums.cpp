@@ -75,9 +75,9 @@ TEST_P(SummedFiles, AreHeldToTheSumsTheBuildWrote) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, SummedFiles, ::testing::ValuesIn(summed_damages), harness::file_damage_name);
 
-// A game directory without the list (laid out by hand) keeps the Parts'
-// handling: a short font fills the glyphs it covers and nothing is refused;
-// with the list, a missing file is left to its reader too.
+// A game directory without the list (laid out by hand) is read as it is: a
+// short font fills the glyphs it covers and nothing is refused; with the
+// list, a missing file is left to its reader too.
 TEST(SummedFilesWithoutTheirSums, AreTakenAsTheyAreAndAMissingFileIsNotDamaged) {
   harness::FreshGame game;
   harness::copy_game_file("TARNVELD.FNT");

@@ -37,6 +37,66 @@ TEST(ReadLine, CutsLineEndsAndSplitsOverlongLines) {
   std::fclose(f);
 }
 
+// A byte-order mark is no text: the line readers drop it at the very start of
+// the file, read from there again after a rewind, and nowhere else; with the
+// closing end-of-file byte it may be all there is.
+TEST(ReadLine, DropsAByteOrderMarkAtTheStartOnly) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::string mark = byte_order_mark;
+  const Case cases[] = {
+      {"before the first line", mark + ".Cloudberry.\r\n[SIZE:S]\n", {".Cloudberry.", "[SIZE:S]"}},
+      {"before an empty first line", mark + "\nlast", {"", "last"}},
+      {"in a later line", "first\n" + mark + "second\n", {"first", mark + "second"}},
+      {"a second mark", mark + mark + "text\n", {mark + "text"}},
+      {"alone", mark, {}},
+      {"with a closing end-of-file byte", mark + "\x1A", {}},
+  };
+  for (const Case& c : cases) {
+    for (auto reader : {read_line, read_line_cut}) {
+      SCOPED_TRACE(c.name);
+      harness::TempWorkDir dir;
+      write_bytes("text.txt", c.bytes);
+      std::FILE* f = std::fopen("text.txt", "rb");
+      char buffer[64];
+      for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::string> read;
+        while (reader(buffer, sizeof buffer, f)) read.emplace_back(buffer);
+        EXPECT_EQ(read, c.lines) << "pass " << pass;
+        std::rewind(f);
+      }
+      std::fclose(f);
+    }
+  }
+}
+
+// Readers that take a text byte by byte open it past its byte-order mark; a
+// text without one, even one shorter than the mark, is read from its first byte.
+TEST(OpenTextFile, StartsPastAByteOrderMark) {
+  harness::TempWorkDir dir;
+  const struct {
+    std::string bytes, read;
+  } cases[] = {
+      {std::string(byte_order_mark) + "*A notes", "*A notes"},
+      {"*A notes", "*A notes"},
+      {"\xEF\xBB", "\xEF\xBB"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    write_bytes("text.txt", c.bytes);
+    std::FILE* f = open_text_file("text.txt");
+    ASSERT_NE(f, nullptr);
+    std::string read;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) read.push_back(static_cast<char>(ch));
+    std::fclose(f);
+    EXPECT_EQ(read, c.read);
+  }
+  EXPECT_EQ(open_text_file("missing.txt"), nullptr);
+}
+
 TEST(WholeFile, ReplacesTheOldFileAndLeavesNoTemporary) {
   harness::TempWorkDir dir;
   write_bytes("DATA.DAT", "old content that is longer");

@@ -15,7 +15,10 @@
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "health/health.h"
+#include "items/definitions.h"
+#include "items/items.h"
 #include "screen/draw.h"
+#include "screen/markup.h"
 #include "screen/messages.h"
 #include "screen/notes.h"
 #include "screen/templates.h"
@@ -33,6 +36,17 @@ constexpr const char* cloudberry = ".Cloudberry.:116:(1)[berry]\n[NAME:cloudberr
 std::string plant_tag(const char* plant, const char* key) {
   hae_asciidata(1, plant);
   return get_tag_value(asciidata, key, "(none)");
+}
+
+// The words the screen help pours into the word stream for a section.
+std::string screen_help_words(const char* key) {
+  load_screen_info(key);
+  std::string words;
+  for (const auto& word : word_stream.words) {
+    if (word[0] == '\0') break;
+    words += std::string(word) + " ";
+  }
+  return words;
 }
 
 std::string note_line(int length, char letter) { return ":" + std::string(length - 2, 'x') + letter; }
@@ -175,7 +189,27 @@ const Form forms[] = {
        std::filesystem::create_directory("gameinfo");
        harness::write_file("gameinfo/trv_scrinfo.txt", "***\n.WOUNDS.\nYour wounds.\n\x1A");
      },
-     true, nullptr, true},
+     true, [] { EXPECT_EQ(screen_help_words("WOUNDS"), "Your wounds. "); }, true},
+    // A byte-order mark that an editor put before the first line is no part of it.
+    {"FloraWithAByteOrderMark", "flora_wild.txt",
+     [] { harness::write_file("flora_wild.txt", std::string("\xEF\xBB\xBF") + cloudberry); }, true,
+     [] { EXPECT_EQ(plant_tag("Cloudberry", "SIZE"), "S"); }},
+    {"RayFactorsWithAByteOrderMark", "linedist.arr",
+     [] { harness::write_file("linedist.arr", "\xEF\xBB\xBF" + rays(RAY_COUNT, "2.0")); }, true,
+     [] {
+       read_ray_lengths(10);
+       EXPECT_EQ(ray_lengths[0], ray_length_for(10, 1.0));
+       EXPECT_EQ(ray_lengths[RAY_COUNT - 1], ray_length_for(10, 2.0));
+     }},
+    {"DefinitionFileWithAByteOrderMark", "diy_tools.txt",
+     [] { harness::write_file("diy_tools.txt", "\xEF\xBB\xBF.Bowl. *CARVING*\n{WOOD}\n"); }, true,
+     [] {
+       EXPECT_STREQ(definition_skill(fread_Tekodata(0, "Bowl", 0)), "CARVING");
+       close_tekodata();
+     }},
+    {"RitualWithAByteOrderMark", "HUNT.RIT",
+     [] { harness::write_file("HUNT.RIT", "\xEF\xBB\xBF" + std::string(79, 'o')); }, true,
+     [] { EXPECT_EQ(ritual_window_rows("HUNT.RIT"), 1); }},
     {"NotesWithAByteOrderMark", "NOTES.STD",
      [] { harness::write_file("NOTES.STD", "\xEF\xBB\xBF*A Test notes\r\n:The first note.a\r\n"); }, true,
      [] {

@@ -117,28 +117,6 @@ TEST_F(Cooking, RoastingDryingAndSmokingMakeOneDishAPiece) {
   }
 }
 
-// Ten cuts roasted by a fair cook: the rolls give pieces of more than one
-// grade, but the batch lies, and is picked up, as one stack of ten.
-TEST_F(Cooking, ARoastedBatchIsOneStack) {
-  wizard_success = skill_test_off;
-  std::strcpy(player_record.skill_names[0], "COOKERY");
-  player_record.skill_values[0] = 45;
-  carry(elk_cut(10), 10);
-  fire_beside();
-  harness::push_text("a");
-  harness::push_key(SDLK_RETURN);  // all ten
-  debug_messages_on = 1;
-  ASSERT_GT(Kokkaa(cooking_roasted, "", 0, 0), 0);
-  debug_messages_on = 0;
-  ASSERT_GT(harness::times_shown("Craftquality tulos: 4"), 0) << "a piece better than the rest";
-  ASSERT_GT(harness::times_shown("Craftquality tulos: 3"), 0);
-  int entries = 0;
-  for (const CrdataEntry& e : crdata) entries += e.TYPE == entry_preparing;
-  EXPECT_EQ(entries, 1);
-  EXPECT_EQ(pieces_at_feet(entry_preparing), 10);
-  EXPECT_TRUE(harness::shown("You set 10 roasted elk cuts to cook."));
-}
-
 // Boiling is one dish in the pot, whatever the pieces; herbs become a beverage.
 TEST_F(Cooking, BoilingMakesOneDishInThePot) {
   struct Case {

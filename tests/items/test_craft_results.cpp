@@ -2,8 +2,6 @@
 // products are placed and reported.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "core/entry_kinds.h"
@@ -136,39 +134,34 @@ TEST_F(CraftDelivery, PreparedPiecesLieOneEntryPerGrade) {
   EXPECT_TRUE(harness::shown("your tools are to blame, not your skills."));
 }
 
-// A cook's pieces, whose grades nobody sees, lie as one stack at the grade
-// most of them got (the lower on a tie); seen grades still lie apart.
-TEST_F(CraftDelivery, PiecesOfHiddenQualityLieAsOneStack) {
-  struct Case {
-    const char* name;
-    bool hidden;
-    int counts[6];
-    int entries, grade, count;  // the first entry laid: its grade and count
-  };
-  const Case cases[] = {
-      {"nine decent and a fine one", true, {0, 0, 0, 9, 1, 0}, 1, 3, 10},
-      {"one crude among good ones", true, {0, 1, 0, 0, 6, 0}, 1, 4, 7},
-      {"a tie takes the lower grade", true, {0, 0, 2, 0, 2, 0}, 1, 2, 4},
-      {"seen grades lie apart", false, {0, 0, 0, 9, 1, 0}, 2, 4, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+// A batch of two grades lies as two stacks, each of its own grade, whether or
+// not the grades are seen: a hidden quality is only not marked known.
+TEST_F(CraftDelivery, TwoGradesLieAsTwoStacksSeenOrNot) {
+  for (const bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden ? "hidden" : "seen");
     harness::only_entries({});
     CraftQualityList batch = tally_with(5, 5);
     batch.result = harness::object_named(category_food, "roasted reindeer cut");
-    batch.quality_hidden = c.hidden;
+    batch.quality_hidden = hidden;
     batch.plain_names = 1;
     batch.preparation_minutes = 15;
-    std::copy(std::begin(c.counts), std::end(c.counts), std::begin(batch.counts));
+    batch.counts[3] = 9;
+    batch.counts[4] = 1;
     deliver_craft_results(&batch, delivery_cooking_to_prepare, player_x, player_y);
+    int pieces_of_grade[6] = {};
     int entries = 0;
-    for (const CrdataEntry& e : crdata) entries += e.TYPE == entry_preparing;
-    EXPECT_EQ(entries, c.entries);
-    ObjectRecord made{};
-    get_object_record(&made, crdata[0].DATA);
-    EXPECT_EQ(quality_grade(&made), c.grade);
-    EXPECT_EQ(crdata[0].COUNT, c.count);
-    EXPECT_EQ(quality_known(&made), c.hidden ? 0 : 1);
+    for (const CrdataEntry& e : crdata) {
+      if (e.TYPE != entry_preparing) continue;
+      ++entries;
+      ObjectRecord made{};
+      get_object_record(&made, e.DATA);
+      pieces_of_grade[quality_grade(&made)] += e.COUNT;
+      EXPECT_EQ(quality_known(&made), hidden ? 0 : 1);
+    }
+    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(pieces_of_grade[3], 9);
+    EXPECT_EQ(pieces_of_grade[4], 1);
+    EXPECT_TRUE(harness::shown("You set 10 roasted reindeer cuts to cook.")) << lines();
   }
 }
 

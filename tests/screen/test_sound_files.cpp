@@ -27,6 +27,80 @@ using harness::same_size_garbage;
 
 std::string game_sound(const std::string& file) { return harness::text_of(harness::game_file("audio/" + file)); }
 
+uint32_t little_32(const std::string& b, std::size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + static_cast<std::size_t>(i)]);
+  return v;
+}
+void put_little_32(std::string& b, std::size_t at, uint32_t v) {
+  for (std::size_t i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+}
+
+// Where each Ogg page begins, and where the file ends.
+std::vector<std::size_t> ogg_page_starts(const std::string& b) {
+  std::vector<std::size_t> starts;
+  std::size_t at = 0;
+  while (at < b.size()) {
+    starts.push_back(at);
+    const std::size_t segments = static_cast<uint8_t>(b[at + 26]);
+    at += 27 + segments;
+    for (std::size_t i = 0; i < segments; ++i) at += static_cast<uint8_t>(b[starts.back() + 27 + i]);
+  }
+  starts.push_back(at);
+  return starts;
+}
+
+// A changed page gets its check sum anew, bit by bit as the format defines it.
+void seal_ogg_page(std::string& b, std::size_t from, std::size_t to) {
+  put_little_32(b, from + 22, 0);
+  uint32_t sum = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    sum ^= static_cast<uint32_t>(static_cast<uint8_t>(b[i])) << 24;
+    for (int bit = 0; bit < 8; ++bit) sum = (sum & 0x80000000u) ? (sum << 1) ^ 0x04C11DB7u : sum << 1;
+  }
+  put_little_32(b, from + 22, sum);
+}
+
+// A second stream, of another serial number, after the first has ended.
+std::string chained_with_a_second_stream(const std::string& whole) {
+  std::string second = whole;
+  const std::vector<std::size_t> starts = ogg_page_starts(second);
+  for (std::size_t p = 0; p + 1 < starts.size(); ++p) {
+    put_little_32(second, starts[p] + 14, little_32(second, starts[p] + 14) + 1);
+    seal_ogg_page(second, starts[p], starts[p + 1]);
+  }
+  return whole + second;
+}
+
+// The stream's last page without the mark that it is the last.
+std::string last_page_unmarked(const std::string& whole) {
+  std::string b = whole;
+  const std::vector<std::size_t> starts = ogg_page_starts(b);
+  const std::size_t last = starts[starts.size() - 2];
+  b[last + 5] = static_cast<char>(b[last + 5] & ~0x04);
+  seal_ogg_page(b, last, starts.back());
+  return b;
+}
+
+// A page of the stream again after its last page.
+std::string page_after_the_end(const std::string& whole) {
+  const std::vector<std::size_t> starts = ogg_page_starts(whole);
+  return whole + whole.substr(starts[1], starts[2] - starts[1]);
+}
+
+// The format chunk cut to 14 bytes, the wave format of old without its bits
+// per sample; the mixer's reader reads them from past the chunk and refuses.
+std::string format_chunk_of_14(const std::string& whole) {
+  std::string b = whole;
+  constexpr std::size_t format = 12, kept = 14;
+  EXPECT_EQ(b.compare(format, 4, "fmt "), 0);
+  const uint32_t length = little_32(b, format + 4);
+  b.erase(format + 8 + kept, length - kept);
+  put_little_32(b, format + 4, kept);
+  put_little_32(b, 4, static_cast<uint32_t>(b.size() - 8));
+  return b;
+}
+
 const FileDamage sound_damages[] = {
     {"WaveWhole", "crack.wav", as_it_is, true},
     {"OggWhole", "axework.ogg", as_it_is, true},
@@ -38,6 +112,12 @@ const FileDamage sound_damages[] = {
     {"WaveSampleChanged", "crack.wav", one_byte_changed, true},
     // Every Ogg page carries a check sum of its own.
     {"OggByteChanged", "axework.ogg", one_byte_changed, false},
+    // Forms the mixer plays: streams one after another, and a last page
+    // without its mark; a page after the end it does not.
+    {"OggChained", "axework.ogg", chained_with_a_second_stream, true},
+    {"OggLastPageUnmarked", "axework.ogg", last_page_unmarked, true},
+    {"OggPageAfterTheEnd", "axework.ogg", page_after_the_end, false},
+    {"WaveFormatChunkOf14", "crack.wav", format_chunk_of_14, false},
 };
 
 class SoundFiles : public ::testing::TestWithParam<FileDamage> {
@@ -99,7 +179,8 @@ TEST_P(SoundFiles, MusicIsPlayedOrNamed) {
 INSTANTIATE_TEST_SUITE_P(Damages, SoundFiles, ::testing::ValuesIn(sound_damages), harness::file_damage_name);
 
 // Every sound and piece of music the build makes is whole; a missing one is
-// not damaged and keeps the Parts' handling (its status line, no stderr line).
+// not named damaged: the loader tells "FAILED TO LOAD" on its status line,
+// and the sound gets no slot and no line on stderr.
 TEST(GameSounds, EveryShippedSoundIsWholeAndAMissingOneIsNotNamedDamaged) {
   harness::FreshGame game;
   int checked = 0;
