@@ -30,9 +30,10 @@ int quit_game() {
     }
   }
   // A save that failed keeps the player in the game with the old save whole,
-  // rather than leaving as if the character were kept.
+  // rather than leaving as if the character were kept. The save has told
+  // what failed; the player learns only that play goes on.
   if (!save_character(1)) {
-    show_message("!Your character could not be saved. The playing continues.");
+    show_message("#The playing continues.");
     return 0;
   }
   more_pause();
