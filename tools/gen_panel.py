@@ -177,10 +177,11 @@ def ritual(s):
 
 
 def treefall(s):
-    s.tree(92, 150, 120, 0.5)
-    s.figure((40, 92), (40, 124), [(62, 98), (60, 104)], [(30, 150), (50, 150)])
-    s.d.line([(62, 98), (74, 84)], DARK_WOOD, 3)
-    s.d.polygon([(70, 80), (80, 84), (74, 90)], (170, 170, 176))
+    # The leaning tree keeps its crown and trunk inside the picture's frame.
+    s.tree(82, 150, 84, 0.3)
+    s.figure((48, 92), (48, 124), [(70, 98), (68, 104)], [(38, 150), (58, 150)])
+    s.d.line([(70, 98), (82, 84)], DARK_WOOD, 3)
+    s.d.polygon([(78, 80), (88, 84), (82, 90)], (170, 170, 176))
 
 
 def archery(s):
@@ -221,8 +222,9 @@ def woodwork(s):
 
 
 def bigwoodwork(s):
-    s.d.ellipse([40, 134, 124, 154], WOOD)
-    s.d.ellipse([110, 134, 124, 154], (196, 160, 110))
+    # The log's cut end stays clear of the frame at the right.
+    s.d.ellipse([38, 134, 114, 154], WOOD)
+    s.d.ellipse([100, 134, 114, 154], (196, 160, 110))
     s.figure((26, 88), (28, 122), [(52, 98), (50, 102)], [(18, 150), (38, 150)])
     s.d.line([(52, 98), (64, 82)], DARK_WOOD, 3)
     s.d.polygon([(60, 78), (70, 82), (64, 88)], (170, 170, 176))

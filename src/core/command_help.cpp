@@ -13,7 +13,7 @@ struct HelpRow {
 constexpr HelpRow help_table[] = {
     {13, "Zoom in/out between wilderness and terrain map"},
     {'#',
-     "Extented commands - talk, fill/pour/empty containers, sleep, rise (if fallen), see your injury profile, "
+     "Extended commands - talk, fill/pour/empty containers, sleep, rise (if fallen), see your injury profile, "
      "cut a carcass for meat"},
     {',', "Pick up something from the current location"},
     {'-', "Rest - stand still until cancelled"},

@@ -204,7 +204,7 @@ void offer_item() {
   draw_bargain_box();
   const float total = offered_total();
   if (total >= talk_state.wanted_value) {
-    npc_say("Alright, I accept your offer. So, we have have a deal now?");
+    npc_say("Alright, I accept your offer. So, we have a deal now?");
     talk_state.exchange = 2;
     return;
   }

@@ -87,7 +87,7 @@ void draw_death_screen(const char* death_line) {
   copy_text(name, sizeof name, player_record.name);
   copy_text(culture, sizeof culture, player_record.culture_name);
   char line[200];
-  std::snprintf(line, sizeof line, "The remains of your earthly body once known as %s %s leaves behind", name, culture);
+  std::snprintf(line, sizeof line, "The remains of your earthly body once known as %s %s leave behind", name, culture);
   draw_text(10, 510, "You have died...", yellow(), 1);
   draw_text(10, 530, line, colour_white(), 1);
   draw_text(10, 540,

@@ -37,7 +37,7 @@ constexpr const char* advice_lines[] = {
     "you need to find a proper place or get specific equipment",
     "before it's even possible to accomplish the task. ",
     "Therefore you should be aware of possibilities the game",
-    "has got to offer,use your creativity and find alternative",
+    "has got to offer, use your creativity and find alternative",
     "ways to get the tasks done. Sometimes it may take some",
     "time before circumstances are correct for the task to be",
     "done. Some extra work and patience will be also needed",

@@ -30,11 +30,12 @@ int quit_game() {
     }
   }
   // A save that failed keeps the player in the game with the old save whole,
-  // rather than leaving as if the character were kept.
+  // rather than leaving as if the character were kept. The save has told
+  // what failed; the player learns only that play goes on.
   if (!save_character(1)) {
     // A save whose record is whole stands: play stops (the game loop says so).
     if (last_save_left_to_finish()) return 1;
-    show_message("!Your character could not be saved. The playing continues.");
+    show_message("#The playing continues.");
     return 0;
   }
   more_pause();

@@ -220,7 +220,7 @@ int choose_culture() {
 }
 
 int choose_sex() {
-  creation_info_text("Choose your characters sex.");
+  creation_info_text("Choose your character's sex.");
   int sex = 1;
   if (!quick()) {
     const ChoiceArea& a = sex_area;

@@ -215,13 +215,17 @@ void sleep_until_woken(int hours, int mode) {
     return;
   }
   const int cause = wake_cause;
+  if (cause == wake_attacked && mode == 0) {
+    // Left helpless while the attack goes on; he wakes no more than he slept.
+    helpless_turns();
+    end_of_sleep(slept);
+    return;
+  }
+  // Awake from the waking message on: the panel under it, and under its
+  // more-prompt, no longer says he sleeps.
+  sleeping = 0;
+  refresh_side_panel();
   if (cause == wake_attacked) {
-    if (mode == 0) {
-      // Left helpless while the attack goes on; he wakes no more than he slept.
-      helpless_turns();
-      end_of_sleep(slept);
-      return;
-    }
     show_message("!You awake! You have been attacked.");
     turn_spent = turn_plain;
   } else {
@@ -240,6 +244,9 @@ void sleep_until_woken(int hours, int mode) {
 
 void helpless_turns() {
   fade_ambient_channel();
+  // The blow that felled him came after the panel's last refresh: under the
+  // more-prompt the panel shows him fallen, hurt and with empty hands.
+  refresh_side_panel();
   more_pause();
   messages_muted = 1;
   drawing_suspended = 1;

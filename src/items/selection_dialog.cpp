@@ -390,6 +390,10 @@ void draw_dialog() {
   list_end_selectable();
   draw_footer();
   draw_view_bar();
+  // The highlight is the item rows' alone: the footer's and the view bar's
+  // buttons answer their keys and clicks, but a row bar on one of them would
+  // run across the footer, as it would at once on a page without rows.
+  for (int i = call.rows_drawn; i < list_count(); ++i) MenuList.entries[i].disabled = 1;
   list_set_selection(call.cursor);
   info_hint_bar(cursor_topic(), "", 0);
   flip_screen();

@@ -85,6 +85,7 @@ TEST(CommandHelp, LinesWithTheirKeyPrefix) {
   EXPECT_STREQ(command_help_line('.'), "..Pass a turn - stand still for one turn");
   EXPECT_STREQ(command_help_line(13), "ENTER.Zoom in/out between wilderness and terrain map");
   EXPECT_STREQ(command_help_line('E'), "E.Eat something");
+  EXPECT_EQ(std::string(command_help_line('#')).rfind("#.Extended commands - talk, ", 0), 0u);
   EXPECT_STREQ(command_help_text('Z'), "some action");
 }
 

@@ -141,7 +141,7 @@ TEST_F(TradeTest, WhatThePartnerTakesOntoTheTableAndWhatItRefuses) {
       {.what = "the whole value",
        .wanted = 40,
        .price = 40,
-       .said = "Alright, I accept your offer. So, we have have a deal now?",
+       .said = "Alright, I accept your offer. So, we have a deal now?",
        .on_table = 1,
        .exchange = 2},
       {.what = "half the value",
@@ -173,7 +173,7 @@ TEST_F(TradeTest, WhatThePartnerTakesOntoTheTableAndWhatItRefuses) {
        .type = type_animal_hide,
        .name = "Fox fur",
        .price = 300,
-       .said = "Alright, I accept your offer. So, we have have a deal now?",
+       .said = "Alright, I accept your offer. So, we have a deal now?",
        .on_table = 1,
        .exchange = 2},
   };

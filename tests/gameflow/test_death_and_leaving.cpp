@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/crdata.h"
 #include "core/entry_kinds.h"
@@ -28,6 +29,7 @@
 #include "screen/window.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
+#include "support/full_disk.h"
 #include "support/harness.h"
 
 namespace {
@@ -277,6 +279,28 @@ TEST(QuitGame, AnswersDecideBetweenPlayingOnSavingAndDying) {
     EXPECT_EQ(harness::file_bytes("TESTER/TESTER.TRS") != before, c.saved) << c.answers;
     EXPECT_EQ(harness::shown("Quit cancelled"), !c.saved) << c.answers;
   }
+}
+
+// A save that finds no room keeps the player in the game: he reads once, from
+// the save, why it failed, and then that the playing goes on.
+TEST(QuitGame, AFailedSaveTellsItsFailureOnceAndPlayGoesOn) {
+  harness::FreshGame game{harness::Outward::recorded_only};
+  harness::HeadlessScreen screen;
+  harness::RecordedWaits waits;
+  ASSERT_TRUE(harness::write_fixture_directory("Tester"));
+  copy_text(game_directory, sizeof game_directory, get_current_dir());
+  harness::answer_yes_no({1, 1});
+  int result = -1;
+  {
+    harness::FullDisk full;
+    result = quit_game();
+  }
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(harness::times_shown("could not be saved"), 1);
+  const std::vector<std::string>& lines = harness::shown_lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "!Your character could not be saved; every file keeps its last save.");
+  EXPECT_EQ(lines.back(), "#The playing continues.");
 }
 
 TEST(Outro, ShowsTheFarewellAndEndsWithStatusZero) {

@@ -14,7 +14,9 @@
 
 class RecordableDeathTest : public ::testing::Test {
  protected:
-  harness::FreshGame game_{harness::Outward::recorded_only};
+  // Shown outward effects let a test look at the screen while the game waits.
+  explicit RecordableDeathTest(harness::Outward outward = harness::Outward::recorded_only) : game_{outward} {}
+  harness::FreshGame game_;
   harness::HeadlessScreen screen_;
   GameGraphics graphics_;
   harness::RecordedWaits waits_;

@@ -29,6 +29,7 @@
 #include "gameflow/ancestors.h"
 #include "gameflow/game_graphics.h"
 #include "gameflow/gameflow.h"
+#include "gameflow/idle_script.h"
 #include "health/death_fixture.h"
 #include "health/health.h"
 #include "health/skill_codes.h"
@@ -38,6 +39,8 @@
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "screen/notes.h"
+#include "screen/screen_fixture.h"
+#include "screen/side_panel.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/fixture_character.h"
@@ -75,6 +78,7 @@ void hours_with_cold(const HourlyStep& step, int hour) {
 // rested and warm in a summer noon.
 class BodyOverTime : public RecordableDeathTest {
  protected:
+  using RecordableDeathTest::RecordableDeathTest;
   void SetUp() override {
     RecordableDeathTest::SetUp();
     harness::copy_game_file("NOTES.STD");
@@ -100,6 +104,18 @@ class BodyOverTime : public RecordableDeathTest {
   }
 
   static bool died() { return game_state == game_character_died; }
+  // Whether the side panel's posture field shows the word in its colour.
+  static bool panel_posture_is(const char* word, int r, int g, int b) {
+    return text_at(697, 158, word, map_rgb(r, g, b));
+  }
+  // Whether the Carrying cell shows a weight of three characters.
+  static bool panel_carries(const char* weight) { return text_at(526, 47, weight, text_code_colour(14)); }
+};
+
+// The same on a screen that waits at every more-prompt, as the game's does.
+class BodyOverTimeOnScreen : public BodyOverTime {
+ protected:
+  BodyOverTimeOnScreen() : BodyOverTime(harness::Outward::recorded_and_shown) {}
 };
 
 // --- Running costs and fatigue ---------------------------------------------------------
@@ -501,6 +517,52 @@ TEST_F(BodyOverTime, HelplessTurnsLastWhileShockHolds) {
   EXPECT_TRUE(died());
   EXPECT_FALSE(harness::shown("come to your senses")) << "the dead do not come to";
   EXPECT_EQ(messages_muted, 0);
+}
+
+// Exhaustion put him to sleep where he stood; under "You wake up rested." the
+// panel shows him lying awake, not still asleep until the next turn.
+TEST_F(BodyOverTime, AForcedSleeperIsAwakeOnThePanelWhenHeWakes) {
+  seed_random(41);
+  night_safety = 1;
+  player_record.exhaustion = 200;  // two hours
+  build_side_panel();
+  Sleep(0);
+  ASSERT_TRUE(harness::shown("You wake up rested"));
+  EXPECT_TRUE(panel_posture_is("Fallen", 255, 87, 87));
+  EXPECT_FALSE(panel_posture_is("Sleeping", 255, 87, 87));
+}
+
+// The blow that knocked him senseless came after the turn's panel: under the
+// more-prompt after "You lose consciousness!" the panel shows him fainted,
+// hurt, and no longer carrying the axe he dropped.
+TEST_F(BodyOverTimeOnScreen, ThePanelUnderTheFaintShowsTheBodyAfterTheBlow) {
+  PlayerRecord& p = player_record;
+  p.inventory_ids[0] = harness::unique_object(0, category_weapon, "Axe");
+  p.inventory_counts[0] = 1;
+  unique_object_table[0].WT = 4.5f;
+  unique_object_table[0].state_flags = kMarkWielded1;
+  p.endurance = 30;  // passes the shock check at once
+  build_side_panel();
+  refresh_side_panel();
+  ASSERT_TRUE(panel_carries("4.5"));
+  p.total_pain = 40;
+  fall_unconscious(-1);
+  more_prompt_off = 0;
+  bool fainted = false, empty_handed = false;
+  uint32_t injury_bar = 0;
+  {
+    IdleScript keys({{SDLK_SPACE}, {SDLK_SPACE}}, [&](std::size_t n) {
+      if (n != 0) return;  // the more-prompt
+      fainted = panel_posture_is("Fainted", 87, 87, 87);
+      empty_handed = panel_carries("0.0");
+      injury_bar = harness::pixel_rgb(520, 98);
+    });
+    harness::ScriptedRandom script(join({draws_giving({{0, 6}, {0, 6}, {0, 6}}), std::vector<int>(200, 0)}));
+    helpless_turns();
+  }
+  EXPECT_TRUE(fainted);
+  EXPECT_TRUE(empty_handed);
+  EXPECT_EQ(injury_bar, 0xA80000u);
 }
 
 // --- The daily step -----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "core/actions.h"
 #include "core/keys.h"
+#include "core/platform.h"
 #include "items/items.h"
 #include "items/selection.h"
 #include "items_fixture.h"
@@ -110,6 +111,26 @@ TEST_F(SelectionDialog, APreferredCategoryThatIsMissingIsHeadedAndNamedInRed) {
   EXPECT_EQ(carried(0, category_food), SEL_CANCELLED);
   EXPECT_TRUE(drawn_in(20, 75, 260, 95, 168, 0, 0)) << "Preferred, but none available.";
   EXPECT_EQ(list_count() > 0 && list_entry_key(0) == 'a', false) << "no item row";
+}
+
+// A view without item rows (its preferred category is missing) has nothing to
+// highlight: no row bar runs across the footer's keys, nor do the arrows put one there.
+TEST_F(SelectionDialog, AViewWithoutRowsLeavesTheFooterAsDrawn) {
+  carry(thing(1, category_tool, "Axe"));
+  static int waits = 0;
+  static bool footer_as_drawn = true;
+  waits = 0;
+  footer_as_drawn = true;
+  set_input_queue_empty_hook([] {
+    footer_as_drawn = footer_as_drawn && harness::same_on_screen(screen_snapshots[4], 10, 395, 460, 100);
+    const SDLKey keys[] = {SDLK_DOWN, SDLK_UP, SDLK_ESCAPE};
+    ASSERT_LT(waits, 3) << "the dialog does not end on ESC";
+    harness::push_key(keys[waits++]);
+  });
+  EXPECT_EQ(carried(0, category_food), SEL_CANCELLED);
+  set_input_queue_empty_hook(nullptr);
+  EXPECT_EQ(waits, 3);
+  EXPECT_TRUE(footer_as_drawn);
 }
 
 // The lines shown before the dialog are read once the player answers it, and

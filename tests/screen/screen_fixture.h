@@ -39,6 +39,13 @@ inline bool glyph_at(int x, int y, int code, uint32_t ink) {
   return true;
 }
 
+// Whether the text stands at (x, y) in the ink, glyph by glyph; blanks are not looked at.
+inline bool text_at(int x, int y, const char* text, uint32_t ink) {
+  for (int i = 0; text[i]; ++i)
+    if (text[i] != ' ' && !glyph_at(x + 8 * i, y, static_cast<unsigned char>(text[i]), ink)) return false;
+  return true;
+}
+
 inline int count_pixels(uint32_t colour, int x1 = 0, int y1 = 0, int x2 = screen_width - 1,
                         int y2 = screen_height - 1) {
   int n = 0;

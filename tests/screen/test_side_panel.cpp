@@ -40,12 +40,6 @@ class SidePanel : public PanelScreenTest {
     build_side_panel();
     refresh_side_panel();
   }
-  // Whether the text stands at (x, y) in the ink.
-  static bool text_at(int x, int y, const char* text, uint32_t ink) {
-    for (int i = 0; text[i]; ++i)
-      if (text[i] != ' ' && !glyph_at(x + 8 * i, y, static_cast<unsigned char>(text[i]), ink)) return false;
-    return true;
-  }
   // The red run of a bar cell: the last red pixel's offset from the cell's x, 0 for none.
   static int bar_end(int index) {
     int x = cell_position[index][0], y = cell_position[index][1];
@@ -184,6 +178,27 @@ TEST_F(SidePanel, EveryActivityShowsItsPicture) {
   };
   for (const Picture& p : plain) shows(p, 0);
   for (const Picture& p : work) shows(p, 1);
+}
+
+// The chopping pictures, felling a tree and chopping a trunk into blocks, keep
+// what is chopped inside their frame: no crown or log runs into the columns
+// along its left and right edges, to be cut off there.
+TEST_F(SidePanel, TheChoppingPicturesStayInsideTheirFrame) {
+  for (int code : {102, 109}) {
+    work_picture_shown = 0;
+    show_activity_picture(code);
+    int crown = 0, wood = 0;
+    for (int y = 27; y <= 183; ++y) {
+      for (int x : {667, 668, 669, 786, 787, 788}) {
+        const uint32_t p = pixel_rgb(x, y);
+        const int r = static_cast<int>(p >> 16), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+        crown += g > r + 44 && g > b + 33;  // greener than the forest behind
+        wood += r > g + 15 && r > b + 30;
+      }
+    }
+    EXPECT_EQ(crown, 0) << activity_picture(code);
+    EXPECT_EQ(wood, 0) << activity_picture(code);
+  }
 }
 
 TEST_F(SidePanel, CommandAndRepeatLinesAreCutToFit) {
