@@ -353,6 +353,7 @@ int poll_key() {
 void reset_stored_input() { stored = {}; }
 
 void set_idle_tick(int interval_ms) { stored.idle_tick_ms = interval_ms > 0 ? interval_ms : 0; }
+int idle_tick_interval() { return stored.idle_tick_ms; }
 
 int polled_key_sym() { return stored.polled_symbol; }
 int mouse_clicked() { return stored.click_flag; }

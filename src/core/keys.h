@@ -72,6 +72,8 @@ void drop_waiting_motion();
 // ends with a tick of the idle animation (-2), as if a timer had fired. The
 // wait is served from the key reader's own thread; 0 turns the ticks off.
 void set_idle_tick(int interval_ms);
+// The interval set, 0 while the ticks are off.
+int idle_tick_interval();
 // Forgets what the last key and mouse events left behind, as at start.
 void reset_stored_input();
 

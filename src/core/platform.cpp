@@ -9,6 +9,7 @@ namespace {
 WaitHook wait_hook = nullptr;
 TicksHook ticks_hook = nullptr;
 InputQueueEmptyHook input_queue_empty_hook = nullptr;
+InputQueueEmptyHook input_wait_guard = nullptr;
 volatile std::sig_atomic_t end_signal_received = 0;
 
 void note_end_signal(int) { end_signal_received = 1; }
@@ -26,13 +27,17 @@ void wait_ms(int ms) {
 uint32_t ticks_ms() { return ticks_hook ? ticks_hook() : SDL_GetTicks(); }
 
 void input_queue_empty() {
-  if (input_queue_empty_hook) input_queue_empty_hook();
+  if (input_queue_empty_hook)
+    input_queue_empty_hook();
+  else if (input_wait_guard)
+    input_wait_guard();
 }
 
 void set_wait_hook(WaitHook hook) { wait_hook = hook; }
 void set_ticks_hook(TicksHook hook) { ticks_hook = hook; }
 void set_input_queue_empty_hook(InputQueueEmptyHook hook) { input_queue_empty_hook = hook; }
 InputQueueEmptyHook current_input_queue_empty_hook() { return input_queue_empty_hook; }
+void set_input_wait_guard(InputQueueEmptyHook guard) { input_wait_guard = guard; }
 
 void catch_end_signals() {
   // A signal the game was started with ignored stays ignored: that is how

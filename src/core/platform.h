@@ -36,3 +36,6 @@ void set_ticks_hook(TicksHook hook);
 using InputQueueEmptyHook = void (*)();
 void set_input_queue_empty_hook(InputQueueEmptyHook hook);
 InputQueueEmptyHook current_input_queue_empty_hook();
+// Test seam: called in the hook's place while none is set, so that a test
+// whose game waits for input nobody will give fails there instead of hanging.
+void set_input_wait_guard(InputQueueEmptyHook guard);

@@ -109,6 +109,7 @@ int LIST_GO() {
   // the player's answer to it: a Shift press, a mouse move or a tick read in
   // the same look at the queue as a letter must not cost the letter.
   if (coming_up) drop_typed_ahead();
+  list_memory.answering = 1;
   bool redraw = false;
   bool chosen = false;
   while (!chosen) {
@@ -122,9 +123,11 @@ int LIST_GO() {
     if (hotspot_screen() && !chosen && MenuList.entries[head.selection].w == 0) head.selection = start;
     if (head.return_on_move && !chosen && head.selection != start) {
       head.return_on_move = 2;
+      list_memory.answering = 0;
       return -1;
     }
   }
+  list_memory.answering = 0;
   show_choice();
   const int choice = head.selection;
   // A button chosen by its key leaves the highlight where it was.

@@ -79,6 +79,9 @@ struct ListMemory {
   // The colours list_save_colours kept for list_restore_colours.
   uint32_t saved_text_colour = 0;
   int32_t saved_outlined = 0;
+  // 1 while LIST_GO waits for the player's answer: the list a test whose keys
+  // ran out names as the prompt it was left at.
+  int answering = 0;
 };
 extern ListMemory list_memory;
 

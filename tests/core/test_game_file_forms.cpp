@@ -79,14 +79,14 @@ int ritual_window_rows(const char* file) {
   for (const char* name : {"truegfx", "TARNVELD.FNT", "palette.nfo"}) harness::copy_game_file(name);
   graphics_initialised = 0;
   init_graphics(0);
-  set_wait_hook([](int) {
-    if (bottom != 0) return;
+  set_input_queue_empty_hook([] {
+    if (bottom != 0) return harness::script_ran_out();
     // Inside the window's left edge, left of every row's words.
     for (bottom = 50; bottom < 600 && get_pixel(48, bottom) != map_rgb(0, 0, 0);) ++bottom;
     harness::type_ahead(SDLK_SPACE, ' ');
   });
   show_ritual_text(file);
-  set_wait_hook(nullptr);
+  set_input_queue_empty_hook(nullptr);
   screen_surface = nullptr;
   return (bottom - 30 - 40 + 6) / 12;  // to the nearest row: the frame's edge is drawn or not
 }

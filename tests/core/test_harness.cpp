@@ -2,6 +2,7 @@
 // would press it and read back, keys that wait for an empty queue, pixels and
 // the BMP of the screen, the fresh game and what it records of the game's
 // outward effects.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -26,6 +27,7 @@
 #include "creatures/creature_record.h"
 #include "gameflow/ancestors.h"
 #include "gameflow/course.h"
+#include "gameflow/game_graphics.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/draw.h"
@@ -180,8 +182,57 @@ TEST(Harness, KeysWhenIdleComeAfterTheQueuedOnesAndNeverLeaveTheGameWaiting) {
   harness::KeysWhenIdle later({SDLK_ESCAPE});
   EXPECT_EQ(wait_event(), SDLK_a);
   EXPECT_EQ(wait_event(), SDLK_ESCAPE);
-  const std::string style = GTEST_FLAG_GET(death_test_style);
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(wait_event(), ::testing::ExitedWithCode(1), "waits for a key after the last scripted one");
-  GTEST_FLAG_SET(death_test_style, style);
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(wait_event(), harness::GameLeftWaiting),
+                          "The game waits for a key that the test never gives, at a key.");
+}
+
+// A game that waits for a key its test never gives fails the test at once,
+// naming what it asked, whether the script ran out or none was written; the
+// wait ends there instead of at the test's time limit.
+TEST(Harness, AGameLeftWaitingFailsAtOnceNamingThePrompt) {
+  struct Case {
+    const char* what;
+    void (*game)();
+    const char* named;
+  };
+  const Case cases[] = {
+      {"a question, no answer scripted", [] { ask_yes_no("Swim across"); }, "at the question \"Swim across\""},
+      {"a list after its one key",
+       [] {
+         harness::push_key(SDLK_DOWN);
+         list_begin(-1, "Chat mode", 10, 10, 200, 100, list_frame_red_bevel);
+         list_add('G', "G.Greet");
+         list_add('B', "B.Bargain");
+         LIST_GO();
+       },
+       "at the list \"Chat mode\"."},
+      {"the buttons of an untitled list",
+       [] {
+         list_begin(-1, "", 10, 10, 200, 100, list_frame_hotspots);
+         list_add_textspot('Y', 25, 70, "<Y>es");
+         list_add_textspot('N', 85, 70, "<N>o");
+         LIST_GO();
+       },
+       "at the untitled list of keys Y, N."},
+      {"a key after the last message",
+       [] {
+         show_message("!You have died...");
+         wait_any_key();
+       },
+       "at a key (the last message: \"!You have died...\")."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::FreshGame game;
+    harness::HeadlessScreen screen;
+    GameGraphics graphics;
+    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(c.game(), harness::GameLeftWaiting), c.named);
+  }
+  // Without a screen the read returns at once with nothing, which a single
+  // read may take for an answer; a game that asks on and on fails all the same.
+  harness::FreshGame game{harness::Outward::recorded_only};
+  EXPECT_EQ(get_key(), key_mouse_moved);
+  show_message("!You have died...");
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(wait_any_key(), harness::GameLeftWaiting),
+                          "at a key (the last message: \"!You have died...\").");
 }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -46,10 +45,7 @@ class IdleScript {
     const std::size_t n = s.given_;
     if (s.before_key_) s.before_key_(n);
     if (s.shots_.count(n)) harness::save_screen_bmp(std::string(TARNVELD_BINARY_DIR) + "/screenshots/" + s.shots_[n]);
-    if (n >= s.keys_.size()) {
-      ADD_FAILURE() << "the screen waits for a key after the script";
-      std::_Exit(EXIT_FAILURE);
-    }
+    if (n >= s.keys_.size()) return harness::script_ran_out();
     ++s.given_;
     const IdleKey& k = s.keys_[n];
     const uint16_t unicode = k.unicode ? k.unicode : (k.key < 128 ? static_cast<uint16_t>(k.key) : 0);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/character_file_table.h"
 #include "core/player_record.h"
 #include "game_graphics.h"
 #include "gameflow/creation.h"
@@ -64,25 +63,6 @@ TEST(CreationNames, OnlyLettersAndNoTakenDirectory) {
   for (const Case& c : cases) EXPECT_EQ(name_allowed(c.name), c.allowed) << c.name;
   EXPECT_STREQ(name_refusal("Constantin"),
                "The first eight letters of that name, CONSTANT, are kept for the game's own files.");
-}
-
-// Whatever fixed file a directory holds, a name that would make one of the
-// character's own files that file is refused at the prompt.
-TEST(CreationNames, NoNameMakesAFileOfTheCharacterOneOfTheGames) {
-  harness::FreshGame game(harness::Outward::recorded_only);
-  int clashes = 0;
-  for (const CharacterFile& own : character_file_table()) {
-    if (!own.stem_based) continue;
-    for (const CharacterFile& fixed : character_file_table()) {
-      std::string name = fixed.name;
-      std::size_t head = name.size() - std::strlen(own.name);
-      if (fixed.stem_based || name.size() <= std::strlen(own.name) || name.compare(head, std::string::npos, own.name))
-        continue;
-      ++clashes;
-      EXPECT_EQ(name_allowed(name.substr(0, head).c_str()), 0) << name;
-    }
-  }
-  EXPECT_GE(clashes, 1) << "CONSTANT.OBJ";
 }
 
 TEST_F(Creation, ARefusedNameIsClearedAndTheInfoBarSaysWhy) {

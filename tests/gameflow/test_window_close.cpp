@@ -83,10 +83,7 @@ class WhenIdle {
     return next;
   }
   static void give_next() {
-    if (next_() >= inputs_().size()) {
-      ADD_FAILURE() << "the game waits for input after the script";
-      std::_Exit(EXIT_FAILURE);
-    }
+    if (next_() >= inputs_().size()) return harness::script_ran_out();
     inputs_()[next_()++]();
   }
 };

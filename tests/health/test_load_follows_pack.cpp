@@ -3,8 +3,6 @@
 // things back, a blow that wears the armour, a worn piece that breaks.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "cooking_fixture.h"
 #include "core/inventory.h"
 #include "core/player_record.h"
@@ -51,10 +49,15 @@ class LoadFollowsPack : public CookingFixture {
   }
 };
 
+// What the pack weighs afterwards and its burden on a body of ENDURANCE 10,
+// worked out by hand: 20.3 lb gives ceil(40.6 / 10) = 5 % and a load factor
+// of ceil(2.03) = 3; 29.3 lb gives ceil(58.6 / 10) = 6 % and ceil(2.93) = 3.
 struct PackChange {
   const char* name;
   void (*change)();
-  float weight;  // the pack afterwards, worked out by hand
+  float weight;
+  int percent;
+  float load_factor;
 };
 
 TEST_F(LoadFollowsPack, TheBurdenIsThePacksAfterEveryChange) {
@@ -64,8 +67,8 @@ TEST_F(LoadFollowsPack, TheBurdenIsThePacksAfterEveryChange) {
          player_record.month = 7;
          refuse_job(cooking_dried);
        },
-       20.3f},
-      {"smoking refused outside a heated room", [] { refuse_job(cooking_smoked); }, 20.3f},
+       20.3f, 5, 3.0f},
+      {"smoking refused outside a heated room", [] { refuse_job(cooking_smoked); }, 20.3f, 5, 3.0f},
       {"a blow wears the coat by a tenth",
        [] {
          carry_cuts_and_cords();
@@ -74,7 +77,7 @@ TEST_F(LoadFollowsPack, TheBurdenIsThePacksAfterEveryChange) {
          harness::ScriptedRandom draws({0, 9});
          damage_worn_armour(9);
        },
-       20.3f + 9.0f},
+       29.3f, 6, 3.0f},
       {"a worn-through coat breaks apart",
        [] {
          carry_cuts_and_cords();
@@ -83,17 +86,15 @@ TEST_F(LoadFollowsPack, TheBurdenIsThePacksAfterEveryChange) {
          harness::ScriptedRandom draws({0, 9});
          damage_worn_armour(9);
        },
-       20.3f},
+       20.3f, 5, 3.0f},
   };
   for (const PackChange& c : changes) {
     SCOPED_TRACE(c.name);
     harness::FreshGame again(harness::Outward::recorded_only);
     SetUp();
     c.change();
-    // At ENDURANCE 10 each 5 lb begun is a per cent.
-    const int percent = static_cast<int>(std::ceil(c.weight * 2.0f / 10.0f));
-    EXPECT_EQ(encumbrance_percent(-1), percent);
-    EXPECT_FLOAT_EQ(load_factor(-1), std::ceil(c.weight / 10.0f));
+    EXPECT_EQ(encumbrance_percent(-1), c.percent);
+    EXPECT_FLOAT_EQ(load_factor(-1), c.load_factor);
     EXPECT_NEAR(player_record.carried_weight, c.weight, 0.001) << "the panel's Carrying";
   }
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/keys.h"
 #include "core/platform.h"
 #include "screen/draw.h"
 #include "screen/font.h"
@@ -55,15 +56,13 @@ struct ScriptedEvent {
 };
 std::deque<ScriptedEvent> script;
 
+// Reads without a screen since the script was last dropped, and how many a
+// test may make before its game counts as left waiting.
+int reads_without_queue = 0;
+constexpr int reads_without_queue_allowed = 1000;
+
 void hand_in_next_event() {
-  if (script.empty()) {
-    // Nothing else will come: a hang would only end at the test's time limit.
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::fprintf(stderr, "%s.%s: the game waits for input after the last scripted event.\n",
-                 test ? test->test_suite_name() : "?", test ? test->name() : "?");
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
-  }
+  if (script.empty()) return script_ran_out();
   bool more = true;
   bool closed = false;
   while (more && !script.empty()) {
@@ -255,7 +254,10 @@ void push_window_close() {
   script_event(event);
 }
 
-void forget_script() { script.clear(); }
+void forget_script() {
+  script.clear();
+  reads_without_queue = 0;
+}
 
 void clear_events() {
   forget_script();
@@ -300,10 +302,7 @@ void push_key_when_idle() {
     push_key(key, KMOD_NONE, key < 128 ? static_cast<uint16_t>(key) : 0);
     return;
   }
-  // Nothing else will ever come: a hang would only end at the test's time limit.
-  std::fprintf(stderr, "The game waits for a key after the last scripted one.\n");
-  std::fflush(nullptr);
-  std::_Exit(EXIT_FAILURE);
+  script_ran_out();
 }
 }  // namespace
 
@@ -316,6 +315,20 @@ KeysWhenIdle::KeysWhenIdle(std::initializer_list<SDLKey> keys) {
 KeysWhenIdle::~KeysWhenIdle() {
   set_input_queue_empty_hook(nullptr);
   idle_keys.clear();
+}
+
+void script_ran_out() {
+  if (idle_tick_interval() > 0) return;  // a tick ends the wait on the clock
+  // Without a screen there is no queue to wait on: the read returns at once
+  // with nothing, which a single read may take for an answer; a game that
+  // asks on and on is waiting all the same.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && ++reads_without_queue < reads_without_queue_allowed) return;
+  fail_left_waiting();
+}
+
+void fail_left_waiting() {
+  ADD_FAILURE() << "The game waits for a key that the test never gives, at " << waiting_prompt() << ".";
+  throw GameLeftWaiting();
 }
 
 RecordedWaits::RecordedWaits() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,7 +92,7 @@ void close_window_ahead();
 // Keys that come only once the game waits for input with none left: one key
 // each time, so each comes after everything queued before it has been handled
 // (a window close drains the queue), however fast or busy the machine. A wait
-// after the last of them ends the program with a message instead of hanging.
+// after the last of them fails the test (fail_left_waiting) instead of hanging.
 class KeysWhenIdle {
  public:
   KeysWhenIdle(std::initializer_list<SDLKey> keys);
@@ -99,6 +100,23 @@ class KeysWhenIdle {
   KeysWhenIdle(const KeysWhenIdle&) = delete;
   KeysWhenIdle& operator=(const KeysWhenIdle&) = delete;
 };
+
+// The game waits for input that the test will never give. The test fails at
+// once, naming the prompt the game waits at, and the wait ends by
+// GameLeftWaiting thrown out through the game, so the test ends there instead
+// of at its time limit.
+struct GameLeftWaiting : std::runtime_error {
+  GameLeftWaiting() : std::runtime_error("the game's wait for a key was ended there") {}
+};
+[[noreturn]] void fail_left_waiting();
+// The test's script has nothing more to give at a wait of the game (every
+// wait without a script or a hook of the test's own comes here too): unless
+// the wait ends by itself, with an idle tick or without a screen to wait on,
+// the game is left waiting (fail_left_waiting).
+void script_ran_out();
+// The prompt the game waits at now, in words: the question, the square prompt,
+// the more-prompt or the list, else "a key"; with the last message shown.
+std::string waiting_prompt();
 
 // Records real-time waits instead of sleeping; a fake tick clock advances by them.
 class RecordedWaits {

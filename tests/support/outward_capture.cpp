@@ -1,5 +1,7 @@
 // The fresh game and the outward table that records what the game showed,
 // played and asked, and answers its prompts from the test's script.
+#include <SDL.h>
+
 #include <cctype>
 #include <cstring>
 #include <deque>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/keys.h"
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -14,6 +17,8 @@
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "items/items.h"
+#include "screen/list_widget.h"
+#include "screen/messages.h"
 #include "screen/mixer.h"
 #include "screen/outward.h"
 #include "screen/prompts.h"
@@ -55,6 +60,20 @@ void record_sound(const char* name, int loops) {
   if (pass_through) play_sound_on_mixer(name, loops);
 }
 
+// The game's own prompt that reads the player's keys now, in words, for a test
+// left waiting at it; empty while none does.
+std::string open_prompt;
+
+class PromptOpen {
+ public:
+  explicit PromptOpen(const std::string& words) { open_prompt = words; }
+  ~PromptOpen() { open_prompt.clear(); }
+  PromptOpen(const PromptOpen&) = delete;
+  PromptOpen& operator=(const PromptOpen&) = delete;
+};
+
+std::string quoted(const char* text) { return std::string("\"") + text + "\""; }
+
 int scripted_yes_no(const char* question) {
   ++questions;
   if (!yes_no_script.empty()) {
@@ -62,7 +81,9 @@ int scripted_yes_no(const char* question) {
     yes_no_script.pop_front();
     return answer;
   }
-  return pass_through ? read_yes_no_answer(question) : 0;
+  if (!pass_through) return 0;
+  PromptOpen open("the question " + quoted(question));
+  return read_yes_no_answer(question);
 }
 
 int scripted_target(int mode, const char* prompt) {
@@ -72,7 +93,10 @@ int scripted_target(int mode, const char* prompt) {
     target_square = {x, y};
     return terrain_at(x, y);
   }
-  if (pass_through) return read_target_choice(mode, prompt);
+  if (pass_through) {
+    PromptOpen open(prompt && prompt[0] ? "the square prompt " + quoted(prompt) : "the square prompt");
+    return read_target_choice(mode, prompt);
+  }
   target_square = {0, 0};
   return 0;
 }
@@ -89,7 +113,9 @@ void record_sound_direction(int x, int y) {
 
 void record_pause(int save_first, int x, int y) {
   ++pauses;
-  if (pass_through) wait_for_more(save_first, x, y);
+  if (!pass_through) return;
+  PromptOpen open("the more-prompt");
+  wait_for_more(save_first, x, y);
 }
 
 int record_speech(int speaker, const char* text) {
@@ -104,6 +130,23 @@ void record_course_action(int action_code) {
 
 const OutwardOps recording_ops = {record_line, record_sound,           scripted_yes_no, scripted_target,
                                   record_view, record_sound_direction, record_pause,    record_speech};
+
+// A list names itself by its title, an untitled one (the buttons of a
+// question) by the keys of its entries.
+std::string key_in_words(int key) {
+  if (key == key_escape) return "ESC";
+  if (key == key_enter) return "ENTER";
+  if (key == key_space) return "SPACE";
+  return key > ' ' && key < 127 ? std::string(1, static_cast<char>(key)) : std::to_string(key);
+}
+
+std::string list_in_words() {
+  if (MenuList.header.title[0]) return "the list " + quoted(MenuList.header.title);
+  std::string keys;
+  for (int i = 0; i < list_count(); ++i)
+    if (list_entry_key(i) != 0) keys += (keys.empty() ? "" : ", ") + key_in_words(list_entry_key(i));
+  return "the untitled list of keys " + keys;
+}
 
 void clear_records() {
   lines.clear();
@@ -137,6 +180,7 @@ void start_as_a_new_process() {
   set_wait_hook(nullptr);
   set_ticks_hook(nullptr);
   set_input_queue_empty_hook(nullptr);
+  set_input_wait_guard(script_ran_out);
   forget_script();
   set_save_point_hook(nullptr);
   set_local_map_builder(nullptr);
@@ -173,6 +217,14 @@ FreshGame::~FreshGame() {
   set_course_listener(nullptr);
   clear_records();
   reset_game_state();
+}
+
+std::string waiting_prompt() {
+  std::string prompt = open_prompt;
+  if (prompt.empty() && list_memory.answering) prompt = list_in_words();
+  if (prompt.empty()) prompt = "a key";
+  if (message_buffer[0]) prompt += " (the last message: " + quoted(message_buffer) + ")";
+  return prompt;
 }
 
 const std::vector<std::string>& shown_lines() { return lines; }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,10 +35,7 @@ void on_idle() {
   const std::size_t given = s.states.size();
   s.states.push_back(preview_state);
   if (s.shots.count(given)) harness::save_screen_bmp(shot_path(s.shot_stem + "_" + std::to_string(given) + ".bmp"));
-  if (given >= s.keys.size()) {
-    ADD_FAILURE() << "the screen waits for a key after the script";
-    std::_Exit(EXIT_FAILURE);
-  }
+  if (given >= s.keys.size()) return harness::script_ran_out();
   const SDLKey key = s.keys[given];
   harness::push_key(key, KMOD_NONE, key < 128 ? static_cast<uint16_t>(key) : 0);
 }
