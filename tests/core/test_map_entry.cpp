@@ -13,10 +13,12 @@
 
 #include "core/character_files.h"
 #include "core/crdata.h"
+#include "core/game_loop.h"
 #include "core/map_entry.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_journal.h"
 #include "creatures/creature_file.h"
 #include "creatures/creature_record.h"
 #include "screen/messages.h"
@@ -250,6 +252,42 @@ TEST_F(MapEntry, AMaintenanceThatCannotWriteItsRecordLeavesTheStoreAndItsCopiesG
   }
   EXPECT_NE(zoom_index_find(1011, 700), 0);
   EXPECT_GE(find_marker(1011, 700), 0);
+}
+
+// The store's index cannot take its new name once the maintenance's record
+// is whole (something else stands in its place for a while).
+void block_the_index_once_recorded(SavePoint point) {
+  if (point != SavePoint::journal_written) return;
+  std::remove("TESTER/ZOOMINDEX.DAT");
+  mkdir("TESTER/ZOOMINDEX.DAT", 0755);
+  harness::write_file("TESTER/ZOOMINDEX.DAT/in the way", "x");
+  set_save_point_hook(nullptr);
+}
+
+// A maintenance whose record is whole but whose index could not be renamed
+// leaves a store of two generations on the disk: play stops rather than read
+// it, and the next entry finishes the maintenance.
+TEST_F(MapEntry, AMaintenanceWhoseRecordIsWholeButARenameFailedStopsPlayAndEntryFinishesIt) {
+  ZoomMap_Clear();
+  local_map_buffer.memory_plane[0][0] = 7;
+  ASSERT_TRUE(save_zoommap(1010, 700, 1));  // explored: kept
+  ZoomMap_Clear();
+  ASSERT_TRUE(save_zoommap(1011, 700, 1));  // nothing known there: dropped
+  ASSERT_TRUE(save_character(1));
+  set_save_point_hook(block_the_index_once_recorded);
+  EXPECT_FALSE(map_maintenance());
+  set_save_point_hook(nullptr);
+  EXPECT_TRUE(harness::shown("The map maintenance could not be finished now"));
+  EXPECT_EQ(game_loop_pass(), 0) << "play went on over a store of two generations";
+  EXPECT_TRUE(harness::shown("Play stops here"));
+
+  std::filesystem::remove_all("TESTER/ZOOMINDEX.DAT");
+  harness::restart_with_character();
+  ASSERT_EQ(enter_world(), 0);
+  EXPECT_NE(zoom_index_find(1010, 700), 0);
+  EXPECT_EQ(zoom_index_find(1011, 700), 0);
+  EXPECT_LT(find_marker(1011, 700), 0);
+  EXPECT_EQ(file_size("TESTER/ZOOMMAPS.DAT"), 2 * 88392L);
 }
 
 // The times a file of the character directory was put in place whole, as the
