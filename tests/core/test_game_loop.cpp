@@ -50,9 +50,11 @@ class GameLoop : public ::testing::Test {
   int32_t start_minutes = 0;
 };
 
+// The loop charges a turn on the pass after the key, so every count is read
+// after a key that costs nothing.
 TEST_F(GameLoop, FourTurningKeysOnALocalMapCostOnePlainTurn) {
-  run_keys({SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT});
-  EXPECT_EQ(seconds_passed(), 0);
+  run_keys({SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT, SDLK_z});
+  EXPECT_EQ(seconds_passed(), 0);  // the third key is still free
   run_keys({SDLK_PAGEUP, SDLK_z});
   EXPECT_EQ(seconds_passed(), 6);
   run_keys({SDLK_z, SDLK_z});  // and only once

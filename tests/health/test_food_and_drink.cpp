@@ -249,6 +249,7 @@ TEST_F(FoodTest, MealsBySizeTimeAndRefusal) {
       {"appetite", food_record(1000, "Gruel", 5.0f, 1, 0, 0), 0, 0, 0, 8, 1.0f, 255, 2, 1, "eat some"},
       {"whole item", food_record(1000, "Stew", 0.2f, 20, 5, 10), 0, 0, 0, 0, 0.0f, 43, 2, 1, "you eat the stew"},
       {"long meal", food_record(1000, "Lard", 3.0f, 0, 99, 0), 0, 0, 0, 0, 2.68f, 255, 28, 14, "eat some"},
+      {"longest meal", food_record(1000, "Lard", 3.0f, 0, 99, 0), 0, 0, 0, 8, 1.68f, 255, 50, 25, "eat some"},
       {"liquid", food_record(1000, "Broth", 0.5f, 0, 0, 0, 70), 0, 0, 398, 0, 0.0f, 25, 0, 1, "thirst is extinguished"},
       {"liquid less", food_record(1000, "Broth", 0.5f, 0, 0, 0, 70), 0, 0, 1000, 0, 0.0f, 25, 652, 1,
        "you eat the broth"},
@@ -267,7 +268,8 @@ TEST_F(FoodTest, MealsBySizeTimeAndRefusal) {
     player_record.energy = c.energy;
     player_record.thirst = c.thirst;
     player_record.pending_effects = c.bits;
-    player_record.pace = 2;  // at rest while eating
+    player_record.pace = 2;    // at rest while eating
+    player_record.minute = 0;  // no meal reaches the next hour and its upkeep
     int slot = carry_food(10, c.food);
     int32_t start = player_record.total_minutes;
     eat(slot);
@@ -315,6 +317,8 @@ TEST_F(FoodTest, DrinksByThirst) {
   };
   const Case cases[] = {
       {"no thirst", food_record(type_water, "Water", 2.0f), 0, 1.9f, 1, 0, 0, "sip"},
+      {"25 after the minute", food_record(type_water, "Water", 2.0f), 23, 1.9f, 1, 0, 0, "sip"},
+      {"26 after the minute", food_record(type_water, "Water", 2.0f), 24, 1.9f, 0, 0, 0, "sip"},
       {"milk", food_record(type_milk, "Milk", 2.0f), 700, 1.0f, 0, 340, 0, "you drink"},
       {"last drops", food_record(type_water, "Water", 0.2f), 3000, -1.0f, 0, 0, 2802, "sip"},
       {"dry", food_record(1000, "Porridge", 2.0f, 10, 1, 2), 500, 2.0f, 0, 0, 500, "not suitable"},

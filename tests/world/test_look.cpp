@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/crdata.h"
+#include "core/object_codes.h"
 #include "core/player_record.h"
 #include "screen/messages.h"
 #include "support/builders.h"
@@ -53,6 +56,20 @@ TEST_F(Look, SeveralThingsAreListedLineByLine) {
   EXPECT_EQ(describe_things_here(X, Y), 3);
   EXPECT_STREQ(message_buffer, "burnt-out fire");  // plain lines, no capitals
   EXPECT_EQ(repeat_messages, 0);
+}
+
+TEST_F(Look, EqualFoodsBeingPreparedShareOneLine) {
+  // Two unique objects of one name: the line goes by the name, not the id.
+  const int roach = harness::unique_object(0, category_food, "Roach");
+  const int other_roach = harness::unique_object(1, category_food, "Roach");
+  const int bread = harness::unique_object(2, category_food, "Bread");
+  harness::place_entry(0, entry_preparing, X, Y, roach, 2);
+  harness::place_entry(1, entry_preparing, X, Y, bread, 1);
+  harness::place_entry(2, entry_preparing, X, Y, other_roach, 3);
+  harness::forget_shown();
+  EXPECT_EQ(describe_things_here(X, Y), 3);
+  EXPECT_EQ(harness::shown_lines(), (std::vector<std::string>{"#Things that are here:", "5 roaches (being prepared)",
+                                                              "bread (being prepared)"}));
 }
 
 TEST_F(Look, AnEmptySquareDescribesItsGround) {

@@ -159,27 +159,30 @@ TEST_F(LocalMaps, BaseHeightOfEveryWorldCode) {
 
 // --- The builder ----------------------------------------------------------------------
 
+// The water level of a lake map comes from its border heights: their middle,
+// lowered by 2 on an even border and by 1 for a spread of 5, at most 10.
+// Heights below the level flood, and heights up to 7 in any case.
 TEST_F(LocalMaps, LowGroundFloodsBelowTheBorderLevel) {
-  flat_map(12);
-  for (int x = 1; x < 63; ++x) local_map_buffer.height_plane[20][x] = static_cast<uint8_t>(x % 16);
-  flood_low_ground(terrain_water_183);
-  for (int x = 1; x < 63; ++x) {
-    int h = x % 16;
-    EXPECT_EQ(local_map_buffer.terrain_plane[20][x] == terrain_water_183, h <= 9) << h;
-  }
-  EXPECT_EQ(local_map_buffer.terrain_plane[0][0], terrain_ground);
-}
-
-// Border heights of 8 and 13: the level 10 less one for the spread of 5,
-// so heights up to 8 flood and 9 stays dry.
-TEST_F(LocalMaps, ASpreadOfFiveLowersTheLevelByOne) {
-  flat_map(8);
-  local_map_buffer.height_plane[0][30] = 13;
-  for (int x = 1; x < 63; ++x) local_map_buffer.height_plane[20][x] = static_cast<uint8_t>(x % 16);
-  flood_low_ground(terrain_water_183);
-  for (int x = 1; x < 63; ++x) {
-    int h = x % 16;
-    EXPECT_EQ(local_map_buffer.terrain_plane[20][x] == terrain_water_183, h <= 8) << h;
+  struct Case {
+    int border, border_peak, highest_flooded;
+    const char* what;
+  } cases[] = {
+      {12, 12, 9, "an even border at 12 floods up to 10 less 2"},
+      {10, 10, 7, "an even border at 10 floods up to 8 less 2"},
+      {14, 14, 9, "an even border at 14 is held at level 10"},
+      {8, 13, 8, "border heights 8 and 13 spread by 5: level 10 less 1"},
+  };
+  for (const Case& c : cases) {
+    flat_map(c.border);
+    local_map_buffer.height_plane[0][30] = static_cast<uint8_t>(c.border_peak);
+    for (int x = 1; x < 63; ++x) local_map_buffer.height_plane[20][x] = static_cast<uint8_t>(x % 16);
+    flood_low_ground(terrain_water_183);
+    for (int x = 1; x < 63; ++x) {
+      int h = x % 16;
+      EXPECT_EQ(local_map_buffer.terrain_plane[20][x] == terrain_water_183, h <= c.highest_flooded)
+          << c.what << ": height " << h;
+    }
+    EXPECT_EQ(local_map_buffer.terrain_plane[0][0] == terrain_water_183, c.border <= c.highest_flooded) << c.what;
   }
 }
 

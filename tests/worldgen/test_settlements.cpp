@@ -238,6 +238,9 @@ TEST_F(Settlements, HouseholdsStayWithinTheirNumbers) {
     place_village_wanderers();
     EXPECT_EQ(creatures_of(creature_kind_adventurer), 0);
     EXPECT_LE(creatures_of(creature_kind_sage), 1);
+    fresh(culture_rozadev);
+    place_village_wanderers();
+    EXPECT_EQ(creatures_of(creature_kind_sage), 0);  // no sage lives among raiders
   }
 }
 
