@@ -175,18 +175,21 @@ void tell_record_not_written(const std::string& name) {
   show_file_fault(line);
 }
 
+// A record left unfinished holds writes still to be done: it is carried out
+// before any other takes its place (its sums then become the known ones).
+bool left_record_carried_out(const char* path) {
+  if (finish_left_record()) return true;
+  std::string directory, name;
+  if (path != nullptr) split(path, directory, name);
+  tell_record_not_written(name);
+  return false;
+}
+
 }  // namespace
 
 bool note_file_change(const char* path) {
+  if (!left_record_carried_out(path)) return false;
   std::string name;
-  // A record left unfinished holds writes still to be done: it is carried out
-  // before any other takes its place (its sums then become the known ones).
-  if (!finish_left_record()) {
-    std::string directory;
-    if (path != nullptr) split(path, directory, name);
-    tell_record_not_written(name);
-    return false;
-  }
   FileSum* sum = sum_of_character_file(path, true, name);
   if (sum == nullptr) return true;
   sum->known = false;
@@ -199,13 +202,11 @@ bool note_file_change(const char* path) {
 }
 
 bool put_whole_file_in_place(const char* temp_path, const char* path) {
-  std::string name, temp_directory, temp_name;
-  if (!finish_left_record()) {
+  if (!left_record_carried_out(path)) {
     unlink(temp_path);
-    split(path, temp_directory, name);
-    tell_record_not_written(name);
     return false;
   }
+  std::string name, temp_directory, temp_name;
   FileSum* sum = sum_of_character_file(path, false, name);
   if (sum == nullptr) {
     if (std::rename(temp_path, path) == 0) return true;
