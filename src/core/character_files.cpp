@@ -94,7 +94,7 @@ bool save_character(int mode) {
   if (!committed && last_save_left_to_finish()) {
     tell_save_failure(save_left_to_finish_text);
   } else if (!committed) {
-    tell_save_failure("Your character could not be saved; every file keeps its last save.");
+    tell_save_failure(save_refused_text);
   } else if (!saved) {
     tell_save_failure("The map could not be saved whole; the rest of your character was saved.");
   } else {

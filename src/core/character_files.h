@@ -14,6 +14,9 @@ bool save_character(int mode);
 // carried out (without the message's kind mark).
 constexpr char save_left_to_finish_text[] =
     "Your character could not be saved whole; the save will be finished when you next enter the world.";
+// What the player is told when a save was refused whole: nothing of it was
+// written (without the message's kind mark).
+constexpr char save_refused_text[] = "Your character could not be saved; every file keeps its last save.";
 // What the player was told when the last save failed (without the message's
 // kind mark); empty when it succeeded.
 const char* last_save_failure();

@@ -76,6 +76,7 @@ void reset_core_play_state() {
   last_action = LastAction{0, 0, ""};
 
   forget_save_batch();
+  forget_character_gone();
 }
 
 void reset_core_run_state() {

@@ -103,8 +103,11 @@ void before_command() {
 // A save whose record is whole but could not be carried out is what the disk
 // holds now: the character goes on from it at the next entry, which finishes
 // it. Playing on from memory would be play that no save can keep.
+// The change the save belonged to ends here too: nothing more of it runs, and
+// an end signal at the prompt ends the program instead of waiting for it.
 bool play_stops_for_save_left() {
   if (!last_save_left_to_finish()) return false;
+  forget_map_change();
   show_file_fault("!Play stops here; the files are finished when you next enter the world, once there is room.");
   more_pause();
   return true;
@@ -129,6 +132,8 @@ int game_loop_pass() {
   if (!is_world_map() && turn_key_count > 3) turn_spent = turn_plain;
   if (game_state == game_character_died) return 0;
   if (map_change_pending == 1) turn_spent = turn_free;
+  // A change the command refused, or one completed at once, ends with it.
+  end_map_change_when_done();
   return result;
 }
 
@@ -160,12 +165,21 @@ void finish_map_change(int reload) {
 void recentre_local_area() {
   begin_map_change();
   recentre_pending = 1;
+  // The cell the player stepped off the middle map from: where he stays when
+  // the block cannot be re-centred.
+  const int32_t stood_x = previous_x;
+  const int32_t stood_y = previous_y;
   store_local_offset();
   const int32_t kept_x = player_record.saved_local_x;
   const int32_t kept_y = player_record.saved_local_y;
   keep_place_before_map_change();
   if (!leave_local_map(player_x, player_y, 0)) {
     recentre_pending = 0;
+    // A save whose record is whole has him where he stepped; play stops there.
+    if (!last_save_left_to_finish()) {
+      player_x = stood_x;
+      player_y = stood_y;
+    }
     return;
   }
   finish_map_change(1);
@@ -175,5 +189,5 @@ void recentre_local_area() {
   terrain_map(0, 0);
   // The new block could not be made and stored: the player goes back to
   // the one he walked on, as it was saved on leaving it.
-  if (map_change_pending == 0) return_to_block_left();
+  if (map_change_pending == 0) return_to_block_left(stood_x, stood_y);
 }

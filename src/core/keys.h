@@ -87,3 +87,7 @@ void on_end_signal();
 // Acts on a signal that waited for a map change or a save, once that is over;
 // false when none waits or it must wait still.
 bool take_waiting_end_signal();
+// The dead character's files are being removed: from here an end signal has
+// nothing to save and ends the program quietly. Forgotten with the play state.
+void note_character_gone();
+void forget_character_gone();

@@ -24,6 +24,26 @@ void on_window_close() {
   quit_requested = 1;
 }
 
+namespace {
+
+// Once the dead character's directory is being removed, nothing of him is left
+// to save.
+bool character_gone = false;
+
+bool character_in_play() {
+  return !in_menus && !entering_world && game_state == game_running && character_stem[0] && !character_gone;
+}
+
+// A signal waits while a save is open, or while a map change of the character
+// in play runs; a change left marked after play ended holds nothing back.
+bool signal_must_wait() { return save_batch_open() || (character_in_play() && map_change_in_progress()); }
+
+}  // namespace
+
+void note_character_gone() { character_gone = true; }
+
+void forget_character_gone() { character_gone = false; }
+
 // Nobody may be there to answer a question: a character in play is saved at
 // once, wherever the game waits (between two steps of a dialog its record is
 // whole), and the program ends. Before the game loop has begun, or once the
@@ -35,9 +55,9 @@ void on_window_close() {
 // A save whose record is whole but not carried out stands as it is: memory
 // may be in the middle of the change it records.
 void on_end_signal() {
-  const bool in_play = !in_menus && !entering_world && game_state == game_running && character_stem[0];
+  const bool in_play = character_in_play();
   more_prompt_off = 1;
-  if (in_play && (map_change_in_progress() || save_batch_open())) {
+  if (in_play && signal_must_wait()) {
     end_signal_waiting = 1;
     return;
   }
@@ -51,7 +71,7 @@ void on_end_signal() {
 }
 
 bool take_waiting_end_signal() {
-  if (!end_signal_waiting || map_change_in_progress() || save_batch_open()) return false;
+  if (!end_signal_waiting || signal_must_wait()) return false;
   on_end_signal();
   return true;
 }

@@ -147,6 +147,7 @@ void character_death(const char* cause) {
     copy_text(death_line, sizeof death_line, cause);
   draw_death_screen(death_line);
   play_music("music_death.ogg", 1);
+  note_character_gone();
   remove_character_directory();
   restore_screen_1();
   draw_keycap_label(10, 570, " Press a key to continue ");

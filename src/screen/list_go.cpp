@@ -81,12 +81,14 @@ void show_choice() {
   }
 }
 
-// A pending window close leaves a list as its ESC entry does, so that the
-// quit command can follow; a list without one (a yes/no question) waits for
-// the player's own answer, since no answer is safe to give for him.
+// A pending window close, or an end signal waiting for a map change or a
+// save, leaves a list as its ESC entry does, so that the quit command or the
+// change's end can follow; a list without one (a yes/no question, the main
+// menu) waits for the player's own answer, since no answer is safe to give for
+// him, instead of reading ESC again and again.
 int read_list_key() {
   const int key = get_key();
-  if (!quit_requested) return key;
+  if (!quit_requested && !end_signal_waiting) return key;
   if (list_match_key(key_escape) >= 0) return key_escape;
   return get_key_of_player();
 }
@@ -116,7 +118,7 @@ int LIST_GO() {
     if (redraw) show_highlight();
     read_mouse_position();
     int key = list_fold_key(read_list_key());
-    bool clicked = mouse_clicked() != 0 && !quit_requested;
+    bool clicked = mouse_clicked() != 0 && !quit_requested && !end_signal_waiting;
     int before = head.selection;
     chosen = handle_key(key, clicked, start);
     redraw = head.selection != before;

@@ -42,7 +42,6 @@ int zone_block_y = 0;
 // where a re-centring goes back to when the new block cannot be entered.
 struct BlockLeft {
   PlayerRecord record;
-  int32_t x, y;
 };
 BlockLeft block_left = {};
 
@@ -106,6 +105,22 @@ void request_last_local_position(int x, int y) {
 
 bool water_cell(int world_x, int world_y) { return terrain_has_flag(world_terrain_at(world_x, world_y), T_WATER); }
 
+// The player asked for no save: a save the disk refuses says nothing of its
+// own (the change that then does not happen tells him he stays). A save whose
+// record is whole, or one that kept all but the map, is told as it is.
+bool save_block_left() {
+  const uint8_t muted = messages_muted;
+  messages_muted = 1;
+  const bool saved = save_character(0);
+  messages_muted = muted;
+  if (!saved && std::strcmp(last_save_failure(), save_refused_text) != 0) {
+    char line[300];
+    std::snprintf(line, sizeof line, "!%s", last_save_failure());
+    show_message(line);
+  }
+  return saved;
+}
+
 }  // namespace
 
 void terrain_map(int mode, int number) {
@@ -120,6 +135,7 @@ void terrain_map(int mode, int number) {
     debug_log("enterlocale", line);
   }
   begin_map_change();
+  const bool animal_met = mode != 0 && body_class != body_person;
   tick_flags.encounter_body_class = body_class;
   tick_flags.encounter_kind = body_class != 0 ? number : 0;
   bool on_world = is_world_map() != 0;
@@ -150,7 +166,6 @@ void terrain_map(int mode, int number) {
   if (!local_encounter) creature_swap();
   char mode_text[32];
   copy_text(mode_text, sizeof mode_text, mode != 0 ? "ENCOUNTER" : "ZOOM");
-  if (mode != 0 && body_class != body_person) course_task_event(course_animal_encounter);
   if (!local_encounter) arrival_text(mode != 0 && mode != map_mode_scene ? 1 : 0);
   if (mode == map_mode_scene) {
     std::snprintf(mode_text, sizeof mode_text, "SCENE%d", number);
@@ -181,6 +196,9 @@ void terrain_map(int mode, int number) {
     tick_flags.encounter_kind = 0;
     return;
   }
+  // An animal met counts once the player is taken to it, not for a change the
+  // disk refused.
+  if (animal_met) course_task_event(course_animal_encounter);
   if (local_encounter) {
     GetMap(1);
     local_encounter = 0;
@@ -239,7 +257,7 @@ bool leave_local_map(int x, int y, int adjust) {
   creature_swap();
   // The world map is read from the disk: a block that could not be saved
   // would be lost with everything done on it since the last save.
-  if (!save_character(0)) {
+  if (!save_block_left()) {
     // A save whose record is whole stands, with the player on the block.
     if (last_save_left_to_finish()) return false;
     put_back_place_before_map_change();
@@ -247,7 +265,7 @@ bool leave_local_map(int x, int y, int adjust) {
     redraw_needed = 1;
     return false;
   }
-  block_left = {player_record, player_x, player_y};
+  block_left = {player_record};
   player_record.saved_local_x = 0;
   player_record.saved_local_y = 0;
   set_map_name("BIGMAP");
@@ -263,10 +281,10 @@ bool leave_local_map(int x, int y, int adjust) {
   return true;
 }
 
-void return_to_block_left() {
+void return_to_block_left(int x, int y) {
   player_record = block_left.record;
-  player_record.saved_local_x = block_left.x;
-  player_record.saved_local_y = block_left.y;
+  player_record.saved_local_x = x;
+  player_record.saved_local_y = y;
   clear_arrival_position();
   map_mode = MAP_MODE_LOCAL;
   map_change_pending = 1;

@@ -43,9 +43,9 @@ void clear_staged_groups_near();
 // the block as he was when the caller kept his place, and is told) when the
 // block could not be saved.
 bool leave_local_map(int x, int y, int adjust);
-// Back to the block the last leave_local_map saved, where the player stood;
-// the game loop loads it from the store on its next pass.
-void return_to_block_left();
+// Back to the block the last leave_local_map saved, the player at (x, y) on
+// it; the game loop loads it from the store on its next pass.
+void return_to_block_left(int x, int y);
 // The centre world cell moves by the player's block position.
 void centre_from_zone();
 // The saved local position becomes the player's place in the middle local map.
@@ -54,12 +54,14 @@ void shift_exit_off_water(int x, int y);
 void course_checks_on_leaving();
 
 // A map change runs from the key or event that starts it until the game loop
-// is about to read the next command with no change pending: the new map in
-// place, or the player told that he stays. An end signal that comes meanwhile
-// waits for its end, so that its save is never of a change half made.
+// finds no change pending, before it reads the next command or at the end of
+// the command's pass: the new map in place, or the player told that he stays.
+// Play stopped by a save left unfinished ends it too. An end signal that
+// comes meanwhile waits for its end, so that its save is never of a change
+// half made.
 void begin_map_change();
 bool map_change_in_progress();
-// Called by the game loop before it reads a command.
+// Called by the game loop before it reads a command and after the command.
 void end_map_change_when_done();
 void forget_map_change();
 

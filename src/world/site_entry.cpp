@@ -46,10 +46,7 @@ int enter_site_here() {
   if (!own_settlement && site == nullptr) return 0;
   bool settled = site != nullptr && site->settled;
   begin_map_change();
-  if (site != nullptr) {
-    show_entering(site->place);
-    if (settled) course_task_event(course_settled_area);
-  }
+  if (site != nullptr) show_entering(site->place);
   // The maps built, the world left and the player record go to the disk as one
   // save, as a zoom's do.
   begin_map_change_save();
@@ -61,6 +58,8 @@ int enter_site_here() {
   rndhouse(environment, "ZOOM", 0, player_record.month, cell_name_text(x, y), x, y, 0);
   build_neighbour_maps(0);
   if (!enter_site_map()) return 0;
+  // A settled area counts once it is entered, not for an entry the disk refused.
+  if (settled) course_task_event(course_settled_area);
   // The arrival text clears the request as it starts, so it is made after it:
   // the settled area's picture then stays until the map load's key.
   if (settled) show_arrival_picture = 1;

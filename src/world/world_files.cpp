@@ -12,6 +12,7 @@
 #include "gameflow/fatal_exit.h"
 #include "screen/messages.h"
 #include "world/layers.h"
+#include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
 #include "world/zoom_store.h"
@@ -64,6 +65,9 @@ bool write_character_file(const char* name, const void* data, std::size_t size) 
                          : file_holds_these_bytes(path, data, size) || write_whole_file(path, data, size))) {
     return true;
   }
+  // A map change's save that is refused is told once, by the change: the
+  // player asked for no save, and stays where he stood.
+  if (save_batch_open() && map_change_in_progress()) return false;
   char text[600];
   std::snprintf(text, sizeof text, "!Couldn't save %s.", name);
   show_message(text);

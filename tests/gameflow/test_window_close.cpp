@@ -20,6 +20,7 @@
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/player_record.h"
+#include "core/save_journal.h"
 #include "core/startup.h"
 #include "core/text_utils.h"
 #include "creatures/creature_states.h"
@@ -330,13 +331,15 @@ TEST_P(EndSignalExit, EndsWithTheStatusAndLineOfItsSave) {
     if (end.ignored_at_start) std::signal(end.number, SIG_IGN);
     catch_end_signals();
     std::vector<Input> script = {end_signal(end.number)};
-    // Nothing comes of an ignored signal, so the step comes with it.
+    // Nothing comes of an ignored signal, so the step comes with it, and a
+    // second step after it: a signal caught after all would end the program
+    // before that second step, with the first one saved.
     if (end.ignored_at_start) {
       script = {[signal = end_signal(end.number), step = key(SDLK_UP)] {
                   signal();
                   step();
                 },
-                end_signal(SIGTERM)};
+                key(SDLK_UP), end_signal(SIGTERM)};
     }
     WhenIdle input(std::move(script));
     std::optional<harness::FullDisk> full;
@@ -354,7 +357,7 @@ TEST_P(EndSignalExit, EndsWithTheStatusAndLineOfItsSave) {
     EXPECT_EXIT(signal_in_play(), ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(character_directory() == old_save) << "the play was not saved";
     ASSERT_NO_FATAL_FAILURE(load_again());
-    EXPECT_EQ(player_y, end.ignored_at_start ? y - 1 : y) << "the play after the signal";
+    EXPECT_EQ(player_y, end.ignored_at_start ? y - 2 : y) << "the play after the signal";
   }
 }
 
@@ -369,6 +372,72 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignalExit,
                                            SignalEnd{"SigintIgnoredInABackgroundJob", SIGINT, false, true},
                                            SignalEnd{"SigquitIgnoredInABackgroundJob", SIGQUIT, false, true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The disk fills the moment a save's record is whole: the zoom's record is
+// the change now, and its renames need no room, but the new maps find none.
+std::optional<harness::FullDisk> disk_filled;
+void fill_the_disk_once_recorded(SavePoint point) {
+  if (point == SavePoint::journal_written && !disk_filled) disk_filled.emplace(4096);
+}
+
+// Gives Space at every wait until the game waits where `at_the_signal` says,
+// and there the signal.
+Input read_on_until(bool (*at_the_signal)(), int number) {
+  return [at_the_signal, number] {
+    if (at_the_signal()) return end_signal(number)();
+    harness::push_key(SDLK_SPACE, KMOD_NONE, ' ');
+  };
+}
+
+bool play_stops_asked() { return harness::waiting_prompt().find("Play stops here") != std::string::npos; }
+
+class EndSignalWhenPlayStops : public WindowClose, public ::testing::WithParamInterface<SignalEnd> {};
+
+// A zoom into a block never visited, on a disk that fills once its record is
+// whole: play stops, and the signal at that prompt ends the program at once,
+// telling on the error output that the files are finished at the next entry.
+TEST_P(EndSignalWhenPlayStops, EndsAtOnceTellingTheFilesAreFinishedAtTheNextEntry) {
+  const SignalEnd& end = GetParam();
+  ASSERT_NO_FATAL_FAILURE(load_alice());
+  auto zoom_and_signal = [&] {
+    fatal_exit_handler = nullptr;
+    catch_end_signals();
+    std::vector<Input> script = {key(SDLK_RETURN)};
+    for (int i = 0; i < 4; ++i) script.push_back(read_on_until(play_stops_asked, end.number));
+    WhenIdle input(std::move(script));
+    set_save_point_hook(fill_the_disk_once_recorded);
+    while (game_loop_pass() != 0) {
+    }
+    std::_Exit(3);  // play stopped, and the game went on after the signal
+  };
+  EXPECT_EXIT(zoom_and_signal(), ::testing::ExitedWithCode(1),
+              "^Tarnveld: Your character could not be saved whole; the save will be finished when you next enter "
+              "the world\\.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignalWhenPlayStops,
+                         ::testing::Values(SignalEnd{"Sigterm", SIGTERM, true}, SignalEnd{"Sighup", SIGHUP, true},
+                                           SignalEnd{"Sigint", SIGINT, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+bool ancestors_shown() { return std::filesystem::exists("TARNVELD.HSC"); }
+
+// Once the character has died his directory is gone: a signal on the
+// ancestors screen has nothing to save and ends the program quietly.
+TEST_F(WindowClose, AnEndSignalOnTheAncestorsScreenEndsQuietly) {
+  ASSERT_NO_FATAL_FAILURE(load_alice());
+  auto die_and_signal = [] {
+    fatal_exit_handler = nullptr;
+    catch_end_signals();
+    std::vector<Input> script;
+    for (int i = 0; i < 4; ++i) script.push_back(read_on_until(ancestors_shown, SIGTERM));
+    WhenIdle input(std::move(script));
+    character_death("You drowned.");
+    std::_Exit(3);  // the ancestors screen went on after the signal
+  };
+  // A failed save would end with status 1 and its line on the error output.
+  EXPECT_EXIT(die_and_signal(), ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(WindowClose, InCharacterCreationTheProgramEndsAtOnceWithNothingWritten) {
   bool ended = false;

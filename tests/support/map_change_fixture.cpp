@@ -60,6 +60,12 @@ int lay_plain_map(int world_x, int world_y, int) {
 void pass_with_key(SDLKey key) {
   harness::push_key(key);
   game_loop_pass();
+  expect_no_change_left_running();
+}
+
+void expect_no_change_left_running() {
+  if (map_change_pending || recentre_pending) return;
+  EXPECT_FALSE(map_change_in_progress()) << "a map change is still marked as running after its pass";
 }
 
 void enter_fixture_local_map(int month) {

@@ -29,6 +29,9 @@ int lay_plain_map(int world_x, int world_y, int extra);
 bool enter_with_plain_maps(int terrain);
 // One pass of the game loop with one key to read.
 void pass_with_key(SDLKey key);
+// After a pass that loaded a map, refused a change or stopped play, no change
+// is marked as running: one left so would hold an end signal back for good.
+void expect_no_change_left_running();
 // The fixture character entered into the world in `month` (its story read)
 // and zoomed into the local map of its cell; use with ASSERT_NO_FATAL_FAILURE.
 void enter_fixture_local_map(int month);

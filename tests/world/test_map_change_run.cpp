@@ -4,6 +4,7 @@
 // cell the store does not hold yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -12,15 +13,18 @@
 #include <vector>
 
 #include "core/character_files.h"
+#include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/inventory.h"
 #include "core/object_kinds.h"
 #include "core/objects.h"
+#include "core/platform.h"
 #include "core/player_record.h"
 #include "core/save_journal.h"
 #include "core/text_utils.h"
+#include "creatures/creature_kinds.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
@@ -28,6 +32,7 @@
 #include "support/full_disk.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
+#include "world/arrival.h"
 #include "world/layers.h"
 #include "world/map_change.h"
 #include "world/map_files.h"
@@ -227,10 +232,94 @@ TEST_F(MapChangeRun, AZoomOnAFullDiskLeavesThePlayerOnTheWorldMap) {
   EXPECT_GE(follower_row(), 0) << "the follower did not come along";
 }
 
-void walk_off_the_east_edge() {
+// The player's world cell becomes a place of this terrain.
+void world_cell_here(int code) {
+  const int i = layer_index(player_x, player_y);
+  world_layers.terrain_layer[i] = static_cast<uint8_t>(code);
+  world_layers.world_terrain[i] = static_cast<uint8_t>(code);
+}
+
+// Every more-prompt is read on (a full disk leaves the character log
+// unwritten, which is told); any other wait, the village's picture or the
+// next command, is given F2, no command, at most twice.
+int other_waits = 0;
+void read_on_or_f2() {
+  if (harness::waiting_prompt().rfind("the more-prompt", 0) == 0) return harness::push_key(SDLK_SPACE);
+  if (other_waits++ < 2) return harness::push_key(SDLK_F2);
+  harness::script_ran_out();
+}
+
+// A rest on a village's cell enters it on the next pass.
+void rest_on_a_village() {
+  world_cell_here(terrain_village);
+  pass_with_key(SDLK_PERIOD);
+  other_waits = 0;
+  set_input_queue_empty_hook(read_on_or_f2);
+  game_loop_pass();
+  set_input_queue_empty_hook(nullptr);
+  map_change_test::expect_no_change_left_running();
+}
+
+// A bear met on the world map: the player is taken down to its local map.
+void meet_a_bear() {
+  world_cell_here(terrain_coniferous_forest);
+  creature_templates[creature_kind_bear].body_class = 18;
+  terrain_map(1, creature_kind_bear);
+  pass_with_key(SDLK_F12);
+}
+
+struct CountedEntry {
+  const char* what;
+  void (*make)();
+  int course_event;
+};
+
+const CountedEntry counted_entries[] = {
+    {"a settled area entered after a rest", rest_on_a_village, course_settled_area},
+    {"an animal met", meet_a_bear, course_animal_encounter},
+};
+
+int times_reported(int code) {
+  const std::vector<int>& reported = harness::course_actions_reported();
+  return static_cast<int>(std::count(reported.begin(), reported.end(), code));
+}
+
+// An entry the disk refuses did not happen, and counts nothing towards the
+// game course; the same entry with room counts once.
+TEST_F(MapChangeRun, AnEntryTheDiskRefusesCountsNothingForTheCourse) {
+  for (const CountedEntry& c : counted_entries) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(is_world_map());
+    harness::forget_course_actions();
+    harness::forget_shown();
+    {
+      harness::FullDisk full(full_disk_bytes);
+      c.make();
+    }
+    EXPECT_TRUE(harness::shown(not_entered));
+    ASSERT_TRUE(is_world_map());
+    EXPECT_EQ(times_reported(c.course_event), 0) << "counted for an entry that did not happen";
+    c.make();
+    ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+    EXPECT_EQ(times_reported(c.course_event), 1);
+    // Back on the world map for the next case.
+    pass_with_key(SDLK_RETURN);
+    pass_with_key(SDLK_F12);
+  }
+}
+
+// The step east off the middle map, from (269, 230): the next pass re-centres.
+void step_off_the_east_edge() {
+  previous_x = 269;
+  previous_y = 230;
   player_x = 270;
   player_y = 230;
+  facing = 0;
   recentre_pending = 1;
+}
+
+void walk_off_the_east_edge() {
+  step_off_the_east_edge();
   pass_with_key(SDLK_F12);
 }
 
@@ -241,19 +330,38 @@ void zoom_out_from_the_middle() {
   pass_with_key(SDLK_F12);
 }
 
+// The disk fills once the block left is saved: the re-centring's new maps,
+// and the save of the world map with them, find no room.
+std::optional<harness::FullDisk> full_after_the_block;
+void fill_the_disk_once_saved(SavePoint point) {
+  if (point == SavePoint::finished && !full_after_the_block) full_after_the_block.emplace(full_disk_bytes);
+}
+
+void walk_off_the_east_edge_onto_maps_not_stored() {
+  set_save_point_hook(fill_the_disk_once_saved);
+  walk_off_the_east_edge();
+  set_save_point_hook(nullptr);
+}
+
 // Walking off the middle map and zooming out on a disk too full for the
-// block's save: the block stays as it was, with the player where he stood on
-// it, his follower still coming along, the markers and the store's count as
-// before, and nothing of the character's files changed. The next re-centring,
-// with room, takes the follower along.
+// change: the block stays as it was, with the player where he stood on it
+// before the step that asked for the change, told once that he stays (he asked
+// for no save, so no save is told of), his follower still coming along, the
+// markers and the store's count as before, and nothing of the character's
+// files changed, unless the block's own save went through before the new
+// block's maps found no room: then he is back on the block as it was saved.
+// The next re-centring, with room, takes the follower along.
 struct ChangeOffTheBlock {
   const char* what;
   void (*make)();
+  int stood_x, stood_y;
+  bool disk_full_from_the_start = true;
 };
 
 const ChangeOffTheBlock changes_off_the_block[] = {
-    {"re-centring", walk_off_the_east_edge},
-    {"zooming out", zoom_out_from_the_middle},
+    {"re-centring", walk_off_the_east_edge, 269, 230},
+    {"zooming out", zoom_out_from_the_middle, 250, 230},
+    {"re-centring, the new maps cannot be stored", walk_off_the_east_edge_onto_maps_not_stored, 269, 230, false},
 };
 
 TEST_F(MapChangeRun, ARecentringOrAZoomOutOnAFullDiskKeepsTheBlock) {
@@ -273,24 +381,32 @@ TEST_F(MapChangeRun, ARecentringOrAZoomOutOnAFullDiskKeepsTheBlock) {
     const std::vector<uint8_t> markers_before = marker_bytes();
     const int maps_before = zoom_store_count();
     {
-      harness::FullDisk full(full_disk_bytes);
+      std::optional<harness::FullDisk> full;
+      if (c.disk_full_from_the_start) full.emplace(full_disk_bytes);
       c.make();
+      full_after_the_block.reset();
     }
-    const int x = player_x, y = player_y;
     pass_with_key(SDLK_F12);
-    EXPECT_TRUE(harness::shown(not_entered));
+    EXPECT_EQ(harness::times_shown(not_entered), 1);
+    EXPECT_FALSE(harness::shown("Couldn't save")) << "a save the player did not ask for is told of";
+    EXPECT_FALSE(harness::shown("could not be saved"));
     EXPECT_STREQ(player_record.map_name, "ZOOMMAP");
     EXPECT_EQ(player_record.block_world_x, 1000);
     EXPECT_EQ(player_record.block_world_y, 700);
-    EXPECT_EQ(player_x, x);
-    EXPECT_EQ(player_y, y);
+    EXPECT_EQ(player_x, c.stood_x);
+    EXPECT_EQ(player_y, c.stood_y);
     EXPECT_EQ(recentre_pending, 0);
     EXPECT_EQ(item_at(240, 241), STONE_ID);
     EXPECT_EQ(get_terrain(player_x, player_y), terrain_coniferous_forest);
-    EXPECT_TRUE(character_files() == before) << "a file of the failed change was written";
+    if (c.disk_full_from_the_start) {
+      EXPECT_TRUE(character_files() == before) << "a file of the failed change was written";
+    }
     const int row = follower_row();
     ASSERT_GE(row, 0);
-    EXPECT_NE(creature_table[row].follow_bits & behaviour_comes_along_bit, 0) << "the follower stays behind now";
+    // Back on the block as it was saved, he came along from the transport list.
+    if (c.disk_full_from_the_start) {
+      EXPECT_NE(creature_table[row].follow_bits & behaviour_comes_along_bit, 0) << "the follower stays behind now";
+    }
     EXPECT_TRUE(marker_bytes() == markers_before);
     EXPECT_EQ(zoom_store_count(), maps_before);
 
@@ -349,11 +465,6 @@ struct ChangeWhoseRecordIsWhole {
 };
 
 void zoom_in() { harness::push_key(SDLK_RETURN); }
-void walk_off_the_east_edge_unread() {
-  player_x = 270;
-  player_y = 230;
-  recentre_pending = 1;
-}
 void zoom_out_from_the_middle_unread() {
   player_x = 250;
   player_y = 230;
@@ -367,7 +478,7 @@ const ChangeWhoseRecordIsWhole changes_whose_record_is_whole[] = {
     {"zoom in, no room at the next entry", false, zoom_in, place_entered_unwritten, 1000, 232, 232, false},
     {"zoom in, room at the next entry", false, zoom_in, place_entered_unwritten, 1000, 232, 232, true},
     // The block's own save is the record: the player stays on the block.
-    {"re-centring", true, walk_off_the_east_edge_unread, saved_unfinished, 1000, 270, 230, true},
+    {"re-centring", true, step_off_the_east_edge, saved_unfinished, 1000, 270, 230, true},
     {"zoom out", true, zoom_out_from_the_middle_unread, saved_unfinished, 1000, 250, 230, true},
 };
 
@@ -392,6 +503,7 @@ TEST_F(MapChangeRun, AChangeWhoseRecordIsWholeWhenTheDiskFillsStopsPlayAndEntryF
       harness::KeysWhenIdle read_on{SDLK_SPACE, SDLK_SPACE};  // a full message window asks for more
       result = game_loop_pass();
     }
+    map_change_test::expect_no_change_left_running();
     set_save_point_hook(nullptr);
     disk_filled.reset();
     EXPECT_EQ(result, 0) << "play went on";
