@@ -214,11 +214,13 @@ void note_record_left_to_finish(const char* directory) {
 bool finish_left_record() {
   if (!commit_left_record) return true;
   CommitRecord record;
-  const char* directory = left_record_directory.c_str();
-  if (!read_commit_record(directory, record) || !apply_commit_record(directory, record)) return false;
-  settle_commit_record(directory, record);
+  const std::string directory = left_record_directory;
+  if (!read_commit_record(directory.c_str(), record) || !apply_commit_record(directory.c_str(), record)) return false;
+  // Carried out: settling writes the record file anew, a file change that
+  // would otherwise carry the record out again, and again, without end.
   commit_left_record = false;
   left_record_directory.clear();
+  settle_commit_record(directory.c_str(), record);
   return true;
 }
 

@@ -38,12 +38,10 @@ constexpr int STRANGER_DISTANCE = 19;
 int zone_block_x = 0;
 int zone_block_y = 0;
 
-// The block as the last leave saved it, the followers in the transport list:
-// where a re-centring goes back to when the new block cannot be entered.
-struct BlockLeft {
-  PlayerRecord record;
-};
-BlockLeft block_left = {};
+// The player record as the last leave saved the block, the followers in the
+// transport list: where a re-centring goes back to when the new block cannot
+// be entered.
+PlayerRecord block_left_record = {};
 
 void set_map_name(const char* name) {
   std::memset(player_record.map_name, 0, sizeof player_record.map_name);
@@ -265,7 +263,7 @@ bool leave_local_map(int x, int y, int adjust) {
     redraw_needed = 1;
     return false;
   }
-  block_left = {player_record};
+  block_left_record = player_record;
   player_record.saved_local_x = 0;
   player_record.saved_local_y = 0;
   set_map_name("BIGMAP");
@@ -282,7 +280,7 @@ bool leave_local_map(int x, int y, int adjust) {
 }
 
 void return_to_block_left(int x, int y) {
-  player_record = block_left.record;
+  player_record = block_left_record;
   player_record.saved_local_x = x;
   player_record.saved_local_y = y;
   clear_arrival_position();

@@ -393,31 +393,53 @@ bool play_stops_asked() { return harness::waiting_prompt().find("Play stops here
 
 class EndSignalWhenPlayStops : public WindowClose, public ::testing::WithParamInterface<SignalEnd> {};
 
+bool play_stops_asked_with_room() {
+  if (!play_stops_asked()) return false;
+  disk_filled.reset();
+  return true;
+}
+
+bool record_pending() {
+  CommitRecord record;
+  return read_commit_record("ALICE", record) && commit_record_pending(record);
+}
+
 // A zoom into a block never visited, on a disk that fills once its record is
-// whole: play stops, and the signal at that prompt ends the program at once,
-// telling on the error output that the files are finished at the next entry.
-TEST_P(EndSignalWhenPlayStops, EndsAtOnceTellingTheFilesAreFinishedAtTheNextEntry) {
+// whole: play stops, and the signal at that prompt ends the program at once.
+// Still without room it tells on the error output that the files are finished
+// at the next entry; with room it finishes them and ends quietly.
+TEST_P(EndSignalWhenPlayStops, EndsAtOnceWithTheFilesFinishedNowOrAtTheNextEntry) {
   const SignalEnd& end = GetParam();
   ASSERT_NO_FATAL_FAILURE(load_alice());
   auto zoom_and_signal = [&] {
     fatal_exit_handler = nullptr;
     catch_end_signals();
     std::vector<Input> script = {key(SDLK_RETURN)};
-    for (int i = 0; i < 4; ++i) script.push_back(read_on_until(play_stops_asked, end.number));
+    for (int i = 0; i < 4; ++i) {
+      script.push_back(read_on_until(end.disk_full ? play_stops_asked : play_stops_asked_with_room, end.number));
+    }
     WhenIdle input(std::move(script));
     set_save_point_hook(fill_the_disk_once_recorded);
     while (game_loop_pass() != 0) {
     }
     std::_Exit(3);  // play stopped, and the game went on after the signal
   };
-  EXPECT_EXIT(zoom_and_signal(), ::testing::ExitedWithCode(1),
-              "^Tarnveld: Your character could not be saved whole; the save will be finished when you next enter "
-              "the world\\.\n");
+  if (end.disk_full) {
+    EXPECT_EXIT(zoom_and_signal(), ::testing::ExitedWithCode(1),
+                "^Tarnveld: Your character could not be saved whole; the save will be finished when you next enter "
+                "the world\\.\n");
+    EXPECT_TRUE(record_pending());
+  } else {
+    EXPECT_EXIT(zoom_and_signal(), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(record_pending()) << "the record was not finished";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndSignalWhenPlayStops,
-                         ::testing::Values(SignalEnd{"Sigterm", SIGTERM, true}, SignalEnd{"Sighup", SIGHUP, true},
-                                           SignalEnd{"Sigint", SIGINT, true}),
+                         ::testing::Values(SignalEnd{"SigtermOnAFullDisk", SIGTERM, true},
+                                           SignalEnd{"SighupOnAFullDisk", SIGHUP, true},
+                                           SignalEnd{"SigintOnAFullDisk", SIGINT, true},
+                                           SignalEnd{"SigtermWithRoomAgain", SIGTERM, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 bool ancestors_shown() { return std::filesystem::exists("TARNVELD.HSC"); }
