@@ -6,6 +6,7 @@
 #include "core/creature_move.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
+#include "core/keys.h"
 #include "core/map_entry.h"
 #include "core/player_record.h"
 #include "core/timed_activity.h"
@@ -108,6 +109,7 @@ void before_command() {
 bool play_stops_for_save_left() {
   if (!last_save_left_to_finish()) return false;
   forget_map_change();
+  note_play_stopped();
   show_file_fault("!Play stops here; the files are finished when you next enter the world, once there is room.");
   more_pause();
   return true;

@@ -88,6 +88,10 @@ void on_end_signal();
 // false when none waits or it must wait still.
 bool take_waiting_end_signal();
 // The dead character's files are being removed: from here an end signal has
-// nothing to save and ends the program quietly. Forgotten with the play state.
+// nothing to save and ends the program quietly.
 void note_character_gone();
+// Play stopped for a save left unfinished: from here an end signal only
+// finishes that save's files, and never saves what memory holds.
+void note_play_stopped();
+// Both forgotten with the play state.
 void forget_character_gone();

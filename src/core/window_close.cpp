@@ -29,6 +29,9 @@ namespace {
 // Once the dead character's directory is being removed, nothing of him is left
 // to save.
 bool character_gone = false;
+// Play stopped for a save left unfinished: memory may be in the middle of the
+// change that save records, even once its files were finished meanwhile.
+bool play_stopped = false;
 
 bool character_in_play() {
   return !in_menus && !entering_world && game_state == game_running && character_stem[0] && !character_gone;
@@ -42,7 +45,12 @@ bool signal_must_wait() { return save_batch_open() || (character_in_play() && ma
 
 void note_character_gone() { character_gone = true; }
 
-void forget_character_gone() { character_gone = false; }
+void note_play_stopped() { play_stopped = true; }
+
+void forget_character_gone() {
+  character_gone = false;
+  play_stopped = false;
+}
 
 // Nobody may be there to answer a question: a character in play is saved at
 // once, wherever the game waits (between two steps of a dialog its record is
@@ -62,7 +70,7 @@ void on_end_signal() {
     return;
   }
   end_signal_waiting = 0;
-  if (in_play && last_save_left_to_finish()) {
+  if (in_play && (last_save_left_to_finish() || play_stopped)) {
     if (!finish_left_record()) end_program_unseen(save_left_to_finish_text);
     end_program_unseen("");
   }

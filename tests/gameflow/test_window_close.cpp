@@ -391,7 +391,23 @@ Input read_on_until(bool (*at_the_signal)(), int number) {
 
 bool play_stops_asked() { return harness::waiting_prompt().find("Play stops here") != std::string::npos; }
 
-class EndSignalWhenPlayStops : public WindowClose, public ::testing::WithParamInterface<SignalEnd> {};
+bool record_pending() {
+  CommitRecord record;
+  return read_commit_record("ALICE", record) && commit_record_pending(record);
+}
+
+// What the disk is like when the signal comes at the play-stops prompt.
+enum class DiskAtSignal {
+  full,                // the record cannot be finished
+  room_again,          // the signal finishes it
+  full_once_finished,  // a file written since finished it; no save finds room
+};
+
+struct PlayStopSignal {
+  const char* what;
+  int number;
+  DiskAtSignal disk;
+};
 
 bool play_stops_asked_with_room() {
   if (!play_stops_asked()) return false;
@@ -399,32 +415,40 @@ bool play_stops_asked_with_room() {
   return true;
 }
 
-bool record_pending() {
-  CommitRecord record;
-  return read_commit_record("ALICE", record) && commit_record_pending(record);
+bool play_stops_asked_once_finished() {
+  if (!play_stops_asked()) return false;
+  disk_filled.reset();
+  finish_left_record();
+  disk_filled.emplace(4096);
+  return true;
 }
 
+class EndSignalWhenPlayStops : public WindowClose, public ::testing::WithParamInterface<PlayStopSignal> {};
+
 // A zoom into a block never visited, on a disk that fills once its record is
-// whole: play stops, and the signal at that prompt ends the program at once.
-// Still without room it tells on the error output that the files are finished
-// at the next entry; with room it finishes them and ends quietly.
+// whole: play stops, and the signal at that prompt ends the program at once,
+// never saving memory, which may be in the middle of the change. Still
+// without room it tells on the error output that the files are finished at
+// the next entry; with room it finishes them and ends quietly, as it does
+// when they were finished already.
 TEST_P(EndSignalWhenPlayStops, EndsAtOnceWithTheFilesFinishedNowOrAtTheNextEntry) {
-  const SignalEnd& end = GetParam();
+  const PlayStopSignal& end = GetParam();
   ASSERT_NO_FATAL_FAILURE(load_alice());
+  bool (*at_the_signal)() = end.disk == DiskAtSignal::full         ? play_stops_asked
+                            : end.disk == DiskAtSignal::room_again ? play_stops_asked_with_room
+                                                                   : play_stops_asked_once_finished;
   auto zoom_and_signal = [&] {
     fatal_exit_handler = nullptr;
     catch_end_signals();
     std::vector<Input> script = {key(SDLK_RETURN)};
-    for (int i = 0; i < 4; ++i) {
-      script.push_back(read_on_until(end.disk_full ? play_stops_asked : play_stops_asked_with_room, end.number));
-    }
+    for (int i = 0; i < 4; ++i) script.push_back(read_on_until(at_the_signal, end.number));
     WhenIdle input(std::move(script));
     set_save_point_hook(fill_the_disk_once_recorded);
     while (game_loop_pass() != 0) {
     }
     std::_Exit(3);  // play stopped, and the game went on after the signal
   };
-  if (end.disk_full) {
+  if (end.disk == DiskAtSignal::full) {
     EXPECT_EXIT(zoom_and_signal(), ::testing::ExitedWithCode(1),
                 "^Tarnveld: Your character could not be saved whole; the save will be finished when you next enter "
                 "the world\\.\n");
@@ -436,10 +460,12 @@ TEST_P(EndSignalWhenPlayStops, EndsAtOnceWithTheFilesFinishedNowOrAtTheNextEntry
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndSignalWhenPlayStops,
-                         ::testing::Values(SignalEnd{"SigtermOnAFullDisk", SIGTERM, true},
-                                           SignalEnd{"SighupOnAFullDisk", SIGHUP, true},
-                                           SignalEnd{"SigintOnAFullDisk", SIGINT, true},
-                                           SignalEnd{"SigtermWithRoomAgain", SIGTERM, false}),
+                         ::testing::Values(PlayStopSignal{"SigtermOnAFullDisk", SIGTERM, DiskAtSignal::full},
+                                           PlayStopSignal{"SighupOnAFullDisk", SIGHUP, DiskAtSignal::full},
+                                           PlayStopSignal{"SigintOnAFullDisk", SIGINT, DiskAtSignal::full},
+                                           PlayStopSignal{"SigtermWithRoomAgain", SIGTERM, DiskAtSignal::room_again},
+                                           PlayStopSignal{"SigtermOnceTheFilesWereFinished", SIGTERM,
+                                                          DiskAtSignal::full_once_finished}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 bool ancestors_shown() { return std::filesystem::exists("TARNVELD.HSC"); }
