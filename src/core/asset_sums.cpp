@@ -38,8 +38,10 @@ struct ListedSum {
   uint64_t sum;
 };
 
-bool read_bytes(const char* path, std::string& bytes, std::size_t limit) {
-  std::FILE* file = std::fopen(path, "rb");
+// The list is a text file: opened past a byte-order mark, as every other is.
+// The summed files are read as raw bytes.
+bool read_bytes(const char* path, std::string& bytes, std::size_t limit, bool text = false) {
+  std::FILE* file = text ? open_text_file(path) : std::fopen(path, "rb");
   if (file == nullptr) return false;
   bytes.clear();
   char block[4096];
@@ -112,7 +114,7 @@ const char* damaged_summed_file(char* why, std::size_t size) {
   std::string text;
   std::vector<ListedSum> sums;
   int bad_line = 0;
-  if (!read_bytes(asset_sums_file, text, sums_list_limit)) {
+  if (!read_bytes(asset_sums_file, text, sums_list_limit, true)) {
     damaged_text(why, size, asset_sums_file, "it cannot be read whole");
     return asset_sums_file;
   }

@@ -42,7 +42,9 @@ int enter_world();
 // While a save runs, the whole files of the character directory are written
 // to temporary names and renamed together at its end (the save file last),
 // after one commit record naming them all: writers of such files stage them
-// here instead of renaming them at once.
+// here instead of renaming them at once. A record left unfinished is carried
+// out first, before the save reads or compares a file; when it cannot be, the
+// save commits nothing.
 void begin_save_batch();
 bool save_batch_open();
 // For the rest of the running save (a map change's), a whole file that already
@@ -60,6 +62,10 @@ void forget_save_batch();
 void note_record_left_to_finish(const char* directory);
 // Carries out a record left unfinished, if any; false when it still cannot be.
 bool finish_left_record();
+// Whether a file is held up by a record left unfinished: one in the record's
+// directory (the character's) is; a file elsewhere, or any file when no
+// record is left, is not.
+bool waits_for_left_record(const char* path);
 // The player record (the .TRS, with the transport list), staged with the
 // running save; false when it could not be written.
 bool stage_player_record();

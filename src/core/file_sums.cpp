@@ -175,13 +175,19 @@ void tell_record_not_written(const std::string& name) {
   show_file_fault(line);
 }
 
-// A record left unfinished holds writes still to be done: it is carried out
-// before any other takes its place (its sums then become the known ones).
+// A record left unfinished holds writes still to be done in the character's
+// directory: a file there waits until it is carried out (its sums then become
+// the known ones), so that no other record takes its place. A file elsewhere
+// (the setup, the ancestors) is none of its business and is written at once.
 bool left_record_carried_out(const char* path) {
-  if (finish_left_record()) return true;
-  std::string directory, name;
-  if (path != nullptr) split(path, directory, name);
-  tell_record_not_written(name);
+  if (!waits_for_left_record(path) || finish_left_record()) return true;
+  const char* slash = path != nullptr ? std::strrchr(path, '/') : nullptr;
+  const char* name = slash != nullptr ? slash + 1 : path != nullptr ? path : "";
+  char line[300];
+  std::snprintf(line, sizeof line,
+                "!The last save of this character could not be finished (is the disk full?), so %.60s was not changed.",
+                name);
+  show_file_fault(line);
   return false;
 }
 

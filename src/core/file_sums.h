@@ -47,7 +47,9 @@ void forget_known_sums();
 // the record is marked unknown first, so that a crash after the change never
 // leaves a record that refuses a sound file. False (the player told, the
 // record as it was) when the record could not be written: the caller then
-// leaves the file as it is.
+// leaves the file as it is. A file of the character's directory also waits
+// for a save left unfinished to be carried out first, and is refused by name
+// while it cannot be; a file elsewhere never waits for it.
 bool note_file_change(const char* path);
 // A whole file written to `temp_path` takes its name `path`. A file of the
 // character outside a save does so under a record holding its new sum, so that

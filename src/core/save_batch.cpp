@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -189,7 +190,10 @@ void close_batch() {
 
 void begin_save_batch() {
   close_batch();
-  batch.ok = true;
+  // A record left unfinished is carried out before the new save reads or
+  // compares anything: what it leaves out as unchanged must be what the disk
+  // holds once both are done. When it still cannot be, the new save fails.
+  batch.ok = finish_left_record();
   batch.open = true;
   pass_save_point(SavePoint::batch_begun);
 }
@@ -209,6 +213,30 @@ void forget_save_batch() {
 void note_record_left_to_finish(const char* directory) {
   commit_left_record = true;
   left_record_directory = directory;
+}
+
+namespace {
+
+// The directory a path names its file in, as the file system resolves it; ""
+// when it cannot be resolved.
+std::string resolved_directory(const std::string& directory) {
+  char* full = realpath(directory.empty() ? "." : directory.c_str(), nullptr);
+  std::string out = full != nullptr ? full : "";
+  std::free(full);
+  return out;
+}
+
+}  // namespace
+
+bool waits_for_left_record(const char* path) {
+  if (!commit_left_record) return false;
+  if (path == nullptr) return true;
+  const char* slash = std::strrchr(path, '/');
+  std::string directory = slash == nullptr ? "." : slash == path ? "/" : std::string(path, slash);
+  std::string file_directory = resolved_directory(directory);
+  std::string record_directory = resolved_directory(left_record_directory);
+  if (file_directory.empty() || record_directory.empty()) return directory == left_record_directory;
+  return file_directory == record_directory;
 }
 
 bool finish_left_record() {
@@ -356,13 +384,9 @@ bool read_in_place(int fd, const char* path, void* data, std::size_t size, int64
 bool commit_save_batch() {
   CommitRecord record;
   std::string directory;
-  // A record left unfinished is carried out before a newer one is written.
-  if (!finish_left_record()) {
-    drop_staged_files();
-    close_batch();
-    return false;
-  }
-  bool ok = batch.ok && build_record(record, directory);
+  // The left record was carried out when the batch began; one that could not
+  // be is still the save, and no newer record takes its place.
+  bool ok = !last_save_left_to_finish() && batch.ok && build_record(record, directory);
   // A map change whose files all held their bytes already writes nothing, but
   // the sums that changes since the last save left unknown are taken again.
   if (ok && directory.empty()) directory = directory_with_unknown_sums();

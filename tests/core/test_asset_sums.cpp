@@ -13,6 +13,7 @@
 
 #include "core/asset_sums.h"
 #include "core/character_files.h"
+#include "core/file_utils.h"
 #include "core/game_state.h"
 #include "core/startup.h"
 #include "screen/draw.h"
@@ -116,6 +117,19 @@ TEST(SumsList, TheBuildListsTheFontAndThePaletteAndADamagedListIsNamed) {
     EXPECT_NE(damaged, nullptr) << c.what;
     EXPECT_EQ(std::string(why).rfind("The game file asset_sums.txt is damaged (", 0), 0u) << c.what << ": " << why;
   }
+}
+
+// A list saved with a byte-order mark (as some editors save text) is read
+// past it: the font's line still names the font, and a font of other bytes is
+// still refused.
+TEST(SumsList, ReadPastAByteOrderMarkStillHoldsTheFontToIt) {
+  harness::FreshGame game;
+  for (const char* name : {"TARNVELD.FNT", "palette.nfo", asset_sums_file}) harness::copy_game_file(name);
+  harness::write_file(asset_sums_file, std::string(byte_order_mark) + bytes_of(asset_sums_file));
+  char why[200] = "";
+  EXPECT_EQ(damaged_summed_file(why, sizeof why), nullptr) << why;
+  harness::write_file("TARNVELD.FNT", one_byte_changed(bytes_of("TARNVELD.FNT")));
+  EXPECT_STREQ(damaged_summed_file(why, sizeof why), "TARNVELD.FNT") << why;
 }
 
 // The whole program: a garbage font ends start-up before the title, with the

@@ -33,6 +33,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "gameflow/setup_file.h"
 #include "screen/messages.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
@@ -126,6 +127,116 @@ TEST_F(CharacterFiles, AFailedSaveSaysSoAndKeepsTheOldFiles) {
   glob_t left;
   EXPECT_NE(glob("TESTER/*.??????", 0, nullptr, &left), 0) << "temporary files were left behind";
   globfree(&left);
+}
+
+// Something stands in the culture map's place once a save's record is whole,
+// so that its rename fails and the record is left to finish; the culture map
+// itself waits aside as it was.
+void block_the_culture_map_once_recorded(SavePoint point) {
+  if (point != SavePoint::journal_written) return;
+  std::filesystem::rename(in_dir("kulttuuri.dat"), in_dir("kulttuuri.dat.aside"));
+  std::filesystem::create_directory(in_dir("kulttuuri.dat"));
+  harness::write_file(in_dir("kulttuuri.dat/in the way"), "x");
+  set_save_point_hook(nullptr);
+}
+
+void unblock_the_culture_map() {
+  std::filesystem::remove_all(in_dir("kulttuuri.dat"));
+  std::filesystem::rename(in_dir("kulttuuri.dat.aside"), in_dir("kulttuuri.dat"));
+}
+
+template <typename Table>
+std::vector<uint8_t> bytes_of(const Table& table) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&table);
+  return std::vector<uint8_t>(bytes, bytes + sizeof table);
+}
+
+// A save whose record is whole but could not be carried out: the files on the
+// disk are that save once it is finished, and nothing may take its place.
+class LeftRecord : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(harness::write_enterable_fixture()); }
+  void leave_a_save_unfinished() {
+    ASSERT_EQ(enter_world(), 0);
+    ASSERT_TRUE(save_character(0));
+    cultures_before = file_bytes(in_dir("kulttuuri.dat"));
+    culture_map[0][0] ^= 1;
+    player_record.total_minutes += 10;
+    first_record = bytes_of(player_record);
+    set_save_point_hook(block_the_culture_map_once_recorded);
+    EXPECT_FALSE(save_character(0));
+    set_save_point_hook(nullptr);
+    ASSERT_TRUE(last_save_left_to_finish());
+    harness::forget_shown();
+  }
+  harness::FreshGame game{harness::Outward::recorded_only};
+  harness::RecordedWaits waits;
+  std::vector<uint8_t> cultures_before;
+  std::vector<uint8_t> first_record;
+};
+
+// Only the character's files wait for the record: the setup in the game
+// directory is written at once and quietly, while a file of the character is
+// refused by name and left as it was.
+TEST_F(LeftRecord, HoldsUpOnlyTheCharactersFiles) {
+  leave_a_save_unfinished();
+  const int32_t idle = setup_record.words[setup_word_idle_animation];
+  toggle_setup_word(setup_word_idle_animation);
+  EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{});
+  SetupRecord on_disk{};
+  const std::vector<uint8_t> setup = file_bytes("SETUP.TRV");
+  ASSERT_EQ(setup.size(), sizeof on_disk);
+  std::memcpy(&on_disk, setup.data(), sizeof on_disk);
+  EXPECT_EQ(on_disk.words[setup_word_idle_animation], idle == 0 ? 1 : 0);
+
+  const std::vector<uint8_t> effects = file_bytes(in_dir("EXTRAMARKER.DAT"));
+  area_effect_table[0].type += 1;
+  EXPECT_FALSE(save_area_effects());
+  EXPECT_TRUE(harness::shown(
+      "!The last save of this character could not be finished (is the disk full?), so EXTRAMARKER.DAT was not "
+      "changed."));
+  EXPECT_TRUE(file_bytes(in_dir("EXTRAMARKER.DAT")) == effects);
+  EXPECT_TRUE(last_save_left_to_finish());
+
+  // With room, the record is carried out first and the file written after it.
+  unblock_the_culture_map();
+  EXPECT_TRUE(save_area_effects());
+  EXPECT_FALSE(last_save_left_to_finish());
+  EXPECT_TRUE(file_bytes(in_dir("EXTRAMARKER.DAT")) == bytes_of(area_effect_table));
+  EXPECT_TRUE(file_bytes(in_dir("TESTER.TRS")) == first_record);
+  EXPECT_TRUE(file_bytes(in_dir("kulttuuri.dat")) != cultures_before) << "the left record was not carried out";
+}
+
+// The next save carries the left record out before it compares its files
+// with the disk, and fails while it cannot. With room, the culture map it takes
+// back to its old bytes holds them, not the first save's it was compared
+// over; every other file holds the second save too.
+TEST_F(LeftRecord, IsCarriedOutBeforeTheNextSaveComparesItsFiles) {
+  leave_a_save_unfinished();
+  EXPECT_TRUE(file_bytes(in_dir("TESTER.TRS")) == first_record) << "the first save's record was not renamed";
+  culture_map[0][0] ^= 1;  // the second save means the culture map of before
+  player_record.total_minutes += 10;
+  EXPECT_FALSE(save_character(0));
+  EXPECT_STREQ(last_save_failure(), save_left_to_finish_text);
+  EXPECT_TRUE(file_bytes(in_dir("TESTER.TRS")) == first_record) << "a save was made over the left record";
+
+  unblock_the_culture_map();
+  ASSERT_TRUE(file_bytes(in_dir("kulttuuri.dat")) == cultures_before);
+  ASSERT_TRUE(save_character(0));
+  EXPECT_FALSE(last_save_left_to_finish());
+  EXPECT_TRUE(file_bytes(in_dir("kulttuuri.dat")) == cultures_before) << "the first save's culture map is on the disk";
+  EXPECT_TRUE(file_bytes(in_dir("kulttuuri.dat")) == bytes_of(culture_map));
+  EXPECT_TRUE(file_bytes(in_dir("TESTER.TRS")) == bytes_of(player_record));
+  EXPECT_TRUE(file_bytes(in_dir("TESTER.OBJ")) == bytes_of(unique_object_table));
+  CommitRecord record;
+  ASSERT_TRUE(read_commit_record("TESTER", record));
+  EXPECT_FALSE(commit_record_pending(record));
+  for (const auto& e : std::filesystem::directory_iterator("TESTER"))
+    EXPECT_FALSE(is_game_temp_name(e.path().filename().c_str(), "TESTER")) << e.path();
+  // The record's sums agree with the disk: the character enters.
+  harness::restart_with_character();
+  ASSERT_EQ(enter_world(), 0);
+  EXPECT_EQ(culture_map[0][0], cultures_before[0]);
 }
 
 // A damaged save is refused as it stands: the player reads which file is
