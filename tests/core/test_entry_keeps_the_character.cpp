@@ -13,6 +13,7 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/startup.h"
+#include "creatures/creature_states.h"
 #include "health/wound_codes.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
@@ -128,4 +129,20 @@ TEST_F(EntryKeepsTheCharacter, OneSaveLoadedInSeveralRunsComesBackAsSavedUntilTh
   }
   ASSERT_EQ(player_record.hour, saved.hour + 1);
   EXPECT_LT(player_record.felt_warmth, saved.felt_warmth) << "no upkeep when the hour changed";
+}
+
+// A character saved lying (asleep when the program was ended) comes back
+// lying, as saved, and gets up by the command to rise.
+TEST_F(EntryKeepsTheCharacter, ACharacterSavedLyingComesBackLyingAndRisesByCommand) {
+  player_record.posture = posture_lying;
+  ASSERT_TRUE(harness::write_fixture_record());
+  ASSERT_NO_FATAL_FAILURE(load_in_a_new_run(3));
+  EXPECT_EQ(player_record.posture, posture_lying);
+  EXPECT_FALSE(harness::shown("You wake up"));
+
+  // The extended commands, and R: "Rise on your feet".
+  harness::push_key(SDLK_e, KMOD_NONE, 'e');
+  harness::push_key(SDLK_r, KMOD_LSHIFT, 'R');
+  ASSERT_EQ(game_loop_pass(), 1);
+  EXPECT_EQ(player_record.posture, posture_upright);
 }
