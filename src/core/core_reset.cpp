@@ -67,7 +67,7 @@ void reset_core_play_state() {
   recruit_refusal_text = "No, I'm not interested.";
 
   seconds_accumulator = 0;
-  last_hour_seen = -1;
+  last_hour_seen = no_hour_seen;
   task_state = task_none;
   activity_run = {};
 

@@ -9,7 +9,6 @@
 #include "core/player_record.h"
 #include "core/save_versions.h"
 #include "core/startup.h"
-#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
@@ -70,16 +69,6 @@ void draw_game_screen_quietly() {
   messages_muted = 0;
 }
 
-// A character saved lying down (the save that falling asleep makes, kept when
-// the program ended in the night) would come back "Fallen" and crawling, with
-// nothing said: the sleep itself is not kept, so he wakes now and gets up as
-// after a night's sleep, or is told why he cannot.
-void wake_saved_sleeper() {
-  if (player_record.posture != posture_lying) return;
-  show_message("You wake up lying on the ground.");
-  stand_up_check(-1);
-}
-
 }  // namespace
 
 int enter_world() {
@@ -136,6 +125,5 @@ int enter_world() {
   set_save_version();
   drop_entry_bytes();
   if (game_state == game_character_died) return game_character_died;
-  wake_saved_sleeper();
   return game_running;
 }

@@ -19,7 +19,7 @@
 #include "world/weather.h"
 
 int32_t seconds_accumulator = 0;
-int32_t last_hour_seen = -1;
+int32_t last_hour_seen = no_hour_seen;
 HourlyStepRunner hourly_step_runner = run_hourly_step;
 
 namespace {
@@ -109,18 +109,26 @@ void night_spirits(int hour) {
   if (hour > 22 || hour <= 4) spirit_event_check();
 }
 
+constexpr bool yes = true, no = false;
+
+// The felt warmth is not among the steps that show the hour: weighing it moves
+// it half-way and may bite with frost, which only an hour in the cold does; the
+// panel shows the warmth as it was kept.
+// clang-format off
 constexpr HourlyStep hourly_steps[] = {
-    {"cloud cover", [](int) { update_cloud_cover(); }},
-    {"date and time", [](int) { draw_date_time(); }},
-    {"sky", [](int) { draw_sky(); }},
-    {"view distance", update_view_distance},
-    {"felt temperature", [](int) { update_felt_temperature(1); }},
-    {"night spirits", night_spirits},
-    {"herb effects", [](int) { hourly_herb_effects(); }},
-    {"timed map entries", [](int) { areal_itemizer(); }},
-    {"starvation", [](int) { starvation_step(); }},
-    {"recovery", [](int) { recovery_step(); }},
+    // name               run                                              shows the hour
+    {"cloud cover",       [](int) { update_cloud_cover(); },               no},
+    {"date and time",     [](int) { draw_date_time(); },                   yes},
+    {"sky",               [](int) { draw_sky(); },                         yes},
+    {"view distance",     update_view_distance,                            yes},
+    {"felt temperature",  [](int) { update_felt_temperature(1); },         no},
+    {"night spirits",     night_spirits,                                   no},
+    {"herb effects",      [](int) { hourly_herb_effects(); },              no},
+    {"timed map entries", [](int) { areal_itemizer(); },                   no},
+    {"starvation",        [](int) { starvation_step(); },                  no},
+    {"recovery",          [](int) { recovery_step(); },                    no},
 };
+// clang-format on
 }  // namespace
 
 // Everything of the normalisation but the hourly upkeep.
@@ -172,8 +180,15 @@ void add_minutes(int minutes, int mode) {
 
 void normalize_clock() {
   carry_clock();
-  if (player_record.hour != last_hour_seen) {
-    last_hour_seen = player_record.hour;
+  if (player_record.hour == last_hour_seen) return;
+  // The clock was read from the save (or set by creation) and no time has
+  // passed: an upkeep here would step the weather, weigh the cold and bite
+  // with frost for an hour that never went by, again at every load.
+  const bool first_check = last_hour_seen == no_hour_seen;
+  last_hour_seen = player_record.hour;
+  if (first_check) {
+    show_the_hour();
+  } else {
     hourly_maintenance();
   }
 }
@@ -181,6 +196,13 @@ void normalize_clock() {
 void hourly_maintenance() {
   int hour = player_record.hour;
   for (const HourlyStep& step : hourly_steps) hourly_step_runner(step, hour);
+}
+
+void show_the_hour() {
+  int hour = player_record.hour;
+  for (const HourlyStep& step : hourly_steps) {
+    if (step.shows_the_hour) hourly_step_runner(step, hour);
+  }
 }
 
 void run_hourly_step(const HourlyStep& step, int hour) { step.run(hour); }

@@ -12,9 +12,10 @@ constexpr int spend_energy_only = 2;
 
 // Seconds not yet turned into a minute; not saved.
 extern int32_t seconds_accumulator;
-// The hour of the last hourly upkeep; -1 at the start of a run, so the first
-// normalisation runs one upkeep.
+// The hour of the last hourly upkeep; no_hour_seen when a run starts and
+// whenever a character is brought into the world.
 extern int32_t last_hour_seen;
+constexpr int32_t no_hour_seen = -1;
 
 // Gathers seconds; past 59 one minute is added and the rest is dropped.
 void add_seconds(int seconds, int mode);
@@ -23,7 +24,9 @@ void add_seconds(int seconds, int mode);
 void add_minutes(int minutes, int mode);
 // Carries minutes into hours, days, months and years, then runs the hourly
 // upkeep when the hour differs from the last one seen (once, however many
-// hours passed).
+// hours passed). The first check after a character is brought into the world
+// only shows the hour it finds: no hour has passed, so nothing of one passing
+// runs until the clock's hour changes.
 void normalize_clock();
 // Everything of the normalisation but the hourly upkeep: an hour moved on
 // past 23 is carried into the next day at once.
@@ -32,11 +35,17 @@ void carry_clock();
 // effects, timed map entries, starvation and recovery, in that order: each step
 // of hourly_steps through hourly_step_runner.
 void hourly_maintenance();
+// Only the steps that show the hour, through hourly_step_runner: the date, the
+// sky and the view distance of the hour as it stands.
+void show_the_hour();
 
-// One step of the hourly upkeep, named, given the new hour.
+// One step of the hourly upkeep, named, given the new hour. A step that shows
+// the hour (the date, the sky, how far one sees) is also what the first clock
+// check of a character's entry runs; the others are what an hour passing does.
 struct HourlyStep {
   const char* name;
   void (*run)(int hour);
+  bool shows_the_hour;
 };
 // How the upkeep runs each of its steps, chosen at run time: the game runs it;
 // a test may record the steps in their order and run only those it looks at.

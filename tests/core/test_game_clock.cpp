@@ -225,8 +225,8 @@ TEST_F(GameClock, NightSpiritsAreCheckedFrom23To4) {
   for (int hour = 0; hour < 24; ++hour) {
     SetUp();
     set_time(5, 6, 16, hour, 0);
-    last_hour_seen = -1;
-    player_record.spirit_acts = 16;  // enough rituals to call the spirits
+    last_hour_seen = (hour + 23) % 24;  // the upkeep of an hour that has just come
+    player_record.spirit_acts = 16;     // enough rituals to call the spirits
     pending_encounter = 0;
     normalize_clock();
     bool night = hour > 22 || hour <= 4;
@@ -252,10 +252,20 @@ TEST_F(GameClock, OneUpkeepPerNormalisation) {
   }
   EXPECT_EQ(upkeeps(), 2) << "normalised each minute: one upkeep per hour";
 
+  // The first check after a character is brought in: no hour has passed, so
+  // only what the hour shows is drawn, and the next change of hour has its
+  // upkeep as in play.
   steps.clear();
-  last_hour_seen = -1;
+  hours_given.clear();
+  last_hour_seen = no_hour_seen;
   normalize_clock();
-  EXPECT_EQ(upkeeps(), 1) << "the first normalisation of a run";
+  EXPECT_EQ(steps, (Calls{"date and time", "sky", "view distance"}));
+  EXPECT_EQ(hours_given, std::vector<int>(steps.size(), player_record.hour));
+  normalize_clock();
+  EXPECT_EQ(steps.size(), 3u) << "the same hour again";
+  add_minutes(60, spend_nothing);
+  normalize_clock();
+  EXPECT_EQ(upkeeps(), 1) << "the next hour";
 }
 
 TEST_F(GameClock, TheMinuteByteNeverWraps) {
@@ -305,7 +315,7 @@ class Starvation : public GameClock {
     player_record.starvation = static_cast<uint8_t>(starvation);
     player_record.pending_effects = effects;
     set_time(5, 6, 16, 12, 0);
-    last_hour_seen = -1;
+    last_hour_seen = 11;  // an hour ago
     steps.clear();
     harness::forget_shown();
     forget_last_message();

@@ -502,14 +502,4 @@ TEST_F(WindowClose, InCharacterCreationTheProgramEndsAtOnceWithNothingWritten) {
   EXPECT_EQ(character_stem[0], '\0');
 }
 
-TEST_F(WindowClose, ACharacterSavedLyingDownToSleepWakesAndGetsUpOnEntry) {
-  copy_text(character_stem, sizeof character_stem, "ALICE");
-  player_record.posture = posture_lying;
-  ASSERT_TRUE(harness::write_fixture_record());
-  character_stem[0] = '\0';
-  ASSERT_NO_FATAL_FAILURE(load_alice());
-  EXPECT_EQ(player_record.posture, posture_upright);
-  EXPECT_TRUE(harness::shown("You wake up lying on the ground."));
-}
-
 }  // namespace

@@ -138,9 +138,8 @@ TEST_F(MapChangeRun, ZoomInWalkOffTheMiddleZoomOutSaveAndLoad) {
   harness::KeysWhenIdle story_read{SDLK_SPACE};
   ASSERT_EQ(enter_world(), 0);
   // Entering the world steps the weather once, and with it the outdoor
-  // temperature and the warmth the player feels.
+  // temperature; the warmth the player feels is the one saved.
   saved.outdoor_temperature = player_record.outdoor_temperature;
-  saved.felt_warmth = player_record.felt_warmth;
   EXPECT_EQ(std::memcmp(&player_record, &saved, sizeof saved), 0);
   EXPECT_EQ(player_x, 1001);
   EXPECT_EQ(player_y, 700);

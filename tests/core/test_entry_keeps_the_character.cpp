@@ -1,0 +1,148 @@
+// A saved character brought into the world again is the character as saved:
+// a load is no hour of play, so it neither weighs the cold nor bites with
+// frost, nor moves the clock, however often the same save is loaded; the next
+// hourly upkeep comes when the clock's hour changes, as in play.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/character_files.h"
+#include "core/game_clock.h"
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "core/player_record.h"
+#include "core/random.h"
+#include "core/startup.h"
+#include "creatures/creature_states.h"
+#include "health/wound_codes.h"
+#include "support/fixture_character.h"
+#include "support/harness.h"
+
+namespace {
+
+class EntryKeepsTheCharacter : public ::testing::Test {
+ protected:
+  harness::FreshGame game;
+  harness::HeadlessScreen screen;
+  harness::RecordedWaits waits;
+
+  void SetUp() override {
+    harness::copy_game_file("NOTES.STD");
+    ASSERT_TRUE(harness::write_enterable_fixture());
+  }
+
+  // A second run of the program, its draws its own, brings the character in.
+  static void load_in_a_new_run(int seed) {
+    harness::restart_with_character();
+    seed_random(seed);
+    harness::forget_shown();
+    harness::KeysWhenIdle story_read{SDLK_SPACE};
+    ASSERT_EQ(enter_world(), game_running);
+    // As the outer loop does before its game loop.
+    reset_game_flags();
+    entering_world = 0;
+  }
+
+  // A key of play, and a key that costs nothing after it: the loop charges
+  // the turn on the pass after the command.
+  static void turn(SDLKey key, SDLMod mod = KMOD_NONE, uint16_t unicode = 0) {
+    harness::push_key(key, mod, unicode ? unicode : static_cast<uint16_t>(key));
+    ASSERT_EQ(game_loop_pass(), 1);
+    harness::push_key(SDLK_z, KMOD_NONE, 'z');
+    ASSERT_EQ(game_loop_pass(), 1);
+  }
+};
+
+// Bare-handed outdoors in deep winter with a cut forearm and already cold: an
+// hour of this would bite with frost and lower the felt warmth.
+void make_cold_and_wounded(PlayerRecord& p) {
+  p.month = 1;
+  p.day = 12;
+  p.hour = 14;
+  p.minute = 20;
+  p.outdoor_temperature = -18.0f;
+  p.felt_warmth = 3;
+  p.wound_kind[0] = ailment_cut;
+  p.wound_severity[0] = 1;
+  p.wound_location[0] = location_forearm;
+  p.wound_side[0] = side_right;
+  p.wound_pain[0] = 4;
+  p.wound_state[0] = 5;
+  p.total_pain = 4;
+}
+
+void expect_same_wounds(const PlayerRecord& p, const PlayerRecord& saved) {
+  EXPECT_EQ(std::memcmp(p.wound_kind, saved.wound_kind, sizeof p.wound_kind), 0) << "a wound came or went";
+  EXPECT_EQ(std::memcmp(p.wound_pain, saved.wound_pain, sizeof p.wound_pain), 0);
+  EXPECT_EQ(std::memcmp(p.wound_severity, saved.wound_severity, sizeof p.wound_severity), 0);
+  EXPECT_EQ(std::memcmp(p.wound_location, saved.wound_location, sizeof p.wound_location), 0);
+  EXPECT_EQ(std::memcmp(p.wound_state, saved.wound_state, sizeof p.wound_state), 0);
+  EXPECT_EQ(p.total_pain, saved.total_pain);
+}
+
+void expect_same_clock(const PlayerRecord& p, const PlayerRecord& saved) {
+  EXPECT_EQ(p.minute, saved.minute);
+  EXPECT_EQ(p.hour, saved.hour);
+  EXPECT_EQ(p.day, saved.day);
+  EXPECT_EQ(p.month, saved.month);
+  EXPECT_EQ(p.year, saved.year);
+  EXPECT_EQ(p.total_minutes, saved.total_minutes);
+}
+
+}  // namespace
+
+TEST_F(EntryKeepsTheCharacter, OneSaveLoadedInSeveralRunsComesBackAsSavedUntilTheHourChanges) {
+  make_cold_and_wounded(player_record);
+  ASSERT_TRUE(harness::write_fixture_record());
+  const PlayerRecord saved = player_record;
+
+  for (int seed : {5, 17, 29, 41}) {
+    SCOPED_TRACE(seed);
+    ASSERT_NO_FATAL_FAILURE(load_in_a_new_run(seed));
+    const PlayerRecord& p = player_record;
+    expect_same_wounds(p, saved);
+    EXPECT_EQ(p.felt_warmth, saved.felt_warmth);
+    expect_same_clock(p, saved);
+    // Entering the world steps the weather once, and the walk starts falling:
+    // the outdoor temperature is one or two degrees below the saved one.
+    EXPECT_LE(p.outdoor_temperature, saved.outdoor_temperature);
+    EXPECT_GE(p.outdoor_temperature, saved.outdoor_temperature - 2.0f);
+    EXPECT_FALSE(harness::shown("frostbite"));
+    EXPECT_FALSE(harness::shown("feels cold"));
+    EXPECT_EQ(pending_encounter, 0);
+  }
+
+  // Play within the hour weighs nothing either.
+  turn(SDLK_PERIOD);
+  expect_same_wounds(player_record, saved);
+  EXPECT_EQ(player_record.felt_warmth, saved.felt_warmth);
+
+  // The hour changes: its upkeep weighs the cold at once (these draws bite
+  // with frost, whose more-prompt takes Space before the next command).
+  player_record.minute = 59;
+  seconds_accumulator = 55;
+  seed_random(7);
+  {
+    harness::KeysWhenIdle keys{SDLK_PERIOD, SDLK_SPACE, SDLK_z};
+    ASSERT_EQ(game_loop_pass(), 1);
+    ASSERT_EQ(game_loop_pass(), 1);
+  }
+  ASSERT_EQ(player_record.hour, saved.hour + 1);
+  EXPECT_LT(player_record.felt_warmth, saved.felt_warmth) << "no upkeep when the hour changed";
+}
+
+// A character saved lying (asleep when the program was ended) comes back
+// lying, as saved, and gets up by the command to rise.
+TEST_F(EntryKeepsTheCharacter, ACharacterSavedLyingComesBackLyingAndRisesByCommand) {
+  player_record.posture = posture_lying;
+  ASSERT_TRUE(harness::write_fixture_record());
+  ASSERT_NO_FATAL_FAILURE(load_in_a_new_run(3));
+  EXPECT_EQ(player_record.posture, posture_lying);
+  EXPECT_FALSE(harness::shown("You wake up"));
+
+  // The extended commands, and R: "Rise on your feet".
+  harness::push_key(SDLK_e, KMOD_NONE, 'e');
+  harness::push_key(SDLK_r, KMOD_LSHIFT, 'R');
+  ASSERT_EQ(game_loop_pass(), 1);
+  EXPECT_EQ(player_record.posture, posture_upright);
+}
