@@ -88,10 +88,12 @@ TEST_P(VillageDays, ThirtyDaysKeepTheTablesInAgreement) {
     w.ruokavalio[0] = eats_carrion | eats_small_game;
     w.energy = -100;
   }
-  // The days before the row's own go as the day-by-day run went them, over
-  // the plain walks of the table: the same turns as over its square index
-  // (CreaturePassWithSquareIndex), without the checked build's look at every
-  // row of the table at each look-up, which the rows of those days make.
+  // The days before the row's own are replayed over the plain walks of the
+  // table: they take the same turns as over its square index, so the row's
+  // first day starts where the day-by-day run stood (CreaturePassWithSquareIndex
+  // holds the two alike), and the replay is spared the checked build's look at
+  // every row of the table at each indexed look-up; the rows of those days run
+  // them over the index themselves.
   for (int day = 1; day <= span.last_day; ++day) {
     crdata_scan_switches.square_index = day >= span.first_day ? 1 : 0;
     for (int pass = 0; pass < 40; ++pass) CreatureMove();
