@@ -233,6 +233,7 @@ TEST_F(Crdata, ReadyTimeText) {
     crdata[0].Ready_Tick = c.ready_tick;
     EXPECT_STREQ(ready_time_text(0), c.text) << c.ready_day << " " << c.ready_tick;
   }
+  crdata[0].Ready_Day = 0;  // ready by the clock alone, whichever row came last
   crdata[0].Ready_Tick = 99999;
   EXPECT_EQ(entry_is_ready(0), 1);
   crdata[0].Ready_Tick = 100001;

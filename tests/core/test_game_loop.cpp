@@ -214,9 +214,11 @@ TEST_F(GameLoop, AnIdleTimerTickRedrawsWithoutATurn) {
 TEST_F(GameLoop, TheIdleAnimationRedrawsEveryThirdOfASecondWhileNoKeyComes) {
   setup_idle_animation = 1;
   harness::RecordedWaits clock;
+  harness::let_idle_tick();
   ASSERT_EQ(game_loop_pass(), 1);  // the first pass draws the view it enters with
   const int drawings = harness::view_drawings();
   const long waited = clock.total_ms();
+  harness::let_idle_tick();
   ASSERT_EQ(game_loop_pass(), 1);
   EXPECT_EQ(clock.total_ms() - waited, 333);
   EXPECT_EQ(harness::view_drawings(), drawings + 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/creature_move.h"
 #include "core/debug_console.h"
 #include "core/file_utils.h"
+#include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/keys.h"
 #include "core/map_entry.h"
@@ -22,6 +24,7 @@
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/scratch.h"
+#include "core/startup.h"
 #include "core/text_utils.h"
 #include "core/timed_activity.h"
 #include "creatures/creature_record.h"
@@ -31,6 +34,7 @@
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/draw.h"
+#include "screen/graphics_screen.h"
 #include "screen/list_widget.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
@@ -235,4 +239,29 @@ TEST(Harness, AGameLeftWaitingFailsAtOnceNamingThePrompt) {
   show_message("!You have died...");
   EXPECT_NONFATAL_FAILURE(EXPECT_THROW(wait_any_key(), harness::GameLeftWaiting),
                           "at a key (the last message: \"!You have died...\").");
+}
+
+// With the idle animation on, the wait for a command ends every third of a
+// second only to begin again: a tick nobody scripted is no answer. The game
+// left waiting there fails the test at once instead of ticking to its time
+// limit; the ticks a test scripts still come, each ending one wait on the clock.
+TEST(Harness, AGameLeftWaitingWhileItsIdleAnimationRunsFailsAtOnce) {
+  harness::FreshGame game;
+  GraphicsScreen screen;
+  harness::copy_game_file("linedist.arr");
+  harness::make_fixture_character();
+  std::memcpy(player_record.map_name, "ZOOMMAP", 8);
+  player_x = player_y = 230;
+  last_hour_seen = player_record.hour;
+  reset_game_flags();
+  setup_idle_animation = 1;
+  harness::RecordedWaits clock;
+  harness::let_idle_tick();
+  harness::push_key(SDLK_z, KMOD_NONE, 'z');
+  harness::let_idle_tick();
+  const int drawings = harness::view_drawings();
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(game_loop(), harness::GameLeftWaiting),
+                          "The game waits for a key that the test never gives, at a key");
+  EXPECT_EQ(clock.total_ms(), 2 * 333) << "the two ticks scripted came, and no more";
+  EXPECT_GE(harness::view_drawings(), drawings + 2) << "each tick redrew the view";
 }

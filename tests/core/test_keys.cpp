@@ -167,6 +167,7 @@ TEST_F(KeyInput, TimerTickPassesUnchanged) {
 TEST_F(KeyInput, AnIdleTickEndsAWaitThatSawNoEvent) {
   harness::RecordedWaits clock;
   set_idle_tick(333);
+  harness::let_idle_tick();
   EXPECT_EQ(get_key(), -2);
   EXPECT_EQ(clock.total_ms(), 333);
   {

@@ -1,12 +1,14 @@
 // A month of days on a village map: villagers at home, game and wolves that
 // hunt it, every day's routine and turns. The map table and the live
 // creature table must keep agreeing: every creature entry names a live row
-// that holds its creature.
+// that holds its creature. The month runs as rows of ten days each, so that
+// ctest can run them apart.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/crdata.h"
+#include "core/crdata_scan_window.h"
 #include "core/creature_move.h"
 #include "core/player_record.h"
 #include "core/random.h"
@@ -14,6 +16,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "gameflow/gameflow.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
@@ -25,11 +28,20 @@ namespace {
 constexpr int32_t eats_small_game = 0x2;
 constexpr int32_t eats_carrion = 0x10000;
 
-class VillageDays : public ::testing::Test {
+// Days counted from the first of the month's run, 1 to 30.
+struct Span {
+  const char* what;
+  int first_day, last_day;
+};
+
+class VillageDays : public ::testing::TestWithParam<Span> {
  protected:
   harness::FreshGame game{harness::Outward::recorded_only};
   harness::HeadlessScreen screen;
   void SetUp() override {
+    // The game's own count of the course actions, none recorded: a month of
+    // turns asks the map's mode millions of times, and each asking counts.
+    set_course_listener(nullptr);
     harness::copy_game_file("truegfx");
     harness::creature_map();
     seed_random(21);
@@ -63,7 +75,8 @@ class VillageDays : public ::testing::Test {
   }
 };
 
-TEST_F(VillageDays, ThirtyDaysKeepTheTablesInAgreement) {
+TEST_P(VillageDays, ThirtyDaysKeepTheTablesInAgreement) {
+  const Span& span = GetParam();
   for (int n = 0; n < 4; ++n) {
     CreatureRecord& v = add(n, 246 + n, 238 + n, body_person, creature_kind_peasant);
     v.culture = 0;
@@ -75,12 +88,24 @@ TEST_F(VillageDays, ThirtyDaysKeepTheTablesInAgreement) {
     w.ruokavalio[0] = eats_carrion | eats_small_game;
     w.energy = -100;
   }
-  for (int day = 0; day < 30; ++day) {
+  // The days before the row's own are replayed over the plain walks of the
+  // table: they take the same turns as over its square index, so the row's
+  // first day starts where the day-by-day run stood (CreaturePassWithSquareIndex
+  // holds the two alike), and the replay is spared the checked build's look at
+  // every row of the table at each indexed look-up; the rows of those days run
+  // them over the index themselves.
+  for (int day = 1; day <= span.last_day; ++day) {
+    crdata_scan_switches.square_index = day >= span.first_day ? 1 : 0;
     for (int pass = 0; pass < 40; ++pass) CreatureMove();
     new_day();
     ASSERT_EQ(disagreement(), "") << "day " << day;
   }
-  EXPECT_EQ(player_record.day_counter, 40);
+  EXPECT_EQ(player_record.day_counter, 10 + span.last_day);
 }
+
+INSTANTIATE_TEST_SUITE_P(Month, VillageDays,
+                         ::testing::Values(Span{"days 1 to 10", 1, 10}, Span{"days 11 to 20", 11, 20},
+                                           Span{"days 21 to 30", 21, 30}),
+                         [](const auto& info) { return harness::row_name(info.param.what); });
 
 }  // namespace

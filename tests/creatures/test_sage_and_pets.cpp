@@ -312,20 +312,22 @@ TEST_F(Pets, CommandsThePetTakesOrRefuses) {
     SDLKey key;
     const char* order;  // the player's words
     const char* answer;
+    bool staying, called;  // the dog's orders after the command
   };
-  const Case cases[] = {{SDLK_a, "point out the quarry to", "turns its head away"},
-                        {SDLK_s, "to stay", ""},
-                        {SDLK_f, "to come to you", "pricks up its ears"}};
+  const Case cases[] = {{SDLK_a, "point out the quarry to", "turns its head away", false, false},
+                        {SDLK_s, "to stay", "", true, false},
+                        {SDLK_f, "to come to you", "pricks up its ears", false, true}};  // Follow ends the stay
   harness::choose_squares({{240, 230}});
   for (const Case& k : cases) {
+    SCOPED_TRACE(k.order);
     harness::forget_shown();
     harness::KeysWhenIdle keys({k.key});
     pet_command_menu(1);
     EXPECT_TRUE(harness::shown(k.order)) << k.order;
     EXPECT_TRUE(harness::shown(k.answer)) << k.answer;
+    EXPECT_EQ((dog.companion_flags & companion_staying_bit) != 0, k.staying);
+    EXPECT_EQ((dog.follow_bits & behaviour_called_bit) != 0, k.called);
   }
-  EXPECT_EQ(dog.companion_flags & companion_staying_bit, 0) << "Follow ends the stay";
-  EXPECT_EQ(dog.follow_bits & behaviour_called_bit, behaviour_called_bit);
 }
 
 TEST_F(Pets, ATypedNameKeepsFifteenLetters) {

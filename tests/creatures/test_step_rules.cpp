@@ -129,8 +129,8 @@ TEST_F(StepRules, WhoCrossesAFence) {
     animal.kind_code = c.kind;
     animal.state = static_cast<uint8_t>(c.state);
     EXPECT_EQ(animal_crosses_fence(0, 231, 230), c.result);
+    EXPECT_EQ(animal_crosses_fence(0, 232, 230), step_obstacle) << "no fence there";
   }
-  EXPECT_EQ(animal_crosses_fence(0, 232, 230), step_obstacle) << "no fence there";
 }
 
 TEST_F(StepRules, ADoorOpensForHandsAndTheOpenerStaysThisTurn) {

@@ -337,49 +337,53 @@ TEST_F(Creation, EachSeasonStartsInItsMonthAndWeather) {
 // Each custom mode on the skills screen of a new character: the first skill
 // raised one step past the mode's limit, the next lowered one step past its
 // own, and the options left spent a step each on the skills below; the saved
-// character keeps the first two at their limits.
-TEST_F(Creation, EachCustomModeKeepsTheSkillsScreenToItsLimits) {
-  const struct {
-    const char* what;
-    int mode, max_raise, max_lowering;
-  } modes[] = {
-      {"custom", creation_custom, 1, 0},
-      {"easy", creation_custom_easy, 2, 1},
-      {"too easy", creation_custom_too_easy, 3, 2},
-  };
-  for (const auto& m : modes) {
-    SCOPED_TRACE(m.what);
-    std::vector<IdleKey> keys;
-    // A name of its own, "ska" to "skd"; then culture, sex, portrait, season,
-    // the profile kept and the rituals known, up to the skills.
-    for (SDLKey k : {SDLK_s, SDLK_k, static_cast<SDLKey>(SDLK_a + m.mode), SDLK_RETURN, SDLK_2, SDLK_m, SDLK_RETURN,
-                     SDLK_4, SDLK_y, SDLK_ESCAPE})
-      keys.push_back({k});
-    for (int i = 0; i <= m.max_raise; ++i) keys.push_back({SDLK_PLUS});
-    keys.push_back({SDLK_DOWN});
-    for (int i = 0; i <= m.max_lowering; ++i) keys.push_back({SDLK_MINUS});
-    const int options_left = 5 - m.max_raise + m.max_lowering;  // the screen closes when none is left
-    for (int i = 0; i < options_left; ++i) keys.insert(keys.end(), {{SDLK_DOWN}, {SDLK_PLUS}});
-    for (SDLKey k : {SDLK_y, SDLK_e, SDLK_RETURN, SDLK_y, SDLK_SPACE, SDLK_1, SDLK_SPACE}) keys.push_back({k});
-    {
-      IdleScript script(keys);
-      create_character(m.mode);
-    }
-    ASSERT_STRNE(character_stem, "");
-    const PlayerRecord r = saved_record(character_stem);
-    std::vector<int> steps_moved;
-    for (int row = 0; row < initial_skill_count; ++row) {
-      const int initial = read_skill_definition(-1, initial_skill_name(row), definition_start_value) & 0xFF;
-      if (r.skill_values[row] == initial || r.skill_learning[row] == 0) continue;
-      steps_moved.push_back((r.skill_values[row] - initial) / r.skill_learning[row]);
-    }
-    std::vector<int> wanted(options_left, 1);
-    wanted.push_back(m.max_raise);
-    if (m.max_lowering > 0) wanted.push_back(-m.max_lowering);
-    std::sort(steps_moved.begin(), steps_moved.end());
-    std::sort(wanted.begin(), wanted.end());
-    EXPECT_EQ(steps_moved, wanted);
+// character keeps the first two at their limits. A whole creation a mode, so
+// each is a row of its own.
+struct CustomMode {
+  const char* what;
+  int mode, max_raise, max_lowering;
+};
+
+class EachCustomMode : public Creation, public ::testing::WithParamInterface<CustomMode> {};
+
+TEST_P(EachCustomMode, KeepsTheSkillsScreenToItsLimits) {
+  const CustomMode& m = GetParam();
+  std::vector<IdleKey> keys;
+  // A name of its own, "ska" to "skd"; then culture, sex, portrait, season,
+  // the profile kept and the rituals known, up to the skills.
+  for (SDLKey k : {SDLK_s, SDLK_k, static_cast<SDLKey>(SDLK_a + m.mode), SDLK_RETURN, SDLK_2, SDLK_m, SDLK_RETURN,
+                   SDLK_4, SDLK_y, SDLK_ESCAPE})
+    keys.push_back({k});
+  for (int i = 0; i <= m.max_raise; ++i) keys.push_back({SDLK_PLUS});
+  keys.push_back({SDLK_DOWN});
+  for (int i = 0; i <= m.max_lowering; ++i) keys.push_back({SDLK_MINUS});
+  const int options_left = 5 - m.max_raise + m.max_lowering;  // the screen closes when none is left
+  for (int i = 0; i < options_left; ++i) keys.insert(keys.end(), {{SDLK_DOWN}, {SDLK_PLUS}});
+  for (SDLKey k : {SDLK_y, SDLK_e, SDLK_RETURN, SDLK_y, SDLK_SPACE, SDLK_1, SDLK_SPACE}) keys.push_back({k});
+  {
+    IdleScript script(keys);
+    create_character(m.mode);
   }
+  ASSERT_STRNE(character_stem, "");
+  const PlayerRecord r = saved_record(character_stem);
+  std::vector<int> steps_moved;
+  for (int row = 0; row < initial_skill_count; ++row) {
+    const int initial = read_skill_definition(-1, initial_skill_name(row), definition_start_value) & 0xFF;
+    if (r.skill_values[row] == initial || r.skill_learning[row] == 0) continue;
+    steps_moved.push_back((r.skill_values[row] - initial) / r.skill_learning[row]);
+  }
+  std::vector<int> wanted(options_left, 1);
+  wanted.push_back(m.max_raise);
+  if (m.max_lowering > 0) wanted.push_back(-m.max_lowering);
+  std::sort(steps_moved.begin(), steps_moved.end());
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(steps_moved, wanted);
 }
+
+INSTANTIATE_TEST_SUITE_P(Creation, EachCustomMode,
+                         ::testing::Values(CustomMode{"custom", creation_custom, 1, 0},
+                                           CustomMode{"easy", creation_custom_easy, 2, 1},
+                                           CustomMode{"too easy", creation_custom_too_easy, 3, 2}),
+                         [](const auto& info) { return harness::row_name(info.param.what); });
 
 }  // namespace

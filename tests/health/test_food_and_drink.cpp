@@ -280,8 +280,9 @@ TEST_F(FoodTest, MealsBySizeTimeAndRefusal) {
     EXPECT_EQ(player_record.total_minutes - start, c.minutes);
     EXPECT_TRUE(harness::shown(c.shown)) << testing::PrintToString(harness::shown_lines());
     EXPECT_EQ(player_record.pending_effects & 8, 0) << "the appetite is spent";
+    const bool raw_eaten = c.food.ESINE == type_raw_meat && c.minutes > 0;
+    EXPECT_EQ(player_record.pending_effects & 2, raw_eaten ? 2 : 0) << "nausea after raw meat alone";
   }
-  EXPECT_EQ(player_record.pending_effects & 2, 0);
   bool chewed = false;
   for (const std::string& sound : harness::sounds_played()) chewed |= sound == "EAT";
   EXPECT_TRUE(chewed) << "a meal of minutes plays its task sound";

@@ -136,8 +136,8 @@ TEST_F(SidePanel, PostureWordAndActivityFollowTheCharacter) {
     EXPECT_EQ(activity_code, c.activity) << c.word;
     EXPECT_EQ(shown_activity, c.activity) << c.word;
     EXPECT_TRUE(text_at(673 + 24, 158, c.word, map_rgb(c.r, c.g, c.b))) << c.word;
+    EXPECT_EQ(running, c.run && !c.hide ? 1 : 0) << c.word << ": hiding stops the running";
   }
-  EXPECT_EQ(running, 0);  // hiding stopped the running
   sneaking = 0;
 }
 

@@ -49,10 +49,13 @@ void push_event(SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(&event), 0) << "SDL 
 // The scripted events not yet handed to the game. A list drops whatever was
 // typed before it came up, as it does for the player, so a script is handed
 // in one read at a time, each when the game waits with nothing left to read.
-// A read is one event, or events pushed to come in one read together.
+// A read is one event, or events pushed to come in one read together, or a
+// tick of the idle animation: nothing handed in, so that the wait ends on the
+// clock as it does for a player who types nothing.
 struct ScriptedEvent {
   SDL_Event event;
   bool with_next;  // handed in together with the event after it
+  bool idle_tick = false;
 };
 std::deque<ScriptedEvent> script;
 
@@ -63,9 +66,15 @@ constexpr int reads_without_queue_allowed = 1000;
 
 void hand_in_next_event() {
   if (script.empty()) return script_ran_out();
+  if (script.front().idle_tick) {
+    script.pop_front();
+    // A wait that does not animate would never see the tick come.
+    if (idle_tick_interval() <= 0) fail_left_waiting();
+    return;
+  }
   bool more = true;
   bool closed = false;
-  while (more && !script.empty()) {
+  while (more && !script.empty() && !script.front().idle_tick) {
     ScriptedEvent next = script.front();
     script.pop_front();
     // What the player does after closing the window waits behind the close;
@@ -254,6 +263,12 @@ void push_window_close() {
   script_event(event);
 }
 
+void let_idle_tick() {
+  // The script hands it in even under KeysWhenIdle, which reads the script first.
+  if (current_input_queue_empty_hook() == nullptr) set_input_queue_empty_hook(hand_in_next_event);
+  script.push_back({SDL_Event{}, false, true});
+}
+
 void forget_script() {
   script.clear();
   reads_without_queue = 0;
@@ -318,7 +333,9 @@ KeysWhenIdle::~KeysWhenIdle() {
 }
 
 void script_ran_out() {
-  if (idle_tick_interval() > 0) return;  // a tick ends the wait on the clock
+  // A wait while the idle animation runs ends on the clock, but only into the
+  // same wait again: a tick the test did not script (let_idle_tick) leaves
+  // the game waiting all the same.
   // Without a screen there is no queue to wait on: the read returns at once
   // with nothing, which a single read may take for an answer; a game that
   // asks on and on is waiting all the same.

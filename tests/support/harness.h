@@ -75,6 +75,11 @@ SDL_Event idle_tick_event();
 // The window closed; what is scripted after it comes in the same read,
 // behind the close, for the game to drop.
 void push_window_close();
+// At its turn in the script, one wait of the game ends on the clock with a
+// tick of its idle animation, as when the player types nothing for a third of
+// a second; the game must be animating then. Without it a wait with the script
+// spent fails the test at once, whether or not the game animates.
+void let_idle_tick();
 // Drops the scripted events not yet handed in and everything on SDL's queue.
 void clear_events();
 // Drops the scripted events not yet handed in (a new process has none).
@@ -111,8 +116,9 @@ struct GameLeftWaiting : std::runtime_error {
 [[noreturn]] void fail_left_waiting();
 // The test's script has nothing more to give at a wait of the game (every
 // wait without a script or a hook of the test's own comes here too): unless
-// the wait ends by itself, with an idle tick or without a screen to wait on,
-// the game is left waiting (fail_left_waiting).
+// the wait ends by itself without a screen to wait on, the game is left
+// waiting (fail_left_waiting). An idle tick that the test did not script
+// (let_idle_tick) does not count: it only leads back into the same wait.
 void script_ran_out();
 // The prompt the game waits at now, in words: the question, the square prompt,
 // the more-prompt or the list, else "a key"; with the last message shown.
