@@ -223,9 +223,24 @@ TEST_F(Crdata, ReadyTimeText) {
     const char* text;
   };
   const Case cases[] = {
-      {41, 0, "tomorrow"},     {44, 0, "after 4 days"},   {0, 100030, "in half an hour"}, {0, 100010, "shortly"},
-      {0, 99000, "shortly"},   {0, 100050, "in an hour"}, {0, 100100, "in a few hours"},  {0, 103000, "after 2 days"},
-      {0, 101400, "tomorrow"}, {0, 0, "some day"},
+      {41, 0, "tomorrow"},
+      {44, 0, "after 4 days"},
+      {0, 100030, "in half an hour"},
+      {0, 100010, "shortly"},
+      {0, 99000, "shortly"},
+      {0, 100050, "in an hour"},
+      {0, 100100, "in a few hours"},
+      {0, 103000, "after 2 days"},
+      {0, 101400, "tomorrow"},
+      {0, 0, "some day"},
+      {0, 100014, "shortly"},
+      {0, 100015, "in half an hour"},
+      {0, 100039, "in half an hour"},
+      {0, 100040, "in an hour"},
+      {0, 100069, "in an hour"},
+      {0, 100070, "in a few hours"},
+      {0, 101300, "by morning"},
+      {0, 101301, "tomorrow"},
   };
   for (const Case& c : cases) {
     fill(0, 0, entry_preparing);

@@ -85,9 +85,14 @@ TEST_F(Conversation, TheGreetingFollowsTheHour) {
     const char* first;
   };
   const Case cases[] = {{2, "Why are you bothering me at this hour?"},
+                        {3, "Huh... It's so very early."},
                         {5, "Huh... It's so very early."},
+                        {6, "Huh... It's so very early."},
                         {7, "Hello. "},
                         {9, "Good morning. "},
+                        {10, "Good morning. "},
+                        {11, "Hello. "},
+                        {22, "Hello. "},
                         {23, "Why are you bothering me at this hour?"}};
   partner();
   for (const Case& k : cases) {
@@ -111,7 +116,9 @@ TEST_F(Conversation, DistancePhrases) {
       {0, "less than a kilometer away from here"},
       {15, "just a couple of kilometers from here"},
       {40, "few kilometers away, you can walk there in half an hour"},
+      {41, "an hour walk away from here, ten kilometers at the most"},
       {90, "an hour walk away from here, ten kilometers at the most"},
+      {91, "less than 20 kilometers away from here, something like two hours of walking"},
       {140, "less than 20 kilometers away from here, something like two hours of walking"},
       {151, "approximately 10 kilometers from here"},
       {260, "approximately 20 kilometers from here"},

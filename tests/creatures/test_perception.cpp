@@ -102,6 +102,8 @@ TEST_F(Perception, WhoPreysOnWhomByDietAndWeight) {
       {"big game below ten times", 0x4, 0, 499, false, 2, 1},
       {"big game of ten times", 0x4, 0, 500, false, 2, 0},
       {"big game lighter than the hunter", 0x4, 0, 40, false, 2, 0},
+      {"big game of the hunter's own weight", 0x4, 0, 50, false, 2, 0},
+      {"big game just heavier than the hunter", 0x4, 0, 51, false, 2, 1},
       {"any bigger game", 0x8, 0, 5000, false, 2, 1},
       {"a meat eater under half its weight", 0x20, 0, 24, true, 2, 1},
       {"a meat eater of half its weight", 0x20, 0, 25, true, 2, 0},

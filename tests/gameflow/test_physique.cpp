@@ -18,8 +18,8 @@ TEST(Physique, WeightBuildAndStrengthTables) {
   struct Weight {
     int height, build, weight;
   };
-  const Weight weights[] = {{64, 3, 137}, {64, 5, 164}, {64, 1, 110}, {39, 3, 73},  {40, 3, 75},
-                            {52, 3, 100}, {70, 3, 162}, {72, 3, 171}, {72, 2, 154}, {60, 4, 136}};
+  const Weight weights[] = {{64, 3, 137}, {64, 5, 164}, {64, 1, 110}, {39, 3, 73},  {40, 3, 75}, {52, 3, 100},
+                            {70, 3, 162}, {71, 3, 167}, {72, 3, 171}, {72, 2, 154}, {60, 4, 136}};
   for (const Weight& w : weights) EXPECT_EQ(weight_for(w.height, w.build), w.weight) << w.height << " " << w.build;
   struct Pair {
     int in, out;

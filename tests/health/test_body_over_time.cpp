@@ -279,7 +279,9 @@ TEST(BodyWords, HungerValueAndWords) {
       {225, 0, "very hungry"},  // the body's store counts only above 225
       {226, 1000, "hungry as a bear"},
       {226, 999, "famished"},
+      {226, 700, "famished"},
       {226, 699, "desperately hungry"},
+      {226, 200, "desperately hungry"},
       {226, 199, "starving"},
   };
   for (const Word& w : words) {

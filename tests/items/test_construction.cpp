@@ -329,8 +329,10 @@ TEST_F(Construction, SiteNamesByStage) {
   const Case cases[] = {
       {20, 100, "initially prepared Fence (under construction)"},
       {21, 100, "partially built Fence (under construction)"},
+      {40, 100, "partially built Fence (under construction)"},
       {41, 100, "half-finished Fence (under construction)"},
       {61, 100, "semi-finished Fence (under construction)"},
+      {80, 100, "semi-finished Fence (under construction)"},
       {81, 100, "finishing Fence (under construction)"},
       {150, 100, "finishing Fence (under construction)"},
   };

@@ -269,18 +269,31 @@ TEST_F(Requirements, HandinessBandsOfTheSuitability) {
 TEST_F(Requirements, ToolRatings) {
   const int broad = graded(10, category_weapon, "Broad axe", type_broad_axe, 4);
   const int stone = graded(11, category_weapon, "Stone axe", type_stone_axe, 3);
+  // Rough tools on either side of the awkward and tolerable handiness, and
+  // the right tool when it is rough.
+  const int rough_splitting = graded(13, category_weapon, "Splitting axe", type_splitting_axe, 2);
+  const int rough_broad = graded(14, category_weapon, "Broad axe", type_broad_axe, 2);
+  const int rough_woodsmans = graded(15, category_weapon, "Woodsman's axe", type_woodsmans_axe, 2);
   struct Case {
     int tool;
     int usability;
     int grade;
     const char* remark;
+    int tool_class = req_splitting_axe;
   };
-  for (const Case& c : {Case{broad, 90, 5, "The broad axe is a satisfactory tool here and its"},
-                        Case{stone, 5, 1, "The stone axe is a very unhandy tool here."}}) {
+  for (const Case& c :
+       {Case{broad, 90, 5, "The broad axe is a satisfactory tool here and its"},
+        Case{stone, 5, 1, "The stone axe is a very unhandy tool here."},
+        Case{rough_splitting, 35, 2, "The splitting axe is a tolerable tool here but suffers from rough quality.",
+             req_axe},
+        Case{rough_broad, 30, 1, "The broad axe is an awkward tool here and, what is worse, of rough quality.",
+             req_axe},
+        Case{rough_woodsmans, 80, 4, "The woodsman's axe is the right tool here but suffers from rough quality."}}) {
+    SCOPED_TRACE(c.remark);
     clear_requirement_lists();
     tool_usability = 100;
     tool_grade = 5;
-    tool_row(0, req_axe, req_splitting_axe, c.tool);
+    tool_row(0, req_axe, c.tool_class, c.tool);
     harness::forget_shown();
     EXPECT_EQ(rate_chosen_tools(), c.usability);
     EXPECT_EQ(tool_grade, c.grade);

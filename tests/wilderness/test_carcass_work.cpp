@@ -159,10 +159,12 @@ TEST_F(CarcassWork, TheSkinTakesTheHidesProtectionAndTheSeasonsValue) {
     skin_object(&winter, 2, &c);
     EXPECT_NEAR(winter.Price, summer.Price * 1.1f, 1e-4) << "month " << month;
   }
-  player_record.month = 3;
-  ObjectRecord spring{};
-  skin_object(&spring, 2, &c);
-  EXPECT_NEAR(spring.Price, summer.Price, 1e-6);
+  for (int month : {9, 3}) {  // the months on either side of the fur season
+    player_record.month = static_cast<uint8_t>(month);
+    ObjectRecord off_season{};
+    skin_object(&off_season, 2, &c);
+    EXPECT_NEAR(off_season.Price, summer.Price, 1e-6) << "month " << month;
+  }
   std::strcpy(current_creature.kind_name, "A very long animal name of many words");
   ObjectRecord long_named{};
   skin_object(&long_named, 3, &current_creature);

@@ -130,8 +130,9 @@ TEST_F(HerbEffects, VomitingDependsOnTheStomachAndAntiemetic) {
     bool vomits;
   };
   const Case cases[] = {
-      {100, false, 38, false}, {150, false, 38, true}, {150, false, 8, false},
-      {201, false, 8, true},   {201, true, 78, false}, {201, true, 82, true},
+      {100, false, 38, false}, {125, false, 38, false}, {126, false, 38, true},
+      {150, false, 38, true},  {150, false, 8, false},  {200, false, 8, false},
+      {201, false, 8, true},   {201, true, 78, false},  {201, true, 82, true},
   };
   for (const Case& c : cases) {
     p.stomach = static_cast<uint8_t>(c.stomach);

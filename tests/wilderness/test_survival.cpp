@@ -213,6 +213,10 @@ TEST_F(Survival, TheForecastAsTheRollAndTheSkyHaveIt) {
       {2, 90, 1, 0, {"continue raining for some time"}, "not very sure"},
       {2, 70, 1, 0, {"well, it's raining now"}, nullptr},
       {2, 85, 0, 1, {"possibility of rain today", "within an hour"}, "few more hours"},
+      {2, 81, 0, 1, {"possibility of rain today", "within an hour"}, "few more hours"},
+      {2, 80, 0, 1, {"possibility of rain today"}, "within an hour"},
+      {3, 60, 0, 1, {"possibility of rain today"}, "few more hours"},
+      {3, 59, 0, 1, {"possibility of rain today", "few more hours"}, "within an hour"},
       {3, 50, 0, 1, {"possibility of rain today", "few more hours"}, "within an hour"},
       {3, 50, 0, 0, {"It seems like it's not going to rain today."}, "possibility"},
   };

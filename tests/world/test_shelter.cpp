@@ -65,7 +65,8 @@ TEST_F(Shelter, RoomTemperatureByOutdoorBands) {
   struct Case {
     float t;
     int indoor;
-  } cases[] = {{25, 20}, {20, 15}, {19.5f, 21}, {5, 7}, {-0.5f, 0}, {-10, 0}, {-10.5f, -3}, {-25, -3}, {-26, -5}};
+  } cases[] = {{25, 20},   {20, 15}, {19.5f, 21},  {5, 7},    {0, 2},
+               {-0.5f, 0}, {-10, 0}, {-10.5f, -3}, {-25, -3}, {-26, -5}};
   for (const Case& c : cases) {
     player_record.outdoor_temperature = c.t;
     EXPECT_EQ(shelter_indoor_temperature(X0 + 2, Y0 + 2), 1);

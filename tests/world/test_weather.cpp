@@ -122,7 +122,7 @@ TEST_F(WeatherTest, WetDaysRainAtTimesAndWakeASleeperOutdoors) {
 TEST_F(WeatherTest, LevelsFollowTheCoverAndKeepBelowTheRainyBand) {
   struct Case {
     int cover, before, after;
-  } cases[] = {{101, 0, 1}, {116, 1, 2}, {131, 0, 3}, {130, 3, 2}, {100, 2, 2}, {40, 0, 0}};
+  } cases[] = {{101, 0, 1}, {115, 2, 1}, {116, 1, 2}, {131, 0, 3}, {130, 3, 2}, {100, 2, 2}, {40, 0, 0}};
   for (const Case& c : cases) {
     cloud_cover = static_cast<uint8_t>(c.cover);
     precipitation_level = c.before;
@@ -206,6 +206,8 @@ TEST_F(WeatherTest, AmbientLoopFollowsCoverRainHourAndRoof) {
   } cases[] = {
       {50, 0, 23, 5, false, "ambience", 20},   {50, 0, 23, 5, true, "ambience", 10},
       {50, 0, 12, 5, false, "ambience", 25},   {35, 0, 5, 5, false, "wind", 20},
+      {30, 0, 12, 5, false, "ambience", 25},   {31, 0, 12, 5, false, "wind", 25},
+      {39, 0, 12, 5, false, "wind", 25},       {40, 0, 12, 5, false, "ambience", 25},
       {65, 0, 6, 5, false, "wind", 25},        {95, 0, 14, 5, true, "wind", 12},
       {105, 1, 12, 3, false, "rain", 100},     {105, 1, 12, 3, true, "rain", 50},
       {105, 1, 12, -2, false, "ambience", 25},  // snow falls quietly
