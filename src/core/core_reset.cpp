@@ -76,7 +76,7 @@ void reset_core_play_state() {
   last_action = LastAction{0, 0, ""};
 
   forget_save_batch();
-  forget_character_gone();
+  forget_play_end_notes();
 }
 
 void reset_core_run_state() {

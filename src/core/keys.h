@@ -94,4 +94,4 @@ void note_character_gone();
 // finishes that save's files, and never saves what memory holds.
 void note_play_stopped();
 // Both forgotten with the play state.
-void forget_character_gone();
+void forget_play_end_notes();

@@ -47,7 +47,7 @@ void note_character_gone() { character_gone = true; }
 
 void note_play_stopped() { play_stopped = true; }
 
-void forget_character_gone() {
+void forget_play_end_notes() {
   character_gone = false;
   play_stopped = false;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/character_files.h"
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "core/platform.h"
@@ -62,6 +63,23 @@ TEST_F(ListGo, AWindowClosedAmongDroppedKeysStillLeavesTheList) {
   ASSERT_EQ(SDL_PushEvent(&close), 0);
   EXPECT_EQ(LIST_GO(), 1);
   EXPECT_EQ(quit_requested, 1);
+}
+
+// An end signal waiting for a save to end makes every key read give ESC: a
+// list with an ESC entry leaves by it, but one without (the main menu, a
+// yes/no question) waits for the player's own key instead of spinning on ESC.
+TEST_F(ListGo, AListWithoutAnEscEntryWaitsForAKeyWhileASignalWaits) {
+  begin_save_batch();
+  end_signal_waiting = 1;
+  begin_rows();
+  list_add('A', "A.Apple");
+  list_add('B', "B.Bread");
+  list_draw();
+  harness::push_text("b");
+  EXPECT_EQ(LIST_GO(), 1);
+  EXPECT_EQ(end_signal_waiting, 1) << "the signal still waits for the save";
+  forget_save_batch();
+  end_signal_waiting = 0;
 }
 
 // Once the list is up every key counts, whatever else the same look at the
