@@ -69,16 +69,7 @@ class CompanionInPlay : public ::testing::Test {
     for (const char* name : {"truegfx", "linedist.arr", "messages", "NOTES.STD"}) harness::copy_game_file(name);
     map_change_test::plain_map_terrain = terrain_ground;
     set_local_map_builder(map_change_test::lay_plain_map);
-    ASSERT_TRUE(harness::write_fixture_directory());
-    player_record.hour = 12;
-    ASSERT_TRUE(harness::write_fixture_record());
-    {
-      harness::KeysWhenIdle story_read{SDLK_SPACE};
-      ASSERT_EQ(enter_world(), 0);
-    }
-    pass_with_key(SDLK_RETURN);
-    pass_with_key(SDLK_F12);
-    ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+    ASSERT_NO_FATAL_FAILURE(map_change_test::enter_fixture_local_map(6, 12));
   }
   void TearDown() override { set_local_map_builder(nullptr); }
 

@@ -68,9 +68,10 @@ void expect_no_change_left_running() {
   EXPECT_FALSE(map_change_in_progress()) << "a map change is still marked as running after its pass";
 }
 
-void enter_fixture_local_map(int month) {
+void enter_fixture_local_map(int month, int hour) {
   ASSERT_TRUE(harness::write_fixture_directory());
   player_record.month = static_cast<uint8_t>(month);
+  if (hour >= 0) player_record.hour = static_cast<uint8_t>(hour);
   ASSERT_TRUE(harness::write_fixture_record());
   {
     harness::KeysWhenIdle story_read{SDLK_SPACE};

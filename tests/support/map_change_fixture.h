@@ -32,9 +32,10 @@ void pass_with_key(SDLKey key);
 // After a pass that loaded a map, refused a change or stopped play, no change
 // is marked as running: one left so would hold an end signal back for good.
 void expect_no_change_left_running();
-// The fixture character entered into the world in `month` (its story read)
-// and zoomed into the local map of its cell; use with ASSERT_NO_FATAL_FAILURE.
-void enter_fixture_local_map(int month);
+// The fixture character entered into the world in `month`, at `hour` when
+// one is given (else at the fixture's own), its story read, and zoomed into
+// the local map of its cell; use with ASSERT_NO_FATAL_FAILURE.
+void enter_fixture_local_map(int month, int hour = -1);
 std::string read_file(const char* path);
 
 // A fresh game with the fixture character on the world map at (x, y), its
