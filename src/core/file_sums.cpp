@@ -91,13 +91,6 @@ struct KnownSums {
 };
 KnownSums known;
 
-std::string resolved(const std::string& directory) {
-  char* full = realpath(directory.c_str(), nullptr);
-  std::string out = full != nullptr ? full : "";
-  std::free(full);
-  return out;
-}
-
 bool split(const char* path, std::string& directory, std::string& name) {
   const char* slash = std::strrchr(path, '/');
   if (slash == nullptr || slash == path) return false;
@@ -107,6 +100,13 @@ bool split(const char* path, std::string& directory, std::string& name) {
 }
 
 }  // namespace
+
+std::string resolved_directory(const std::string& directory) {
+  char* full = realpath(directory.empty() ? "." : directory.c_str(), nullptr);
+  std::string out = full != nullptr ? full : "";
+  std::free(full);
+  return out;
+}
 
 bool sum_open_file(int fd, const char* path, int64_t size, uint64_t& sum) {
   static uint8_t block[1 << 16];
@@ -134,7 +134,7 @@ bool sum_file(const char* path, int64_t& size, uint64_t& sum) {
 
 void set_known_sums(const char* directory, const std::vector<FileSum>& sums) {
   known.directory = directory;
-  known.full_path = resolved(directory);
+  known.full_path = resolved_directory(directory);
   known.sums = sums;
 }
 
@@ -161,7 +161,7 @@ FileSum* sum_of_character_file(const char* path, bool only_known, std::string& n
   for (FileSum& f : known.sums) {
     if (f.name == name && (f.known || !only_known)) sum = &f;
   }
-  if (sum == nullptr || known.full_path.empty() || resolved(directory) != known.full_path) return nullptr;
+  if (sum == nullptr || known.full_path.empty() || resolved_directory(directory) != known.full_path) return nullptr;
   return sum;
 }
 
@@ -181,12 +181,12 @@ void tell_record_not_written(const std::string& name) {
 // (the setup, the ancestors) is none of its business and is written at once.
 bool left_record_carried_out(const char* path) {
   if (!waits_for_left_record(path) || finish_left_record()) return true;
-  const char* slash = path != nullptr ? std::strrchr(path, '/') : nullptr;
-  const char* name = slash != nullptr ? slash + 1 : path != nullptr ? path : "";
+  std::string directory, name = path != nullptr ? path : "";
+  if (path != nullptr) split(path, directory, name);
   char line[300];
   std::snprintf(line, sizeof line,
                 "!The last save of this character could not be finished (is the disk full?), so %.60s was not changed.",
-                name);
+                name.c_str());
   show_file_fault(line);
   return false;
 }

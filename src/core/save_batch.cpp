@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -214,19 +213,6 @@ void note_record_left_to_finish(const char* directory) {
   commit_left_record = true;
   left_record_directory = directory;
 }
-
-namespace {
-
-// The directory a path names its file in, as the file system resolves it; ""
-// when it cannot be resolved.
-std::string resolved_directory(const std::string& directory) {
-  char* full = realpath(directory.empty() ? "." : directory.c_str(), nullptr);
-  std::string out = full != nullptr ? full : "";
-  std::free(full);
-  return out;
-}
-
-}  // namespace
 
 bool waits_for_left_record(const char* path) {
   if (!commit_left_record) return false;
