@@ -9,6 +9,7 @@
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
 #include "core/debug_console.h"
+#include "core/end_signal.h"
 #include "core/file_sums.h"
 #include "core/file_utils.h"
 #include "core/game_clock.h"

@@ -4,6 +4,7 @@
 
 #include "core/character_files.h"
 #include "core/creature_move.h"
+#include "core/end_signal.h"
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/keys.h"

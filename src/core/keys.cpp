@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 
+#include "core/end_signal.h"
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/text_utils.h"
@@ -22,7 +23,8 @@ struct StoredInput {
   int last_rel_x = 0;
   int last_rel_y = 0;
   int polled_symbol = 0;
-  int idle_tick_ms = 0;  // 0: waits end only with an event
+  int idle_tick_ms = 0;       // 0: waits end only with an event
+  int answered_in_a_row = 0;  // reads answered with Escape since the last wait
 };
 StoredInput stored;
 
@@ -246,6 +248,7 @@ bool next_event(SDL_Event& event) {
 
 int wait_event() {
   stored.click_flag = 0;
+  stored.answered_in_a_row = 0;
   SDL_Event event;
   while (next_event(event)) {
     switch (event.type) {
@@ -295,8 +298,7 @@ namespace {
 // A signal noted while the game was busy counts from the next key read on;
 // one that waits for a map change ends every wait inside it, as a close does.
 bool close_pending() {
-  if (take_end_signal()) on_end_signal();
-  take_waiting_end_signal();
+  take_end_signals();
   return quit_requested != 0 || end_signal_waiting != 0;
 }
 }  // namespace
@@ -304,6 +306,7 @@ bool close_pending() {
 int get_key() {
   if (close_pending()) {
     flip_screen();
+    read_answered_unwaited(++stored.answered_in_a_row);
     return key_escape;
   }
   const int key = get_key_of_player();
@@ -330,8 +333,7 @@ void wait_any_key() {
 
 int poll_key() {
   stored.click_flag = 0;
-  if (take_end_signal()) on_end_signal();
-  take_waiting_end_signal();
+  take_end_signals();
   if (!SDL_GetKeyState(nullptr)) return 0;
   SDL_Event event;
   if (!SDL_PollEvent(&event)) return 0;

@@ -76,22 +76,3 @@ void set_idle_tick(int interval_ms);
 int idle_tick_interval();
 // Forgets what the last key and mouse events left behind, as at start.
 void reset_stored_input();
-
-// The player closed the window: ends the program in the menus, turns into the
-// quit command in play. The key reader calls it on SDL's quit event.
-void on_window_close();
-// An end signal came: a character in play is saved without a question,
-// and the program ends. The key reader calls it at its next look at the queue.
-// During a map change or a save it only notes the signal (end_signal_waiting).
-void on_end_signal();
-// Acts on a signal that waited for a map change or a save, once that is over;
-// false when none waits or it must wait still.
-bool take_waiting_end_signal();
-// The dead character's files are being removed: from here an end signal has
-// nothing to save and ends the program quietly.
-void note_character_gone();
-// Play stopped for a save left unfinished: from here an end signal only
-// finishes that save's files, and never saves what memory holds.
-void note_play_stopped();
-// Both forgotten with the play state.
-void forget_play_end_notes();

@@ -10,6 +10,7 @@ WaitHook wait_hook = nullptr;
 TicksHook ticks_hook = nullptr;
 InputQueueEmptyHook input_queue_empty_hook = nullptr;
 InputQueueEmptyHook input_wait_guard = nullptr;
+AnsweredReadGuard answered_read_guard = nullptr;
 volatile std::sig_atomic_t end_signal_received = 0;
 
 void note_end_signal(int) { end_signal_received = 1; }
@@ -33,11 +34,16 @@ void input_queue_empty() {
     input_wait_guard();
 }
 
+void read_answered_unwaited(int in_a_row) {
+  if (answered_read_guard) answered_read_guard(in_a_row);
+}
+
 void set_wait_hook(WaitHook hook) { wait_hook = hook; }
 void set_ticks_hook(TicksHook hook) { ticks_hook = hook; }
 void set_input_queue_empty_hook(InputQueueEmptyHook hook) { input_queue_empty_hook = hook; }
 InputQueueEmptyHook current_input_queue_empty_hook() { return input_queue_empty_hook; }
 void set_input_wait_guard(InputQueueEmptyHook guard) { input_wait_guard = guard; }
+void set_answered_read_guard(AnsweredReadGuard guard) { answered_read_guard = guard; }
 
 void catch_end_signals() {
   // A signal the game was started with ignored stays ignored: that is how

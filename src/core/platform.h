@@ -15,6 +15,11 @@ uint32_t ticks_ms();
 // blocks for the next one. Does nothing unless a test hooked it.
 void input_queue_empty();
 
+// The key reader answers a read itself, without waiting (Escape while a close
+// or an end signal is pending), for the `in_a_row`th time since it last
+// waited. Does nothing unless a test set a guard.
+void read_answered_unwaited(int in_a_row);
+
 // SIGTERM, SIGHUP, SIGINT and SIGQUIT (a shutdown, a closed terminal, Ctrl-C
 // or Ctrl-\ in the terminal that started the game): the handler only notes
 // the signal, and the key reader acts on it at its next look at the queue, so
@@ -39,3 +44,7 @@ InputQueueEmptyHook current_input_queue_empty_hook();
 // Test seam: called in the hook's place while none is set, so that a test
 // whose game waits for input nobody will give fails there instead of hanging.
 void set_input_wait_guard(InputQueueEmptyHook guard);
+// Test seam: told of every read the key reader answers itself, so that a game
+// that reads on and on without ever waiting fails there instead of spinning.
+using AnsweredReadGuard = void (*)(int in_a_row);
+void set_answered_read_guard(AnsweredReadGuard guard);

@@ -18,5 +18,3 @@ void start_up();
 void outer_loop();
 // The whole program: start-up, the outer loop and the outro; exit status 0.
 int run_program();
-// Closing the window: ends the program in the menus, asks to quit in play.
-void on_window_close();

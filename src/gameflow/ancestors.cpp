@@ -129,14 +129,20 @@ void draw_ancestor_entry(int row) {
   draw_text(pen + text_width(text), y + 35, " kilometres altogether", colour_scheme.label_text, 0);
 }
 
+void enter_death_among_ancestors() {
+  read_ancestors_file();
+  enter_ancestor();
+  write_ancestors_file();
+}
+
 void ancestors_screen(int mode) {
   play_music("music_death.ogg", 1);
-  read_ancestors_file();
-  if (mode == 1)
-    enter_ancestor();
-  else
+  // After a death the list in memory is the one written with it.
+  if (mode != 1) {
+    read_ancestors_file();
     ancestors_highlight = 0;
-  write_ancestors_file();
+    write_ancestors_file();
+  }
   clear_screen();
   draw_screen_border();
   draw_text(10, 5, "A few ancestors to remember:", yellow(), 1);

@@ -34,10 +34,19 @@ int death_score(int days, int average, float distance);
 // Fills row 0 from the player record and the death line.
 void fill_ancestor_of_player(const char* death_line);
 
-// mode 0 shows the list, mode 1 enters row 0 first.
+// Row 0 entered into the list as "TARNVELD.HSC" holds it, and the list written.
+void enter_death_among_ancestors();
+
+// mode 0 shows the list; mode 1 the list with the death just entered
+// (enter_death_among_ancestors) and its row 0 below.
 void ancestors_screen(int mode);
 // One row at the text cursor.
 void draw_ancestor_entry(int row);
 // Deletes the current character's directory (see the definition for what is
-// refused).
+// refused), the death screen up for its pause first.
 void remove_character_directory();
+// An end signal during a death: what is left of it is done without a screen
+// or a wait, the directory removed and the ancestors entry written.
+void carry_out_death_unseen();
+// The death run's notes of what is done, as at program start.
+void forget_death_run();

@@ -11,6 +11,7 @@
 
 #include "core/crdata.h"
 #include "core/crdata_scan_window.h"
+#include "core/end_signal.h"
 #include "core/entry_kinds.h"
 #include "core/file_utils.h"
 #include "core/game_state.h"
@@ -42,9 +43,10 @@ uint32_t yellow() { return map_rgb(252, 252, 84); }
 
 std::string game_dir() { return game_directory[0] ? std::string(game_directory) : std::string("."); }
 
-void show_removal_error(const char* stem, const char* reason) {
+// Told on the error output, and on the screen when one is up to wait on.
+void tell_removal_error(const char* stem, const char* reason, bool seen) {
   std::fprintf(stderr, "Tarnveld: can't remove character directory \"%s\": %s\n", stem, reason);
-  if (!graphics_initialised || !live_screen_surface()) return;
+  if (!seen || !graphics_initialised || !live_screen_surface()) return;
   clear_screen();
   draw_text(10, 10, "error: can't remove character directory:", colour_white(), 0);
   char line[160];
@@ -101,30 +103,70 @@ void draw_death_screen(const char* death_line) {
   flip_screen();
 }
 
-}  // namespace
+// A death from its first prompt on: what of it is done already, so that an
+// end signal can carry out the rest.
+struct DeathRun {
+  bool directory_removed = false;
+  bool ancestor_entered = false;
+  char death_line[death_line_max + 1] = "";
+};
+DeathRun death_run;
 
-void remove_character_directory() {
+// With the pause the death screen stays up first; a signal's removal does not wait.
+void remove_directory(bool seen) {
   const char* stem = character_stem;
   if (!stem[0] || !is_safe_file_name(stem)) {
-    show_removal_error(stem, "no character directory is named");
+    tell_removal_error(stem, "no character directory is named", seen);
     return;
   }
   std::string dir = game_dir() + "/" + stem;
   if (!is_character_directory(dir, stem)) {
-    show_removal_error(stem, "not a character's own directory; nothing removed");
+    tell_removal_error(stem, "not a character's own directory; nothing removed", seen);
     return;
   }
   empty_directory(dir);
-  wait_ms(removal_pause_ms);
+  if (seen) wait_ms(removal_pause_ms);
   if (rmdir(dir.c_str()) != 0) {
     char reason[64];
     std::snprintf(reason, sizeof reason, "errno: %d", errno);
-    show_removal_error(stem, reason);
+    tell_removal_error(stem, reason, seen);
   }
 }
 
+// The dead takes his place among the ancestors as soon as his directory is
+// gone, before anything waits: he is never in neither place.
+void enter_the_dead() {
+  fill_ancestor_of_player(death_run.death_line);
+  enter_death_among_ancestors();
+  death_run.ancestor_entered = true;
+}
+
+void begin_death(const char* cause) {
+  note_death_begun();
+  death_run = {};
+  if (last_injury_cause[0])
+    std::snprintf(death_run.death_line, sizeof death_run.death_line, "%s, %s", last_injury_cause, cause);
+  else
+    copy_text(death_run.death_line, sizeof death_run.death_line, cause);
+}
+
+}  // namespace
+
+void remove_character_directory() {
+  remove_directory(true);
+  death_run.directory_removed = true;
+}
+
+void carry_out_death_unseen() {
+  if (!death_run.directory_removed) remove_directory(false);
+  death_run.directory_removed = true;
+  if (!death_run.ancestor_entered) enter_the_dead();
+}
+
+void forget_death_run() { death_run = {}; }
+
 void character_death(const char* cause) {
-  if (!cause) cause = "";
+  begin_death(cause ? cause : "");
   messages_muted = 0;
   drawing_suspended = 0;
   // The blow or the hour that killed came after the panel's last refresh:
@@ -140,20 +182,14 @@ void character_death(const char* cause) {
     entry.DATA = 0;
   }
   note_crdata_rows_replaced();
-  char death_line[death_line_max + 1];
-  if (last_injury_cause[0])
-    std::snprintf(death_line, sizeof death_line, "%s, %s", last_injury_cause, cause);
-  else
-    copy_text(death_line, sizeof death_line, cause);
-  draw_death_screen(death_line);
+  draw_death_screen(death_run.death_line);
   play_music("music_death.ogg", 1);
-  note_character_gone();
   remove_character_directory();
+  enter_the_dead();
   restore_screen_1();
   draw_keycap_label(10, 570, " Press a key to continue ");
   flip_screen();
   wait_any_key();
-  fill_ancestor_of_player(death_line);
   ancestors_screen(1);
   stop_music();
   game_state = game_character_died;

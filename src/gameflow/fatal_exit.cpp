@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/platform.h"
 #include "screen/audio.h"
 #include "screen/draw.h"
 #include "screen/font.h"
@@ -15,11 +16,23 @@ constexpr std::size_t fatal_message_max = 100;
 
 bool screen_is_open() { return graphics_initialised && live_screen_surface(); }
 
+// How often the wait looks at the queue and for an end signal.
+constexpr int queue_look_ms = 10;
+
 // Any key goes on; so does closing the window, or the player could not leave.
+// An end signal ends it at once: nobody may be there to press a key, and
+// nothing is saved on this road anyway.
 void wait_for_any_key() {
   SDL_Event event;
-  while (SDL_WaitEvent(&event))
-    if (event.type == SDL_KEYDOWN || event.type == SDL_QUIT) return;
+  for (;;) {
+    if (take_end_signal()) return;
+    if (SDL_PollEvent(&event)) {
+      if (event.type == SDL_KEYDOWN || event.type == SDL_QUIT) return;
+      continue;
+    }
+    input_queue_empty();
+    wait_ms(queue_look_ms);
+  }
 }
 
 void show_on_screen(const char* text) {

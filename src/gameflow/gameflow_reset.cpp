@@ -21,6 +21,7 @@ void reset_gameflow_play_state() {
   for (auto& name : locked_skill_names) name[0] = '\0';
   reset_skills_screen_state();
   scene_victim_flag = 0;
+  forget_death_run();
 }
 
 void reset_gameflow_run_state() {

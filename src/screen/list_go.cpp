@@ -118,7 +118,8 @@ int LIST_GO() {
     if (redraw) show_highlight();
     read_mouse_position();
     int key = list_fold_key(read_list_key());
-    bool clicked = mouse_clicked() != 0 && !quit_requested && !end_signal_waiting;
+    // A click read for the player's own answer chooses what it hit, as ever.
+    bool clicked = mouse_clicked() != 0;
     int before = head.selection;
     chosen = handle_key(key, clicked, start);
     redraw = head.selection != before;

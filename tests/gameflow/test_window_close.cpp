@@ -25,6 +25,7 @@
 #include "core/text_utils.h"
 #include "creatures/creature_states.h"
 #include "game_graphics.h"
+#include "gameflow/ancestors.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
 #include "screen/messages.h"
@@ -380,11 +381,11 @@ void fill_the_disk_once_recorded(SavePoint point) {
   if (point == SavePoint::journal_written && !disk_filled) disk_filled.emplace(4096);
 }
 
-// Gives Space at every wait until the game waits where `at_the_signal` says,
-// and there the signal.
-Input read_on_until(bool (*at_the_signal)(), int number) {
-  return [at_the_signal, number] {
-    if (at_the_signal()) return end_signal(number)();
+// Gives Space at every wait until the game waits where `at_the_end` says, and
+// there the end.
+Input read_on_until(bool (*at_the_end)(), Input end) {
+  return [at_the_end, end] {
+    if (at_the_end()) return end();
     harness::push_key(SDLK_SPACE, KMOD_NONE, ' ');
   };
 }
@@ -403,11 +404,14 @@ enum class DiskAtSignal {
   full_once_finished,  // a file written since finished it; no save finds room
 };
 
+// The end at the prompt: an end signal, or the window's close (number 0).
 struct PlayStopSignal {
   const char* what;
   int number;
   DiskAtSignal disk;
 };
+
+Input signal_or_close(int number) { return number ? end_signal(number) : window_close(); }
 
 bool play_stops_asked_with_room() {
   if (!play_stops_asked()) return false;
@@ -430,7 +434,8 @@ class EndSignalWhenPlayStops : public WindowClose, public ::testing::WithParamIn
 // never saving memory, which may be in the middle of the change. Still
 // without room it tells on the error output that the files are finished at
 // the next entry; with room it finishes them and ends quietly, as it does
-// when they were finished already.
+// when they were finished already. No quit command follows there, so the
+// window's close ends the program in the same way.
 TEST_P(EndSignalWhenPlayStops, EndsAtOnceWithTheFilesFinishedNowOrAtTheNextEntry) {
   const PlayStopSignal& end = GetParam();
   ASSERT_NO_FATAL_FAILURE(load_alice());
@@ -441,7 +446,7 @@ TEST_P(EndSignalWhenPlayStops, EndsAtOnceWithTheFilesFinishedNowOrAtTheNextEntry
     fatal_exit_handler = nullptr;
     catch_end_signals();
     std::vector<Input> script = {key(SDLK_RETURN)};
-    for (int i = 0; i < 4; ++i) script.push_back(read_on_until(at_the_signal, end.number));
+    for (int i = 0; i < 4; ++i) script.push_back(read_on_until(at_the_signal, signal_or_close(end.number)));
     WhenIdle input(std::move(script));
     set_save_point_hook(fill_the_disk_once_recorded);
     while (game_loop_pass() != 0) {
@@ -465,27 +470,56 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignalWhenPlayStops,
                                            PlayStopSignal{"SigintOnAFullDisk", SIGINT, DiskAtSignal::full},
                                            PlayStopSignal{"SigtermWithRoomAgain", SIGTERM, DiskAtSignal::room_again},
                                            PlayStopSignal{"SigtermOnceTheFilesWereFinished", SIGTERM,
-                                                          DiskAtSignal::full_once_finished}),
+                                                          DiskAtSignal::full_once_finished},
+                                           PlayStopSignal{"WindowCloseOnAFullDisk", 0, DiskAtSignal::full},
+                                           PlayStopSignal{"WindowCloseWithRoomAgain", 0, DiskAtSignal::room_again}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-bool ancestors_shown() { return std::filesystem::exists("TARNVELD.HSC"); }
+// A wait of a death by its count: the "You have died..." more-prompt before
+// his directory goes, the death screen's key after it, the ancestors screen.
+struct DeathWait {
+  const char* what;
+  int keys_before;
+  bool directory_there;
+  int number = SIGTERM;
+};
 
-// Once the character has died his directory is gone: a signal on the
-// ancestors screen has nothing to save and ends the program quietly.
-TEST_F(WindowClose, AnEndSignalOnTheAncestorsScreenEndsQuietly) {
+class EndSignalAtDeath : public WindowClose, public ::testing::WithParamInterface<DeathWait> {};
+
+// From the first prompt of his death on nothing saves the dead: a signal at
+// any wait of it carries the death out, his directory removed and his entry
+// among the ancestors written once, and ends the program quietly.
+TEST_P(EndSignalAtDeath, CarriesTheDeathOutAndEndsQuietly) {
+  const DeathWait& wait = GetParam();
   ASSERT_NO_FATAL_FAILURE(load_alice());
-  auto die_and_signal = [] {
+  auto die_and_signal = [&wait] {
     fatal_exit_handler = nullptr;
     catch_end_signals();
-    std::vector<Input> script;
-    for (int i = 0; i < 4; ++i) script.push_back(read_on_until(ancestors_shown, SIGTERM));
+    std::vector<Input> script(wait.keys_before, key(SDLK_SPACE));
+    script.push_back([&wait, signal = end_signal(wait.number)] {
+      if (std::filesystem::exists("ALICE") != wait.directory_there) std::_Exit(4);  // another wait
+      signal();
+    });
     WhenIdle input(std::move(script));
     character_death("You drowned.");
-    std::_Exit(3);  // the ancestors screen went on after the signal
+    std::_Exit(3);  // the death went on after the signal
   };
-  // A failed save would end with status 1 and its line on the error output.
-  EXPECT_EXIT(die_and_signal(), ::testing::ExitedWithCode(0), "");
+  // A save, failed or not, would end with its status and line.
+  EXPECT_EXIT(die_and_signal(), ::testing::ExitedWithCode(0), "^$");
+  EXPECT_FALSE(std::filesystem::exists("ALICE")) << "the dead character can be loaded";
+  read_ancestors_file();
+  int entries = 0;
+  for (int r = 1; r <= ancestor_rows_stored; ++r) entries += std::string(ancestors_table[r].name) != "-- empty --";
+  EXPECT_EQ(entries, 1);
+  EXPECT_STREQ(ancestors_table[1].cause, "You drowned.");
 }
+
+INSTANTIATE_TEST_SUITE_P(Waits, EndSignalAtDeath,
+                         ::testing::Values(DeathWait{"YouHaveDied", 0, true},
+                                           DeathWait{"YouHaveDiedOnSighup", 0, true, SIGHUP},
+                                           DeathWait{"PressAKeyToContinue", 1, false},
+                                           DeathWait{"TheAncestorsScreen", 2, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(WindowClose, InCharacterCreationTheProgramEndsAtOnceWithNothingWritten) {
   bool ended = false;

@@ -65,22 +65,62 @@ TEST_F(ListGo, AWindowClosedAmongDroppedKeysStillLeavesTheList) {
   EXPECT_EQ(quit_requested, 1);
 }
 
-// An end signal waiting for a save to end makes every key read give ESC: a
-// list with an ESC entry leaves by it, but one without (the main menu, a
-// yes/no question) waits for the player's own key instead of spinning on ESC.
-TEST_F(ListGo, AListWithoutAnEscEntryWaitsForAKeyWhileASignalWaits) {
-  begin_save_batch();
-  end_signal_waiting = 1;
-  begin_rows();
-  list_add('A', "A.Apple");
-  list_add('B', "B.Bread");
-  list_draw();
+// An end signal waiting for a save to end, or a window close pending, makes
+// every key read give ESC: a list with an ESC entry leaves by it, but one
+// without (the main menu, a yes/no question) waits for the player's own key
+// or click instead of reading ESC again and again (the harness fails a game
+// that does so at once). A click chooses the row under the mouse, and a click
+// on no row chooses nothing, whatever row is highlighted.
+struct WaitingEnd {
+  const char* what;
+  void (*begin)();
+  void (*end)();
+};
+const WaitingEnd waiting_ends[] = {
+    {"ASignalWaitsForASave",
+     [] {
+       begin_save_batch();
+       end_signal_waiting = 1;
+     },
+     [] {
+       EXPECT_EQ(end_signal_waiting, 1) << "the signal still waits for the save";
+       forget_save_batch();
+       end_signal_waiting = 0;
+     }},
+    {"AWindowCloseIsPending", [] { quit_requested = 1; }, [] { quit_requested = 0; }},
+};
+
+class ListGoWhileAnEndWaits : public ListGo, public ::testing::WithParamInterface<WaitingEnd> {
+ protected:
+  void SetUp() override {
+    GetParam().begin();
+    begin_rows();
+    list_add('A', "A.Apple");
+    list_add('B', "B.Bread");
+    list_add('C', "C.Cheese");
+    list_draw();
+  }
+  void TearDown() override { GetParam().end(); }
+};
+
+TEST_P(ListGoWhileAnEndWaits, AListWithoutAnEscEntryWaitsForTheKeyOfThePlayer) {
   harness::push_text("b");
   EXPECT_EQ(LIST_GO(), 1);
-  EXPECT_EQ(end_signal_waiting, 1) << "the signal still waits for the save";
-  forget_save_batch();
-  end_signal_waiting = 0;
 }
+
+TEST_P(ListGoWhileAnEndWaits, AClickChoosesTheRowUnderTheMouseOrNothing) {
+  GraphicsScreen::place_mouse(200, row_y(2));
+  harness::push_click(200, row_y(2));
+  EXPECT_EQ(LIST_GO(), 2) << "the click chose another row than the one it hit";
+  list_set_selection(0);
+  GraphicsScreen::place_mouse(30, 30);  // nowhere near the list
+  harness::push_click(30, 30);
+  harness::push_text("b");
+  EXPECT_EQ(LIST_GO(), 1) << "a click on no row chose the highlighted one";
+}
+
+INSTANTIATE_TEST_SUITE_P(ListGo, ListGoWhileAnEndWaits, ::testing::ValuesIn(waiting_ends),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // Once the list is up every key counts, whatever else the same look at the
 // queue brings first: Shift going down with its letter (as fast typists and

@@ -343,6 +343,14 @@ void script_ran_out() {
   fail_left_waiting();
 }
 
+void guard_answered_reads(int in_a_row) {
+  // Each dialog open ends on one Escape: no game closes this many in a row.
+  constexpr int answered_reads_allowed = 100;
+  if (in_a_row < answered_reads_allowed) return;
+  ADD_FAILURE() << "The game reads Escape again and again without waiting for a key, at " << waiting_prompt() << ".";
+  throw GameLeftWaiting();
+}
+
 void fail_left_waiting() {
   ADD_FAILURE() << "The game waits for a key that the test never gives, at " << waiting_prompt() << ".";
   throw GameLeftWaiting();

@@ -120,6 +120,10 @@ struct GameLeftWaiting : std::runtime_error {
 // waiting (fail_left_waiting). An idle tick that the test did not script
 // (let_idle_tick) does not count: it only leads back into the same wait.
 void script_ran_out();
+// The key reader answered a read with Escape itself (a close or an end signal
+// pending), `in_a_row` times since it last waited: a game that reads on and on
+// so fails the test at once, naming the prompt, as if left waiting.
+void guard_answered_reads(int in_a_row);
 // The prompt the game waits at now, in words: the question, the square prompt,
 // the more-prompt or the list, else "a key"; with the last message shown.
 std::string waiting_prompt();

@@ -181,6 +181,7 @@ void start_as_a_new_process() {
   set_ticks_hook(nullptr);
   set_input_queue_empty_hook(nullptr);
   set_input_wait_guard(script_ran_out);
+  set_answered_read_guard(guard_answered_reads);
   forget_script();
   set_save_point_hook(nullptr);
   set_local_map_builder(nullptr);
