@@ -17,6 +17,7 @@
 #include "core/game_state.h"
 #include "core/map_entry.h"
 #include "core/player_record.h"
+#include "core/save_batch.h"
 #include "core/save_journal.h"
 #include "fuzz_support.h"
 #include "gameflow/gameflow.h"

@@ -33,6 +33,7 @@ FAMILIES = {
     "src/core/object_codes.h": ("category_", "sub_", "type_"),
     "src/core/course_events.h": ("course_",),
     "src/core/save_versions.h": ("save_version_",),
+    "src/core/save_failures.h": ("save_failure_",),
     "src/core/calendar.h": ("season_",),
     "src/world/terrain.h": ("T_", "H_"),
     "src/world/map_object_looks.h": ("look_",),

@@ -15,9 +15,11 @@
 #include "core/creature_move.h"
 #include "core/file_utils.h"
 #include "core/game_loop.h"
+#include "core/left_record.h"
 #include "core/map_entry.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_batch.h"
 #include "core/save_journal.h"
 #include "core/text_utils.h"
 #include "creatures/creature_file.h"
@@ -47,16 +49,9 @@ const char* character_file(char* out, std::size_t size, const char* name) {
   return is_safe_file_name(character_stem) && character_file_path(out, size, name) ? out : nullptr;
 }
 
-// What the player was last told of a failed save, without its kind mark: an
-// end signal takes it to the error output, where the player still reads it.
-const char* save_failure = "";
-
-void tell_save_failure(const char* text) {
-  save_failure = text;
-  char line[300];
-  std::snprintf(line, sizeof line, "!%s", text);
-  show_message(line);
-}
+// What the last save failed of: an end signal takes its text to the error
+// output, where the player still reads it.
+SaveFailure save_failure = save_failure_none;
 
 }  // namespace
 
@@ -80,8 +75,7 @@ void stage_character_files(bool with_markers) {
   }
 }
 
-bool save_character(int mode) {
-  if (mode == 1) show_message("#Saving your character...");
+SaveFailure save_character_untold(int mode) {
   begin_save_batch();
   if (mode == 0) leave_unchanged_files_out_of_save();
   bool map_saved = save_map(player_record.map_name);
@@ -90,21 +84,36 @@ bool save_character(int mode) {
   stage_character_files(mode == 1);
   stage_player_record();
   bool committed = commit_save_batch();
-  bool saved = committed && map_saved;
   if (!committed && last_save_left_to_finish()) {
-    tell_save_failure(save_left_to_finish_text);
+    save_failure = save_failure_left_to_finish;
   } else if (!committed) {
-    tell_save_failure(save_refused_text);
-  } else if (!saved) {
-    tell_save_failure("The map could not be saved whole; the rest of your character was saved.");
+    save_failure = save_failure_refused;
+  } else if (!map_saved) {
+    save_failure = save_failure_map_not_whole;
   } else {
-    save_failure = "";
-    if (mode == 1) show_message("=Your character has been saved.");
+    save_failure = save_failure_none;
   }
-  return saved;
+  return save_failure;
 }
 
-const char* last_save_failure() { return save_failure; }
+void tell_save_failure(SaveFailure failure) {
+  if (failure == save_failure_none) return;
+  char line[300];
+  std::snprintf(line, sizeof line, "!%s", save_failure_text(failure));
+  show_message(line);
+}
+
+bool save_character(int mode) {
+  if (mode == 1) show_message("#Saving your character...");
+  const SaveFailure failure = save_character_untold(mode);
+  tell_save_failure(failure);
+  if (failure == save_failure_none && mode == 1) show_message("=Your character has been saved.");
+  return failure == save_failure_none;
+}
+
+SaveFailure last_save_failure_kind() { return save_failure; }
+
+const char* last_save_failure() { return save_failure_text(save_failure); }
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "core/object_maintenance.h"
 #include "core/objects.h"
 #include "core/player_record.h"
+#include "core/save_batch.h"
 #include "core/scratch.h"
 #include "core/startup.h"
 #include "core/text_utils.h"

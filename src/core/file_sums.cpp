@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "core/character_files.h"
+#include "core/file_utils.h"
+#include "core/left_record.h"
+#include "core/save_batch.h"
 #include "core/save_journal.h"
 #include "screen/messages.h"
 
@@ -91,22 +92,7 @@ struct KnownSums {
 };
 KnownSums known;
 
-bool split(const char* path, std::string& directory, std::string& name) {
-  const char* slash = std::strrchr(path, '/');
-  if (slash == nullptr || slash == path) return false;
-  directory.assign(path, slash);
-  name = slash + 1;
-  return true;
-}
-
 }  // namespace
-
-std::string resolved_directory(const std::string& directory) {
-  char* full = realpath(directory.empty() ? "." : directory.c_str(), nullptr);
-  std::string out = full != nullptr ? full : "";
-  std::free(full);
-  return out;
-}
 
 bool sum_open_file(int fd, const char* path, int64_t size, uint64_t& sum) {
   static uint8_t block[1 << 16];
@@ -156,7 +142,7 @@ namespace {
 FileSum* sum_of_character_file(const char* path, bool only_known, std::string& name) {
   if (known.sums.empty() || path == nullptr || save_batch_open()) return nullptr;
   std::string directory;
-  if (!split(path, directory, name)) return nullptr;
+  if (!split_path(path, directory, name)) return nullptr;
   FileSum* sum = nullptr;
   for (FileSum& f : known.sums) {
     if (f.name == name && (f.known || !only_known)) sum = &f;
@@ -181,12 +167,10 @@ void tell_record_not_written(const std::string& name) {
 // (the setup, the ancestors) is none of its business and is written at once.
 bool left_record_carried_out(const char* path) {
   if (!waits_for_left_record(path) || finish_left_record()) return true;
-  std::string directory, name = path != nullptr ? path : "";
-  if (path != nullptr) split(path, directory, name);
   char line[300];
   std::snprintf(line, sizeof line,
                 "!The last save of this character could not be finished (is the disk full?), so %.60s was not changed.",
-                name.c_str());
+                path != nullptr ? path_file_name(path) : "");
   show_file_fault(line);
   return false;
 }
@@ -220,7 +204,7 @@ bool put_whole_file_in_place(const char* temp_path, const char* path) {
     return false;
   }
   FileSum now{name, 0, 0, true};
-  if (!split(temp_path, temp_directory, temp_name) || !sum_file(temp_path, now.size, now.sum)) {
+  if (!split_path(temp_path, temp_directory, temp_name) || !sum_file(temp_path, now.size, now.sum)) {
     unlink(temp_path);
     return false;
   }

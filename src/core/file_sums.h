@@ -42,9 +42,6 @@ const std::vector<FileSum>& known_sums();
 // The directory of the known sums when a file has changed since its sum was
 // taken; "" when every sum holds.
 std::string directory_with_unknown_sums();
-// The directory as the file system resolves it ("" for the working
-// directory's own); empty when it cannot be resolved.
-std::string resolved_directory(const std::string& directory);
 void forget_known_sums();
 // A file of the character is about to be changed outside a save: its sum in
 // the record is marked unknown first, so that a crash after the change never

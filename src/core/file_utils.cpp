@@ -217,6 +217,32 @@ bool copy_file(const char* from, const char* to) {
   return finish_whole_file(out);
 }
 
+const char* path_file_name(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash != nullptr ? slash + 1 : path;
+}
+
+bool split_path(const char* path, std::string& directory, std::string& name) {
+  const char* file = path_file_name(path);
+  if (*file == '\0') return false;
+  if (file == path) {
+    directory = ".";
+  } else if (file - 1 == path) {
+    directory = "/";
+  } else {
+    directory.assign(path, file - 1);
+  }
+  name = file;
+  return true;
+}
+
+std::string resolved_directory(const std::string& directory) {
+  char* full = realpath(directory.empty() ? "." : directory.c_str(), nullptr);
+  std::string out = full != nullptr ? full : "";
+  std::free(full);
+  return out;
+}
+
 bool is_safe_file_name(const char* name) {
   if (!name || !name[0]) return false;
   if (std::strchr(name, '/') || std::strstr(name, "..")) return false;
@@ -251,9 +277,7 @@ int own_firstfile(const char* pattern) {
 
 const char* glob_name() {
   if (!file_list_held || file_list_position >= static_cast<int>(file_list.gl_pathc)) return nullptr;
-  const char* path = file_list.gl_pathv[file_list_position];
-  const char* slash = std::strrchr(path, '/');
-  return slash ? slash + 1 : path;
+  return path_file_name(file_list.gl_pathv[file_list_position]);
 }
 
 int own_nextfile() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // Writes size bytes as the whole new content of path: to a temporary file in the
 // same directory, flushed to the disk, then renamed over the old file, so a crash
@@ -83,6 +84,19 @@ void remove_matching_files(const char* pattern);
 // Makes `to` a copy of `from` (mode 0644, replaced whole). Nothing happens when
 // `from` cannot be opened; false then and when the copy could not be written.
 bool copy_file(const char* from, const char* to);
+
+// The name of the file a path names: the part after its last "/", the whole
+// path when it has none.
+const char* path_file_name(const char* path);
+// The directory a path names its file in, and the file's name: "A/B/C" gives
+// "A/B" and "C", "C" gives "." (the working directory) and "C", "/C" gives "/"
+// and "C". False for a path that names no file (empty, or ending in "/").
+bool split_path(const char* path, std::string& directory, std::string& name);
+
+// The directory as the file system resolves it, links and all ("" for the
+// working directory); empty when it cannot be resolved. Two spellings of one
+// directory ("TESTER", "./TESTER/", a link to it) resolve alike.
+std::string resolved_directory(const std::string& directory);
 
 // A name from a file or the keyboard that is to become part of a path: not empty,
 // no "/", no "..", no control bytes (below 0x20 or 0x7F). Latin-1 and

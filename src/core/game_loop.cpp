@@ -8,6 +8,7 @@
 #include "core/game_clock.h"
 #include "core/game_state.h"
 #include "core/keys.h"
+#include "core/left_record.h"
 #include "core/map_entry.h"
 #include "core/player_record.h"
 #include "core/timed_activity.h"

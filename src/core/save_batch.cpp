@@ -3,6 +3,8 @@
 // held back; then one commit record names them all, and only then are the
 // writes done and the files renamed. An entry after a save cut short finishes
 // it from the record, or finds no record and keeps the old save.
+#include "core/save_batch.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +15,9 @@
 #include <vector>
 
 #include "core/character_file_table.h"
-#include "core/character_files.h"
 #include "core/file_sums.h"
 #include "core/file_utils.h"
+#include "core/left_record.h"
 #include "core/player_record.h"
 #include "core/save_journal.h"
 
@@ -44,11 +46,6 @@ struct SaveBatch {
   bool unchanged_left_out;
 };
 SaveBatch batch = {};
-// The last commit failed after its record was whole: the record is the save
-// now, and the next entry finishes it. Until then no other record may take
-// its place, or the writes it still holds would be lost.
-bool commit_left_record = false;
-std::string left_record_directory;
 
 // A file staged twice (the world file, rewritten while the block is stored)
 // keeps only its last content.
@@ -97,16 +94,6 @@ bool stage(const char* path, const void* data, std::size_t size) {
   if (s != nullptr && write_staged(*s, path, data, size)) return true;
   batch.ok = false;
   return false;
-}
-
-// The directory and base name of a path; every file of one save lies in one
-// directory, where its commit record goes too.
-bool split_path(const char* path, std::string& directory, std::string& name) {
-  const char* slash = std::strrchr(path, '/');
-  if (slash == nullptr || slash == path || slash[1] == '\0') return false;
-  directory.assign(path, slash);
-  name = slash + 1;
-  return true;
 }
 
 bool build_record(CommitRecord& record, std::string& directory) {
@@ -199,43 +186,11 @@ void begin_save_batch() {
 
 bool save_batch_open() { return batch.open; }
 
-bool last_save_left_to_finish() { return commit_left_record; }
-
 void leave_unchanged_files_out_of_save() { batch.unchanged_left_out = batch.open; }
 
 void forget_save_batch() {
   close_batch();
-  commit_left_record = false;
-  left_record_directory.clear();
-}
-
-void note_record_left_to_finish(const char* directory) {
-  commit_left_record = true;
-  left_record_directory = directory;
-}
-
-bool waits_for_left_record(const char* path) {
-  if (!commit_left_record) return false;
-  if (path == nullptr) return true;
-  const char* slash = std::strrchr(path, '/');
-  std::string directory = slash == nullptr ? "." : slash == path ? "/" : std::string(path, slash);
-  std::string file_directory = resolved_directory(directory);
-  std::string record_directory = resolved_directory(left_record_directory);
-  if (file_directory.empty() || record_directory.empty()) return directory == left_record_directory;
-  return file_directory == record_directory;
-}
-
-bool finish_left_record() {
-  if (!commit_left_record) return true;
-  CommitRecord record;
-  const std::string directory = left_record_directory;
-  if (!read_commit_record(directory.c_str(), record) || !apply_commit_record(directory.c_str(), record)) return false;
-  // Carried out: settling writes the record file anew, a file change that
-  // would otherwise carry the record out again, and again, without end.
-  commit_left_record = false;
-  left_record_directory.clear();
-  settle_commit_record(directory.c_str(), record);
-  return true;
+  forget_left_record();
 }
 
 void fail_save_batch() {

@@ -57,8 +57,7 @@ struct LookedFiles {
 };
 
 void look_at_path(FileCheck& f) {
-  const char* slash = std::strrchr(f.path, '/');
-  f.name = slash != nullptr ? slash + 1 : f.path;
+  f.name = path_file_name(f.path);
   f.fd = -1;
   f.readable = false;
   struct stat st;

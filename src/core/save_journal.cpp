@@ -345,10 +345,12 @@ bool is_temp_name_of(const char* temp, const char* name) {
 bool commit_record_pending(const CommitRecord& record) { return !record.writes.empty() || !record.renames.empty(); }
 
 bool settle_commit_record(const char* directory, const CommitRecord& record) {
+  // Carried out, the record's sums are what the disk holds, whether the
+  // record stays as it is or is settled: both copies hold the same sums.
+  set_known_sums(directory, record.sums);
   CommitRecord settled;
   settled.sums = record.sums;
   bool ok = write_commit_record(directory, settled);
-  if (ok) set_known_sums(directory, settled.sums);
   pass_save_point(SavePoint::finished);
   return ok;
 }

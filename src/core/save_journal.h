@@ -76,7 +76,10 @@ bool write_commit_record(const char* directory, const CommitRecord& record);
 // Does what the record says: the in-place writes, then the renames (a staged
 // file already renamed is passed over), each file flushed. False when a step failed.
 bool apply_commit_record(const char* directory, const CommitRecord& record);
-// The record after its save is done: its writes and renames dropped, its sums kept.
+// The record after its save is done: its writes and renames dropped, its sums
+// kept. Its sums become the known ones even when the settled record cannot be
+// written (false): the record left as it was holds the same sums, and carrying
+// it out again at the next entry changes nothing.
 bool settle_commit_record(const char* directory, const CommitRecord& record);
 
 // Reads "<directory>/JOURNAL.DAT"; false when there is none or it is not whole

@@ -12,6 +12,7 @@
 #include "core/checked_file_bytes.h"
 #include "core/file_sums.h"
 #include "core/file_utils.h"
+#include "core/save_batch.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "screen/messages.h"

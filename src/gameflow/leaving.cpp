@@ -3,6 +3,7 @@
 #include "core/character_files.h"
 #include "core/game_state.h"
 #include "core/keys.h"
+#include "core/left_record.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
 #include "screen/audio.h"

@@ -328,8 +328,7 @@ void list_portrait_files(const char* prefix) {
   if (glob(pattern, 0, nullptr, &found) == 0) {
     for (std::size_t i = 0; i < found.gl_pathc; ++i) {
       int row = i < static_cast<std::size_t>(portrait_name_count) ? static_cast<int>(i) : portrait_name_count - 1;
-      const char* base = std::strrchr(found.gl_pathv[i], '/');
-      copy_text(portrait_names[row], portrait_name_size, base ? base + 1 : found.gl_pathv[i]);
+      copy_text(portrait_names[row], portrait_name_size, path_file_name(found.gl_pathv[i]));
     }
   }
   globfree(&found);

@@ -11,6 +11,7 @@
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
 #include "core/game_loop.h"
+#include "core/left_record.h"
 #include "core/map_entry.h"
 #include "core/player_record.h"
 #include "core/startup.h"
@@ -103,20 +104,13 @@ void request_last_local_position(int x, int y) {
 
 bool water_cell(int world_x, int world_y) { return terrain_has_flag(world_terrain_at(world_x, world_y), T_WATER); }
 
-// The player asked for no save: a save the disk refuses says nothing of its
-// own (the change that then does not happen tells him he stays). A save whose
-// record is whole, or one that kept all but the map, is told as it is.
+// The player asked for no save: a save the disk refused is not told of (the
+// change that then does not happen tells him he stays). A save whose record
+// is whole, or one that kept all but the map, is told as it is.
 bool save_block_left() {
-  const uint8_t muted = messages_muted;
-  messages_muted = 1;
-  const bool saved = save_character(0);
-  messages_muted = muted;
-  if (!saved && std::strcmp(last_save_failure(), save_refused_text) != 0) {
-    char line[300];
-    std::snprintf(line, sizeof line, "!%s", last_save_failure());
-    show_message(line);
-  }
-  return saved;
+  const SaveFailure failure = save_character_untold(0);
+  if (failure != save_failure_refused) tell_save_failure(failure);
+  return failure == save_failure_none;
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ MapName bounded_map_name(const char* map_name);
 // "<character directory>/<name>" into out; false when it does not fit.
 bool character_file_path(char* out, std::size_t size, const char* name);
 // Replaces a file of the character directory whole (temporary file renamed
-// over it); a failure is shown to the player and leaves the old file whole.
+// over it); a failure leaves the old file whole. Outside a save it is shown to
+// the player; during one the file is staged with the save, and a failure is
+// only returned: whoever runs the save tells of it.
 bool write_character_file(const char* name, const void* data, std::size_t size);
 
 void load_map(const char* map_name);

@@ -3,16 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/character_files.h"
 #include "core/checked_file_bytes.h"
 #include "core/crdata.h"
 #include "core/crdata_scan_window.h"
 #include "core/file_utils.h"
 #include "core/player_record.h"
+#include "core/save_batch.h"
 #include "gameflow/fatal_exit.h"
 #include "screen/messages.h"
 #include "world/layers.h"
-#include "world/map_change.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
 #include "world/zoom_store.h"
@@ -55,19 +54,16 @@ bool character_file_path(char* out, std::size_t size, const char* name) {
   return n > 0 && static_cast<std::size_t>(n) < size;
 }
 
-// A world file is replaced whole or not at all; the player hears of a failure.
+// A world file is replaced whole or not at all. Outside a save the player
+// hears of a failure; during one the file waits for the save's other files
+// before it is renamed, and its failure is the save's, told (or not) by
+// whoever runs the save.
 bool write_character_file(const char* name, const void* data, std::size_t size) {
   char path[512];
-  // During a save the file waits for the save's other files before it is renamed.
+  const bool named = character_file_path(path, sizeof path, name);
+  if (save_batch_open()) return named && stage_save_file(path, data, size);
   // A file that already holds these bytes is not written again.
-  if (character_file_path(path, sizeof path, name) &&
-      (save_batch_open() ? stage_save_file(path, data, size)
-                         : file_holds_these_bytes(path, data, size) || write_whole_file(path, data, size))) {
-    return true;
-  }
-  // A map change's save that is refused is told once, by the change: the
-  // player asked for no save, and stays where he stood.
-  if (save_batch_open() && map_change_in_progress()) return false;
+  if (named && (file_holds_these_bytes(path, data, size) || write_whole_file(path, data, size))) return true;
   char text[600];
   std::snprintf(text, sizeof text, "!Couldn't save %s.", name);
   show_message(text);

@@ -14,6 +14,7 @@
 #include "core/character_files.h"
 #include "core/file_sums.h"
 #include "core/file_utils.h"
+#include "core/save_batch.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
 #include "world/map_files.h"

@@ -16,13 +16,16 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/character_files.h"
 #include "core/crdata.h"
+#include "core/file_utils.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/left_record.h"
 #include "core/map_entry.h"
 #include "core/object_codes.h"
 #include "core/objects.h"
@@ -37,6 +40,7 @@
 #include "screen/messages.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
+#include "support/full_disk.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
 #include "world/arrival.h"
@@ -238,6 +242,157 @@ TEST_F(LeftRecord, IsCarriedOutBeforeTheNextSaveComparesItsFiles) {
   ASSERT_EQ(enter_world(), 0);
   EXPECT_EQ(culture_map[0][0], cultures_before[0]);
 }
+
+// The left record's directory and a file's may be spelled apart and still be
+// one directory: a file of the character waits for the record under every
+// spelling of either (refused by name while the record cannot be carried
+// out), and a file of another directory, or of the working directory, is
+// written at once, whatever links lead there.
+struct Spelling {
+  const char* what;
+  const char* record_directory;
+  const char* file;
+  bool waits;
+};
+
+const Spelling spellings[] = {
+    {"the same spelling", "TESTER", "TESTER/EXTRAMARKER.DAT", true},
+    {"the file under dot slash", "TESTER", "./TESTER/EXTRAMARKER.DAT", true},
+    {"the record under dot slash", "./TESTER", "TESTER/EXTRAMARKER.DAT", true},
+    {"the record with a trailing slash", "TESTER/", "TESTER/EXTRAMARKER.DAT", true},
+    {"the file through a link", "TESTER", "LINK/EXTRAMARKER.DAT", true},
+    {"the record through a link", "LINK", "TESTER/EXTRAMARKER.DAT", true},
+    {"the file in another directory", "TESTER", "OTHER/EXTRAMARKER.DAT", false},
+    {"the file through a link to another directory", "TESTER", "OTHER_LINK/EXTRAMARKER.DAT", false},
+    {"the file in the working directory", "TESTER", "EXTRAMARKER.DAT", false},
+};
+
+class LeftRecordSpelled : public LeftRecord, public ::testing::WithParamInterface<Spelling> {};
+
+TEST_P(LeftRecordSpelled, HoldsUpTheCharactersDirectoryUnderEverySpelling) {
+  const Spelling& c = GetParam();
+  leave_a_save_unfinished();
+  std::filesystem::create_directory("OTHER");
+  std::filesystem::create_directory_symlink("TESTER", "LINK");
+  std::filesystem::create_directory_symlink("OTHER", "OTHER_LINK");
+  note_record_left_to_finish(c.record_directory);
+  const std::vector<uint8_t> before = file_bytes(c.file);
+  const std::vector<uint8_t> written(64, 7);
+  EXPECT_EQ(write_whole_file(c.file, written.data(), written.size()), !c.waits);
+  EXPECT_TRUE(last_save_left_to_finish());
+  if (c.waits) {
+    EXPECT_TRUE(file_bytes(c.file) == before);
+    EXPECT_EQ(harness::shown_lines(),
+              std::vector<std::string>{"!The last save of this character could not be finished "
+                                       "(is the disk full?), so EXTRAMARKER.DAT was not changed."});
+  } else {
+    EXPECT_TRUE(file_bytes(c.file) == written);
+    EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(When, LeftRecordSpelled, ::testing::ValuesIn(spellings),
+                         [](const ::testing::TestParamInfo<Spelling>& info) { return row_name(info.param.what); });
+
+// A save refused on a full disk is told once, by the save: the files it could
+// not stage say nothing of their own.
+class SaveOnAFullDisk : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(harness::write_enterable_fixture()); }
+  harness::FreshGame game{harness::Outward::recorded_only};
+  harness::RecordedWaits waits;
+};
+
+TEST_F(SaveOnAFullDisk, IsToldOnceByTheSave) {
+  ASSERT_EQ(enter_world(), 0);
+  harness::forget_shown();
+  {
+    harness::FullDisk full(0);
+    EXPECT_FALSE(save_character(1));
+  }
+  EXPECT_EQ(last_save_failure_kind(), save_failure_refused);
+  EXPECT_EQ(harness::shown_lines(),
+            (std::vector<std::string>{"#Saving your character...", std::string("!") + save_refused_text}));
+}
+
+// A record carried out on a disk with room for its renames but none for
+// writing it again settled: its sums are still those the disk holds. The next
+// map change leaves the files that record wrote out of its save as unchanged
+// and gives them the sums it knows, so the next entry takes the character;
+// with the sums of the save before, it would refuse a whole file as damaged.
+// The same holds for a save's own record and for one file written between
+// saves, each settled the same way.
+std::optional<harness::FullDisk> full_once_carried_out;
+void fill_the_disk_once_carried_out(SavePoint point) {
+  if (point == SavePoint::applied && !full_once_carried_out) full_once_carried_out.emplace(0);
+}
+
+struct SettleWithoutRoom {
+  const char* what;
+  void (*prepare)();  // makes the record to carry out
+  bool (*carry_out)();
+};
+
+void leave_the_culture_map_to_a_left_record() {
+  culture_map[0][0] ^= 1;
+  set_save_point_hook(block_the_culture_map_once_recorded);
+  save_character(0);
+  set_save_point_hook(nullptr);
+  unblock_the_culture_map();
+}
+bool finish_the_left_record() { return last_save_left_to_finish() && finish_left_record(); }
+
+void change_the_culture_map() { culture_map[0][0] ^= 1; }
+bool save_quietly() { return save_character(0); }
+
+void change_an_area_effect() { area_effect_table[0].type += 1; }
+bool save_the_area_effects() { return save_area_effects(); }
+
+const SettleWithoutRoom settles_without_room[] = {
+    {"a left record finished", leave_the_culture_map_to_a_left_record, finish_the_left_record},
+    {"a save", change_the_culture_map, save_quietly},
+    {"a file written between saves", change_an_area_effect, save_the_area_effects},
+};
+
+class CarriedOutWithoutRoomToSettle : public ::testing::TestWithParam<SettleWithoutRoom> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(harness::write_enterable_fixture()); }
+  harness::FreshGame game{harness::Outward::recorded_only};
+  harness::RecordedWaits waits;
+};
+
+TEST_P(CarriedOutWithoutRoomToSettle, KeepsTheSumsTheDiskHolds) {
+  const SettleWithoutRoom& c = GetParam();
+  ASSERT_EQ(enter_world(), game_running);
+  ASSERT_TRUE(save_character(1));
+  c.prepare();
+  set_save_point_hook(fill_the_disk_once_carried_out);
+  EXPECT_TRUE(c.carry_out());
+  set_save_point_hook(nullptr);
+  ASSERT_TRUE(full_once_carried_out.has_value()) << "nothing was carried out";
+  full_once_carried_out.reset();
+  CommitRecord record;
+  ASSERT_TRUE(read_commit_record("TESTER", record));
+  ASSERT_TRUE(commit_record_pending(record)) << "the record was settled: the disk had room";
+
+  // A zoom with room: its save leaves out every file that holds its bytes.
+  map_change_test::plain_map_terrain = terrain_coniferous_forest;
+  set_local_map_builder(map_change_test::lay_plain_map);
+  terrain_map(map_mode_zoom, 0);
+  set_local_map_builder(nullptr);
+  ASSERT_EQ(map_change_pending, 1);
+  ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+
+  harness::forget_shown();
+  harness::restart_with_character();
+  EXPECT_EQ(enter_world(), game_running);
+  EXPECT_FALSE(harness::shown("damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(For, CarriedOutWithoutRoomToSettle, ::testing::ValuesIn(settles_without_room),
+                         [](const ::testing::TestParamInfo<SettleWithoutRoom>& info) {
+                           return row_name(info.param.what);
+                         });
 
 // A damaged save is refused as it stands: the player reads which file is
 // damaged, the menu comes back, and not one byte of the character changes.

@@ -23,6 +23,7 @@
 #include "core/objects.h"
 #include "core/platform.h"
 #include "core/player_record.h"
+#include "core/save_batch.h"
 #include "core/scratch.h"
 #include "core/startup.h"
 #include "core/text_utils.h"

@@ -11,6 +11,7 @@
 #include "core/character_files.h"
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "core/save_batch.h"
 #include "creatures/creature_file.h"
 #include "creatures/creature_record.h"
 #include "creatures/creatures.h"

@@ -18,6 +18,7 @@
 #include "core/character_files.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/left_record.h"
 #include "core/platform.h"
 #include "core/player_record.h"
 #include "core/save_journal.h"

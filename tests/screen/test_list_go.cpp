@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/keys.h"
 #include "core/platform.h"
+#include "core/save_batch.h"
 #include "graphics_screen.h"
 #include "screen/draw.h"
 #include "screen/list_widget.h"

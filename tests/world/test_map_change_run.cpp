@@ -330,10 +330,14 @@ void zoom_out_from_the_middle() {
 }
 
 // The disk fills once the block left is saved: the re-centring's new maps,
-// and the save of the world map with them, find no room.
+// and the save of the world map with them, find no room. The files are kept
+// as that save left them.
 std::optional<harness::FullDisk> full_after_the_block;
+std::map<std::string, std::vector<uint8_t>> files_as_the_block_was_saved;
 void fill_the_disk_once_saved(SavePoint point) {
-  if (point == SavePoint::finished && !full_after_the_block) full_after_the_block.emplace(full_disk_bytes);
+  if (point != SavePoint::finished || full_after_the_block) return;
+  files_as_the_block_was_saved = character_files();
+  full_after_the_block.emplace(full_disk_bytes);
 }
 
 void walk_off_the_east_edge_onto_maps_not_stored() {
@@ -354,13 +358,16 @@ struct ChangeOffTheBlock {
   const char* what;
   void (*make)();
   int stood_x, stood_y;
-  bool disk_full_from_the_start = true;
+  // The block's own save went through before the new block's maps found no
+  // room: the files are as that save left them, and the follower, who went
+  // into its transport list, is on the block again from there.
+  bool block_saved_first = false;
 };
 
 const ChangeOffTheBlock changes_off_the_block[] = {
     {"re-centring", walk_off_the_east_edge, 269, 230},
     {"zooming out", zoom_out_from_the_middle, 250, 230},
-    {"re-centring, the new maps cannot be stored", walk_off_the_east_edge_onto_maps_not_stored, 269, 230, false},
+    {"re-centring, the new maps cannot be stored", walk_off_the_east_edge_onto_maps_not_stored, 269, 230, true},
 };
 
 TEST_F(MapChangeRun, ARecentringOrAZoomOutOnAFullDiskKeepsTheBlock) {
@@ -379,9 +386,10 @@ TEST_F(MapChangeRun, ARecentringOrAZoomOutOnAFullDiskKeepsTheBlock) {
     const auto before = character_files();
     const std::vector<uint8_t> markers_before = marker_bytes();
     const int maps_before = zoom_store_count();
+    files_as_the_block_was_saved.clear();
     {
       std::optional<harness::FullDisk> full;
-      if (c.disk_full_from_the_start) full.emplace(full_disk_bytes);
+      if (!c.block_saved_first) full.emplace(full_disk_bytes);
       c.make();
       full_after_the_block.reset();
     }
@@ -397,13 +405,19 @@ TEST_F(MapChangeRun, ARecentringOrAZoomOutOnAFullDiskKeepsTheBlock) {
     EXPECT_EQ(recentre_pending, 0);
     EXPECT_EQ(item_at(240, 241), STONE_ID);
     EXPECT_EQ(get_terrain(player_x, player_y), terrain_coniferous_forest);
-    if (c.disk_full_from_the_start) {
+    if (c.block_saved_first) {
+      ASSERT_FALSE(files_as_the_block_was_saved.empty()) << "the block was not saved";
+      EXPECT_TRUE(character_files() == files_as_the_block_was_saved) << "the files are not the block's save";
+    } else {
       EXPECT_TRUE(character_files() == before) << "a file of the failed change was written";
     }
     const int row = follower_row();
     ASSERT_GE(row, 0);
-    // Back on the block as it was saved, he came along from the transport list.
-    if (c.disk_full_from_the_start) {
+    // He never left, or came back to the block from the transport list, which
+    // took his come-along mark.
+    if (c.block_saved_first) {
+      EXPECT_EQ(creature_table[row].follow_bits & behaviour_comes_along_bit, 0) << "he did not travel";
+    } else {
       EXPECT_NE(creature_table[row].follow_bits & behaviour_comes_along_bit, 0) << "the follower stays behind now";
     }
     EXPECT_TRUE(marker_bytes() == markers_before);
