@@ -28,7 +28,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
-#include "screen/draw.h"
+#include "gameflow/game_graphics.h"
 #include "support/fixture_character.h"
 #include "support/full_disk.h"
 #include "support/harness.h"
@@ -446,10 +446,7 @@ std::vector<uint32_t> label_of_place(int x, int y) {
 // draws its label; when the disk refuses the re-centring the player is back
 // on (136, 230), on the local map of the cell one west, and the label names it.
 TEST_F(MapChangeRun, ARefusedRecentringLabelsTheMapHeStandsOn) {
-  harness::copy_game_file("TARNVELD.FNT");
-  harness::copy_game_file("palette.nfo");
-  graphics_initialised = 0;
-  init_graphics(0);
+  GameGraphics graphics;
   pass_with_key(SDLK_RETURN);
   pass_with_key(SDLK_F12);
   ASSERT_STREQ(player_record.map_name, "ZOOMMAP");

@@ -12,9 +12,9 @@
 #include "core/game_loop.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "gameflow/game_graphics.h"
 #include "health/health.h"
 #include "screen/audio.h"
-#include "screen/draw.h"
 #include "screen/sky_and_date.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
@@ -257,10 +257,7 @@ TEST(WeatherInPlay, TheThermometerShowsTheTemperatureOfTheHour) {
   harness::FreshGame game;
   harness::HeadlessScreen screen;
   harness::RecordedWaits waits;
-  harness::copy_game_file("TARNVELD.FNT");
-  harness::copy_game_file("palette.nfo");
-  graphics_initialised = 0;
-  init_graphics(0);
+  GameGraphics graphics;
   ASSERT_TRUE(map_change_test::enter_with_plain_maps(terrain_coniferous_forest));
   player_record.month = 6;
   player_record.hour = 13;
