@@ -183,6 +183,8 @@ void recentre_local_area() {
     if (!last_save_left_to_finish()) {
       player_x = stood_x;
       player_y = stood_y;
+      // The step drew the name of the block he stepped into; he is back on his own.
+      draw_map_header();
     }
     return;
   }

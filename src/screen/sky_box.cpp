@@ -1,5 +1,5 @@
 // The sky box above the map view: sun, moon, clouds, rain or snow, and the
-// light of the hour. It is redrawn only when something in it changed.
+// light of the hour. It is redrawn only when something it shows changed.
 #include <SDL.h>
 
 #include <cmath>
@@ -17,13 +17,15 @@
 
 namespace {
 
+// Everything the box shows: the clouds follow the cover at edges of their own,
+// between those of the rain, and off the maps the sky is the plain colour 0.
 struct SkyState {
-  int sun_x, sun_y, moon_x, moon_y, colour_index, cloud_level;
+  int sun_x, sun_y, moon_x, moon_y, colour_index, cloud_level, clouds;
   bool operator==(const SkyState&) const = default;
 };
 
 // Nothing drawn yet: no sky equals it.
-constexpr SkyState no_sky = {-1, -1, -1, -1, -1, -1};
+constexpr SkyState no_sky = {-1, -1, -1, -1, -1, -1, -1};
 SkyState sky_cache = no_sky;
 
 struct SkyPoint {
@@ -53,6 +55,18 @@ int cloud_level_of(int cover) {
   return 0;
 }
 
+// The cloud pictures, in the order they come as the cover grows.
+struct SkyCloud {
+  int above_cover, x, y;
+};
+constexpr SkyCloud sky_clouds[] = {{49, 42, 15}, {69, 24, 25}, {130, 51, 35}};
+
+int clouds_of(int cover) {
+  int clouds = 0;
+  for (const SkyCloud& c : sky_clouds) clouds += cover > c.above_cover;
+  return clouds;
+}
+
 SkyState sky_now() {
   int month = player_record.month >= 1 && player_record.month <= 12 ? player_record.month : 0;
   int season = sky_season_of_month[month];
@@ -61,8 +75,9 @@ SkyState sky_now() {
   SkyPoint moon = hour < 24 ? moon_by_hour[hour] : SkyPoint{60, 25};
   if (season == 3 || season == 5) ++sun.y, ++moon.y;
   if (season == 4) sun.y += 2;
-  int colour = 127 - static_cast<int>(std::ceil(12.0f * daylight_factor));
-  return {sun.x, sun.y, moon.x, moon.y, colour, cloud_level_of(cloud_cover)};
+  bool on_a_map = map_mode == MAP_MODE_WORLD || map_mode == MAP_MODE_LOCAL;
+  int colour = on_a_map ? 127 - static_cast<int>(std::ceil(12.0f * daylight_factor)) : 0;
+  return {sun.x, sun.y, moon.x, moon.y, colour, cloud_level_of(cloud_cover), clouds_of(cloud_cover)};
 }
 
 void draw_big_sprite(int sprite, int x, int y) { draw_sprite_at(sprite, 1, x, y, SPR_BIGSPRITE); }
@@ -72,17 +87,14 @@ void draw_precipitation_row(int y, int step) {
 }
 
 void draw_sky_box(const SkyState& sky) {
-  bool on_a_map = map_mode == MAP_MODE_WORLD || map_mode == MAP_MODE_LOCAL;
-  fill_rect(15, 10, 86, 80, palette_colour(on_a_map ? sky.colour_index : 0));
+  fill_rect(15, 10, 86, 80, palette_colour(sky.colour_index));
   for (int x : {15, 33, 51, 69}) draw_sprite_at(terrain_tile(terrain_ground), 1, x, 60, SPR_TILE | SPR_MIDDLE);
   set_draw_colour(0);
   draw_rect_outline(14, 9, 87, 80);
   if (sky.sun_y <= highest_shown_y) draw_big_sprite(big_sprite_sun, sky.sun_x, sky.sun_y);
   if (sky.moon_y <= highest_shown_y) draw_big_sprite(big_sprite_moon, sky.moon_x, sky.moon_y);
   for (int x : {-3, 15, 33, 51}) draw_sprite_at(tile_horizon, 1, x, 35, SPR_TILE);
-  if (cloud_cover > 49) draw_big_sprite(big_sprite_cloud, 42, 15);
-  if (cloud_cover > 69) draw_big_sprite(big_sprite_cloud, 24, 25);
-  if (cloud_cover > 130) draw_big_sprite(big_sprite_cloud, 51, 35);
+  for (int i = 0; i < sky.clouds; ++i) draw_big_sprite(big_sprite_cloud, sky_clouds[i].x, sky_clouds[i].y);
   if (sky.cloud_level == 0) return;
   int step = sky.cloud_level == 1 ? 27 : 18;
   draw_precipitation_row(15, step);

@@ -101,6 +101,9 @@ void step_outdoor_temperature() {
   }
   int d = (random_below(2) + 1) * temperature_trend;
   player_record.outdoor_temperature = next_outdoor_temperature(player_record.outdoor_temperature, current_season(), d);
+  // The hour steps the temperature again after the weather (with the felt
+  // warmth): the thermometer follows every step, so it shows the hour's.
+  draw_thermometer();
 }
 
 const char* precipitation_news(int from_level, int to_level, int snow) {

@@ -20,7 +20,7 @@ extern uint8_t wet_day;
 
 // The hourly weather step: temperature step and cloud cover.
 void update_cloud_cover();
-// One hour of the temperature walk.
+// One hour of the temperature walk; the thermometer shows the new degrees.
 void step_outdoor_temperature();
 // The temperature after a step of d degrees in a season (1 spring .. 4 winter).
 float next_outdoor_temperature(float t, int season, int d);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "core/player_record.h"
@@ -138,6 +139,54 @@ TEST_F(SkyAndDate, TheSecondCloudComesAtACoverOf70) {
   };
   for (const auto& c : cases) EXPECT_EQ(sky_at(c.from) != sky_at(c.to), c.changes) << c.what;
 }
+
+// In play nothing forces the box to be drawn again: a change of the cover that
+// moves a cloud but not the rain, or a sky left for no map, is drawn by itself.
+// The box then shows what a whole redraw at that cover shows.
+struct SkyChange {
+  const char* what;
+  int from_cover, to_cover;
+  uint8_t from_mode, to_mode;
+};
+
+const SkyChange sky_changes[] = {
+    {"the first cloud comes", 49, 50, MAP_MODE_LOCAL, MAP_MODE_LOCAL},
+    {"the first cloud goes", 50, 49, MAP_MODE_WORLD, MAP_MODE_WORLD},
+    {"the second cloud comes", 69, 70, MAP_MODE_WORLD, MAP_MODE_WORLD},
+    {"the second cloud goes", 70, 69, MAP_MODE_LOCAL, MAP_MODE_LOCAL},
+    {"the sky is left for no map", 50, 50, MAP_MODE_LOCAL, 0},
+};
+void PrintTo(const SkyChange& c, std::ostream* out) { *out << c.what; }
+
+class SkyInPlay : public SkyAndDate, public testing::WithParamInterface<SkyChange> {
+ protected:
+  static std::vector<uint32_t> sky_box() {
+    std::vector<uint32_t> pixels;
+    for (int y = 10; y <= 80; ++y)
+      for (int x = 15; x <= 86; ++x) pixels.push_back(pixel_rgb(x, y));
+    return pixels;
+  }
+};
+
+TEST_P(SkyInPlay, TheBoxShowsTheSkyOfTheHour) {
+  const SkyChange& c = GetParam();
+  cloud_cover = static_cast<uint8_t>(c.to_cover);
+  map_mode = c.to_mode;
+  draw_sky();
+  const std::vector<uint32_t> wanted = sky_box();
+  cloud_cover = static_cast<uint8_t>(c.from_cover);
+  map_mode = c.from_mode;
+  force_sky_redraw();
+  draw_sky();
+  ASSERT_NE(sky_box(), wanted) << "the change shows nothing new";
+  cloud_cover = static_cast<uint8_t>(c.to_cover);
+  map_mode = c.to_mode;
+  draw_sky();
+  EXPECT_EQ(sky_box(), wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SkyInPlay, testing::ValuesIn(sky_changes),
+                         [](const auto& info) { return harness::row_name(info.param.what); });
 
 // The rain rows follow the cloud level: none up to a cover of 100, two rows of
 // three drops above it (a drop every 27 pixels), two rows of four above 115 (every

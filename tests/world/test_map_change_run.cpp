@@ -28,6 +28,7 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
+#include "gameflow/game_graphics.h"
 #include "support/fixture_character.h"
 #include "support/full_disk.h"
 #include "support/harness.h"
@@ -435,6 +436,51 @@ TEST_F(MapChangeRun, ARecentringOrAZoomOutOnAFullDiskKeepsTheBlock) {
     player_x = 1000;
     player_y = 700;
   }
+}
+
+// The label under the map, as the screen shows it.
+std::vector<uint32_t> map_label() {
+  std::vector<uint32_t> label;
+  for (int y = 556; y <= 584; ++y)
+    for (int x = 44; x <= 441; ++x) label.push_back(harness::pixel_rgb(x, y));
+  return label;
+}
+
+// The label of the player's place drawn anew.
+std::vector<uint32_t> label_of_place(int x, int y) {
+  player_x = x;
+  player_y = y;
+  force_map_header_redraw();
+  draw_map_header();
+  return map_label();
+}
+
+// The step west off the middle maps, from (136, 230) to (135, 230), crosses
+// into the local map of the world cell two west of the block's centre and
+// draws its label; when the disk refuses the re-centring the player is back
+// on (136, 230), on the local map of the cell one west, and the label names it.
+TEST_F(MapChangeRun, ARefusedRecentringLabelsTheMapHeStandsOn) {
+  GameGraphics graphics;
+  pass_with_key(SDLK_RETURN);
+  pass_with_key(SDLK_F12);
+  ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+  world_layers.world_terrain[layer_index(998, 700)] = terrain_grove;  // the cell stepped into has another name
+  const std::vector<uint32_t> stepped_into = label_of_place(135, 230);
+  const std::vector<uint32_t> stood_on = label_of_place(136, 230);
+  ASSERT_NE(stood_on, stepped_into);
+  facing = 4;
+  {
+    harness::FullDisk full(full_disk_bytes);
+    pass_with_key(SDLK_UP);  // a step ahead, west
+    ASSERT_EQ(player_x, 135);
+    ASSERT_EQ(recentre_pending, 1);
+    EXPECT_EQ(map_label(), stepped_into) << "the step shows where it leads";
+    pass_with_key(SDLK_F12);
+  }
+  EXPECT_EQ(harness::times_shown(not_entered), 1);
+  ASSERT_EQ(player_record.block_world_x, 1000);
+  ASSERT_EQ(player_x, 136);
+  EXPECT_EQ(map_label(), stood_on) << "the label names the map he did not enter";
 }
 
 // A thing made since the last save and carried into a local map is the same

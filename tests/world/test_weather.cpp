@@ -5,16 +5,24 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/calendar.h"
+#include "core/game_clock.h"
+#include "core/game_loop.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "gameflow/game_graphics.h"
 #include "health/health.h"
 #include "screen/audio.h"
+#include "screen/sky_and_date.h"
 #include "support/harness.h"
+#include "support/map_change_fixture.h"
 #include "support/scripted_random.h"
 #include "world/layers.h"
+#include "world/map_change.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
 #include "world/weather.h"
 
 namespace {
@@ -232,6 +240,40 @@ TEST_F(WeatherTest, AmbientLoopFollowsCoverRainHourAndRoof) {
   EXPECT_STREQ(ambient_loop_name, "kept");
   ambient_on = 1;
   set_ambient_loop("");
+}
+
+// The tube of the thermometer, top to bottom, as the screen shows it.
+std::vector<uint32_t> thermometer_tube() {
+  std::vector<uint32_t> tube;
+  for (int y = 9; y <= 80; ++y) tube.push_back(harness::pixel_rgb(93, y));
+  return tube;
+}
+
+// An hour passing in play steps the temperature twice, with the weather and
+// again with the felt warmth: the thermometer shows the degrees the hour ends
+// with, as it does when the character is next entered. From 15 degrees in June
+// neither step reaches the edge of summer's band, so each one moves the tube.
+TEST(WeatherInPlay, TheThermometerShowsTheTemperatureOfTheHour) {
+  harness::FreshGame game;
+  harness::HeadlessScreen screen;
+  harness::RecordedWaits waits;
+  GameGraphics graphics;
+  ASSERT_TRUE(map_change_test::enter_with_plain_maps(terrain_coniferous_forest));
+  player_record.month = 6;
+  player_record.hour = 13;
+  player_record.minute = 59;
+  seconds_accumulator = 55;  // the rest's ten seconds end the minute
+  player_record.outdoor_temperature = 15;
+  last_hour_seen = 13;
+  map_change_test::pass_with_key(SDLK_PERIOD);
+  map_change_test::pass_with_key(SDLK_F12);
+  ASSERT_EQ(player_record.hour, 14) << "no hour passed";
+  ASSERT_EQ(last_hour_seen, 14);
+  const std::vector<uint32_t> shown = thermometer_tube();
+  draw_thermometer();
+  EXPECT_EQ(shown, thermometer_tube()) << "the thermometer does not show " << player_record.outdoor_temperature
+                                       << " degrees";
+  set_local_map_builder(nullptr);
 }
 
 }  // namespace
