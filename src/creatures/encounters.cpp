@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "core/bits.h"
-#include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
@@ -21,7 +20,6 @@
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
-#include "gameflow/gameflow.h"
 #include "screen/audio.h"
 #include "screen/messages.h"
 #include "screen/prompts.h"
@@ -259,7 +257,7 @@ void animal_encounter() {
     arrival_request.word = arrival;
   }
   copy_creature_template(kind, 0);
-  if (current_creature.body_class != body_person) course_task_event(course_animal_encounter);
+  // The change counts an animal met, once the player is taken to it.
   terrain_map(arrival == arrival_passing_event ? 0 : 1, kind);
 }
 

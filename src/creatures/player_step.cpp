@@ -368,12 +368,16 @@ int player_step(int d) {
   if (code == terrain_open_door && is_village_building(get_terrain(player_x - 1, player_y))) p.in_dwelling = 1;
   redraw_needed = 1;
   const bool world = is_world_map();
-  p.distance_walked += world ? world_step_distance : local_step_distance;
-  if (code == terrain_cave_floor) course_task_event(course_cave_floor_step);
   player_step_flags.moved = 1;
-  set_step_pace(from_x, from_y);
   set_creature_turn_flag(-1, turn_flag_moved);
-  charge_step_time(world ? world_step_base : local_step_base, code);
+  // A step of 0 only tries the player's own cell, as a map load places him:
+  // nobody walked, so it counts no distance and costs no time or effort.
+  if (d != 0) {
+    p.distance_walked += world ? world_step_distance : local_step_distance;
+    if (code == terrain_cave_floor) course_task_event(course_cave_floor_step);
+    set_step_pace(from_x, from_y);
+    charge_step_time(world ? world_step_base : local_step_base, code);
+  }
   world_border(from_x, from_y);
   leave_middle_maps(from_x, from_y);
   if (walk_into_trap(-1, player_x, player_y) == 0 && visibility_at(player_x, player_y) != ':') {

@@ -127,7 +127,8 @@ void terrain_map(int mode, int number) {
     debug_log("enterlocale", line);
   }
   begin_map_change();
-  const bool animal_met = mode != 0 && body_class != body_person;
+  // A zoom carrying a kind follows an animal seen passing: it is met as well.
+  const bool animal_met = (mode != 0 || number != 0) && body_class != body_person;
   tick_flags.encounter_body_class = body_class;
   tick_flags.encounter_kind = body_class != 0 ? number : 0;
   bool on_world = is_world_map() != 0;

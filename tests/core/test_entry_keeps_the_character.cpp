@@ -1,6 +1,7 @@
 // A saved character brought into the world again is the character as saved:
 // a load is no hour of play, so it neither weighs the cold nor bites with
-// frost, nor moves the clock, however often the same save is loaded; the next
+// frost, nor calls the night's spirits, nor moves the clock, however often the
+// same save is loaded and whoever was played before in the same run; the next
 // hourly upkeep comes when the clock's hour changes, as in play.
 #include <gtest/gtest.h>
 
@@ -14,9 +15,11 @@
 #include "core/random.h"
 #include "core/startup.h"
 #include "creatures/creature_states.h"
+#include "gameflow/gameflow.h"
 #include "health/wound_codes.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
+#include "support/map_change_fixture.h"
 
 namespace {
 
@@ -35,10 +38,18 @@ class EntryKeepsTheCharacter : public ::testing::Test {
   static void load_in_a_new_run(int seed) {
     harness::restart_with_character();
     seed_random(seed);
+    ASSERT_NO_FATAL_FAILURE(enter_as_the_outer_loop_does());
+  }
+
+  // The entry and what the outer loop does before its game loop. An encounter
+  // the entry made pending is looked at before that loop forgets it.
+  static void enter_as_the_outer_loop_does() {
     harness::forget_shown();
-    harness::KeysWhenIdle story_read{SDLK_SPACE};
-    ASSERT_EQ(enter_world(), game_running);
-    // As the outer loop does before its game loop.
+    {
+      harness::KeysWhenIdle story_read{SDLK_SPACE};
+      ASSERT_EQ(enter_world(), game_running);
+    }
+    EXPECT_EQ(pending_encounter, 0) << "the entry called the night's spirits";
     reset_game_flags();
     entering_world = 0;
   }
@@ -53,13 +64,16 @@ class EntryKeepsTheCharacter : public ::testing::Test {
   }
 };
 
-// Bare-handed outdoors in deep winter with a cut forearm and already cold: an
-// hour of this would bite with frost and lower the felt warmth.
+// Bare-handed outdoors on a deep-winter night with a cut forearm and already
+// cold, and the spirits' measure full: an hour of this would bite with frost,
+// lower the felt warmth and call the spirits.
+constexpr int rituals_that_call_spirits = 16;
 void make_cold_and_wounded(PlayerRecord& p) {
   p.month = 1;
   p.day = 12;
-  p.hour = 14;
+  p.hour = 2;
   p.minute = 20;
+  p.spirit_acts = rituals_that_call_spirits;
   p.outdoor_temperature = -18.0f;
   p.felt_warmth = 3;
   p.wound_kind[0] = ailment_cut;
@@ -89,6 +103,16 @@ void expect_same_clock(const PlayerRecord& p, const PlayerRecord& saved) {
   EXPECT_EQ(p.total_minutes, saved.total_minutes);
 }
 
+// What the player sees from the entry through the first command: nothing of an
+// hour in the cold, no frost and no spirits.
+void expect_no_hour_seen() {
+  EXPECT_FALSE(harness::shown("frostbite"));
+  EXPECT_FALSE(harness::shown("cold")) << "the felt warmth was weighed or a part felt cold";
+  EXPECT_FALSE(harness::shown("freezing"));
+  EXPECT_FALSE(harness::shown("spirit"));
+  EXPECT_EQ(player_record.spirit_acts, rituals_that_call_spirits);
+}
+
 }  // namespace
 
 TEST_F(EntryKeepsTheCharacter, OneSaveLoadedInSeveralRunsComesBackAsSavedUntilTheHourChanges) {
@@ -107,15 +131,20 @@ TEST_F(EntryKeepsTheCharacter, OneSaveLoadedInSeveralRunsComesBackAsSavedUntilTh
     // the outdoor temperature is one or two degrees below the saved one.
     EXPECT_LE(p.outdoor_temperature, saved.outdoor_temperature);
     EXPECT_GE(p.outdoor_temperature, saved.outdoor_temperature - 2.0f);
-    EXPECT_FALSE(harness::shown("frostbite"));
-    EXPECT_FALSE(harness::shown("feels cold"));
-    EXPECT_EQ(pending_encounter, 0);
+    // The first command, one that costs nothing, then play within the hour.
+    turn(SDLK_z);
+    expect_no_hour_seen();
   }
 
   // Play within the hour weighs nothing either.
   turn(SDLK_PERIOD);
   expect_same_wounds(player_record, saved);
   EXPECT_EQ(player_record.felt_warmth, saved.felt_warmth);
+  expect_no_hour_seen();
+
+  // The spirits are left out of the hour that comes: they would call for
+  // keys of their own.
+  player_record.spirit_acts = 0;
 
   // The hour changes: its upkeep weighs the cold at once (these draws bite
   // with frost, whose more-prompt takes Space before the next command).
@@ -129,6 +158,55 @@ TEST_F(EntryKeepsTheCharacter, OneSaveLoadedInSeveralRunsComesBackAsSavedUntilTh
   }
   ASSERT_EQ(player_record.hour, saved.hour + 1);
   EXPECT_LT(player_record.felt_warmth, saved.felt_warmth) << "no upkeep when the hour changed";
+}
+
+// The hour the last character was played at is forgotten with him: a second
+// character brought in in the same run, saved at another hour, comes back as
+// saved as the first of a run does.
+TEST_F(EntryKeepsTheCharacter, ASecondCharacterInTheSameRunComesBackAsSaved) {
+  ASSERT_NO_FATAL_FAILURE(load_in_a_new_run(3));
+  turn(SDLK_PERIOD);
+  const int first_hour = player_record.hour;
+
+  ASSERT_TRUE(harness::write_fixture_directory("Second"));
+  make_cold_and_wounded(player_record);
+  ASSERT_NE(player_record.hour, first_hour);
+  ASSERT_TRUE(harness::write_fixture_record());
+  const PlayerRecord saved = player_record;
+  // As the main menu makes ready for the character chosen.
+  reset_character_play();
+  ASSERT_NO_FATAL_FAILURE(enter_as_the_outer_loop_does());
+  EXPECT_STREQ(player_record.name, "Second");
+  expect_same_wounds(player_record, saved);
+  EXPECT_EQ(player_record.felt_warmth, saved.felt_warmth);
+  expect_same_clock(player_record, saved);
+  turn(SDLK_z);
+  expect_no_hour_seen();
+}
+
+// On a local map the load looks for a cell the player may stand on by trying
+// his own: that is no step, so it neither tires him nor counts a distance,
+// however often the save is loaded. He was wading in winter snow.
+TEST_F(EntryKeepsTheCharacter, ACharacterSavedOnALocalMapInWinterComesBackNoMoreTired) {
+  ASSERT_NO_FATAL_FAILURE(map_change_test::enter_fixture_local_map(1, 14));
+  constexpr int wading_in_snow = 6;
+  player_record.pace = wading_in_snow;
+  player_record.fatigue = 10.0f;
+  ASSERT_TRUE(save_character(1));
+  const PlayerRecord saved = player_record;
+
+  for (int seed : {5, 17, 29}) {
+    SCOPED_TRACE(seed);
+    ASSERT_NO_FATAL_FAILURE(load_in_a_new_run(seed));
+    ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+    EXPECT_EQ(player_record.fatigue, saved.fatigue);
+    EXPECT_EQ(player_record.pace, saved.pace);
+    EXPECT_EQ(player_record.distance_walked, saved.distance_walked);
+    EXPECT_EQ(player_record.energy, saved.energy);
+    EXPECT_EQ(seconds_accumulator, 0) << "the load charged time";
+    expect_same_clock(player_record, saved);
+    ASSERT_TRUE(save_character(1));
+  }
 }
 
 // A character saved lying (asleep when the program was ended) comes back

@@ -268,6 +268,23 @@ void meet_a_bear() {
   pass_with_key(SDLK_F12);
 }
 
+// A bear roaming the player's world cell, met through the encounter (its
+// announcement waits for a key); a passing one (arrival value 2) is followed
+// by a zoom that carries its kind.
+void bear_on_the_cell_met(int arrival) {
+  world_cell_here(terrain_coniferous_forest);
+  creature_templates[creature_kind_bear].body_class = 18;
+  int group = find_crdata_entry(entry_group, player_x, player_y);
+  if (group < 0) group = add_crdata_entry(entry_group, player_x, player_y, creature_kind_bear, 0);
+  ASSERT_GE(group, 0);
+  crdata[group].Extra = static_cast<uint8_t>(arrival);
+  harness::KeysWhenIdle announcement_read{SDLK_SPACE};
+  animal_encounter();
+  pass_with_key(SDLK_F12);
+}
+void meet_a_roaming_bear() { bear_on_the_cell_met(0); }
+void follow_a_passing_bear() { bear_on_the_cell_met(2); }
+
 struct CountedEntry {
   const char* what;
   void (*make)();
@@ -277,6 +294,8 @@ struct CountedEntry {
 const CountedEntry counted_entries[] = {
     {"a settled area entered after a rest", rest_on_a_village, course_settled_area},
     {"an animal met", meet_a_bear, course_animal_encounter},
+    {"a bear met on the world map", meet_a_roaming_bear, course_animal_encounter},
+    {"a passing bear followed", follow_a_passing_bear, course_animal_encounter},
 };
 
 int times_reported(int code) {
