@@ -239,6 +239,8 @@ TEST_F(Crdata, ReadyTimeText) {
       {0, 100040, "in an hour"},
       {0, 100069, "in an hour"},
       {0, 100070, "in a few hours"},
+      {0, 100120, "in a few hours"},
+      {0, 100121, "by afternoon"},
       {0, 101300, "by morning"},
       {0, 101301, "tomorrow"},
   };

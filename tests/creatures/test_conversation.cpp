@@ -89,6 +89,7 @@ TEST_F(Conversation, TheGreetingFollowsTheHour) {
                         {5, "Huh... It's so very early."},
                         {6, "Huh... It's so very early."},
                         {7, "Hello. "},
+                        {8, "Good morning. "},
                         {9, "Good morning. "},
                         {10, "Good morning. "},
                         {11, "Hello. "},
@@ -115,11 +116,14 @@ TEST_F(Conversation, DistancePhrases) {
   const Case cases[] = {
       {0, "less than a kilometer away from here"},
       {15, "just a couple of kilometers from here"},
+      {20, "just a couple of kilometers from here"},
+      {21, "few kilometers away, you can walk there in half an hour"},
       {40, "few kilometers away, you can walk there in half an hour"},
       {41, "an hour walk away from here, ten kilometers at the most"},
       {90, "an hour walk away from here, ten kilometers at the most"},
       {91, "less than 20 kilometers away from here, something like two hours of walking"},
       {140, "less than 20 kilometers away from here, something like two hours of walking"},
+      {141, "approximately 10 kilometers from here"},
       {151, "approximately 10 kilometers from here"},
       {260, "approximately 20 kilometers from here"},
   };

@@ -331,6 +331,7 @@ TEST_F(Construction, SiteNamesByStage) {
       {21, 100, "partially built Fence (under construction)"},
       {40, 100, "partially built Fence (under construction)"},
       {41, 100, "half-finished Fence (under construction)"},
+      {60, 100, "half-finished Fence (under construction)"},
       {61, 100, "semi-finished Fence (under construction)"},
       {80, 100, "semi-finished Fence (under construction)"},
       {81, 100, "finishing Fence (under construction)"},

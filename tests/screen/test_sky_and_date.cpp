@@ -300,9 +300,17 @@ TEST_F(SkyAndDate, DateBoxReadsDayMonthYearAndTimeOfDay) {
   EXPECT_TRUE(text_at(397, 15, "05", white));
   EXPECT_TRUE(text_at(397 + 24, 15, "Mar", white));
   EXPECT_TRUE(text_at(397, 25, "16", white));
-  player_record.day = 12;
-  draw_date_time();
-  EXPECT_TRUE(text_at(397, 15, "12", white));
+  // One digit is led by a nought, two stand alone.
+  const struct {
+    int day;
+    const char* shown;
+  } days[] = {{9, "09"}, {10, "10"}, {12, "12"}};
+  for (const auto& d : days) {
+    player_record.day = static_cast<uint8_t>(d.day);
+    draw_date_time();
+    EXPECT_TRUE(text_at(397, 15, d.shown, white)) << d.day;
+    EXPECT_TRUE(text_at(397 + 24, 15, "Mar", white)) << d.day;
+  }
   save_screenshot("date");
 }
 

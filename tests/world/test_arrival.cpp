@@ -41,6 +41,7 @@ std::string closer(const char* start) { return std::string(start) + CLOSER; }
 
 TEST(Arrival, DescriptionsFollowTheCellAndTheLandAhead) {
   const std::string lake = closer(LAKE_AHEAD);
+  const std::string river = closer("You hear the river flowing peacefully ahead as ");
   const std::string grove = closer("There is grove here and ");
   const std::string village = closer(
       "You shake the needles from your shoulders and come forward among the people. You are entering a "
@@ -51,6 +52,7 @@ TEST(Arrival, DescriptionsFollowTheCellAndTheLandAhead) {
   const ArrivalCase cases[] = {
       {"spruce mire, lake ahead", 235, 182, 0, 0, lake.c_str(), "jarvi", 1, 1},
       {"spruce mire, lake ahead, came from a lake", 235, 182, 182, 0, lake.c_str(), "jarvi", 1, 0},
+      {"spruce mire, river ahead: the river's words win", 235, 178, 0, 0, river.c_str(), "joki", 1, 1},
       {"ground with land all around", 250, 0, 0, 0, nullptr, "", 0, 0},
       {"grove", 16, 0, 0, 0, grove.c_str(), "lehto", 1, 0},
       {"village", 239, 0, 0, 0, village.c_str(), nullptr, 1, 0},

@@ -217,6 +217,10 @@ TEST_F(WeatherTest, AmbientLoopFollowsCoverRainHourAndRoof) {
       {30, 0, 12, 5, false, "ambience", 25},   {31, 0, 12, 5, false, "wind", 25},
       {39, 0, 12, 5, false, "wind", 25},       {40, 0, 12, 5, false, "ambience", 25},
       {65, 0, 6, 5, false, "wind", 25},        {95, 0, 14, 5, true, "wind", 12},
+      {60, 0, 12, 5, false, "ambience", 25},   {61, 0, 12, 5, false, "wind", 25},
+      {69, 0, 12, 5, false, "wind", 25},       {70, 0, 12, 5, false, "ambience", 25},
+      {90, 0, 12, 5, false, "ambience", 25},   {91, 0, 12, 5, false, "wind", 25},
+      {99, 0, 12, 5, false, "wind", 25},       {100, 0, 12, 5, false, "ambience", 25},
       {105, 1, 12, 3, false, "rain", 100},     {105, 1, 12, 3, true, "rain", 50},
       {105, 1, 12, -2, false, "ambience", 25},  // snow falls quietly
   };

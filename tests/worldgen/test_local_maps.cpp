@@ -131,6 +131,15 @@ TEST_F(LocalMaps, ElevationIsTheSameEveryTimeAndFollowsTheCell) {
   EXPECT_EQ(local_height_at(4, 0, 0, 0), 0);
 }
 
+// A plain forest (base height 80 all round) at x + y = 1700: the squares of
+// half 8 keep the roughness 4, since their parent's half 16 is not below the
+// threshold 16. Worked through the rules step by step, the point (24, 24) comes out 81, band 16;
+// with the roughness halved at the threshold it would be 79, band 15.
+TEST_F(LocalMaps, AWorkedHeightOfAPlainForest) {
+  make_local_elevation(cell_y - 3, cell_x - 3);
+  EXPECT_EQ(local_height_at(0, 0, 24, 24), 16);
+}
+
 TEST_F(LocalMaps, BaseHeightOfEveryWorldCode) {
   const struct {
     int height;
@@ -359,6 +368,59 @@ TEST_F(LocalMaps, ACaveHasOneExitBesideItsFloor) {
         EXPECT_EQ(t[e.y][e.x], terrain_cave_floor);
       }
     }
+  }
+}
+
+// Moss grows up to height 34 and base rock lies above 33, whatever the blob.
+TEST_F(LocalMaps, AMountainsMossAndRockFollowTheHeight) {
+  struct Case {
+    int x, height;
+    bool moss, rock;
+  };
+  // On row 20, inside the core of the mountain's blob: 16..47 on both axes at any size.
+  const Case cases[] = {{20, 33, true, false}, {21, 34, true, true}, {22, 35, false, true}};
+  seed_random(1);
+  flat_map(20);
+  for (const Case& c : cases) local_map_buffer.height_plane[20][c.x] = static_cast<uint8_t>(c.height);
+  make_mountain_base();
+  for (const Case& c : cases) {
+    const int g = local_map_buffer.ground_plane[20][c.x];
+    EXPECT_EQ(ground_cover_of(g) == cover_moss, c.moss) << "height " << c.height;
+    EXPECT_EQ(bedrock_of(g) == bedrock_base_rock, c.rock) << "height " << c.height;
+  }
+}
+
+// Two rooms from the base point (44, 27), both of the first template; the
+// second lies 5 cells west and north of it, or 4 east and south: the farthest
+// each way. Each draw of random_below is scripted as two raw draws that differ.
+TEST_F(LocalMaps, ACavesSecondRoomLiesWithinFiveCellsOfTheFirst) {
+  struct Case {
+    const char* what;
+    int offset_draw;  // raw draw behind random_below(10)
+    int corner_x, corner_y, outside_x, outside_y, beside_x, beside_y;
+  };
+  // The first cell of the top wall of a room at (39, 22) is (40, 22); the
+  // first cell of the bottom wall of a room at (48, 31) is (48, 37).
+  const Case cases[] = {
+      {"the second room 5 west and 5 north", 10, 40, 22, 39, 22, 40, 21},
+      {"the second room 4 east and 4 south", 19, 48, 37, 47, 37, 48, 38},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    flat_map(20);
+    const int d = c.offset_draw;
+    const int other = 1 - d % 2;  // differs from d below 10
+    // 2 rooms; the first room's template 0; the second room's place and its
+    // template 0; a further place, drawn but not used; nobody lives there and
+    // nothing lies there.
+    harness::ScriptedRandom script{1, 8, 1, 4, other, d, other, d, 1, 4, 1, 10, 1, 10, 0, 5, 0, 9};
+    make_cave(1);
+    EXPECT_EQ(script.left(), 0);
+    const Terrain& t = local_map_buffer.terrain_plane;
+    EXPECT_EQ(t[c.corner_y][c.corner_x], terrain_high_cliff);
+    EXPECT_EQ(t[c.outside_y][c.outside_x], terrain_ground);
+    EXPECT_EQ(t[c.beside_y][c.beside_x], terrain_ground);
+    EXPECT_EQ(t[30][51], terrain_surface_of_the_earth) << "the tunnel out of the first room";
   }
 }
 
