@@ -73,14 +73,15 @@ TEST_F(Perception, AHidingPlayerIsFoundAtOnceFromTheNextCell) {
     bool thickets;  // two spruces beside the player, which block sight
     bool creature_seen;
     int roll;  // the hiding roll scripted, should one be made
+    bool rolls;
     int noticed;
     bool hiding_after;
   };
   const Case cases[] = {
-      {"from the next cell, in the player's sight", 1, false, true, roll_failure, 1, false},
-      {"from the next cell, out of sight", 1, false, false, roll_failure, 1, true},
-      {"from the next cell, behind two thickets: no roll", 1, true, false, roll_failure, 1, true},
-      {"from two cells off: a roll, failed", 2, false, false, roll_failure, 0, true},
+      {"from the next cell, in the player's sight", 1, false, true, roll_failure, false, 1, false},
+      {"from the next cell, out of sight", 1, false, false, roll_failure, false, 1, true},
+      {"from the next cell, behind two thickets: no roll", 1, true, false, roll_failure, false, 1, true},
+      {"from two cells off: a roll, failed", 2, false, false, roll_failure, true, 0, true},
   };
   wizard_success = skill_test_random;
   for (const Case& k : cases) {
@@ -95,6 +96,7 @@ TEST_F(Perception, AHidingPlayerIsFoundAtOnceFromTheNextCell) {
     sneaking = 1;
     harness::ScriptedRandom script(harness::draws_giving({{k.roll, 4}}));
     EXPECT_EQ(hideout_noticed(0, harness::entry_of(0)), k.noticed);
+    EXPECT_EQ(script.left() == 0, k.rolls);
     EXPECT_EQ(harness::shown("seems to notice your hideout"), k.creature_seen);
     EXPECT_EQ(sneaking == 1, k.hiding_after);
   }
