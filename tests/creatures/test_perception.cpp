@@ -19,8 +19,10 @@
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
+#include "support/step_fixture.h"
 #include "world/culture_codes.h"
 #include "world/layers.h"
+#include "world/terrain.h"
 #include "world/terrain_codes.h"
 
 namespace {
@@ -66,22 +68,36 @@ TEST_F(Perception, HearingByDistanceNoiseAndHearing) {
 
 TEST_F(Perception, AHidingPlayerIsFoundAtOnceFromTheNextCell) {
   struct Case {
+    const char* what;
+    int distance;
+    bool thickets;  // two spruces beside the player, which block sight
     bool creature_seen;
+    int roll;  // the hiding roll scripted, should one be made
+    bool rolls;
+    int noticed;
     bool hiding_after;
   };
-  for (const Case& k : {Case{true, false}, Case{false, true}}) {
-    SCOPED_TRACE(k.creature_seen);
+  const Case cases[] = {
+      {"from the next cell, in the player's sight", 1, false, true, roll_failure, false, 1, false},
+      {"from the next cell, out of sight", 1, false, false, roll_failure, false, 1, true},
+      {"from the next cell, behind two thickets: no roll", 1, true, false, roll_failure, false, 1, true},
+      {"from two cells off: a roll, failed", 2, false, false, roll_failure, true, 0, true},
+  };
+  wizard_success = skill_test_random;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
     harness::only_entries({});
-    harness::put_creature(0, 231, 231);
-    world_layers.visibility_layer[layer_index(231, 231)] = k.creature_seen ? '4' : ':';
+    harness::forget_shown();
+    const int x = 230 + k.distance;
+    harness::put_creature(0, x, 231);
+    for (int y : {229, 231}) harness::put_terrain(229, y, k.thickets ? terrain_spruce : terrain_ground);
+    ASSERT_EQ(terrain_has_flag(terrain_spruce, T_BLOCKS_SIGHT), 1);
+    world_layers.visibility_layer[layer_index(x, 231)] = k.creature_seen ? '4' : ':';
     sneaking = 1;
-    if (k.creature_seen) {
-      EXPECT_EQ(hideout_noticed(0, harness::entry_of(0)), 1);
-      EXPECT_TRUE(harness::shown("seems to notice your hideout"));
-    } else {
-      harness::ScriptedRandom no_roll({});
-      EXPECT_EQ(hideout_noticed(0, harness::entry_of(0)), 1);
-    }
+    harness::ScriptedRandom script(harness::draws_giving({{k.roll, 4}}));
+    EXPECT_EQ(hideout_noticed(0, harness::entry_of(0)), k.noticed);
+    EXPECT_EQ(script.left() == 0, k.rolls);
+    EXPECT_EQ(harness::shown("seems to notice your hideout"), k.creature_seen);
     EXPECT_EQ(sneaking == 1, k.hiding_after);
   }
 }

@@ -2,7 +2,10 @@
 // products are placed and reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/entry_kinds.h"
 #include "core/spoilage.h"
@@ -42,6 +45,7 @@ TEST(CraftQuality, LimitsAndReworking) {
       {5, 5, 2, 4, 3, 4, 0, 0, 0},  // a small drop is forgiven
       {5, 5, 2, 4, 5, 4, 0, 0, 0},  // re-working never raises
       {5, 5, 2, 4, 1, 2, 0, 0, 1},  // a big drop is halved
+      {5, 5, 0, 0, 1, 1, 0, 0, 0},  // the lowest grade counts as it is
   };
   for (const Case& c : cases) {
     CraftQualityList tally = tally_with(c.tool_limit, c.material_limit);
@@ -79,14 +83,31 @@ class CraftDelivery : public ItemsTest {
 };
 
 TEST_F(CraftDelivery, PhraseNamesEachGradeGroup) {
+  struct Case {
+    const char* what;
+    int counts[6];       // by grade
+    const char* phrase;  // each %s the quality word of the next group's grade
+  };
+  const Case cases[] = {
+      {"three groups, the name in the number of the last", {0, 3, 0, 1, 2, 0}, "2 %s, 1 %s and 3 %s bowls"},
+      {"one crude piece of the lowest grade", {0, 1, 0, 0, 0, 0}, "a %s bowl"},
+      {"a last group of one", {0, 1, 0, 0, 2, 0}, "2 %s and 1 %s bowl"},
+  };
+  const int id = thing(0, category_tool, "Bowl");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CraftQualityList batch = tally;
+    std::copy(std::begin(c.counts), std::end(c.counts), batch.counts);
+    std::string expected = c.phrase;
+    for (int grade = 5; grade >= 1; --grade) {
+      if (batch.counts[grade] == 0) continue;
+      expected.replace(expected.find("%s"), 2, quality_adjective(&batch.result, grade));
+    }
+    EXPECT_EQ(describe_craft_results(id, &batch), expected);
+  }
   tally.counts[4] = 2;
   tally.counts[3] = 1;
   tally.counts[1] = 3;
-  int id = thing(0, category_tool, "Bowl");
-  std::string expected = std::string("2 ") + quality_adjective(&tally.result, 4) + ", 1 " +
-                         quality_adjective(&tally.result, 3) + " and 3 " + quality_adjective(&tally.result, 1) + " " +
-                         item_name(id, 3, 0x02);
-  EXPECT_EQ(describe_craft_results(id, &tally), expected);
   tally.plain_names = 1;
   EXPECT_EQ(describe_craft_results(id, &tally), std::string("6 ") + item_name(id, 6, 0x02));
 }
@@ -113,25 +134,31 @@ TEST_F(CraftDelivery, GroundPiecesAreToldWhereTheyLie) {
 }
 
 TEST_F(CraftDelivery, PreparedPiecesLieOneEntryPerGrade) {
-  harness::only_entries({});
-  tally.counts[5] = 1;
-  tally.counts[2] = 2;
-  tally.preparation_minutes = 180;
-  tally.tool_limited = 1;
-  deliver_craft_results(&tally, delivery_crafting_to_prepare, 10, 12);
-  int entries = 0;
-  for (const CrdataEntry& e : crdata) {
-    if (e.TYPE != entry_preparing) continue;
-    ++entries;
-    EXPECT_EQ(e.Ready_Tick, player_record.total_minutes + 180);
-    EXPECT_EQ(e.x, 10);
-    ObjectRecord made{};
-    get_object_record(&made, e.DATA);
-    EXPECT_EQ(e.COUNT, quality_grade(&made) == 5 ? 1 : 2);
+  // One piece of the better grade, two of the worse.
+  for (const auto [better, worse] : {std::pair{5, 2}, std::pair{3, 1}}) {
+    SCOPED_TRACE(testing::Message() << "grades " << better << " and " << worse);
+    harness::only_entries({});
+    harness::forget_shown();
+    CraftQualityList batch = tally;
+    batch.counts[better] = 1;
+    batch.counts[worse] = 2;
+    batch.preparation_minutes = 180;
+    batch.tool_limited = 1;
+    deliver_craft_results(&batch, delivery_crafting_to_prepare, 10, 12);
+    int entries = 0;
+    for (const CrdataEntry& e : crdata) {
+      if (e.TYPE != entry_preparing) continue;
+      ++entries;
+      EXPECT_EQ(e.Ready_Tick, player_record.total_minutes + 180);
+      EXPECT_EQ(e.x, 10);
+      ObjectRecord made{};
+      get_object_record(&made, e.DATA);
+      EXPECT_EQ(e.COUNT, quality_grade(&made) == better ? 1 : 2);
+    }
+    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(harness::times_shown("this process should be complete"), 1);
+    EXPECT_TRUE(harness::shown("your tools are to blame, not your skills."));
   }
-  EXPECT_EQ(entries, 2);
-  EXPECT_EQ(harness::times_shown("this process should be complete"), 1);
-  EXPECT_TRUE(harness::shown("your tools are to blame, not your skills."));
 }
 
 // A batch of two grades lies as two stacks, each of its own grade, whether or

@@ -178,16 +178,20 @@ TEST_F(Throwing, FoodThrownAtOnesPetFeedsItAndAttacksNothing) {
   EXPECT_EQ(lying("Meat"), 1) << "thrown toward the pet";
 }
 
-TEST_F(Throwing, HavingDefendedThisTurnWithoutTheAdvantageCallsTheThrowOff) {
+TEST_F(Throwing, HavingDefendedOrBeenWoundedThisTurnWithoutTheAdvantageCallsTheThrowOff) {
   carry(thing(4, category_tool, "Stone", 1.0f), 10);
-  player_record.turn_action_bits = 1 << turn_flag_defended;
-  TACTICAL_ADVANTAGE = no_tactical_advantage;
-  turn_spent = turn_free;
-  harness::push_text("a");
-  attack_menu('t');  // the throw key of the attack commands
-  EXPECT_TRUE(harness::shown("too hard pressed to take aim")) << lines();
-  EXPECT_EQ(turn_spent, turn_plain);
-  EXPECT_EQ(player_record.inventory_counts[0], 10);
+  for (const int flag : {turn_flag_defended, turn_flag_wounded}) {
+    SCOPED_TRACE(flag == turn_flag_defended ? "defended" : "wounded");
+    harness::forget_shown();
+    player_record.turn_action_bits = static_cast<uint8_t>(1 << flag);
+    TACTICAL_ADVANTAGE = no_tactical_advantage;
+    turn_spent = turn_free;
+    harness::push_text("a");
+    attack_menu('t');  // the throw key of the attack commands
+    EXPECT_TRUE(harness::shown("too hard pressed to take aim")) << lines();
+    EXPECT_EQ(turn_spent, turn_plain);
+    EXPECT_EQ(player_record.inventory_counts[0], 10);
+  }
 }
 
 // A capital after a lower-case word and a blank ("The arrow Flies straight")

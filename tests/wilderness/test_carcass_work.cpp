@@ -33,9 +33,11 @@ TEST_F(CarcassWork, CuttingGivesMeatAndFatAndTakesTheCarcassAway) {
       {"Elk", body_deer, 300, 320, 270, 120, 179, false},   // lighter than its kind's average
       {"Wolf", body_wolf, 300, 250, 270, 120, 179, false},  // not of the deer's build
       {"Hare", body_hare, 10, 8, 9, 19, 19, false},         // cuts + 10 minutes
+      {"Hare", body_hare, 9, 8, 9, 19, 19, false},          // 8.1 cuts are rounded up
+      {"Hare", body_hare, 11, 8, 10, 20, 20, false},        // and so are 9.9
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(testing::Message() << c.kind << " of " << c.weight << " lb");
     harness::FreshGame again(harness::Outward::recorded_only);
     SetUp();
     carcass(c.kind, c.body_class, c.weight, c.average);

@@ -48,6 +48,7 @@ TEST_F(Felling, TheSizeOfATree) {
 
 TEST_F(Felling, TheRightAxeAndAPlainSuccess) {
   struct Case {
+    const char* what;
     int code;
     std::vector<int> draws;
     int minutes;
@@ -56,12 +57,16 @@ TEST_F(Felling, TheRightAxeAndAPlainSuccess) {
   };
   const Case cases[] = {
       // the birch's size draw, 3 + 1 slender trunks, a success
-      {terrain_birch, then_quiet({{0, 10}, {1, 3}, {2, 4}}), 10, "Slender tree trunk", 4},
+      {"a young birch, size 1", terrain_birch, then_quiet({{0, 10}, {1, 3}, {2, 4}}), 10, "Slender tree trunk", 4},
+      // no size draw, 3 + 1 slender trunks, a success
+      {"an alder, size 4", terrain_alder, then_quiet({{1, 3}, {2, 4}}), 10, "Slender tree trunk", 4},
+      // a pine of size 5 + 0, a success
+      {"a pine of size 5", terrain_pine, then_quiet({{0, 10}, {2, 4}}), 60, "Tree trunk", 1},
       // a pine of size 5 + 6, a success
-      {terrain_pine, then_quiet({{6, 10}, {2, 4}}), 60, "Tree trunk", 1},
+      {"a pine of size 11", terrain_pine, then_quiet({{6, 10}, {2, 4}}), 60, "Tree trunk", 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(terrain_name(c.code));
+    SCOPED_TRACE(c.what);
     harness::FreshGame again{harness::Outward::recorded_only};
     SetUp();
     woodsmans_axe();

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/player_record.h"
 #include "creatures/creature_states.h"
@@ -115,21 +116,36 @@ class Climbing : public Woodcraft {
   }
 };
 
-TEST_F(Climbing, ASizeFourteenTreeTakesFourAttemptsAndTheViewTurnsThePlayer) {
-  // The pine is of size 5 + 9; the first attempt gains 5 whatever the roll.
-  harness::ScriptedRandom script(then_quiet({{9, 10}, {0, 4}, {2, 4}, {2, 4}, {2, 4}}));
-  harness::choose_squares({{tree_x, tree_y}, {tree_x, tree_y - 1}});
-  const int start = player_record.total_minutes;
-  climb();
-  EXPECT_TRUE(harness::shown("You climbed successfully."));
-  EXPECT_TRUE(harness::shown("Now observe the terrain"));
-  EXPECT_TRUE(harness::shown("You climb down from the tree."));
-  EXPECT_EQ(player_record.total_minutes - start, 4 + 3);
-  EXPECT_EQ(dir_dx(facing), 0) << "turned to look north";
-  EXPECT_EQ(dir_dy(facing), -1);
-  EXPECT_EQ(player_x, 230);
-  EXPECT_EQ(player_y, 230);
-  EXPECT_EQ(see_through_mode, 0);
+TEST_F(Climbing, ASizeFourteenTreeTakesItsAttemptsAndTheViewTurnsThePlayer) {
+  struct Case {
+    const char* what;
+    std::vector<int> draws;
+    int attempts;
+  };
+  // The pine is of size 5 + 9, a goal of 42 half metres; the first attempt
+  // gains 5 whatever the roll.
+  const Case cases[] = {
+      {"three successes", then_quiet({{9, 10}, {0, 4}, {2, 4}, {2, 4}, {2, 4}}), 4},
+      {"two critical successes", then_quiet({{9, 10}, {0, 4}, {3, 4}, {3, 4}}), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::forget_shown();
+    facing = 0;
+    harness::ScriptedRandom script(c.draws);
+    harness::choose_squares({{tree_x, tree_y}, {tree_x, tree_y - 1}});
+    const int start = player_record.total_minutes;
+    climb();
+    EXPECT_TRUE(harness::shown("You climbed successfully."));
+    EXPECT_TRUE(harness::shown("Now observe the terrain"));
+    EXPECT_TRUE(harness::shown("You climb down from the tree."));
+    EXPECT_EQ(player_record.total_minutes - start, c.attempts + 3);
+    EXPECT_EQ(dir_dx(facing), 0) << "turned to look north";
+    EXPECT_EQ(dir_dy(facing), -1);
+    EXPECT_EQ(player_x, 230);
+    EXPECT_EQ(player_y, 230);
+    EXPECT_EQ(see_through_mode, 0);
+  }
 }
 
 TEST_F(Climbing, ALostGripReportsTheHeightAndFalls) {
