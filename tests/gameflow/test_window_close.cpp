@@ -493,6 +493,8 @@ class EndSignalAtDeath : public WindowClose, public ::testing::WithParamInterfac
 TEST_P(EndSignalAtDeath, CarriesTheDeathOutAndEndsQuietly) {
   const DeathWait& wait = GetParam();
   ASSERT_NO_FATAL_FAILURE(load_alice());
+  // As the setup's reading records it: where the dead's directory is removed.
+  copy_text(game_directory, sizeof game_directory, std::filesystem::current_path().c_str());
   auto die_and_signal = [&wait] {
     fatal_exit_handler = nullptr;
     catch_end_signals();
