@@ -61,7 +61,8 @@ bool character_file_path(char* out, std::size_t size, const char* name) {
 bool write_character_file(const char* name, const void* data, std::size_t size) {
   char path[512];
   const bool named = character_file_path(path, sizeof path, name);
-  if (save_batch_open()) return named && stage_save_file(path, data, size);
+  // A file that cannot be named fails the save too.
+  if (save_batch_open()) return stage_save_file(named ? path : nullptr, data, size);
   // A file that already holds these bytes is not written again.
   if (named && (file_holds_these_bytes(path, data, size) || write_whole_file(path, data, size))) return true;
   char text[600];
