@@ -135,7 +135,7 @@ TEST_F(CraftDelivery, GroundPiecesAreToldWhereTheyLie) {
 
 TEST_F(CraftDelivery, PreparedPiecesLieOneEntryPerGrade) {
   // One piece of the better grade, two of the worse.
-  for (const auto [better, worse] : {std::pair{5, 2}, std::pair{3, 1}}) {
+  for (const auto& [better, worse] : {std::pair{5, 2}, std::pair{3, 1}}) {
     SCOPED_TRACE(testing::Message() << "grades " << better << " and " << worse);
     harness::only_entries({});
     harness::forget_shown();
