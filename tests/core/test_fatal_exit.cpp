@@ -19,15 +19,22 @@ TEST(FatalExit, RealFailureEndsWithErrorStatusAndCutMessage) {
   EXPECT_EXIT(fatal_exit((long_text + "TAIL").c_str()), testing::ExitedWithCode(1), "^Tarnveld: " + cut + "\n$");
 }
 
+// A screen open with its font, where the fatal message waits for a key.
+struct FatalScreen {
+  harness::TempWorkDir dir;
+  harness::HeadlessScreen screen;
+  FatalScreen() {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    harness::copy_game_file("TARNVELD.FNT");
+    graphics_initialised = 0;
+    init_graphics(0);
+  }
+};
+
 // With the screen open the message waits on the screen for a key (or the window
 // closing) before the program ends.
 TEST(FatalExit, OnAnOpenScreenWaitsForAKeyThenEnds) {
-  testing::FLAGS_gtest_death_test_style = "threadsafe";
-  harness::TempWorkDir dir;
-  harness::HeadlessScreen screen;
-  harness::copy_game_file("TARNVELD.FNT");
-  graphics_initialised = 0;
-  init_graphics(0);
+  FatalScreen screen;
   // The message waits on SDL's own queue, outside the game's key reader.
   harness::type_ahead(SDLK_SPACE, ' ');
   EXPECT_EXIT(fatal_exit("Failed to save character!"), testing::ExitedWithCode(1), "Failed to save character!");
@@ -48,12 +55,7 @@ class FatalScreenSignal : public ::testing::TestWithParam<FatalSignal> {};
 int fatal_signal = 0;
 
 TEST_P(FatalScreenSignal, EndsTheWaitWithTheFailuresStatusAndLine) {
-  testing::FLAGS_gtest_death_test_style = "threadsafe";
-  harness::TempWorkDir dir;
-  harness::HeadlessScreen screen;
-  harness::copy_game_file("TARNVELD.FNT");
-  graphics_initialised = 0;
-  init_graphics(0);
+  FatalScreen screen;
   fatal_signal = GetParam().number;
   auto signal_at_the_screen = [] {
     catch_end_signals();
