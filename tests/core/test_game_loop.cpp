@@ -5,21 +5,29 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/actions.h"
+#include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/creature_predicates.h"
+#include "core/entry_kinds.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "core/startup.h"
+#include "creatures/creature_states.h"
+#include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/graphics_screen.h"
 #include "screen/messages.h"
+#include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
+#include "world/layers.h"
+#include "world/terrain_codes.h"
 
 namespace {
 
@@ -131,6 +139,49 @@ TEST_F(GameLoop, AnExtendedCommandIsPerformedAndRemembered) {
   harness::push_key(SDLK_ESCAPE);  // no one to talk with
   ASSERT_EQ(game_loop_pass(), 1);
   EXPECT_EQ(last_action.code, 450);
+}
+
+TEST_F(GameLoop, RunningStartsOnlyForAWalkerOnHisFeet) {
+  struct Case {
+    const char* what;
+    int running_before;
+    int mode, posture;
+    const char* said;
+    int running_after, sneaking_after;
+  };
+  const Case cases[] = {
+      {"running stops", 1, movement_walking, posture_upright, ":Running stopped.", 0, 1},
+      {"a walker starts and stops hiding", 0, movement_walking, posture_upright, ":Running started.", 1, 0},
+      {"a crawler cannot", 0, movement_walking, posture_lying, "!Can't run now!", 0, 1},
+      {"a swimmer cannot", 0, movement_swimming, posture_upright, "!Can't run now!", 0, 1},
+      {"a hauler cannot", 0, movement_hauling, posture_upright, "!Can't run now!", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    running = static_cast<uint8_t>(c.running_before);
+    sneaking = 1;
+    player_record.movement_mode = static_cast<uint8_t>(c.mode);
+    player_record.posture = static_cast<uint8_t>(c.posture);
+    harness::forget_shown();
+    forget_last_message();
+    dispatch_command_key('R');
+    EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{c.said});
+    EXPECT_EQ(running, c.running_after);
+    EXPECT_EQ(sneaking, c.sneaking_after);
+  }
+}
+
+TEST_F(GameLoop, LookingToADirectionDescribesTheChosenSquare) {
+  set_terrain(231, 230, terrain_ground);
+  harness::only_entries({harness::entry(entry_fire, 231, 230)});
+  harness::choose_squares({{231, 230}});
+  dispatch_command_key('x');
+  EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{"#You see a fire here."});
+  harness::forget_shown();
+  harness::push_key(SDLK_ESCAPE);  // no square chosen: nothing is described
+  dispatch_command_key('x');
+  EXPECT_EQ(harness::presses_unread(), 0);
+  EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{});
 }
 
 TEST_F(GameLoop, AClickInTheLoopOnlyShowsTheHints) {

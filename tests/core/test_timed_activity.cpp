@@ -89,6 +89,33 @@ TEST_F(TimedActivity, SwimmingRefusesWithoutATurn) {
   player_record.movement_mode = 0;
 }
 
+TEST_F(TimedActivity, StandingByRestsTwelveHoursButNotInTheWater) {
+  struct Case {
+    const char* what;
+    int mode;
+    int minutes, pace;
+    unsigned char turn;
+  };
+  const Case cases[] = {
+      {"on foot", movement_walking, 720, 1, turn_plain},
+      {"swimming", movement_swimming, 0, 2, turn_free},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player_record.movement_mode = static_cast<uint8_t>(c.mode);
+    player_record.pace = 2;  // as every command begins
+    turn_spent = turn_free;
+    forget_last_message();
+    const int32_t start = clock();
+    dispatch_command_key('-');
+    EXPECT_EQ(clock() - start, c.minutes);
+    EXPECT_EQ(player_record.pace, c.pace);
+    EXPECT_EQ(turn_spent, c.turn);
+  }
+  EXPECT_STREQ(message_buffer, "!That's something you can not do while swimming!");
+  player_record.movement_mode = 0;
+}
+
 TEST_F(TimedActivity, OneMinutePassesWithoutABox) {
   int32_t start = clock();
   EXPECT_EQ(spend_time(1, "looking"), 1);

@@ -2,7 +2,9 @@
 // together, a dog's alarm and villagers' objections.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/actions.h"
@@ -14,7 +16,9 @@
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "creatures/goal_codes.h"
+#include "health/health.h"
 #include "health/skill_codes.h"
+#include "screen/messages.h"
 #include "support/builders.h"
 #include "support/creature_turn_fixture.h"
 #include "support/harness.h"
@@ -99,6 +103,94 @@ TEST_F(Perception, AHidingPlayerIsFoundAtOnceFromTheNextCell) {
     EXPECT_EQ(script.left() == 0, k.rolls);
     EXPECT_EQ(harness::shown("seems to notice your hideout"), k.creature_seen);
     EXPECT_EQ(sneaking == 1, k.hiding_after);
+  }
+}
+
+// A sneaking step rolls STEALTH with ten points more for every cell of the
+// square around the player's new cell that hides him; the roll gives the
+// step's noise and its words.
+class SneakingStep : public Perception {
+ protected:
+  static constexpr int stealth = 33;  // so that the draws at the edge are never critical
+  void SetUp() override {
+    Perception::SetUp();
+    std::strcpy(player_record.skill_names[0], "STEALTH");
+    player_record.skill_values[0] = stealth;
+  }
+  // One step east from (230, 230) on ground with the cells given, the last of
+  // the skill roll's ten dice showing d; the sounds the step asked for.
+  static std::vector<std::string> sneak(const std::vector<std::pair<int, int>>& cells, int code, int d,
+                                        bool critical_success = false) {
+    harness::flat_local_map(terrain_ground, 230, 230, 0);
+    for (auto [x, y] : cells) harness::put_terrain(x, y, code);
+    std::vector<int> draws = harness::draws_giving({{0, 10}});
+    for (int i = 0; i < 8; ++i) draws = harness::joined({draws, harness::draws_giving({{50, 100}})});
+    draws = harness::joined({draws, harness::draws_giving({{d - 1, 100}})});
+    // A critical success is a chance to improve, kept one time in five: not this time.
+    if (critical_success) draws = harness::joined({draws, harness::draws_giving({{1, 5}})});
+    harness::forget_shown();
+    forget_last_message();  // every step says it again
+    sneaking = 1;
+    perception_state.listened = 1;
+    const std::size_t sounds_before = harness::sounds_played().size();
+    harness::ScriptedRandom script(draws);
+    EXPECT_EQ(player_step(+1), 1);
+    EXPECT_EQ(script.left(), 0);
+    EXPECT_EQ(player_x, 231);
+    EXPECT_EQ(perception_state.listened, 0);
+    return {harness::sounds_played().begin() + static_cast<std::ptrdiff_t>(sounds_before),
+            harness::sounds_played().end()};
+  }
+};
+
+TEST_F(SneakingStep, TheCoverCountsTheCellsThatHideAroundTheNewCell) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> cells;
+    int code;
+    int cover;
+  };
+  const Case cases[] = {
+      {"open ground", {}, terrain_ground, 0},
+      {"a camp blocks sight", {{232, 231}}, terrain_camp, 1},
+      {"a fence cannot be passed", {{230, 229}}, terrain_fence, 1},
+      {"a spruce does both and counts once", {{231, 229}}, terrain_spruce, 1},
+      {"his own new cell counts", {{231, 230}}, terrain_camp, 1},
+      {"three hills", {{230, 231}, {232, 229}, {232, 230}}, terrain_hill, 3},
+      {"hills two cells off do not", {{229, 230}, {233, 230}, {231, 232}}, terrain_hill, 0},
+  };
+  ASSERT_EQ(total_burden(), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int target = stealth + 10 * c.cover;
+    EXPECT_EQ(sneak(c.cells, c.code, target), std::vector<std::string>{});
+    EXPECT_EQ(player_record.noise_level, 1) << "just under";
+    EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{"&You sneak ahead."});
+    EXPECT_EQ(sneak(c.cells, c.code, target + 1), std::vector<std::string>{"walk"});
+    EXPECT_EQ(player_record.noise_level, 2) << "just over";
+    EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{"&You sneak ahead."});
+  }
+}
+
+TEST_F(SneakingStep, ACriticalRollIsSilentOrACrack) {
+  struct Case {
+    const char* what;
+    int d;
+    int noise;
+    const char* said;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {"a critical success", 30, 0, "&You move like a ghost.", {}},
+      {"a critical failure", 35, 2, "&You fail to sneak unnoticeably.", {"crack"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(sneak({}, terrain_ground, c.d, c.noise == 0), c.sounds);
+    EXPECT_EQ(player_record.noise_level, c.noise);
+    EXPECT_EQ(perception_state.last_noise.level, c.noise);
+    EXPECT_EQ(perception_state.last_noise.source, -1);
+    EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{c.said});
   }
 }
 

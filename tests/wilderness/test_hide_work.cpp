@@ -9,6 +9,7 @@
 #include "core/course_events.h"
 #include "core/object_codes.h"
 #include "core/spoilage.h"
+#include "health/health.h"
 #include "hidework_fixture.h"
 #include "wilderness/wilderness.h"
 
@@ -100,6 +101,34 @@ TEST_F(HideWork, CleaningAndCuringMakeTheNextSkins) {
   choose_first();
   cure_skin();
   EXPECT_TRUE(harness::shown("!There's really no need to perform this task once again!"));
+}
+
+// Away from open water the water comes out of a carried vessel: half the
+// skin's weight for cleaning, and as much again for curing.
+TEST_F(HideWork, CleaningAndCuringTakeTheirWaterFromACarriedBucket) {
+  const int bucket = thing(12, category_container, "Bucket", 2.0f);
+  unique_object_table[12].full_weight = 12.0f;
+  knife();
+  skin(10, "Fox", type_fresh_skin, skin_stage_raw, 1, 4.0f);
+  carry(Sailioi(0, bucket, type_water, 0));
+  const auto water_left = [] {
+    for (int slot = 0; slot < inventory_slot_count; ++slot) {
+      const int id = player_record.inventory_ids[slot];
+      if (id != 0 && record(id).ESINE == type_water) return record(id).WT;
+    }
+    return 0.0f;
+  };
+  ASSERT_FLOAT_EQ(water_left(), 12.0f);
+  choose_first();
+  harness::push_text("a");  // the water, the only vessel
+  clean_skin();
+  ASSERT_NE(carried_named("clean Fox-skin"), 0) << lines();
+  EXPECT_FLOAT_EQ(water_left(), 10.0f) << lines();
+  choose_first();
+  harness::push_text("a");
+  cure_skin();
+  EXPECT_NE(at_feet(entry_preparing), 0) << lines();
+  EXPECT_FLOAT_EQ(water_left(), 8.0f) << lines();
 }
 
 TEST_F(HideWork, DehairingSoaksForDaysByTheWeight) {

@@ -116,17 +116,18 @@ class Climbing : public Woodcraft {
   }
 };
 
-TEST_F(Climbing, ASizeFourteenTreeTakesItsAttemptsAndTheViewTurnsThePlayer) {
+TEST_F(Climbing, ATreeTakesTheAttemptsOfItsHeightAndTheViewTurnsThePlayer) {
   struct Case {
     const char* what;
     std::vector<int> draws;
     int attempts;
   };
-  // The pine is of size 5 + 9, a goal of 42 half metres; the first attempt
-  // gains 5 whatever the roll.
+  // The pine is of size 5 + the first draw, a goal of 42 half metres at size
+  // 14 and 33 at size 11; the first attempt gains 5 whatever the roll.
   const Case cases[] = {
       {"three successes", then_quiet({{9, 10}, {0, 4}, {2, 4}, {2, 4}, {2, 4}}), 4},
       {"two critical successes", then_quiet({{9, 10}, {0, 4}, {3, 4}, {3, 4}}), 3},
+      {"one critical success gains 30 of 33", then_quiet({{6, 10}, {0, 4}, {3, 4}}), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

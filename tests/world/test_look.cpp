@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/crdata.h"
+#include "core/game_loop.h"
 #include "core/object_codes.h"
 #include "core/player_record.h"
 #include "screen/messages.h"
@@ -78,6 +79,20 @@ TEST_F(Look, AnEmptySquareDescribesItsGround) {
   EXPECT_EQ(describe_things_here(X, Y), 0);
   look_at_cell(X, Y);
   EXPECT_STREQ(message_buffer, "Moss covered crag");
+}
+
+// F3 (or '/') asks for squares one after another until none is chosen.
+TEST_F(Look, TheDistantLookDescribesSquaresUntilNoneIsChosen) {
+  harness::HeadlessScreen screen;
+  add(0, entry_fire);
+  set_terrain(X + 1, Y, terrain_ground);
+  world_layers.ground_layer[layer_index(X + 1, Y)] = static_cast<uint8_t>(with_bedrock(2, with_ground_cover(2, 0)));
+  harness::choose_squares({{0, 0}});
+  dispatch_command_key('/');
+  EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{}) << "cancelled at once";
+  harness::choose_squares({{X, Y}, {X + 1, Y}, {0, 0}});
+  dispatch_command_key('/');
+  EXPECT_EQ(harness::shown_lines(), (std::vector<std::string>{"#You see a fire here.", "Moss covered crag"}));
 }
 
 TEST_F(Look, GroundWordsFollowCoverAndSoil) {

@@ -17,6 +17,7 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/random.h"
+#include "support/creature_turn_fixture.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
 #include "world/ground_codes.h"
@@ -421,6 +422,41 @@ TEST_F(LocalMaps, ACavesSecondRoomLiesWithinFiveCellsOfTheFirst) {
     EXPECT_EQ(t[c.outside_y][c.outside_x], terrain_ground);
     EXPECT_EQ(t[c.beside_y][c.beside_x], terrain_ground);
     EXPECT_EQ(t[30][51], terrain_surface_of_the_earth) << "the tunnel out of the first room";
+  }
+}
+
+// A cave where nobody lives holds n = 1 + random_below(10) things of one
+// random kind when n is 3 or less, and nothing from 4 on.
+TEST_F(LocalMaps, ACaveIsStockedWithThreeThingsAtMost) {
+  seed_random(1);
+  const int kind = find_kind_by_name("*RANDOM*", 0);
+  ASSERT_GT(kind, 0);
+  struct Case {
+    int n;
+    int things;
+  };
+  for (const Case& c : {Case{3, 3}, Case{4, 0}}) {
+    SCOPED_TRACE(c.n);
+    flat_map(20);
+    std::memset(local_map_buffer.terrain_plane, terrain_cave_floor, sizeof local_map_buffer.terrain_plane);
+    // Nobody lives there (5 of 15); n; the kind; each thing's place.
+    std::vector<int> draws = harness::draws_giving({{5, 15}, {c.n - 1, 10}});
+    if (c.things > 0) draws = harness::joined({draws, harness::draws_giving({{kind, kObjectKindCount}})});
+    for (int i = 0; i < c.things; ++i)
+      draws = harness::joined({draws, harness::draws_giving({{10 + i, 63}, {20, 63}})});
+    harness::ScriptedRandom script(draws);
+    stock_cave();
+    EXPECT_EQ(script.left(), 0);
+    int things = 0;
+    for (const CrdataEntry& e : local_map_buffer.entries) {
+      if (e.TYPE == entry_empty) continue;
+      EXPECT_EQ(e.TYPE, entry_item);
+      EXPECT_EQ(e.DATA, kind);
+      EXPECT_EQ(e.COUNT, 1);
+      EXPECT_EQ(e.y, 21);
+      ++things;
+    }
+    EXPECT_EQ(things, c.things);
   }
 }
 
