@@ -144,22 +144,22 @@ TEST_F(GameLoop, AnExtendedCommandIsPerformedAndRemembered) {
 TEST_F(GameLoop, RunningStartsOnlyForAWalkerOnHisFeet) {
   struct Case {
     const char* what;
-    int running_before;
+    int running_before, sneaking_before;  // a runner is never hiding
     int mode, posture;
     const char* said;
     int running_after, sneaking_after;
   };
   const Case cases[] = {
-      {"running stops", 1, movement_walking, posture_upright, ":Running stopped.", 0, 1},
-      {"a walker starts and stops hiding", 0, movement_walking, posture_upright, ":Running started.", 1, 0},
-      {"a crawler cannot", 0, movement_walking, posture_lying, "!Can't run now!", 0, 1},
-      {"a swimmer cannot", 0, movement_swimming, posture_upright, "!Can't run now!", 0, 1},
-      {"a hauler cannot", 0, movement_hauling, posture_upright, "!Can't run now!", 0, 1},
+      {"running stops", 1, 0, movement_walking, posture_upright, ":Running stopped.", 0, 0},
+      {"a walker starts and stops hiding", 0, 1, movement_walking, posture_upright, ":Running started.", 1, 0},
+      {"a crawler cannot", 0, 1, movement_walking, posture_lying, "!Can't run now!", 0, 1},
+      {"a swimmer cannot", 0, 1, movement_swimming, posture_upright, "!Can't run now!", 0, 1},
+      {"a hauler cannot", 0, 1, movement_hauling, posture_upright, "!Can't run now!", 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     running = static_cast<uint8_t>(c.running_before);
-    sneaking = 1;
+    sneaking = static_cast<uint8_t>(c.sneaking_before);
     player_record.movement_mode = static_cast<uint8_t>(c.mode);
     player_record.posture = static_cast<uint8_t>(c.posture);
     harness::forget_shown();
@@ -178,7 +178,8 @@ TEST_F(GameLoop, LookingToADirectionDescribesTheChosenSquare) {
   dispatch_command_key('x');
   EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{"#You see a fire here."});
   harness::forget_shown();
-  harness::push_key(SDLK_ESCAPE);  // no square chosen: nothing is described
+  set_terrain(0, 0, terrain_ground);  // the corner, where an unchosen square points
+  harness::push_key(SDLK_ESCAPE);     // no square chosen: nothing is described
   dispatch_command_key('x');
   EXPECT_EQ(harness::presses_unread(), 0);
   EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{});
