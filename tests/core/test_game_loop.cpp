@@ -178,8 +178,7 @@ TEST_F(GameLoop, LookingToADirectionDescribesTheChosenSquare) {
   dispatch_command_key('x');
   EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{"#You see a fire here."});
   harness::forget_shown();
-  set_terrain(0, 0, terrain_ground);  // the corner, where an unchosen square points
-  harness::push_key(SDLK_ESCAPE);     // no square chosen: nothing is described
+  harness::push_key(SDLK_ESCAPE);  // no square chosen: nothing is described
   dispatch_command_key('x');
   EXPECT_EQ(harness::presses_unread(), 0);
   EXPECT_EQ(harness::shown_lines(), std::vector<std::string>{});
