@@ -13,12 +13,15 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "creatures/creatures.h"
 #include "support/builders.h"
 #include "support/fixture_world.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
+#include "world/zoom_store.h"
 
 namespace {
 
@@ -229,6 +232,34 @@ TEST_F(WorldFiles, ArrivalPlacesOnTheLocalBlock) {
     EXPECT_EQ(player_y, c.y);
     EXPECT_EQ(arrival_on_side, 0);
     EXPECT_EQ(map_mode, MAP_MODE_LOCAL);
+  }
+}
+
+// The middle local map is frozen water of code 183 (depth class 0) but for one
+// Ground cell (class 1) on the arrival row: a poled raft arriving with no
+// stored position starts there; a paddled craft starts in the middle.
+TEST_F(WorldFiles, APoledRaftArrivesWhereTheWaterIsOfTheMiddleClass) {
+  struct Case {
+    unsigned char vessel;
+    int x;
+  };
+  for (const Case& c : {Case{vessel_pole, 210}, Case{vessel_paddle, 232}}) {
+    SCOPED_TRACE(static_cast<int>(c.vessel));
+    ZoomMap_Clear();
+    std::memset(local_map_buffer.terrain_plane, terrain_water_183, sizeof local_map_buffer.terrain_plane);
+    local_map_buffer.terrain_plane[32][10] = terrain_ground;
+    ASSERT_TRUE(save_zoommap(1000, 700, 1));
+    set_map_name("ZOOMMAP");
+    player_record.block_world_x = 1000;
+    player_record.block_world_y = 700;
+    player_x = 500;
+    player_record.saved_local_x = 0;
+    player_record.saved_local_y = 0;
+    player_record.month = 1;  // the ice bears him wherever he starts
+    vessel_mode = c.vessel;
+    load_map("ZOOMMAP");
+    EXPECT_EQ(player_x, c.x);
+    EXPECT_EQ(player_y, 232);
   }
 }
 
