@@ -139,22 +139,25 @@ TEST_F(GoalQueue, WakingClearsTheQueueForAShortWander) {
 }
 
 // A scavenger's turn finds the carcass, and each turn after it takes a bite of
-// a pound: the carcass eaten to nothing is gone and the goal with it; an eater
-// that is full leaves the rest; a carcass gone ends the goal.
+// a pound within a cell of it: the carcass eaten to nothing is gone and the
+// goal with it; an eater that is full leaves the rest; a carcass gone ends the
+// goal. A carcass in the water is eaten from the shore.
 TEST_F(GoalQueue, AScavengerEatsACarcassBiteByBite) {
   struct Case {
     const char* what;
     float carcass_lbs;
-    bool carcass_taken;
+    bool in_water, carcass_taken;
   };
   const Case cases[] = {
-      {"two pounds: eaten to nothing in two bites", 2.0f, false},
-      {"a big carcass: eaten until full", 60.0f, false},
-      {"the carcass taken away", 2.0f, true},
+      {"two pounds: eaten to nothing in two bites", 2.0f, false, false},
+      {"two pounds in the water: eaten from the shore", 2.0f, true, false},
+      {"a big carcass: eaten until full", 60.0f, false, false},
+      {"the carcass taken away", 2.0f, false, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     harness::only_entries({});
+    harness::put_terrain(231, 260, k.in_water ? terrain_water_244 : terrain_ground);
     seed_random(7);
     CreatureRecord& wolf = hungry_wolf(eats_carrion | eats_small_game, 0);
     CreatureRecord& hare = harness::put_creature(1, 231, 260, body_hare);
@@ -174,7 +177,7 @@ TEST_F(GoalQueue, AScavengerEatsACarcassBiteByBite) {
     }
     const int cap = creature_energy_cap(0);
     int bites = 0;
-    while (wolf.goal_codes[0] == goal_eat_carcass && bites < 70) {
+    for (int turn = 0; turn < 70 && wolf.goal_codes[0] == goal_eat_carcass; ++turn) {
       const float before = hare.Paino;
       turn_of(0);
       bites += before - hare.Paino == 1.0f ? 1 : 0;
@@ -196,11 +199,23 @@ TEST_F(GoalQueue, AScavengerEatsACarcassBiteByBite) {
 }
 
 // A hungry animal's turn finds food on the ground; it walks there, eats one
-// piece standing on it and rests three turns. Food taken away ends the goal.
+// piece standing on it and rests three turns. Food it cannot stand on (in the
+// water) is not eaten from beside it; food taken away ends the goal.
 TEST_F(GoalQueue, AnAnimalWalksToFoodAndEatsOnePiece) {
-  for (bool taken : {false, true}) {
-    SCOPED_TRACE(taken ? "the food taken away" : "the food eaten");
+  struct Case {
+    const char* what;
+    bool in_water, taken;
+    int count_after, goal_after;
+  };
+  const Case cases[] = {
+      {"the food eaten", false, false, 1, goal_rest},
+      {"the food in the water", true, false, 2, goal_eat_food},
+      {"the food taken away", false, true, 0, goal_none},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
     harness::only_entries({});
+    harness::put_terrain(232, 260, k.in_water ? terrain_water_244 : terrain_ground);
     seed_random(7);
     CreatureRecord& wolf = hungry_wolf(eats_any_food, 0);
     const int bread = harness::unique_object(1, category_food, "bread");
@@ -209,17 +224,16 @@ TEST_F(GoalQueue, AnAnimalWalksToFoodAndEatsOnePiece) {
     harness::place_entry(food, entry_item, 232, 260, bread, 2);
     turn_of(0);
     ASSERT_EQ(wolf.goal_codes[0], goal_eat_food);
-    if (taken) delete_crdata_entry(food);
+    if (k.taken) delete_crdata_entry(food);
     for (int turn = 0; turn < 10 && wolf.goal_codes[0] == goal_eat_food; ++turn) turn_of(0);
-    if (taken) {
-      EXPECT_EQ(wolf.goal_codes[0], goal_none);
-      continue;
+    EXPECT_EQ(wolf.goal_codes[0], k.goal_after);
+    if (k.taken) continue;
+    EXPECT_EQ(crdata[food].COUNT, k.count_after);
+    if (k.goal_after == goal_rest) {
+      EXPECT_EQ(creature_x(0), 232);
+      EXPECT_EQ(creature_y(0), 260);
+      EXPECT_EQ(wolf.goal_durations[0], 3);
     }
-    EXPECT_EQ(creature_x(0), 232);
-    EXPECT_EQ(creature_y(0), 260);
-    EXPECT_EQ(crdata[food].COUNT, 1);
-    EXPECT_EQ(wolf.goal_codes[0], goal_rest);
-    EXPECT_EQ(wolf.goal_durations[0], 3);
   }
 }
 
