@@ -235,19 +235,20 @@ TEST_F(WorldFiles, ArrivalPlacesOnTheLocalBlock) {
   }
 }
 
-// The middle local map is frozen water of code 183 (depth class 0) but for one
-// Ground cell (class 1) on the arrival row: a poled raft arriving with no
-// stored position starts there; a paddled craft starts in the middle.
+// The middle local map is frozen water of code 183 (depth class 0) but for its
+// last column, Ground (class 1): a poled raft arriving with no stored position
+// starts at the first cell of class 1 found along the arrival row, the last one
+// of the map's 64; a paddled craft starts in the middle.
 TEST_F(WorldFiles, APoledRaftArrivesWhereTheWaterIsOfTheMiddleClass) {
   struct Case {
     unsigned char vessel;
     int x;
   };
-  for (const Case& c : {Case{vessel_pole, 210}, Case{vessel_paddle, 232}}) {
+  for (const Case& c : {Case{vessel_pole, 263}, Case{vessel_paddle, 232}}) {
     SCOPED_TRACE(static_cast<int>(c.vessel));
     ZoomMap_Clear();
     std::memset(local_map_buffer.terrain_plane, terrain_water_183, sizeof local_map_buffer.terrain_plane);
-    local_map_buffer.terrain_plane[32][10] = terrain_ground;
+    for (int y = 0; y < 64; ++y) local_map_buffer.terrain_plane[y][63] = terrain_ground;
     ASSERT_TRUE(save_zoommap(1000, 700, 1));
     set_map_name("ZOOMMAP");
     player_record.block_world_x = 1000;
