@@ -88,4 +88,24 @@ TEST_F(CreatureDeath, TheBodyDropsItsOuterClothesAndBecomesACarcass) {
   EXPECT_EQ(c.Fatigue, 70.0f) << "the carcass keeps its weight at death";
 }
 
+// A leashed pet that dies lets go of the rope that held it; a rope tied to
+// another pet stays tied.
+TEST_F(CreatureDeath, ALeashedPetsDeathUntiesItsRope) {
+  CreatureRecord& dog = harness::put_creature(0, 240, 230, body_dog);
+  dog.role_code = role_tied_pet;
+  creature_source_ids[0] = 1234;
+  const int its_rope = harness::unique_object(0, category_tool, "Rope");
+  const int other_rope = harness::unique_object(1, category_tool, "Rope");
+  unique_object_table[0].use_state = 1234;
+  unique_object_table[1].use_state = 4321;
+  player_record.inventory_ids[3] = its_rope;
+  player_record.inventory_counts[3] = 1;
+  player_record.inventory_ids[7] = other_rope;
+  player_record.inventory_counts[7] = 1;
+  creature_death(0);
+  EXPECT_EQ(unique_object_table[0].use_state, 0);
+  EXPECT_EQ(unique_object_table[1].use_state, 4321);
+  EXPECT_TRUE(harness::shown("You untie the rope"));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/crdata.h"
 #include "core/creature_move.h"
 #include "core/player_record.h"
+#include "core/random.h"
 #include "core/timed_activity.h"
 #include "creatures/creature_kinds.h"
 #include "creatures/creature_record.h"
@@ -256,6 +257,45 @@ TEST_F(CreatureTurns, WoundTotalsHoldAtTheTopOfTheirByte) {
     EXPECT_EQ(c.Injury, k.injury);
     EXPECT_EQ(c.bleeding_total, k.bleeding_total);
   }
+}
+
+// A water fowl's idle choice on water that suits it (not sea): a rest of
+// 15 + a draw of 15 turns when the draw of 3 is 0, otherwise a wander as long.
+TEST_F(CreatureTurns, AWaterFowlOnItsWaterRestsOrSwimsAbout) {
+  struct Case {
+    int draw_of_3;
+    int goal;
+  };
+  for (const Case& k : {Case{0, goal_rest}, Case{1, goal_wander}}) {
+    SCOPED_TRACE(k.draw_of_3);
+    harness::only_entries({});
+    harness::put_terrain(240, 240, terrain_water_244);
+    CreatureRecord& duck = harness::put_creature(0, 240, 240, body_bird);
+    duck.habitat = habitat_water_fowl;
+    harness::ScriptedRandom script(harness::draws_giving({{1, 40}, {k.draw_of_3, 3}, {4, 15}}));
+    animal_turn(harness::entry_of(0));
+    EXPECT_EQ(script.left(), 0);
+    EXPECT_EQ(goals(duck), std::vector<int>{k.goal});
+    EXPECT_EQ(duck.goal_durations[0], 19);
+  }
+}
+
+// On dry land a water fowl takes to the air and sets off for 100 turns
+// towards a cell of water that suits it.
+TEST_F(CreatureTurns, AWaterFowlOnLandFliesOffToWater) {
+  seed_random(4);
+  for (int y = BLOCK_LOW_EDGE; y <= BLOCK_HIGH_EDGE; ++y)
+    for (int x = BLOCK_LOW_EDGE; x <= BLOCK_HIGH_EDGE; ++x) harness::put_terrain(x, y, terrain_water_244);
+  harness::put_terrain(240, 240, terrain_ground);
+  harness::only_entries({});
+  CreatureRecord& duck = harness::put_creature(0, 240, 240, body_bird);
+  duck.habitat = habitat_water_fowl;
+  duck.Pakene = 1;  // not of a passive kind, which any cell suits
+  animal_turn(harness::entry_of(0));
+  EXPECT_EQ(duck.movement_type, mover_water) << "flying";
+  ASSERT_EQ(goals(duck), std::vector<int>{goal_go_to_place});
+  EXPECT_EQ(duck.goal_durations[0], 100);
+  EXPECT_EQ(terrain_at(duck.goal_target_x[0], duck.goal_target_y[0]), terrain_water_244);
 }
 
 }  // namespace

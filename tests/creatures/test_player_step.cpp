@@ -4,10 +4,13 @@
 
 #include <vector>
 
+#include "core/course_events.h"
 #include "core/crdata.h"
 #include "core/debug_console.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
+#include "core/object_codes.h"
+#include "core/objects.h"
 #include "core/player_record.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
@@ -17,6 +20,7 @@
 #include "support/builders.h"
 #include "support/harness.h"
 #include "support/step_fixture.h"
+#include "world/layers.h"
 #include "world/map_files.h"
 #include "world/terrain_codes.h"
 
@@ -153,6 +157,62 @@ TEST_F(PlayerStep, ASwimmerWhoFailsBadlyMakesNoProgress) {
   wizard_success = skill_test_all_fumble;  // every skill roll a critical failure
   EXPECT_EQ(player_step(+1), -1);
   EXPECT_EQ(player_x, 230);
+}
+
+// A punt with its cargo is paddled off the shore onto one cell of water and
+// landed on the far shore: the cargo goes along, the thing left ashore (kind 88)
+// stays, and the landing counts for the game course; a landing on a small
+// island (fewer land cells than water cells around it) counts once more.
+TEST_F(PlayerStep, ABoatCarriesItsCargoAndLandsOnShore) {
+  struct Case {
+    const char* what;
+    int land_cells;  // of the 5 x 5 world cells around the landing
+    std::vector<int> events;
+  };
+  const Case cases[] = {
+      {"twelve land cells: a small island", 12, {course_landing_far_out, course_boat_landing}},
+      {"thirteen land cells: no island", 13, {course_boat_landing}},
+  };
+  constexpr int cargo = 25, left_ashore = 88;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::flat_local_map(terrain_ground, 230, 230, 0);
+    harness::put_terrain(231, 230, terrain_water_244);
+    int n = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx, ++n)
+        world_layers.world_terrain[layer_index(1000 + dx, 700 + dy)] =
+            static_cast<uint8_t>(n < c.land_cells ? terrain_ground : terrain_water_183);
+    ObjectRecord& punt = unique_object_table[0] = harness::object_named(category_boat, "Punt");
+    punt.SPECIAL = sub_boat_gear;
+    ObjectRecord& paddle = unique_object_table[1] = harness::object_named(category_tool, "Paddle");
+    paddle.SPECIAL = sub_boat_gear;
+    paddle.Prot1 = 1;
+    paddle.state_flags = kMarkWielded1;
+    player_record.inventory_ids[0] = kUniqueIdBase + 1;
+    player_record.inventory_counts[0] = 1;
+    harness::only_entries({harness::entry(entry_item, 230, 230, kUniqueIdBase),
+                           harness::entry(entry_item, 230, 230, cargo),
+                           harness::entry(entry_item, 230, 230, left_ashore)});
+
+    EXPECT_EQ(player_step(+1), 1);
+    EXPECT_EQ(player_record.movement_mode, movement_by_boat);
+    EXPECT_EQ(find_crdata_entry(entry_item, 231, 230), 1) << "the cargo went aboard";
+    EXPECT_EQ(crdata[0].x, 231) << "and the punt";
+    EXPECT_EQ(crdata[2].x, 230) << "what is left ashore stays";
+
+    harness::forget_course_actions();
+    EXPECT_EQ(player_step(+1), 1);
+    EXPECT_EQ(crdata[0].x, 232);
+    EXPECT_EQ(crdata[1].x, 232);
+    EXPECT_EQ(crdata[2].x, 230);
+    EXPECT_EQ(player_record.movement_mode, movement_walking);
+    EXPECT_TRUE(harness::shown(":You go on shore."));
+    std::vector<int> landings;
+    for (int e : harness::course_actions_reported())
+      if (e == course_boat_landing || e == course_landing_far_out) landings.push_back(e);
+    EXPECT_EQ(landings, c.events);
+  }
 }
 
 }  // namespace

@@ -225,6 +225,53 @@ TEST_F(Fishing, NoWaterNoSpotOrNoTackleRefuse) {
   EXPECT_FALSE(reported(course_fishing_done));
 }
 
+// A net is set on a square of water deep enough for it (depth class 1 or 2),
+// remembering the roll and the day; water of code 183 is too shallow, and dry
+// land is no place for it.
+TEST_F(Fishing, ANetIsSetOnlyOnWaterDeepEnough) {
+  struct Case {
+    const char* what;
+    int code;
+    const char* message;
+    bool set;
+  };
+  const Case cases[] = {
+      {"water deep enough", terrain_water_244, "You set your net into the water.", true},
+      {"water too shallow", terrain_water_183, "The water is not deep enough.", false},
+      {"no water at all", terrain_ground, "There's no water there for the net.", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::FreshGame again(harness::Outward::recorded_only);
+    SetUp();
+    by_the_lake();
+    set_terrain(player_x, player_y + 1, c.code);
+    const int net = thing(22, category_tool, "Net", 4.0f);
+    unique_object_table[22].SPECIAL = sub_fishing_gear;
+    carry(net);
+    player_record.day_counter = 321;
+    wizard_success = skill_test_random;
+    harness::ScriptedRandom script(harness::draws_giving({{roll_critical_success, 4}}));
+    harness::choose_squares({{player_x, player_y + 1}});
+    {
+      harness::KeysWhenIdle keys({SDLK_a});  // the net
+      fishing_command();
+    }
+    harness::clear_events();
+    wizard_success = 0;
+    EXPECT_TRUE(harness::shown(c.message)) << lines();
+    const int row = find_crdata_entry(entry_net, player_x, player_y + 1);
+    EXPECT_EQ(row >= 0, c.set);
+    EXPECT_EQ(carried(net), c.set ? 0 : 1);
+    if (c.set && row >= 0) {
+      EXPECT_EQ(crdata[row].DATA, net);
+      EXPECT_EQ(crdata[row].COUNT, 1);
+      EXPECT_EQ(crdata[row].Extra, roll_critical_success);
+      EXPECT_EQ(crdata[row].Set_Day, 321);
+    }
+  }
+}
+
 // A net holds fish for two days; after three they are dead, after five
 // rotten; a net set with a failed check catches nothing.
 TEST_F(Fishing, TheNetCatchesByTheDaysItWasLeft) {

@@ -13,12 +13,15 @@
 
 #include "core/crdata.h"
 #include "core/player_record.h"
+#include "creatures/creatures.h"
 #include "support/builders.h"
 #include "support/fixture_world.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/map_files.h"
 #include "world/terrain.h"
+#include "world/terrain_codes.h"
+#include "world/zoom_store.h"
 
 namespace {
 
@@ -229,6 +232,35 @@ TEST_F(WorldFiles, ArrivalPlacesOnTheLocalBlock) {
     EXPECT_EQ(player_y, c.y);
     EXPECT_EQ(arrival_on_side, 0);
     EXPECT_EQ(map_mode, MAP_MODE_LOCAL);
+  }
+}
+
+// The middle local map is frozen water of code 183 (depth class 0) but for its
+// last column, Ground (class 1): a poled raft arriving with no stored position
+// starts at the first cell of class 1 found along the arrival row, the last one
+// of the map's 64; a paddled craft starts in the middle.
+TEST_F(WorldFiles, APoledRaftArrivesWhereTheWaterIsOfTheMiddleClass) {
+  struct Case {
+    unsigned char vessel;
+    int x;
+  };
+  for (const Case& c : {Case{vessel_pole, 263}, Case{vessel_paddle, 232}}) {
+    SCOPED_TRACE(static_cast<int>(c.vessel));
+    ZoomMap_Clear();
+    std::memset(local_map_buffer.terrain_plane, terrain_water_183, sizeof local_map_buffer.terrain_plane);
+    for (int y = 0; y < 64; ++y) local_map_buffer.terrain_plane[y][63] = terrain_ground;
+    ASSERT_TRUE(save_zoommap(1000, 700, 1));
+    set_map_name("ZOOMMAP");
+    player_record.block_world_x = 1000;
+    player_record.block_world_y = 700;
+    player_x = 500;
+    player_record.saved_local_x = 0;
+    player_record.saved_local_y = 0;
+    player_record.month = 1;  // the ice bears him wherever he starts
+    vessel_mode = c.vessel;
+    load_map("ZOOMMAP");
+    EXPECT_EQ(player_x, c.x);
+    EXPECT_EQ(player_y, 232);
   }
 }
 

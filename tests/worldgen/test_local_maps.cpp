@@ -347,6 +347,41 @@ TEST_F(LocalMaps, ScatteredFeaturesNeverLandOnTheBorder) {
   }
 }
 
+// A Cliff cell is the cliff's blobs of base rock, raised, with the heathland's
+// pines grown around them: the first blob's core (22..41 on both axes) is
+// rock at any draw.
+TEST_F(LocalMaps, ACliffCellIsRaisedRockAmongPines) {
+  set_world(cell_x, cell_y, terrain_cliff);
+  seed_random(3);
+  flat_map(20);
+  terrain_make("CLIFF", "ZOOM", "0", "7");
+  for (int at : {22, 32, 41}) {
+    EXPECT_EQ(bedrock_of(local_map_buffer.ground_plane[at][at]), bedrock_base_rock) << at;
+    EXPECT_GT(local_map_buffer.height_plane[at][at], 20) << at;
+  }
+  const Terrain& t = local_map_buffer.terrain_plane;
+  EXPECT_GT(count_code(t, terrain_pine) + count_code(t, terrain_young_pine), 100);
+}
+
+// The base fill of a bush cell: 136 bushes drawn on flat cells, more than the
+// 81 of open ground; a cell whose word names no fill gets none.
+TEST_F(LocalMaps, ABushCellIsFilledWithBushes) {
+  struct Case {
+    const char* word;
+    int least, most;
+  };
+  set_world(cell_x, cell_y, terrain_lichenous_pine_forest);  // a generator without bushes
+  for (const Case& c : {Case{"BUSHES", 82, 136}, Case{"LICHENOUS", 0, 0}}) {
+    SCOPED_TRACE(c.word);
+    seed_random(3);
+    flat_map(20);
+    terrain_make(c.word, "ZOOM", "0", "7");
+    const int bushes = count_code(local_map_buffer.terrain_plane, terrain_bushes);
+    EXPECT_GE(bushes, c.least);
+    EXPECT_LE(bushes, c.most);
+  }
+}
+
 TEST_F(LocalMaps, ACaveHasOneExitBesideItsFloor) {
   for (int seed = 1; seed <= 60; ++seed) {
     seed_random(seed);
