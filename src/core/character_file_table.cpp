@@ -46,6 +46,11 @@ constexpr CharacterFile files[] = {
     {"HERBLORE.DAT",     no,   yes,  yes,   yes,  sizeof(PlantKnowledge),          plant_knowledge_rows,   no},
     {"story.txt",        no,   yes,  yes,   no,   0,                               0,                      no},
     {save_journal_name,  no,   yes,  no,    no,   0,                               0,                      no},
+    // Written in play beside the save, never summed by it: still the game's own.
+    {"LOG",              no,   yes,  no,    no,   0,                               0,                      no},  // the character log
+    {"LOG2",             no,   no,   no,    no,   0,                               0,                      no},  // the log's copy while a line goes in
+    {"EQUIP.DAT",        no,   no,   no,    no,   0,                               0,                      no},  // the day log
+    {"taskdata.trv",     no,   yes,  no,    no,   0,                               0,                      no},  // the game course's tasks
 };
 // clang-format on
 

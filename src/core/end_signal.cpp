@@ -11,6 +11,7 @@
 #include "core/startup.h"
 #include "gameflow/ancestors.h"
 #include "gameflow/fatal_exit.h"
+#include "gameflow/gameflow.h"
 #include "screen/messages.h"
 #include "world/map_change.h"
 
@@ -41,8 +42,12 @@ bool signal_must_wait() { return save_batch_open() || (character_in_play() && ma
 
 void on_window_close() {
   flush_events();
-  // In the menus nothing is at stake: the program ends at once.
-  if (in_menus) fatal_exit("");
+  // In the menus nothing is at stake: the program ends at once, and a
+  // creation under way takes its unsaved directory with it.
+  if (in_menus) {
+    remove_abandoned_creation();
+    fatal_exit("");
+  }
   // Where play stopped no quit command comes, and the menu that follows
   // would forget the close: it ends the program as a signal does.
   if (play_stopped && character_in_play()) end_where_play_stopped();
@@ -75,6 +80,7 @@ void on_end_signal() {
   }
   if (in_play && (last_save_left_to_finish() || play_stopped)) end_where_play_stopped();
   if (in_play && !save_character(1)) end_program_unseen(last_save_failure());
+  remove_abandoned_creation();
   end_program_unseen("");
 }
 

@@ -2,7 +2,8 @@
 // caught at the platform edge, core/platform.h) and the window's close button
 // do at each moment of the game.
 //
-// - In the menus a close ends the program at once; nothing is at stake.
+// - In the menus a close ends the program at once; nothing is at stake. A
+//   creation cut off so, or by a signal, takes its unsaved directory along.
 // - In play a close ends every dialog open and the next command is the quit
 //   command with its questions; a signal saves the character without a
 //   question and ends the program, since nobody may be there to answer.

@@ -31,6 +31,7 @@ struct CreationState {
   int abandoned = 0;
   int profile_accepted = 0;          // 1 once the profile's question was answered Yes
   int profile_prompt_selection = 0;  // the preselected entry of the profile question
+  int directory_made = 0;            // 1 from the new directory's making to the creation's end
   int progress_count = 0;
   char progress[creation_progress_rows][creation_progress_size] = {};
 };
@@ -58,7 +59,8 @@ int choose_sex();
 int choose_portrait();
 int choose_season();
 // 1 when the typed name may be a character's: 3..12 letters (a-z, A-Z and the
-// umlaut vowels) and no character of its directory name exists yet.
+// umlaut vowels), and its directory is free: missing, or left without a save
+// and holding only the game's own files.
 int name_allowed(const char* name);
 // Why the typed name may not be a character's, or null when it may.
 const char* name_refusal(const char* name);

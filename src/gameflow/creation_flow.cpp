@@ -12,6 +12,7 @@
 #include "core/objects.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
+#include "core/unsaved_directory.h"
 #include "gameflow/creation.h"
 #include "gameflow/creation_modes.h"
 #include "gameflow/fatal_exit.h"
@@ -165,7 +166,11 @@ void create_character(int mode) {
     stop_music();
     return;
   }
-  if (mkdir(new_directory_name, 0700) != 0) fatal_exit("COULDN'T _TMKDIR CHARDIR!");
+  // A directory left without a save by a creation or a death cut off is the
+  // new character's: the name prompt let the name through for it.
+  if (!remove_unsaved_directory(new_directory_name) || mkdir(new_directory_name, 0700) != 0)
+    fatal_exit("COULDN'T _TMKDIR CHARDIR!");
+  creation_state.directory_made = 1;
   roll_body_and_mind();
   set_initial_skills();
   rituals_screen(rituals_creation_mode);
@@ -190,6 +195,15 @@ void create_character(int mode) {
   creation_info_box(1);
   clear_screen();
   copy_text(character_stem, sizeof character_stem, new_directory_name);
+  creation_state.directory_made = 0;
   before_screen_clear();
   stop_music();
+}
+
+void remove_abandoned_creation() {
+  if (!creation_state.directory_made) return;
+  creation_state.directory_made = 0;
+  // Once the first save is written the character can be loaded, and his
+  // directory stays as it is.
+  remove_unsaved_directory(new_directory_name);
 }

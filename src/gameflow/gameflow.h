@@ -16,6 +16,10 @@ void intro();
 void main_menu();
 // creation mode: quick or one of the custom modes (creation_modes.h).
 void create_character(int mode);
+// A creation that the program's end cuts off (the window's close, an end
+// signal) takes away the directory it made, as long as that holds no save:
+// its name is free for the next character.
+void remove_abandoned_creation();
 // The mode of the character creation running now.
 extern int creation_mode;
 // The farewell screen; ends the program.

@@ -12,6 +12,7 @@
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/text_utils.h"
+#include "core/unsaved_directory.h"
 #include "gameflow/creation.h"
 #include "gameflow/creation_modes.h"
 #include "gameflow/gameflow.h"
@@ -116,6 +117,28 @@ int portrait_count() {
   return n;
 }
 
+// Only a character that can be loaded holds its name: a directory that a
+// creation or a death cut off left without a save is taken over by the new
+// character, but never one that holds anything of the player's own.
+const char* directory_refusal(const char* directory) {
+  const DirectoryFinding found = look_at_character_directory(directory);
+  if (!found.present || is_unsaved_directory(found)) return nullptr;
+  if (found.saved) return "A character of that name is already saved.";
+  static char refusal[160];
+  if (!found.directory) {
+    std::snprintf(refusal, sizeof refusal,
+                  "%s is a file, not a character's directory; the name cannot be used while it is there.", directory);
+  } else if (!found.readable) {
+    std::snprintf(refusal, sizeof refusal,
+                  "The directory %s cannot be read; the name cannot be used while it is there.", directory);
+  } else {
+    std::snprintf(refusal, sizeof refusal,
+                  "The directory %s holds %.40s, which is not the game's; the name cannot be used while it is there.",
+                  directory, found.other.c_str());
+  }
+  return refusal;
+}
+
 }  // namespace
 
 const char* name_refusal(const char* name) {
@@ -133,7 +156,7 @@ const char* name_refusal(const char* name) {
                   directory);
     return clash;
   }
-  return file_exists(directory) ? "A character of that name is already saved." : nullptr;
+  return directory_refusal(directory);
 }
 
 int name_allowed(const char* name) { return name_refusal(name) ? 0 : 1; }

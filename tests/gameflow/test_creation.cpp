@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ class Creation : public ::testing::Test {
 TEST(CreationNames, OnlyLettersAndNoTakenDirectory) {
   harness::FreshGame game(harness::Outward::recorded_only);
   fs::create_directory("ANDERSSO");
+  harness::write_file("ANDERSSO/ANDERSSO.TRS", "saved");
   struct Case {
     const char* name;
     int allowed;
@@ -64,6 +66,100 @@ TEST(CreationNames, OnlyLettersAndNoTakenDirectory) {
   EXPECT_STREQ(name_refusal("Constantin"),
                "The first eight letters of that name, CONSTANT, are kept for the game's own files.");
 }
+
+// What lies where a new character's directory would go: the files laid out
+// in it, the directories in it, or a file in its place; and why the name is
+// refused, or null where the new character takes the directory over.
+struct LeftDirectory {
+  const char* what;
+  std::vector<std::string> files;
+  std::vector<std::string> directories = {};
+  bool a_file_in_its_place = false;
+  const char* refusal = nullptr;
+};
+
+class NameOfALeftDirectory : public Creation, public ::testing::WithParamInterface<LeftDirectory> {
+ protected:
+  // Every entry under the name, with its bytes (a directory's are empty).
+  static std::map<std::string, std::vector<uint8_t>> left_there() {
+    std::map<std::string, std::vector<uint8_t>> there;
+    if (!fs::is_directory("ANDER")) {
+      there["ANDER"] = harness::file_bytes("ANDER");
+      return there;
+    }
+    for (const auto& e : fs::directory_iterator("ANDER"))
+      there[e.path().filename().string()] = e.is_directory() ? std::vector<uint8_t>{} : harness::file_bytes(e.path());
+    return there;
+  }
+};
+
+// A directory that a creation or a death cut off left without a save holds
+// nothing to load: the new character takes it over, and nothing left in it
+// stays to him. A save, or anything that is not the game's own, keeps the
+// name refused and the directory untouched.
+TEST_P(NameOfALeftDirectory, IsTakenOverOnlyWithoutASaveOrAnythingOfThePlayers) {
+  const LeftDirectory& left = GetParam();
+  if (left.a_file_in_its_place) harness::write_file("ANDER", "notes");
+  if (!left.a_file_in_its_place) fs::create_directory("ANDER");
+  for (const std::string& name : left.files) harness::write_file("ANDER/" + name, "left " + name);
+  for (const std::string& name : left.directories) fs::create_directory("ANDER/" + name);
+  const auto before = left_there();
+  std::string told;
+  {
+    // A quick creation: the name, then the free game; a refused name is left with Escape.
+    constexpr std::size_t after_the_name = 6;
+    IdleScript keys(
+        {{SDLK_a}, {SDLK_n}, {SDLK_d}, {SDLK_e}, {SDLK_r}, {SDLK_RETURN}, {left.refusal ? SDLK_ESCAPE : SDLK_1}},
+        [&](std::size_t n) {
+          if (n == after_the_name) told = paragraph_text;
+        });
+    create_character(creation_quick);
+  }
+  if (left.refusal) {
+    EXPECT_NE(told.find(left.refusal), std::string::npos) << told;
+    EXPECT_STREQ(character_stem, "");
+    EXPECT_TRUE(left_there() == before) << "the directory was touched";
+    return;
+  }
+  EXPECT_STREQ(character_stem, "ANDER");
+  EXPECT_EQ(harness::file_size("ANDER/ANDER.TRS"), 5716);
+  for (const std::string& name : left.files) {
+    const std::string laid = "left " + name;
+    EXPECT_NE(harness::file_bytes("ANDER/" + name), std::vector<uint8_t>(laid.begin(), laid.end()))
+        << name << " was left to the new character";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Creation, NameOfALeftDirectory,
+    ::testing::Values(
+        LeftDirectory{"an empty directory", {}},
+        LeftDirectory{"the files of a creation cut off",
+                      {"WORLD.DAT", "WORLD.PLM", "DATA.DAT", "kulttuuri.dat", "names.dat", "story.txt", "ANDER.CRS",
+                       "CONSTANT.OBJ", "CONSTANT.CRE"}},
+        LeftDirectory{"the files of a death cut off",
+                      {"LOG", "LOG2", "EQUIP.DAT", "taskdata.trv", "JOURNAL.DAT", "ANDER.OBJ", "MARKER.DAT",
+                       "ZOOMMAPS.DAT", "ZOOMINDEX.DAT", "ANDER.OBJ.~tarnveld-a1B2c3"}},
+        LeftDirectory{
+            "a save", {"ANDER.TRS", "ANDER.OBJ", "LOG"}, {}, false, "A character of that name is already saved."},
+        LeftDirectory{"a file of the player's",
+                      {"WORLD.DAT", "ANDER.TRS.backup"},
+                      {},
+                      false,
+                      "The directory ANDER holds ANDER.TRS.backup, which is not the game's; the name cannot be used "
+                      "while it is there."},
+        LeftDirectory{"a directory of the player's",
+                      {"WORLD.DAT"},
+                      {"LOG"},
+                      false,
+                      "The directory ANDER holds LOG, which is not the game's; the name cannot be used while it is "
+                      "there."},
+        LeftDirectory{"a file in its place",
+                      {},
+                      {},
+                      true,
+                      "ANDER is a file, not a character's directory; the name cannot be used while it is there."}),
+    [](const auto& info) { return harness::row_name(info.param.what); });
 
 TEST_F(Creation, ARefusedNameIsClearedAndTheInfoBarSaysWhy) {
   std::string told;

@@ -2,7 +2,8 @@
 // information browser ends, the character is saved (after the quit command's
 // questions for a close, without them for a signal) and the saved files load
 // with the play up to that moment. In character creation nothing is in play
-// yet, and the program ends at once.
+// yet, and the program ends at once, taking along the directory the creation
+// made unless its first save is in it.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -27,6 +28,7 @@
 #include "creatures/creature_states.h"
 #include "game_graphics.h"
 #include "gameflow/ancestors.h"
+#include "gameflow/creation.h"
 #include "gameflow/fatal_exit.h"
 #include "gameflow/gameflow.h"
 #include "screen/messages.h"
@@ -538,5 +540,103 @@ TEST_F(WindowClose, InCharacterCreationTheProgramEndsAtOnceWithNothingWritten) {
   EXPECT_TRUE(ended);
   EXPECT_EQ(character_stem[0], '\0');
 }
+
+// A creation cut off once its directory is made: where, in which mode, and
+// by what (an end signal, or the window's close for 0).
+struct CreationCut {
+  const char* what;
+  SDLKey mode;
+  std::vector<SDLKey> after_the_name;
+  const char* waiting_at;  // the prompt the creation waits at, in words
+  int number;
+  bool files_at_the_end;  // the creation had written files into its directory
+  bool first_save_written = false;
+};
+
+// The custom creation's choices from the culture up to the world-generation
+// screen: a culture, male, the first portrait, winter, the profile kept, the
+// rituals left, five skills one step up and kept.
+std::vector<SDLKey> custom_choices(std::vector<SDLKey> then = {}) {
+  std::vector<SDLKey> keys = {SDLK_RETURN, SDLK_DOWN,   SDLK_2,    SDLK_m,    SDLK_RETURN, SDLK_4,
+                              SDLK_y,      SDLK_ESCAPE, SDLK_PLUS, SDLK_DOWN, SDLK_PLUS,   SDLK_DOWN,
+                              SDLK_PLUS,   SDLK_DOWN,   SDLK_PLUS, SDLK_DOWN, SDLK_PLUS,   SDLK_y};
+  keys.insert(keys.end(), then.begin(), then.end());
+  return keys;
+}
+
+std::vector<std::string> names_in(const std::string& directory) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& e : std::filesystem::directory_iterator(directory, error))
+    names.push_back(e.path().filename().string());
+  return names;
+}
+
+// The world-generation screen's keys, and the game courses'.
+constexpr char world_screen[] = "the untitled list of keys +, -, 1075, 1077, 1072, 1080, C, I, R, W, E";
+constexpr char course_list[] = "the untitled list of keys 1, 2, 3";
+
+class CreationCutOff : public WindowClose, public ::testing::WithParamInterface<CreationCut> {};
+
+// The program ends at once, and the directory the creation made goes with it
+// unless the first save is in it: a new character of the name is made at the
+// next run. A saved character keeps his directory and his name.
+TEST_P(CreationCutOff, TakesItsUnsavedDirectoryAlongAndFreesTheName) {
+  const CreationCut& cut = GetParam();
+  for (const char* name : {"ini_skills.txt", "messages/trv_uname_flora.txt", "flora_wild.txt", "flora_fields.txt"})
+    harness::copy_game_file(name);
+  for (int n = 0; n <= 10; ++n) harness::copy_game_file("RNDCAMP." + std::to_string(n));
+  if (cut.number) catch_end_signals();
+  std::string waiting;
+  std::vector<std::string> left_at_the_end;
+  std::string ended = "not ended";
+  {
+    std::vector<Input> script = {key(SDLK_DOWN), key(SDLK_RETURN), key(cut.mode), key(SDLK_a),
+                                 key(SDLK_n),    key(SDLK_d),      key(SDLK_e),   key(SDLK_r)};
+    for (SDLKey k : cut.after_the_name) script.push_back(key(k));
+    script.push_back([&, end = signal_or_close(cut.number)] {
+      waiting = harness::waiting_prompt();
+      left_at_the_end = names_in("ANDER");
+      end();
+    });
+    WhenIdle input(std::move(script));
+    try {
+      main_menu();
+    } catch (const ProgramEnded& end) {
+      ended = end.what();
+    }
+  }
+  EXPECT_EQ(ended, "");
+  EXPECT_EQ(waiting, cut.waiting_at);
+  EXPECT_EQ(!left_at_the_end.empty(), cut.files_at_the_end) << "the creation was cut off elsewhere";
+  if (cut.first_save_written) {
+    EXPECT_EQ(harness::file_size("ANDER/ANDER.TRS"), 5716) << "the saved character lost his save";
+    EXPECT_EQ(names_in("ANDER"), left_at_the_end);
+    EXPECT_STREQ(name_refusal("Ander"), "A character of that name is already saved.");
+    return;
+  }
+  EXPECT_FALSE(std::filesystem::exists("ANDER")) << "the cut-off creation left its directory";
+  // The next run of the program: a quick character of the same name.
+  harness::restart_with_character();
+  character_stem[0] = '\0';
+  {
+    WhenIdle input({key(SDLK_DOWN), key(SDLK_RETURN), key(SDLK_q), key(SDLK_a), key(SDLK_n), key(SDLK_d), key(SDLK_e),
+                    key(SDLK_r), key(SDLK_RETURN), key(SDLK_1)});
+    main_menu();
+  }
+  EXPECT_STREQ(character_stem, "ANDER");
+  EXPECT_EQ(harness::file_size("ANDER/ANDER.TRS"), 5716);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CreationCutOff,
+    ::testing::Values(
+        CreationCut{"TheWindowClosedOnTheWorldGenerationScreen", SDLK_c, custom_choices(), world_screen, 0, false},
+        CreationCut{"SigtermOnTheWorldGenerationScreen", SDLK_c, custom_choices(), world_screen, SIGTERM, false},
+        CreationCut{"TheWindowClosedAtTheQuickGameCourseList", SDLK_q, {SDLK_RETURN}, course_list, 0, true},
+        CreationCut{"SighupAtTheQuickGameCourseList", SDLK_q, {SDLK_RETURN}, course_list, SIGHUP, true},
+        CreationCut{"TheWindowClosedOnTheClosingBoxOnceSaved", SDLK_c,
+                    custom_choices({SDLK_e, SDLK_RETURN, SDLK_y, SDLK_SPACE, SDLK_1}), "a key", 0, true, true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
