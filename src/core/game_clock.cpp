@@ -113,14 +113,15 @@ constexpr bool yes = true, no = false;
 
 // The felt warmth is not among the steps that show the hour: weighing it moves
 // it half-way and may bite with frost, which only an hour in the cold does; the
-// panel shows the warmth as it was kept.
+// panel shows the warmth as it was kept. The sky takes its colour from the
+// hour's daylight, which comes with the view distance, so it is drawn after it.
 // clang-format off
 constexpr HourlyStep hourly_steps[] = {
     // name               run                                              shows the hour
     {"cloud cover",       [](int) { update_cloud_cover(); },               no},
     {"date and time",     [](int) { draw_date_time(); },                   yes},
-    {"sky",               [](int) { draw_sky(); },                         yes},
     {"view distance",     update_view_distance,                            yes},
+    {"sky",               [](int) { draw_sky(); },                         yes},
     {"felt temperature",  [](int) { update_felt_temperature(1); },         no},
     {"night spirits",     night_spirits,                                   no},
     {"herb effects",      [](int) { hourly_herb_effects(); },              no},

@@ -31,12 +31,12 @@ void normalize_clock();
 // Everything of the normalisation but the hourly upkeep: an hour moved on
 // past 23 is carried into the next day at once.
 void carry_clock();
-// Weather, date and sky, view distance, felt temperature, night spirits, herb
-// effects, timed map entries, starvation and recovery, in that order: each step
-// of hourly_steps through hourly_step_runner.
+// Weather, date, view distance and daylight, sky, felt temperature, night
+// spirits, herb effects, timed map entries, starvation and recovery, in that
+// order: each step of hourly_steps through hourly_step_runner.
 void hourly_maintenance();
 // Only the steps that show the hour, through hourly_step_runner: the date, the
-// sky and the view distance of the hour as it stands.
+// view distance and the sky of the hour as it stands.
 void show_the_hour();
 
 // One step of the hourly upkeep, named, given the new hour. A step that shows

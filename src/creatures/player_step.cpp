@@ -332,7 +332,9 @@ int player_step(int d) {
     show_message("!That's quite steep. Use your CLIMBING skill to move on.");
     return -1;
   }
-  if (p.movement_mode == movement_hauling) {
+  // Trying the player's own cell (d = 0) drags nothing: the load is paid only
+  // by a step that goes somewhere.
+  if (p.movement_mode == movement_hauling && d != 0) {
     int pace = pace_walking;
     int load = hauling_load(-1, &pace);
     set_pace(-1, pace);

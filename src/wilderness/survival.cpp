@@ -118,6 +118,11 @@ void make_ice_hole() {
     show_message("!There's no ice!");
     return;
   }
+  // Whoever stands there would be left in open water.
+  if (creature_at(x, y) >= 0) {
+    show_message("!There's a creature standing there!");
+    return;
+  }
   clear_requirement_lists();
   requirement_row(req_ice_breaker);
   if (!Kay_Tarvikelista("Make a hole in the ice")) return;

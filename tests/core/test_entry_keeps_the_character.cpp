@@ -6,17 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 #include "core/character_files.h"
+#include "core/crdata.h"
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/object_codes.h"
+#include "core/objects.h"
 #include "core/player_record.h"
 #include "core/random.h"
 #include "core/startup.h"
+#include "core/timed_activity.h"
 #include "creatures/creature_states.h"
 #include "gameflow/gameflow.h"
 #include "health/wound_codes.h"
+#include "items/items.h"
+#include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "support/map_change_fixture.h"
@@ -185,12 +192,43 @@ TEST_F(EntryKeepsTheCharacter, ASecondCharacterInTheSameRunComesBackAsSaved) {
 }
 
 // On a local map the load looks for a cell the player may stand on by trying
-// his own: that is no step, so it neither tires him nor counts a distance,
-// however often the save is loaded. He was wading in winter snow.
-TEST_F(EntryKeepsTheCharacter, ACharacterSavedOnALocalMapInWinterComesBackNoMoreTired) {
+// his own: that is no step, so it neither tires him nor counts a distance nor
+// sets the pace of a step (a winter step would wade, a haul its load's pace),
+// however often the save is loaded. A hauler drags nothing by it either: his
+// load, light (a minute a step) or heavy (a timed "moving items"), costs
+// nothing at a load and stays hauled at his feet.
+namespace {
+struct SavedOnALocalMap {
+  const char* what;
+  int logs;   // hauled at his feet; 0: he walks
+  float lbs;  // each
+  int load;   // the minutes a step of the haul costs
+};
+void PrintTo(const SavedOnALocalMap& c, std::ostream* out) { *out << c.what; }
+
+const SavedOnALocalMap saved_on_a_local_map[] = {
+    {"walking", 0, 0.0f, 0},
+    {"hauling a light load", 1, 5.0f, 1},
+    {"hauling a heavy load", 4, 120.0f, 2},
+};
+
+class EntryOnALocalMap : public EntryKeepsTheCharacter, public testing::WithParamInterface<SavedOnALocalMap> {};
+}  // namespace
+
+TEST_P(EntryOnALocalMap, ACharacterSavedOnALocalMapInWinterComesBackNoMoreTired) {
+  const SavedOnALocalMap& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(map_change_test::enter_fixture_local_map(1, 14));
-  constexpr int wading_in_snow = 6;
-  player_record.pace = wading_in_snow;
+  if (c.logs > 0) {
+    const int log = harness::unique_object(30, category_timber, "Log");
+    unique_object_table[30].WT = c.lbs;
+    const int row = add_crdata_entry(entry_item, player_x, player_y, log, c.logs);
+    ASSERT_GE(row, 0);
+    set_hauled(-1, row, c.logs);
+    player_record.movement_mode = movement_hauling;
+    ASSERT_EQ(hauling_load(-1, nullptr), c.load);
+  }
+  constexpr int standing_pace = 1;  // neither a wade in snow nor a haul's pace
+  player_record.pace = standing_pace;
   player_record.fatigue = 10.0f;
   ASSERT_TRUE(save_character(1));
   const PlayerRecord saved = player_record;
@@ -199,15 +237,21 @@ TEST_F(EntryKeepsTheCharacter, ACharacterSavedOnALocalMapInWinterComesBackNoMore
     SCOPED_TRACE(seed);
     ASSERT_NO_FATAL_FAILURE(load_in_a_new_run(seed));
     ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+    ASSERT_EQ(player_record.movement_mode, saved.movement_mode);
+    ASSERT_EQ(hauling_load(-1, nullptr), c.load) << "the haul is not at his feet as saved";
     EXPECT_EQ(player_record.fatigue, saved.fatigue);
     EXPECT_EQ(player_record.pace, saved.pace);
     EXPECT_EQ(player_record.distance_walked, saved.distance_walked);
     EXPECT_EQ(player_record.energy, saved.energy);
     EXPECT_EQ(seconds_accumulator, 0) << "the load charged time";
+    EXPECT_EQ(activity_run.minutes_spent, 0) << "the load ran a timed activity";
     expect_same_clock(player_record, saved);
     ASSERT_TRUE(save_character(1));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Loads, EntryOnALocalMap, testing::ValuesIn(saved_on_a_local_map),
+                         [](const auto& info) { return harness::row_name(info.param.what); });
 
 // A character saved lying (asleep when the program was ended) comes back
 // lying, as saved, and gets up by the command to rise.

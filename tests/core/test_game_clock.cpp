@@ -216,7 +216,7 @@ TEST_F(GameClock, HourlyUpkeepRunsInItsOrder) {
   player_record.energy = 1500;
   add_minutes(30, spend_nothing);
   normalize_clock();
-  EXPECT_EQ(steps, (Calls{"cloud cover", "date and time", "sky", "view distance", "felt temperature", "night spirits",
+  EXPECT_EQ(steps, (Calls{"cloud cover", "date and time", "view distance", "sky", "felt temperature", "night spirits",
                           "herb effects", "timed map entries", "starvation", "recovery"}));
   EXPECT_EQ(hours_given, std::vector<int>(steps.size(), 12)) << "each step is given the new hour";
 }
@@ -259,7 +259,7 @@ TEST_F(GameClock, OneUpkeepPerNormalisation) {
   hours_given.clear();
   last_hour_seen = no_hour_seen;
   normalize_clock();
-  EXPECT_EQ(steps, (Calls{"date and time", "sky", "view distance"}));
+  EXPECT_EQ(steps, (Calls{"date and time", "view distance", "sky"}));
   EXPECT_EQ(hours_given, std::vector<int>(steps.size(), player_record.hour));
   normalize_clock();
   EXPECT_EQ(steps.size(), 3u) << "the same hour again";

@@ -5,7 +5,9 @@
 #include <ostream>
 #include <vector>
 
+#include "core/game_clock.h"
 #include "core/player_record.h"
+#include "gameflow/game_graphics.h"
 #include "panel_fixture.h"
 #include "screen/draw.h"
 #include "screen/messages.h"
@@ -13,8 +15,10 @@
 #include "screen/sprite_rows.h"
 #include "screen/sprites.h"
 #include "screen_fixture.h"
+#include "support/map_change_fixture.h"
 #include "world/layers.h"
 #include "world/map_change.h"
+#include "world/terrain_codes.h"
 #include "world/vision.h"
 #include "world/weather.h"
 
@@ -159,7 +163,7 @@ const SkyChange sky_changes[] = {
 void PrintTo(const SkyChange& c, std::ostream* out) { *out << c.what; }
 
 class SkyInPlay : public SkyAndDate, public testing::WithParamInterface<SkyChange> {
- protected:
+ public:
   static std::vector<uint32_t> sky_box() {
     std::vector<uint32_t> pixels;
     for (int y = 10; y <= 80; ++y)
@@ -186,6 +190,60 @@ TEST_P(SkyInPlay, TheBoxShowsTheSkyOfTheHour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, SkyInPlay, testing::ValuesIn(sky_changes),
+                         [](const auto& info) { return harness::row_name(info.param.what); });
+
+// An hour passing in play draws the sky of the hour that has come: its colour
+// is that hour's daylight, as a load would draw it, not the hour's before. In
+// September the light changes at dawn (4 to 5 o'clock) and at dusk (17 to 18).
+struct SkyHour {
+  const char* what;
+  int month, hour;  // the hour that passes
+};
+const SkyHour sky_hours[] = {
+    {"dawn", 9, 4},
+    {"dusk", 9, 17},
+};
+void PrintTo(const SkyHour& c, std::ostream* out) { *out << c.what; }
+
+class SkyOfTheHourInPlay : public testing::TestWithParam<SkyHour> {};
+
+TEST_P(SkyOfTheHourInPlay, TheBoxShowsTheDaylightOfTheNewHour) {
+  const SkyHour& c = GetParam();
+  harness::FreshGame game;
+  harness::HeadlessScreen screen;
+  harness::RecordedWaits waits;
+  GameGraphics graphics;
+  harness::copy_game_file("NOTES.STD");
+  ASSERT_TRUE(map_change_test::enter_with_plain_maps(terrain_coniferous_forest));
+  const auto daylight_of = [&](int hour) {
+    return static_cast<float>(daylight_hundredths(hour, season_of_month(c.month))) / 100.0f;
+  };
+  const auto fresh_sky = [](float daylight) {
+    daylight_factor = daylight;
+    force_sky_redraw();
+    draw_sky();
+    return SkyInPlay::sky_box();
+  };
+  player_record.month = static_cast<uint8_t>(c.month);
+  player_record.hour = static_cast<uint8_t>(c.hour);
+  player_record.minute = 59;
+  seconds_accumulator = 55;  // the rest's ten seconds end the minute
+  player_record.outdoor_temperature = 12;
+  last_hour_seen = c.hour;
+  daylight_factor = daylight_of(c.hour);
+  force_sky_redraw();
+  map_change_test::pass_with_key(SDLK_PERIOD);
+  map_change_test::pass_with_key(SDLK_F12);
+  ASSERT_EQ(player_record.hour, c.hour + 1) << "no hour passed";
+  ASSERT_EQ(player_record.month, c.month);
+  const std::vector<uint32_t> shown = SkyInPlay::sky_box();
+  ASSERT_NE(fresh_sky(daylight_of(c.hour)), fresh_sky(daylight_of(c.hour + 1)))
+      << "the light of the two hours is the same";
+  EXPECT_EQ(shown, fresh_sky(daylight_of(c.hour + 1))) << "the sky is not of the hour's daylight";
+  set_local_map_builder(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hours, SkyOfTheHourInPlay, testing::ValuesIn(sky_hours),
                          [](const auto& info) { return harness::row_name(info.param.what); });
 
 // The rain rows follow the cloud level: none up to a cover of 100, two rows of

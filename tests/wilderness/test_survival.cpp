@@ -2,12 +2,14 @@
 // the weather foretold.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/crdata.h"
 #include "core/game_clock.h"
 #include "core/object_codes.h"
+#include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "screen/prompts.h"
 #include "wilderness/outdoor_work.h"
@@ -162,6 +164,51 @@ TEST_F(Survival, AHoleInThickIceIsOpenForADay) {
   make_ice_hole();
   EXPECT_TRUE(harness::shown("There's no ice!"));
 }
+
+// A hole is never cut under anyone: whoever stands on the ice there, a
+// companion or any other creature, would be left swimming in it. The refusal
+// costs no time; on an empty cell the hole is made.
+struct IceUnderfoot {
+  const char* what;
+  int body_class;  // body_free_row: nobody there
+  bool companion;
+};
+void PrintTo(const IceUnderfoot& c, std::ostream* out) { *out << c.what; }
+
+const IceUnderfoot ice_underfoot[] = {
+    {"a companion", body_person, true},
+    {"a wolf", body_wolf, false},
+    {"nobody", body_free_row, false},
+};
+
+class IceHoleUnderfoot : public Survival, public testing::WithParamInterface<IceUnderfoot> {};
+
+TEST_P(IceHoleUnderfoot, TheHoleIsCutOnlyWhereNobodyStands) {
+  const IceUnderfoot& c = GetParam();
+  player_record.month = 1;
+  build_terrain_table(1);
+  carry_tool(10, category_weapon, "Axe", type_axe, "AXE");
+  harness::put_terrain(fire_x, fire_y, terrain_water_244);
+  harness::only_entries({});
+  constexpr int row = 3;
+  if (c.body_class != body_free_row) {
+    CreatureRecord& someone = harness::creature(row, c.body_class);
+    if (c.companion) someone.companion_flags = companion_bit;
+    harness::place_entry(0, entry_creature, fire_x, fire_y, kCreatureReferenceBase + row);
+  }
+  harness::choose_squares({{fire_x, fire_y}});
+  const int start = player_record.total_minutes;
+  make_ice_hole();
+  const bool nobody = c.body_class == body_free_row;
+  EXPECT_EQ(find_crdata_entry(entry_ice_hole, fire_x, fire_y) >= 0, nobody);
+  EXPECT_EQ(ice_state(fire_x, fire_y) == 0, nobody);
+  EXPECT_EQ(player_record.total_minutes - start, nobody ? 70 : 0);
+  EXPECT_EQ(harness::shown("There's a creature standing there!"), !nobody);
+  EXPECT_EQ(harness::shown("You made a hole in the ice."), nobody);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, IceHoleUnderfoot, testing::ValuesIn(ice_underfoot),
+                         [](const auto& info) { return harness::row_name(info.param.what); });
 
 TEST_F(Survival, TheSaunaWarmsOnlyWhenTheStoveIsHot) {
   harness::put_terrain(player_x + 1, player_y, terrain_water_244);
