@@ -3,8 +3,10 @@
 // refusals, the repeat key and closing the window.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/actions.h"
 #include "core/creature_move.h"
@@ -14,9 +16,12 @@
 #include "core/game_state.h"
 #include "core/player_record.h"
 #include "core/startup.h"
+#include "creatures/creature_states.h"
+#include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/graphics_screen.h"
+#include "screen/logs.h"
 #include "screen/messages.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
@@ -227,6 +232,72 @@ TEST_F(GameLoop, TheIdleAnimationRedrawsEveryThirdOfASecondWhileNoKeyComes) {
   harness::push_key(SDLK_z, KMOD_NONE, 'z');
   ASSERT_EQ(game_loop_pass(), 1);
   EXPECT_EQ(clock.total_ms() - waited, 333) << "a key already waiting is read at once";
+}
+
+}  // namespace
+
+namespace {
+
+// Each command key through the key reader and the dispatch, with what its
+// command says or changes; the keys a dialog of the command then reads follow.
+TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
+  harness::copy_game_file("messages");
+  harness::copy_game_file("NOTES.STD");
+  struct Case {
+    const char* what;
+    SDLKey key;
+    uint16_t unicode;
+    std::vector<SDLKey> then;  // read by the command's own prompts
+    const char* shown;         // null: nothing to read
+    int logs_on = 0;
+    int mode = movement_walking;
+    int more_pauses = 0;  // forced more-prompts after the lines
+  };
+  const Case cases[] = {
+      {"S: the skills key moved",
+       SDLK_s,
+       'S',
+       {},
+       "#Key command to use skills has been changed as of version 3.15.",
+       0,
+       movement_walking,
+       1},
+      {"&: debug logs asked for", SDLK_7, '&', {}, "DEBUG LOGS ENABLED"},
+      {"&: debug logs on", SDLK_7, '&', {}, "#DEBUG LOGS DISABLED", 1},
+      {"D: nothing to discard", SDLK_d, 'D', {}, "!There are no items to discard here!"},
+      {"h: hiding", SDLK_h, 'h', {}, "&You start hiding and sneaking."},
+      {";: pick up from a direction",
+       SDLK_SEMICOLON,
+       ';',
+       {SDLK_ESCAPE},
+       "+Use this command also to unpack your pack animal or pick items from your companion."},
+      {"Enter while hauling",
+       SDLK_RETURN,
+       13,
+       {},
+       "!You need to stop hauling items before zooming out.",
+       0,
+       movement_hauling},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::forget_shown();
+    clear_message_window();
+    debug_logs_on = k.logs_on;
+    sneaking = 0;
+    player_record.movement_mode = static_cast<uint8_t>(k.mode);
+    if (k.unicode == '&' && !k.logs_on) harness::answer_yes_no({1});
+    const bool shifted = k.unicode == '&' || std::isupper(k.unicode);
+    harness::push_key(k.key, shifted ? KMOD_LSHIFT : KMOD_NONE, k.unicode);
+    for (SDLKey then : k.then) harness::push_key(then);
+    const int pauses = harness::more_pauses();
+    ASSERT_EQ(game_loop_pass(), 1);
+    EXPECT_EQ(harness::more_pauses() - pauses, k.more_pauses);
+    EXPECT_TRUE(harness::shown(k.shown)) << (harness::shown_lines().empty() ? "" : harness::shown_lines().back());
+    EXPECT_EQ(harness::presses_unread(), 0);
+  }
+  debug_logs_on = 0;
+  player_record.movement_mode = movement_walking;
 }
 
 }  // namespace
