@@ -252,6 +252,7 @@ TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
     int logs_on = 0;
     int mode = movement_walking;
     int more_pauses = 0;  // forced more-prompts after the lines
+    int logs_after = 0;
   };
   const Case cases[] = {
       {"S: the skills key moved",
@@ -262,7 +263,7 @@ TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
        0,
        movement_walking,
        1},
-      {"&: debug logs asked for", SDLK_7, '&', {}, "DEBUG LOGS ENABLED"},
+      {"&: debug logs asked for", SDLK_7, '&', {}, "DEBUG LOGS ENABLED", 0, movement_walking, 0, 1},
       {"&: debug logs on", SDLK_7, '&', {}, "#DEBUG LOGS DISABLED", 1},
       {"D: nothing to discard", SDLK_d, 'D', {}, "!There are no items to discard here!"},
       {"h: hiding", SDLK_h, 'h', {}, "&You start hiding and sneaking."},
@@ -295,6 +296,7 @@ TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
     EXPECT_EQ(harness::more_pauses() - pauses, k.more_pauses);
     EXPECT_TRUE(harness::shown(k.shown)) << (harness::shown_lines().empty() ? "" : harness::shown_lines().back());
     EXPECT_EQ(harness::presses_unread(), 0);
+    EXPECT_EQ(debug_logs_on, k.logs_after);
   }
   debug_logs_on = 0;
   player_record.movement_mode = movement_walking;
