@@ -272,6 +272,24 @@ TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
        ';',
        {SDLK_ESCAPE},
        "+Use this command also to unpack your pack animal or pick items from your companion."},
+      {"p: nothing to push or pack",
+       SDLK_p,
+       'p',
+       {},
+       "#Push the things at your feet onto a square beside you, or pack them on your animal standing there."},
+      {"#, P: pour into a container",
+       SDLK_3,
+       '#',
+       {SDLK_p},
+       "#Pour from a vessel, or a pile of loose stuff, into another vessel."},
+      {"#, C: no carcass to cut",
+       SDLK_3,
+       '#',
+       {SDLK_c, SDLK_SPACE},
+       "!You should have the carcass nearby on the ground, one step away at the most.",
+       0,
+       movement_walking,
+       1},
       {"Enter while hauling",
        SDLK_RETURN,
        13,
@@ -288,9 +306,9 @@ TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
     sneaking = 0;
     player_record.movement_mode = static_cast<uint8_t>(k.mode);
     if (k.unicode == '&' && !k.logs_on) harness::answer_yes_no({1});
-    const bool shifted = k.unicode == '&' || std::isupper(k.unicode);
+    const bool shifted = k.unicode == '&' || k.unicode == '#' || std::isupper(k.unicode);
     harness::push_key(k.key, shifted ? KMOD_LSHIFT : KMOD_NONE, k.unicode);
-    for (SDLKey then : k.then) harness::push_key(then);
+    for (SDLKey then : k.then) harness::push_key(then, KMOD_NONE, then < 128 ? static_cast<uint16_t>(then) : 0);
     const int pauses = harness::more_pauses();
     ASSERT_EQ(game_loop_pass(), 1);
     EXPECT_EQ(harness::more_pauses() - pauses, k.more_pauses);
