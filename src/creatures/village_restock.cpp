@@ -70,8 +70,9 @@ int bag_of(int type_code, bool random_kind) {
   int content_id = register_object(&content);
   int bag_id = register_object(&bag);
   if (content_id == 0 || bag_id == 0) return 0;
-  Sailioi(content_id, bag_id, type_code, 1);
-  return bag_id;
+  // The stock is the filled bag: the kind drawn put into the bag, whose own
+  // record stays an empty bag.
+  return Sailioi(content_id, bag_id, 0, 1);
 }
 
 void stock_times(int low, int high, int x, int y, int (*draw)(), int count) {

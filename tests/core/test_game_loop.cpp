@@ -3,6 +3,7 @@
 // refusals, the repeat key and closing the window.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "gameflow/gameflow.h"
 #include "health/health.h"
 #include "screen/graphics_screen.h"
+#include "screen/logs.h"
 #include "screen/messages.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
@@ -278,6 +280,92 @@ TEST_F(GameLoop, TheIdleAnimationRedrawsEveryThirdOfASecondWhileNoKeyComes) {
   harness::push_key(SDLK_z, KMOD_NONE, 'z');
   ASSERT_EQ(game_loop_pass(), 1);
   EXPECT_EQ(clock.total_ms() - waited, 333) << "a key already waiting is read at once";
+}
+
+}  // namespace
+
+namespace {
+
+// Each command key through the key reader and the dispatch, with what its
+// command says or changes; the keys a dialog of the command then reads follow.
+TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
+  harness::copy_game_file("messages");
+  harness::copy_game_file("NOTES.STD");
+  struct Case {
+    const char* what;
+    SDLKey key;
+    uint16_t unicode;
+    std::vector<SDLKey> then;  // read by the command's own prompts
+    const char* shown;         // null: nothing to read
+    int logs_on = 0;
+    int mode = movement_walking;
+    int more_pauses = 0;  // forced more-prompts after the lines
+    int logs_after = 0;
+  };
+  const Case cases[] = {
+      {"S: the skills key moved",
+       SDLK_s,
+       'S',
+       {},
+       "#Key command to use skills has been changed as of version 3.15.",
+       0,
+       movement_walking,
+       1},
+      {"&: debug logs asked for", SDLK_7, '&', {}, "DEBUG LOGS ENABLED", 0, movement_walking, 0, 1},
+      {"&: debug logs on", SDLK_7, '&', {}, "#DEBUG LOGS DISABLED", 1},
+      {"D: nothing to discard", SDLK_d, 'D', {}, "!There are no items to discard here!"},
+      {"h: hiding", SDLK_h, 'h', {}, "&You start hiding and sneaking."},
+      {";: pick up from a direction",
+       SDLK_SEMICOLON,
+       ';',
+       {SDLK_ESCAPE},
+       "+Use this command also to unpack your pack animal or pick items from your companion."},
+      {"p: nothing to push or pack",
+       SDLK_p,
+       'p',
+       {},
+       "#Push the things at your feet onto a square beside you, or pack them on your animal standing there."},
+      {"#, P: pour into a container",
+       SDLK_3,
+       '#',
+       {SDLK_p},
+       "#Pour from a vessel, or a pile of loose stuff, into another vessel."},
+      {"#, C: no carcass to cut",
+       SDLK_3,
+       '#',
+       {SDLK_c, SDLK_SPACE},
+       "!You should have the carcass nearby on the ground, one step away at the most.",
+       0,
+       movement_walking,
+       1},
+      {"Enter while hauling",
+       SDLK_RETURN,
+       13,
+       {},
+       "!You need to stop hauling items before zooming out.",
+       0,
+       movement_hauling},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::forget_shown();
+    clear_message_window();
+    debug_logs_on = k.logs_on;
+    sneaking = 0;
+    player_record.movement_mode = static_cast<uint8_t>(k.mode);
+    if (k.unicode == '&' && !k.logs_on) harness::answer_yes_no({1});
+    const bool shifted = k.unicode == '&' || k.unicode == '#' || std::isupper(k.unicode);
+    harness::push_key(k.key, shifted ? KMOD_LSHIFT : KMOD_NONE, k.unicode);
+    for (SDLKey then : k.then) harness::push_key(then, KMOD_NONE, then < 128 ? static_cast<uint16_t>(then) : 0);
+    const int pauses = harness::more_pauses();
+    ASSERT_EQ(game_loop_pass(), 1);
+    EXPECT_EQ(harness::more_pauses() - pauses, k.more_pauses);
+    EXPECT_TRUE(harness::shown(k.shown)) << (harness::shown_lines().empty() ? "" : harness::shown_lines().back());
+    EXPECT_EQ(harness::presses_unread(), 0);
+    EXPECT_EQ(debug_logs_on, k.logs_after);
+  }
+  debug_logs_on = 0;
+  player_record.movement_mode = movement_walking;
 }
 
 }  // namespace

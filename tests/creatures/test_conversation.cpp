@@ -307,6 +307,132 @@ TEST_F(Conversation, SpokenAnswersOfThePartner) {
   EXPECT_EQ(said(), (Lines{"You are not allowed to act like you lived here here. Stop it at once!"}));
 }
 
+TEST_F(Conversation, ACompanionStaysWhereToldAndFollowsAgainWhenAsked) {
+  struct Case {
+    const char* what;
+    bool companion, world_map, staying;
+    const char* tag;
+    Lines answer;
+    bool staying_after;
+  };
+  const Case cases[] = {
+      {"stay, on a local map",
+       true,
+       false,
+       false,
+       "[STAY HERE]",
+       {"Alright, I will stay here. But whatever you have in your mind don't let it take for too long."},
+       true},
+      {"stay, on the world map",
+       true,
+       true,
+       false,
+       "[STAY HERE]",
+       {"I really don't feel like wanting to wait you here in the wilderness.",
+        "What do you say if go find a nice local area for me and then talk about this again."},
+       false},
+      {"follow", true, false, true, "[FOLLOW ME]", {"Alright, let's work together then."}, false},
+      {"stay, told one who is no companion", false, false, false, "[STAY HERE]", {}, false},
+      {"follow, told one who is no companion", false, false, true, "[FOLLOW ME]", {}, true},
+  };
+  char local_map[sizeof player_record.map_name];
+  copy_text(local_map, sizeof local_map, player_record.map_name);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::only_entries({});
+    harness::forget_spoken();
+    CreatureRecord& c = partner();
+    c.companion_flags = (k.companion ? companion_bit : 0) | (k.staying ? companion_staying_bit : 0);
+    c.goal_codes[0] = goal_fell_tree;
+    player_record.total_minutes = 5000;
+    copy_text(player_record.map_name, sizeof player_record.map_name, k.world_map ? "BIGMAP" : local_map);
+    act_on_reply(k.tag);
+    EXPECT_EQ(said(), k.answer);
+    EXPECT_EQ((c.companion_flags & companion_staying_bit) != 0, k.staying_after);
+    if (k.staying_after && !k.staying) {
+      EXPECT_EQ(c.stay_stamp, 5060) << "an hour from now";
+    }
+    const bool followed = k.companion && std::string(k.tag) == "[FOLLOW ME]";
+    EXPECT_EQ(c.goal_codes[0], followed ? goal_none : goal_fell_tree) << "following clears the goals";
+  }
+}
+
+TEST_F(Conversation, ACompanionThatStaysSaysSoWhenCommandsOpenAndIsOfferedToFollow) {
+  struct Case {
+    const char* what;
+    bool companion, staying;
+    Lines answer, offered;
+  };
+  const Case cases[] = {
+      {"a staying companion",
+       true,
+       true,
+       {"I'll be staying here unless you command me otherwise."},
+       {"[FELL COMMAND]", "[FIRE COMMAND]", "[FOLLOW ME]", "[UNJOIN]"}},
+      {"a following companion", true, false, {}, {"[FELL COMMAND]", "[FIRE COMMAND]", "[STAY HERE]", "[UNJOIN]"}},
+      {"no companion, its staying bit set", false, true, {}, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::only_entries({});
+    harness::forget_spoken();
+    clear_replies();
+    CreatureRecord& c = partner();
+    c.companion_flags = (k.companion ? companion_bit : 0) | (k.staying ? companion_staying_bit : 0);
+    talk_state.mode = chat_mode_command;
+    open_chat_mode();
+    EXPECT_EQ(said(), k.answer);
+    EXPECT_EQ(tags(), k.offered);
+  }
+}
+
+TEST_F(Conversation, ABetterInformedNeighbourIsNamedByWhatSheKnows) {
+  struct Case {
+    const char* what;
+    int level, role;
+    int draw;  // every draw of the telling: the first, second or third text of each choice
+    const char* named;
+  };
+  const Case cases[] = {
+      {"a woman who saw it", 3, role_woman, 0, "Aino, the hunter around here witnessed this with her own eyes."},
+      {"a man who was there", 4, role_none, 0, "Aino, the hunter around here witnessed this with his own eyes."},
+      {"one who saw it, the second texts", 3, role_none, 1,
+       "Our Aino, the hunter was there also and knows all about it."},
+      {"one who saw it, the third texts", 3, role_none, 2, "It's a hunter called Aino who saw it also."},
+      {"one who heard more", 2, role_woman, 0, "I also heard that Aino, the hunter around here knows more about it."},
+      {"one who heard more, the second texts", 2, role_none, 1,
+       "I think our Aino, the hunter is the one who knows more about this."},
+      {"one who heard more, the third texts", 2, role_none, 2,
+       "A hunter called Aino might know better. We heard about this together."},
+  };
+  terrain_at_world(0, 0, terrain_village);
+  terrain_at_world(3, 20, terrain_camp);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::only_entries({});
+    harness::forget_spoken();
+    clear_replies();
+    CreatureRecord& c = partner();
+    c.news_topics[0] = news_topic_rozadev_camp;
+    c.news_levels[0] = 1;
+    c.news_told[0] = 1;
+    CreatureRecord& informant = harness::put_creature(1, 240, 236, body_person);
+    copy_text(informant.kind_name, sizeof informant.kind_name, "Hunter");
+    copy_text(informant.personal_name, sizeof informant.personal_name, "Aino");
+    informant.role_code = static_cast<uint8_t>(k.role);
+    informant.news_topics[0] = news_topic_rozadev_camp;
+    informant.news_levels[0] = k.level;
+    talk_state.frozen_story = NewsStory{};
+    {
+      harness::ScriptedRandom draws(std::vector<int>(400, k.draw));
+      act_on_reply("[NEWS2]");
+    }
+    const Lines told = said();
+    ASSERT_EQ(told.size(), 3u) << "the source, all I know, and who knows more";
+    EXPECT_EQ(told[2], k.named);
+  }
+}
+
 TEST_F(Conversation, TheTalkCommandRefusesWhomItCannotReach) {
   struct Case {
     const char* what;

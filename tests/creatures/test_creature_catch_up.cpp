@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "core/crdata.h"
 #include "core/object_codes.h"
@@ -77,6 +78,41 @@ TEST_F(CreatureCatchUp, AVillagerAtHomeRestocksAfterMoreThanFiveDays) {
   }
 }
 
+TEST_F(CreatureCatchUp, AGranaryIsRestockedWithBagsOfGrainAndOfFlour) {
+  object_kind_table[20] = harness::object_named(category_container, "bag");
+  object_kind_table[20].ESINE = type_bag;
+  object_kind_table[20].full_weight = 20.0f;
+  object_kind_table[21] = harness::object_named(category_food, "rye");
+  object_kind_table[21].ESINE = type_grains;
+  object_kind_table[22] = harness::object_named(category_food, "flour");
+  object_kind_table[22].ESINE = type_flour;
+  for (int y = 235; y <= 245; ++y)
+    for (int x = 235; x <= 245; ++x) harness::put_terrain(x, y, terrain_inside_of_a_building);
+  harness::put_terrain(241, 240, terrain_granary);
+  CreatureRecord& keeper = stored(0, 240, 240, body_person);
+  keeper.state = state_at_home;
+  catch_up_creature(0, 6);
+  int grain_bags = 0, flour_bags = 0;
+  for (const CrdataEntry& e : crdata) {
+    if (e.TYPE != entry_item) continue;
+    ObjectRecord r{}, vessel{};
+    get_object_record(&r, e.DATA);
+    if (r.Sailio != 0) get_object_record(&vessel, r.Sailio);
+    const bool in_a_bag = r.Sailio != 0 && std::string(vessel.ocdescr) == "bag";
+    if (in_a_bag && r.ESINE == type_grains) {
+      ++grain_bags;
+      EXPECT_TRUE(e.COUNT == 1 || e.COUNT == 2) << e.COUNT;
+    } else if (in_a_bag && r.ESINE == type_flour) {
+      ++flour_bags;
+      EXPECT_EQ(e.COUNT, 1);
+    } else {
+      ADD_FAILURE() << "not a filled bag: " << r.ocdescr;
+    }
+  }
+  EXPECT_TRUE(grain_bags >= 2 && grain_bags <= 4) << grain_bags;
+  EXPECT_TRUE(flour_bags >= 1 && flour_bags <= 3) << flour_bags;
+}
+
 TEST_F(CreatureCatchUp, AWildAnimalFarAwayLongEnoughLeavesTheMap) {
   struct Case {
     const char* what;
@@ -141,9 +177,11 @@ TEST(StoreBags, ABagIsMadeOnlyOfAKindThatExists) {
   object_kind_table[21].ESINE = type_salt;
   const int bag = bag_of_salt();
   ASSERT_NE(bag, 0);
-  ObjectRecord r;
+  ObjectRecord r, vessel;
   get_object_record(&r, bag);
-  EXPECT_STREQ(r.ocdescr, "bag");
+  EXPECT_STREQ(r.ocdescr, "salt") << "the salt, in its bag";
+  get_object_record(&vessel, r.Sailio);
+  EXPECT_STREQ(vessel.ocdescr, "bag");
 }
 
 }  // namespace

@@ -92,6 +92,41 @@ TEST_F(GoalQueue, TargetsChosenWhenPushed) {
   }
 }
 
+TEST_F(GoalQueue, ASwimmerRestsOnDryLandOnlyAsABeaverFiveCellsFromWater) {
+  struct Case {
+    const char* what;
+    int kind;
+    int water_dx, water_dy;
+    int result;
+    bool on_ice = false;  // standing on the frozen water itself in January
+  };
+  const Case cases[] = {
+      {"a beaver, water 5 cells east", creature_kind_beaver, 5, 0, 0},
+      {"a beaver, water 5 cells west", creature_kind_beaver, -5, 0, 0},
+      {"a beaver, water 5 cells south", creature_kind_beaver, 0, 5, 0},
+      {"a beaver, water 5 cells north", creature_kind_beaver, 0, -5, 0},
+      {"a beaver, water 4 cells east", creature_kind_beaver, 4, 0, -1},
+      {"a beaver, water 6 cells east", creature_kind_beaver, 6, 0, -1},
+      {"a beaver, water 5 cells off both ways", creature_kind_beaver, 5, 5, -1},
+      {"a swimmer of another kind, water 5 cells east", creature_kind_badger, 5, 0, -1},
+      {"a beaver on the ice, water 5 cells east", creature_kind_beaver, 5, 0, -1, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::only_entries({});
+    harness::put_terrain(240 + k.water_dx, 240 + k.water_dy, terrain_water_247);
+    harness::put_terrain(240, 240, k.on_ice ? terrain_water_247 : terrain_ground);
+    player_record.month = static_cast<uint8_t>(k.on_ice ? 1 : 7);
+    CreatureRecord& c = harness::put_creature(0, 240, 240);
+    c.kind_code = k.kind;
+    c.habitat = habitat_swimmer;
+    c.Pakene = 1;  // not a passive creature, which rests anywhere
+    EXPECT_EQ(push_goal(0, goal_rest, 60), k.result);
+    harness::put_terrain(240 + k.water_dx, 240 + k.water_dy, terrain_ground);
+    harness::put_terrain(240, 240, terrain_ground);
+  }
+}
+
 TEST_F(GoalQueue, NoSleepOnARoadOrInADoorway) {
   struct Case {
     int terrain;

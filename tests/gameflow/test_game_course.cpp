@@ -123,6 +123,9 @@ TEST_F(GameCourse, KeyLinesAreShortenedToFiftyFourCharacters) {
     EXPECT_EQ(std::string(record_at(1).key_commands[k]), line) << k;
   }
   EXPECT_EQ(record_at(1).key_commands[3][0], '\0');
+
+  ASSERT_TRUE(write_task_record(1));
+  EXPECT_EQ(harness::file_size("HERO/taskdata.trv"), static_cast<long>(sizeof(TaskRecord))) << "1 writes the file anew";
 }
 
 TEST_F(GameCourse, TextsFitTheirPiecesAndWindows) {

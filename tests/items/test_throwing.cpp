@@ -1,9 +1,11 @@
 // Throwing and shooting with scripted keys: what is thrown or shot, the
 // refusals, the missile wielded from the pack, what is left in the pack and
-// on the target square, food thrown to one's pet, a throw called off, and how a
-// shot's flight is told.
+// on the target square, food thrown to one's pet, a throw called off, how a
+// shot's flight is told and how a throw the land brings down short ends.
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "core/crdata.h"
 #include "core/game_loop.h"
@@ -233,6 +235,21 @@ TEST_F(Throwing, AShotAtASeenCreatureTellsItsFlightInSentenceCase) {
     }
     EXPECT_TRUE(flight_told);
   }
+}
+
+TEST_F(Throwing, AStoneBroughtDownShortByARiseIsToldToHitTheGround) {
+  // A ridge across the throw, between the player and the target square.
+  for (int y = 220; y <= 240; ++y) world_layers.height_layer[layer_index(232, y)] = 30;
+  carry(thing(4, category_tool, "Stone", 1.0f), 2);
+  harness::push_text("a");
+  harness::choose_squares({{target_x, target_y}});
+  throw_command();
+  const std::vector<std::string>& shown = harness::shown_lines();
+  const auto told = std::find(shown.begin(), shown.end(), ":The lie of the land brings the missile down short.");
+  ASSERT_NE(told, shown.end()) << lines();
+  ASSERT_NE(told + 1, shown.end()) << lines();
+  EXPECT_EQ(*(told + 1), ":The stone hits the ground.");
+  EXPECT_EQ(lying("Stone"), 1);
 }
 
 }  // namespace
