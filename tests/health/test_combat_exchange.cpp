@@ -419,10 +419,10 @@ TEST_F(Exchange, HowACreatureDefends) {
     int state, posture, dodge;
     int block_rating;  // of a club of attack rating 2 and skill 40; 0 unarmed
     int attacker_armed;
-    std::vector<int> draws;
+    harness::Draws draws;
     int action;
   };
-  const std::vector<int> no_counter = draws_giving({{0, 50}, {10, 50}});
+  const harness::Draws no_counter = draws_giving({{0, 50}, {10, 50}});
   const Case cases[] = {
       {"asleep", state_asleep, posture_lying, 50, 3, 1, {}, defence_ignore},
       {"unconscious", state_fighting, posture_unconscious, 50, 3, 1, {}, defence_ignore},
@@ -568,9 +568,9 @@ class ScriptedFight : public Exchange {
     wizard_success = skill_test_random;
   }
   void TearDown() override { wizard_success = skill_test_off; }
-  static std::vector<int> roll(int result) { return draws_giving({{result, 4}}); }
-  static std::vector<int> die(int face) { return draws_giving({{face - 1, 6}}); }
-  static std::vector<int> in_100(int r) { return draws_giving({{r - 1, 100}}); }
+  static harness::Draws roll(int result) { return draws_giving({{result, 4}}); }
+  static harness::Draws die(int face) { return draws_giving({{face - 1, 6}}); }
+  static harness::Draws in_100(int r) { return draws_giving({{r - 1, 100}}); }
 };
 
 TEST_F(ScriptedFight, TheSwordAgainstTheWolf) {

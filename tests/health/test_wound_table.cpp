@@ -22,7 +22,7 @@ TEST(HitLocation, BandsAdjustmentsAndSides) {
     int zone;
     int who;  // -1 the player, else row 0 with the body class
     int body_class;
-    std::vector<int> draws;
+    harness::Draws draws;
     int location;
     int side;
   };
