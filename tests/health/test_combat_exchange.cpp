@@ -436,6 +436,12 @@ TEST_F(Exchange, HowACreatureDefends) {
        harness::joined({draws_giving({{10, 55}, {20, 50}}), no_counter}), defence_dodge},
       {"striking back", state_fighting, posture_upright, 50, 3, 1,
        draws_giving({{30, 55}, {20, 50}, {40, 50}, {10, 55}}), defence_counterstrike},
+      // A chosen block is what a counterstrike must outdraw: 5 x 3 + 40 = 55,
+      // above anything the dodge of 50 could draw.
+      {"the best counterstrike against a block's 50", state_fighting, posture_upright, 50, 3, 1,
+       draws_giving({{30, 55}, {20, 50}, {49, 50}, {50, 55}}), defence_block},
+      {"the best counterstrike against a block's 48", state_fighting, posture_upright, 50, 3, 1,
+       draws_giving({{30, 55}, {20, 50}, {49, 50}, {48, 55}}), defence_counterstrike},
       {"blocking a bare fist", state_fighting, posture_upright, 50, 3, 0,
        draws_giving({{30, 55}, {20, 50}, {0, 50}, {10, 55}}), defence_block},
   };
