@@ -9,17 +9,20 @@
 
 namespace harness {
 
+// One raw draw, and the n of random_below(n) it is meant for (0: any range).
+// A plain number converts to a draw of any range, so scripts of plain numbers
+// read as before.
 struct ScriptedDraw {
   int raw = 0;
-  int range = 0;                                 // the n of random_below(n) it is meant for; 0 takes any draw
-  ScriptedDraw(int raw_draw) : raw(raw_draw) {}  // NOLINT: a plain number is a draw of any range
+  int range = 0;
+  ScriptedDraw(int raw_draw) : raw(raw_draw) {}
   ScriptedDraw(int raw_draw, int meant_range) : raw(raw_draw), range(meant_range) {}
 };
-// A script; plain numbers are draws of any range.
+// A script: draws_giving's draws with their ranges, joined with plain ones.
 struct Draws : std::vector<ScriptedDraw> {
   using std::vector<ScriptedDraw>::vector;
   Draws() = default;
-  Draws(const std::vector<int>& plain) : std::vector<ScriptedDraw>(plain.begin(), plain.end()) {}  // NOLINT
+  Draws(const std::vector<int>& plain) : std::vector<ScriptedDraw>(plain.begin(), plain.end()) {}
 };
 
 class ScriptedRandom {
