@@ -50,7 +50,7 @@ struct SeededAtStart {
   SeededAtStart() { additive_seed(generator, 1); }
 } seeded_at_start;
 
-int raw_draw() { return random_source ? random_source() : draw_rand(); }
+int raw_draw(int range) { return random_source ? random_source(range) : draw_rand(); }
 
 constexpr int max_redraws = 10;
 constexpr int max_random_texts = 100;
@@ -60,16 +60,16 @@ void set_random_source(RandomSource source) { random_source = source; }
 
 int draw_rand() { return additive_draw(generator); }
 
-int raw_random_draw() { return raw_draw(); }
+int raw_random_draw() { return raw_draw(0); }
 
 void pin_time_seed(int seed) { pinned_time_seed = seed; }
 
 int random_below(int n) {
   if (n == 0) return 0;
-  int first = raw_draw() % n;
+  int first = raw_draw(n) % n;
   int r = first;
   for (int redraw = 1; redraw <= max_redraws; ++redraw) {
-    r = raw_draw() % n;
+    r = raw_draw(n) % n;
     if (r != first) break;
   }
   return r;

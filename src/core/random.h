@@ -22,8 +22,10 @@ void seed_random(int seed);
 const char* pick_random_text(std::initializer_list<const char*> texts);
 
 // Test seam: the raw draws come from this source instead of draw_rand();
-// nullptr restores draw_rand().
-using RandomSource = int (*)();
+// nullptr restores draw_rand(). The source is told the range random_below
+// draws for (0 for a raw draw), so a script can check it is asked for the
+// range its test meant.
+using RandomSource = int (*)(int range);
 void set_random_source(RandomSource source);
 // Test seam: while a seed other than 0 is pinned, seeding from the time seeds
 // with it instead, so a scripted run replays the same draws; 0 unpins.

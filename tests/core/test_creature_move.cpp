@@ -23,6 +23,7 @@
 #include "health/wound_codes.h"
 #include "screen/messages.h"
 #include "support/builders.h"
+#include "support/creature_turn_fixture.h"
 #include "support/harness.h"
 #include "support/scripted_random.h"
 #include "world/layers.h"
@@ -31,13 +32,9 @@
 namespace {
 
 // Raw draws that make random_below(n) give v: a first draw that differs, then v.
-std::vector<int> draw(int v, int n) { return {(v + 1) % n, v}; }
+harness::Draws draw(int v, int n) { return harness::draws_giving({{v, n}}); }
 
-std::vector<int> draws(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
+harness::Draws draws(std::initializer_list<harness::Draws> parts) { return harness::joined(parts); }
 
 class CreatureMoveTest : public ::testing::Test {
  protected:
@@ -154,7 +151,7 @@ TEST_F(CreatureMoveTest, FireBesideABurningSquareSpreadsToBurnableNeighboursUnle
     put(1, entry_fire, 231, 230, 0, 40);
     for (int i = 0; i < others; ++i) put(2 + i, entry_fire, 205 + i, 255, 0, 40);
     bool spreads = others + 1 <= 25;
-    std::vector<int> script;
+    harness::Draws script;
     if (spreads) script = draws({draw(7, 50), draw(3, 30), draw(4, 30), draw(5, 30)});
     harness::ScriptedRandom random(script);
     CreatureMove();
@@ -208,8 +205,8 @@ TEST_F(CreatureMoveTest, StandingInAFireWoundsOncePerCommandOnALocalMapAndThrice
     for (int slot = 0; slot < wound_slot_count; ++slot) player_record.wound_kind[slot] = ailment_free;
     // Each burn: the thorax, an impact of 14, its pain, a shock test of three
     // dice that the player stands, and the wound's slot.
-    std::vector<int> shock = draws({draw(0, 6), draw(0, 6), draw(0, 6)});
-    std::vector<int> script;
+    harness::Draws shock = draws({draw(0, 6), draw(0, 6), draw(0, 6)});
+    harness::Draws script;
     for (int n = 0; n < c.burns; ++n)
       script = draws({script, draw(40, 100), draw(4, 10), draw(2, 10), shock, draw(0, 20)});
     {

@@ -166,9 +166,9 @@ TEST_F(Conversation, NewsSpreadsToOneInFourGrownPeople) {
     c.role_code = static_cast<uint8_t>(k.role);
     c.news_topics[0] = k.held_topic;
     c.news_levels[0] = k.held_topic != 0 ? 1 : 0;
-    std::vector<int> raw;
+    harness::Draws raw;
     for (const auto& draw : k.draws)
-      for (int value : harness::draws_giving({draw})) raw.push_back(value);
+      for (const harness::ScriptedDraw& d : harness::draws_giving({draw})) raw.push_back(d);
     harness::ScriptedRandom draws(raw);
     spread_news(0);
     EXPECT_EQ(c.news_topics[0], k.topic);

@@ -36,10 +36,10 @@ class CreatureMovement : public ::testing::Test {
   }
   // The draws of n steps straight east: the first candidate, no slope loss,
   // and the ground's draw for a track (too faint to leave one).
-  static std::vector<int> eastward_steps(int n) {
-    std::vector<int> draws;
+  static harness::Draws eastward_steps(int n) {
+    harness::Draws draws;
     for (int i = 0; i < n; ++i) {
-      std::vector<int> step = harness::draws_giving({{0, 3}, {1, 2}, {0, 5}});
+      harness::Draws step = harness::draws_giving({{0, 3}, {1, 2}, {0, 5}});
       draws.insert(draws.end(), step.begin(), step.end());
     }
     return draws;
@@ -64,8 +64,8 @@ TEST_F(CreatureMovement, JustUnderTwiceThePlayersSpeedTakesTwoStepsByChance) {
   int twice = 0;
   for (int v = 0; v < c; ++v) {
     walker(c, p);
-    std::vector<int> draws = harness::draws_giving({{v, c}});
-    std::vector<int> steps = eastward_steps(2);
+    harness::Draws draws = harness::draws_giving({{v, c}});
+    harness::Draws steps = eastward_steps(2);
     draws.insert(draws.end(), steps.begin(), steps.end());
     harness::ScriptedRandom script(draws);
     move_toward(0, 300, 240);
@@ -77,12 +77,12 @@ TEST_F(CreatureMovement, JustUnderTwiceThePlayersSpeedTakesTwoStepsByChance) {
 TEST_F(CreatureMovement, ASlowerCreatureMayLoseItsMoveAndReportsArrival) {
   struct Case {
     const char* what;
-    std::vector<int> draws;
+    harness::Draws draws;
     int result;
     int x;
   };
-  const std::vector<int> step = eastward_steps(1);
-  auto with_step = [&](std::vector<int> d) {
+  const harness::Draws step = eastward_steps(1);
+  auto with_step = [&](harness::Draws d) {
     d.insert(d.end(), step.begin(), step.end());
     return d;
   };

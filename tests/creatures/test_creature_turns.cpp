@@ -117,7 +117,7 @@ TEST_F(CreatureTurns, AVillagersNight) {
     world_layers.world_terrain[layer_index(player_record.block_world_x, player_record.block_world_y)] =
         k.village ? terrain_village : terrain_ground;
     CreatureRecord& c = villager(240, 240);
-    std::vector<int> draws;
+    harness::Draws draws;
     if (k.bed_draw >= 0) draws = harness::draws_giving({{k.bed_draw, 3}});
     harness::ScriptedRandom script(draws);
     human_turn(harness::entry_of(0));

@@ -111,7 +111,7 @@ TEST_F(EncounterKinds, EachRegionsWeightsDecideWhatCanCome) {
       std::set<int> seen;
       for (int j = 0; j <= static_cast<int>(expected.size()); ++j) {
         encounter_memory.last_kind = 0;
-        std::vector<int> draws = harness::draws_giving({{threshold - 1, 9}});
+        harness::Draws draws = harness::draws_giving({{threshold - 1, 9}});
         draws.insert(draws.end(), {j + 1, j, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         harness::ScriptedRandom script(draws);
         seen.insert(chosen(regions[r], encounter_any));

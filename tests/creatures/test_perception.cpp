@@ -365,12 +365,12 @@ TEST_F(Perception, ACreatureThatHearsThePlayerStopsToListen) {
     c.state = static_cast<uint8_t>(k.state);
     c.Pakene = 10;
     set_noise_level(-1, 1);
-    std::vector<int> draws = harness::draws_giving({{roll_success, 4}});
+    harness::Draws draws = harness::draws_giving({{roll_success, 4}});
     if (k.state == state_asleep) {
-      std::vector<int> wake = harness::draws_giving({{0, 5}});
+      harness::Draws wake = harness::draws_giving({{0, 5}});
       draws.insert(draws.end(), wake.begin(), wake.end());
     }
-    std::vector<int> no_reaction = harness::draws_giving({{50, 100}, {50, 100}, {50, 100}});
+    harness::Draws no_reaction = harness::draws_giving({{50, 100}, {50, 100}, {50, 100}});
     draws.insert(draws.end(), no_reaction.begin(), no_reaction.end());
     harness::ScriptedRandom script(draws);
     perceive_turn(0, harness::entry_of(0));

@@ -407,11 +407,13 @@ enum class DiskAtSignal {
   full_once_finished,  // a file written since finished it; no save finds room
 };
 
-// The end at the prompt: an end signal, or the window's close (number 0).
+// The end at the prompt: an end signal, or the window's close (number 0);
+// or a close that came during the save itself, before play stopped.
 struct PlayStopSignal {
   const char* what;
   int number;
   DiskAtSignal disk;
+  bool during_the_save = false;
 };
 
 Input signal_or_close(int number) { return number ? end_signal(number) : window_close(); }
@@ -430,6 +432,21 @@ bool play_stops_asked_once_finished() {
   return true;
 }
 
+// The window closed while the save ran, the moment its record was whole and
+// the disk filled. The message window is full, so the failure's message waits
+// for Space, and there the game reads the close, before play stops.
+void fill_the_disk_and_close_once_recorded(SavePoint point) {
+  if (point != SavePoint::journal_written || disk_filled) return;
+  disk_filled.emplace(4096);
+  message_line_count = lines_before_more_prompt;
+  harness::push_window_close();
+}
+
+bool close_left_at_the_prompt() {
+  if (play_stops_asked()) std::_Exit(4);  // the close was not taken when play stopped
+  return false;
+}
+
 class EndSignalWhenPlayStops : public WindowClose, public ::testing::WithParamInterface<PlayStopSignal> {};
 
 // A zoom into a block never visited, on a disk that fills once its record is
@@ -438,7 +455,8 @@ class EndSignalWhenPlayStops : public WindowClose, public ::testing::WithParamIn
 // without room it tells on the error output that the files are finished at
 // the next entry; with room it finishes them and ends quietly, as it does
 // when they were finished already. No quit command follows there, so the
-// window's close ends the program in the same way.
+// window's close ends the program in the same way, also one that came while
+// the save ran.
 TEST_P(EndSignalWhenPlayStops, EndsAtOnceWithTheFilesFinishedNowOrAtTheNextEntry) {
   const PlayStopSignal& end = GetParam();
   ASSERT_NO_FATAL_FAILURE(load_alice());
@@ -449,9 +467,12 @@ TEST_P(EndSignalWhenPlayStops, EndsAtOnceWithTheFilesFinishedNowOrAtTheNextEntry
     fatal_exit_handler = nullptr;
     catch_end_signals();
     std::vector<Input> script = {key(SDLK_RETURN)};
-    for (int i = 0; i < 4; ++i) script.push_back(read_on_until(at_the_signal, signal_or_close(end.number)));
+    for (int i = 0; i < 4; ++i) {
+      script.push_back(end.during_the_save ? read_on_until(close_left_at_the_prompt, nullptr)
+                                           : read_on_until(at_the_signal, signal_or_close(end.number)));
+    }
     WhenIdle input(std::move(script));
-    set_save_point_hook(fill_the_disk_once_recorded);
+    set_save_point_hook(end.during_the_save ? fill_the_disk_and_close_once_recorded : fill_the_disk_once_recorded);
     while (game_loop_pass() != 0) {
     }
     std::_Exit(3);  // play stopped, and the game went on after the signal
@@ -475,7 +496,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignalWhenPlayStops,
                                            PlayStopSignal{"SigtermOnceTheFilesWereFinished", SIGTERM,
                                                           DiskAtSignal::full_once_finished},
                                            PlayStopSignal{"WindowCloseOnAFullDisk", 0, DiskAtSignal::full},
-                                           PlayStopSignal{"WindowCloseWithRoomAgain", 0, DiskAtSignal::room_again}),
+                                           PlayStopSignal{"WindowCloseWithRoomAgain", 0, DiskAtSignal::room_again},
+                                           PlayStopSignal{"WindowCloseDuringTheSave", 0, DiskAtSignal::full, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // A wait of a death by its count: the "You have died..." more-prompt before

@@ -43,8 +43,8 @@ class Bodies : public RecordableDeathTest {
   }
 };
 
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) { return harness::joined(parts); }
-std::vector<int> dice(int n, int face) { return harness::dice_showing(n, face); }
+harness::Draws join(std::initializer_list<harness::Draws> parts) { return harness::joined(parts); }
+harness::Draws dice(int n, int face) { return harness::dice_showing(n, face); }
 
 TEST_F(Bodies, StumbleChecks) {
   struct Case {

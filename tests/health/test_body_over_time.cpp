@@ -56,8 +56,8 @@ namespace {
 
 using harness::draws_giving;
 
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> all;
+harness::Draws join(std::initializer_list<harness::Draws> parts) {
+  harness::Draws all;
   for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
 }
@@ -125,7 +125,7 @@ TEST_F(BodyOverTime, RunningCostsByPace) {
     const char* what;
     int who, pace, minutes;
     int energy, exhaustion, thirst, stomach;
-    std::vector<int> draws;  // pace 0: thirst 0 or 2, then the stomach's 1 in 4
+    harness::Draws draws;  // pace 0: thirst 0 or 2, then the stomach's 1 in 4
     int energy_after, exhaustion_after, thirst_after, stomach_after;
   };
   const Case cases[] = {
@@ -629,7 +629,7 @@ TEST_F(BodyOverTime, WoundsHealByTheirDailyRoll) {
     give_wound(c.kind, c.severity, 10, c.state);
     player_record.wound_treatment_bits[0] = 3;
     player_record.wound_herb_treatment[0] = 5;
-    std::vector<int> draws;
+    harness::Draws draws;
     if (c.state == 0) draws = draws_giving({{roll_failure, 4}});  // the forced prognosis still rolls
     if (c.roll >= 0) draws = join({draws, draws_giving({{c.roll, 4}})});
     harness::ScriptedRandom script(draws);

@@ -419,10 +419,10 @@ TEST_F(Exchange, HowACreatureDefends) {
     int state, posture, dodge;
     int block_rating;  // of a club of attack rating 2 and skill 40; 0 unarmed
     int attacker_armed;
-    std::vector<int> draws;
+    harness::Draws draws;
     int action;
   };
-  const std::vector<int> no_counter = draws_giving({{0, 50}, {10, 50}});
+  const harness::Draws no_counter = draws_giving({{0, 50}, {10, 50}});
   const Case cases[] = {
       {"asleep", state_asleep, posture_lying, 50, 3, 1, {}, defence_ignore},
       {"unconscious", state_fighting, posture_unconscious, 50, 3, 1, {}, defence_ignore},
@@ -436,6 +436,12 @@ TEST_F(Exchange, HowACreatureDefends) {
        harness::joined({draws_giving({{10, 55}, {20, 50}}), no_counter}), defence_dodge},
       {"striking back", state_fighting, posture_upright, 50, 3, 1,
        draws_giving({{30, 55}, {20, 50}, {40, 50}, {10, 55}}), defence_counterstrike},
+      // A chosen block is what a counterstrike must outdraw: 5 x 3 + 40 = 55,
+      // above anything the dodge of 50 could draw.
+      {"the best counterstrike against a block's 50", state_fighting, posture_upright, 50, 3, 1,
+       draws_giving({{30, 55}, {20, 50}, {49, 50}, {50, 55}}), defence_block},
+      {"the best counterstrike against a block's 48", state_fighting, posture_upright, 50, 3, 1,
+       draws_giving({{30, 55}, {20, 50}, {49, 50}, {48, 55}}), defence_counterstrike},
       {"blocking a bare fist", state_fighting, posture_upright, 50, 3, 0,
        draws_giving({{30, 55}, {20, 50}, {0, 50}, {10, 55}}), defence_block},
   };
@@ -568,9 +574,9 @@ class ScriptedFight : public Exchange {
     wizard_success = skill_test_random;
   }
   void TearDown() override { wizard_success = skill_test_off; }
-  static std::vector<int> roll(int result) { return draws_giving({{result, 4}}); }
-  static std::vector<int> die(int face) { return draws_giving({{face - 1, 6}}); }
-  static std::vector<int> in_100(int r) { return draws_giving({{r - 1, 100}}); }
+  static harness::Draws roll(int result) { return draws_giving({{result, 4}}); }
+  static harness::Draws die(int face) { return draws_giving({{face - 1, 6}}); }
+  static harness::Draws in_100(int r) { return draws_giving({{r - 1, 100}}); }
 };
 
 TEST_F(ScriptedFight, TheSwordAgainstTheWolf) {

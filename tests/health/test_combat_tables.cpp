@@ -33,8 +33,8 @@ namespace {
 
 using harness::draws_giving;
 
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) { return harness::joined(parts); }
-std::vector<int> dice(int n, int face) { return harness::dice_showing(n, face); }
+harness::Draws join(std::initializer_list<harness::Draws> parts) { return harness::joined(parts); }
+harness::Draws dice(int n, int face) { return harness::dice_showing(n, face); }
 
 ObjectRecord weapon(int blunt, int edge, int point, int attack, int defence) {
   ObjectRecord r = harness::object_named(category_weapon, "Sword");
@@ -87,7 +87,7 @@ TEST_F(CombatTables, WeaponProfiles) {
   struct Case {
     const char* what;
     int blunt, edge, point;
-    std::vector<int> draws;  // the random aspect's draws of random_below(3)
+    harness::Draws draws;  // the random aspect's draws of random_below(3)
     int best_impact, best_aspect, best_class, random_aspect;
   };
   const Case cases[] = {
@@ -250,7 +250,7 @@ TEST_F(CombatTables, AmputationsShockAndBleed) {
     CreatureRecord& v = victim(0, 4, 60.0f);
     const int level = c.location == location_neck ? 4 : 6;
     // Pain, the amputation dice, then (for the hand) shock dice and the slot.
-    std::vector<int> draws = join({draws_giving({{0, 10}}), c.amputated ? dice(level, 6) : dice(level, 1)});
+    harness::Draws draws = join({draws_giving({{0, 10}}), c.amputated ? dice(level, 6) : dice(level, 1)});
     harness::ScriptedRandom script(draws);
     if (c.location != location_neck) {
       script.add(dice(c.amputated ? 5 : 4, 1));

@@ -447,7 +447,7 @@ TEST_F(MissileExchange, AnArrowSnapsOnAnObstacleOneTimeIn15) {
   struct Case {
     const char* what;
     int id;
-    std::vector<int> draws;
+    harness::Draws draws;
     int lying;
   };
   const Case cases[] = {
@@ -543,10 +543,10 @@ TEST_F(MissileExchange, ABowmanDrawsThenShootsOneTimeInTwo) {
   man.opponent = -1;
   man.fighting_turns_left = 255;
   man.sees_player = 1;
-  const std::vector<int> tail(5000, 0);
+  const harness::Draws tail(5000, 0);
   struct Turn {
     const char* what;
-    std::vector<int> draws;
+    harness::Draws draws;
     int aiming, arrows;
   };
   const Turn turns[] = {

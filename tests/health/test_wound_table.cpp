@@ -22,7 +22,7 @@ TEST(HitLocation, BandsAdjustmentsAndSides) {
     int zone;
     int who;  // -1 the player, else row 0 with the body class
     int body_class;
-    std::vector<int> draws;
+    harness::Draws draws;
     int location;
     int side;
   };
@@ -53,6 +53,82 @@ TEST(HitLocation, BandsAdjustmentsAndSides) {
     EXPECT_EQ(last_hit_side, k.side);
     EXPECT_EQ(last_hit_side_word, k.side);
     EXPECT_EQ(script.left(), 0);
+  }
+}
+
+// Each edge between two bands of a zone, from both sides: the roll r (1..100)
+// of the edge's last number, and the one after it.
+TEST(HitLocation, EveryBandEdgeOfEveryZone) {
+  harness::FreshGame game(harness::Outward::recorded_only);
+  struct Edge {
+    int zone;
+    int r;          // the last roll of the lower band
+    int below, at;  // the location at r and at r + 1
+  };
+  // clang-format off
+  const Edge edges[] = {
+      {zone_head,  16, location_skull,     location_eye},
+      {zone_head,  20, location_eye,       location_face},
+      {zone_head,  27, location_face,      location_neck},
+      {zone_head,  43, location_neck,      location_shoulder},
+      {zone_head,  75, location_shoulder,  location_upper_arm},
+      {zone_head,  79, location_upper_arm, location_elbow},
+      {zone_head,  81, location_elbow,     location_forearm},
+      {zone_head,  86, location_forearm,   location_hip},
+      {zone_head,  87, location_hip,       location_hand},
+      {zone_head,  93, location_hand,      location_thorax},
+      {zone_head,  97, location_thorax,    location_abdomen},
+      {zone_head,  98, location_abdomen,   location_hip},
+      {zone_arms,   1, location_skull,     location_eye},
+      {zone_arms,   2, location_eye,       location_hip},
+      {zone_arms,   3, location_hip,       location_face},
+      {zone_arms,   5, location_face,      location_neck},
+      {zone_arms,   7, location_neck,      location_shoulder},
+      {zone_arms,  21, location_shoulder,  location_upper_arm},
+      {zone_arms,  33, location_upper_arm, location_elbow},
+      {zone_arms,  39, location_elbow,     location_forearm},
+      {zone_arms,  69, location_forearm,   location_hand},
+      {zone_arms,  89, location_hand,      location_upper_arm},
+      {zone_arms,  95, location_upper_arm, location_thorax},
+      {zone_arms,  97, location_thorax,    location_abdomen},
+      {zone_arms,  98, location_abdomen,   location_hip},
+      {zone_body,   2, location_skull,     location_eye},
+      {zone_body,   4, location_eye,       location_face},
+      {zone_body,   6, location_face,      location_neck},
+      {zone_body,   8, location_neck,      location_shoulder},
+      {zone_body,  16, location_shoulder,  location_upper_arm},
+      {zone_body,  24, location_upper_arm, location_elbow},
+      {zone_body,  28, location_elbow,     location_forearm},
+      {zone_body,  32, location_forearm,   location_hand},
+      {zone_body,  34, location_hand,      location_shoulder},
+      {zone_body,  39, location_shoulder,  location_thorax},
+      {zone_body,  55, location_thorax,    location_abdomen},
+      {zone_body,  67, location_abdomen,   location_hip},
+      {zone_body,  84, location_hip,       location_groin},
+      {zone_body,  85, location_groin,     location_hip},
+      {zone_body,  86, location_hip,       location_thigh},
+      {zone_body,  95, location_thigh,     location_knee},
+      {zone_body,  97, location_knee,      location_calf},
+      {zone_legs,   2, location_forearm,   location_hand},
+      {zone_legs,   4, location_hand,      location_thorax},
+      {zone_legs,   6, location_thorax,    location_abdomen},
+      {zone_legs,  11, location_abdomen,   location_hip},
+      {zone_legs,  25, location_hip,       location_groin},
+      {zone_legs,  28, location_groin,     location_hip},
+      {zone_legs,  32, location_hip,       location_thigh},
+      {zone_legs,  63, location_thigh,     location_knee},
+      {zone_legs,  75, location_knee,      location_calf},
+      {zone_legs,  89, location_calf,      location_foot},
+  };
+  // clang-format on
+  for (const Edge& e : edges) {
+    for (int side = 0; side < 2; ++side) {
+      const int r = e.r + side;
+      SCOPED_TRACE("zone " + std::to_string(e.zone) + ", r " + std::to_string(r));
+      // The side's draw is there for a paired location and left for any other.
+      harness::ScriptedRandom script(harness::draws_giving({{r - 1, 100}, {0, 2}}));
+      EXPECT_EQ(random_hit_location(e.zone, -1), side == 0 ? e.below : e.at);
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "screen/audio.h"
 #include "screen/mixer.h"
 #include "screen/sky_and_date.h"
+#include "support/creature_turn_fixture.h"
 #include "support/file_damage.h"
 #include "support/harness.h"
 #include "support/recording_mixer.h"
@@ -114,7 +115,7 @@ int slots_named(const char* name) {
 }
 
 // The raw draws that make random_below(n) give v: a first draw, then v.
-std::vector<int> draws_giving(int n, int v) { return {(v + 1) % n, v}; }
+harness::Draws draws_giving(int n, int v) { return harness::draws_giving({{v, n}}); }
 
 class AudioTest : public testing::Test {
  protected:
@@ -213,7 +214,7 @@ TEST_F(AudioTest, SoundsAreDecodedWhenFirstPlayedOnceAFile) {
   load();
   struct Case {
     const char* name;
-    std::vector<int> draws;
+    harness::Draws draws;
     std::vector<std::string> decoded_after;
   } cases[] = {
       {"howl", draws_giving(2, 0), {"audio/wolf.wav volume 64"}},
@@ -248,14 +249,15 @@ TEST_F(AudioTest, NamesChooseAVariantAtRandomInUpperCase) {
   load();
   struct Case {
     const char* name;
-    std::vector<int> draws;
+    harness::Draws draws;
     const char* played;
   } cases[] = {
       {"howl", draws_giving(2, 0), "play 3 audio/wolf.wav 0"},
       {"howl", draws_giving(2, 1), "play 3 audio/wolf2.wav 0"},
       {"HoWl", draws_giving(2, 1), "play 3 audio/wolf2.wav 0"},
       {"Wolf", {}, "play 3 audio/wolf.wav 0"},
-      {"grunt", draws_giving(3, 2), "play 3 audio/grunt3.wav 0"},
+      // The three fixed grunts, and "grunt.wav" once more under its own name.
+      {"grunt", draws_giving(4, 2), "play 3 audio/grunt3.wav 0"},
       {"dog bark", {}, "play 3 audio/bark.wav 0"},
       {"satakieli", draws_giving(2, 1), "play 3 audio/bird_satakieli2.wav 0"},
   };

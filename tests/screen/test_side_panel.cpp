@@ -113,6 +113,39 @@ TEST_F(SidePanel, BarsFollowTheirShareAndNeverDivideByZero) {
   EXPECT_EQ(bar_end(6), 0);
 }
 
+// The hunger bar shows the hunger level less 30 of 225, the thirst bar the
+// thirst less 150 of 2,850; each row sits on one side of the pixel where the
+// bar first shows, reaches its middle, or fills.
+TEST_F(SidePanel, HungerAndThirstBarsFillByTheirShare) {
+  struct Case {
+    const char* what;
+    int hunger, thirst;  // hunger level (the stomach's emptiness at an energy of 1,600), thirst
+    int hunger_pixels, thirst_pixels;
+  } cases[] = {
+      {"fed and watered", 0, 0, 0, 0},    {"just short of the first pixel", 32, 178, 0, 0},
+      {"the first pixel", 33, 179, 1, 1}, {"just short of the middle", 142, 1575, 37, 37},
+      {"the middle", 143, 1576, 38, 38},  {"one pixel short of full", 252, 2971, 74, 74},
+      {"full", 253, 2972, 75, 75},        {"starving and parched", 255, 3000, 75, 75},
+  };
+  // The coloured run of a bar 75 wide drawn at (678, y): its pixels from x 679 on.
+  auto bar_pixels = [](int y) {
+    int n = 0;
+    for (int x = 679; x <= 754; ++x)
+      if (pixel_rgb(x, y + 5) != 0) ++n;
+    return n;
+  };
+  player_record.energy = 1600;  // the stomach's emptiness is then the hunger level itself
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player_record.stomach = static_cast<uint8_t>(255 - c.hunger);
+    player_record.thirst = c.thirst;
+    ASSERT_EQ(hunger_value(-1), c.hunger);
+    refresh_side_panel();
+    EXPECT_EQ(bar_pixels(211), c.hunger_pixels);
+    EXPECT_EQ(bar_pixels(224), c.thirst_pixels);
+  }
+}
+
 TEST_F(SidePanel, PostureWordAndActivityFollowTheCharacter) {
   struct Case {
     int posture, asleep, run, hide, mode;

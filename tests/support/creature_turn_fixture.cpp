@@ -52,30 +52,30 @@ CreatureRecord& put_creature(int row, int x, int y, int body_class) {
 
 int entry_of(int row) { return creature_crdata_row(row); }
 
-std::vector<int> draws_giving(std::initializer_list<std::pair<int, int>> values) {
-  std::vector<int> draws;
+Draws draws_giving(std::initializer_list<std::pair<int, int>> values) {
+  Draws draws;
   for (auto [v, n] : values) {
     if (n <= 1) {
-      draws.insert(draws.end(), redraws, 0);
+      draws.insert(draws.end(), redraws, ScriptedDraw(0, n));
     } else {
-      draws.push_back((v + 1) % n);
-      draws.push_back(v);
+      draws.emplace_back((v + 1) % n, n);
+      draws.emplace_back(v, n);
     }
   }
   return draws;
 }
 
-std::vector<int> dice_showing(int n, int face) {
-  std::vector<int> draws;
+Draws dice_showing(int n, int face) {
+  Draws draws;
   for (int i = 0; i < n; ++i) {
-    const std::vector<int> one = draws_giving({{face - 1, 6}});
+    const Draws one = draws_giving({{face - 1, 6}});
     draws.insert(draws.end(), one.begin(), one.end());
   }
   return draws;
 }
 
-std::vector<int> joined(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> all;
+Draws joined(std::initializer_list<Draws> parts) {
+  Draws all;
   for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "creatures/creature_record.h"
+#include "support/scripted_random.h"
 
 namespace harness {
 
@@ -18,11 +19,12 @@ void creature_map();
 CreatureRecord& put_creature(int row, int x, int y, int body_class = 2);
 // The map-table row of live row `row`.
 int entry_of(int row);
-// Raw draws after which random_below(n) gives v, for each (v, n) in turn.
-std::vector<int> draws_giving(std::initializer_list<std::pair<int, int>> values);
+// Raw draws after which random_below(n) gives v, for each (v, n) in turn; each
+// names its n, so the script fails when the game draws it for another range.
+Draws draws_giving(std::initializer_list<std::pair<int, int>> values);
 // Raw draws after which n d6 show `face` on every die.
-std::vector<int> dice_showing(int n, int face);
+Draws dice_showing(int n, int face);
 // Scripts of draws one after the other.
-std::vector<int> joined(std::initializer_list<std::vector<int>> parts);
+Draws joined(std::initializer_list<Draws> parts);
 
 }  // namespace harness

@@ -50,7 +50,7 @@ TEST_F(Felling, TheRightAxeAndAPlainSuccess) {
   struct Case {
     const char* what;
     int code;
-    std::vector<int> draws;
+    harness::Draws draws;
     int minutes;
     const char* trunk;
     int pieces;
@@ -156,15 +156,15 @@ namespace {
 class Timbercraft : public Felling {
  protected:
   // Draws giving `result` for each of n skill rolls.
-  static std::vector<int> rolls(int n, int result) {
-    std::vector<int> draws;
+  static harness::Draws rolls(int n, int result) {
+    harness::Draws draws;
     for (int i = 0; i < n; ++i) {
-      const std::vector<int> one = harness::draws_giving({{result, 4}});
+      const harness::Draws one = harness::draws_giving({{result, 4}});
       draws.insert(draws.end(), one.begin(), one.end());
     }
     return draws;
   }
-  static std::vector<int> quiet(std::vector<int> draws) {
+  static harness::Draws quiet(harness::Draws draws) {
     draws.insert(draws.end(), 200000, 0);
     return draws;
   }
@@ -212,8 +212,8 @@ TEST_F(Timbercraft, FirewoodByTheWeightOfTheBlock) {
     carry_tool(10, category_weapon, "Splitting axe", type_splitting_axe, "AXE");
     harness::only_entries({harness::entry(entry_item, tree_x, tree_y, block_of(7), 1)});
     harness::choose_squares({{tree_x, tree_y}});
-    std::vector<int> draws = harness::draws_giving({{extra, 4}});
-    const std::vector<int> pieces = rolls(3 + extra, 2);
+    harness::Draws draws = harness::draws_giving({{extra, 4}});
+    const harness::Draws pieces = rolls(3 + extra, 2);
     draws.insert(draws.end(), pieces.begin(), pieces.end());
     harness::ScriptedRandom script(quiet(draws));
     timbercraft(4);

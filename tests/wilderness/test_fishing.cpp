@@ -19,7 +19,7 @@
 
 namespace {
 
-std::vector<int> draw(int v, int n) { return {(v + 1) % n, v}; }
+harness::Draws draw(int v, int n) { return harness::draws_giving({{v, n}}); }
 
 class Fishing : public HideworkFixture {
  protected:
@@ -56,10 +56,10 @@ class Fishing : public HideworkFixture {
 TEST_F(Fishing, ARoachBitesAtNightOnHalfTheDrawsAndAPikeNever) {
   set_terrain(player_x, player_y, terrain_water_183);
   for (int roach_draw : {0, 49, 50, 99}) {
-    std::vector<int> script;
+    harness::Draws script;
     for (const FishRow& f : fish_table) {
       const int v = std::string(f.name) == "ROACH" ? roach_draw : std::string(f.name) == "PIKE" ? 0 : 99;
-      const std::vector<int> d = draw(v, 100);
+      const harness::Draws d = draw(v, 100);
       script.insert(script.end(), d.begin(), d.end());
     }
     harness::ScriptedRandom random(script);
@@ -87,9 +87,9 @@ TEST_F(Fishing, ChancesCountedByHandForSomeFish) {
   for (const auto& c : cases) {
     set_terrain(player_x, player_y, c.terrain);
     for (int drawn : {c.chance, c.chance + 1}) {
-      std::vector<int> script;
+      harness::Draws script;
       for (const FishRow& f : fish_table) {
-        const std::vector<int> d = draw(std::string(f.name) == c.fish ? drawn : 99, 100);
+        const harness::Draws d = draw(std::string(f.name) == c.fish ? drawn : 99, 100);
         script.insert(script.end(), d.begin(), d.end());
       }
       harness::ScriptedRandom random(script);
@@ -193,7 +193,7 @@ TEST_F(Fishing, AnglingTimeOfTheRollAndTheDraw) {
   carry(rod);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "roll " << c.roll << ", draw " << c.draw);
-    std::vector<int> draws = harness::draws_giving({{c.roll, 4}, {c.draw, 60}});
+    harness::Draws draws = harness::draws_giving({{c.roll, 4}, {c.draw, 60}});
     draws.insert(draws.end(), 200000, 0);  // whatever the minutes and the catch draw
     harness::ScriptedRandom script(draws);
     const int start = player_record.total_minutes;
@@ -360,12 +360,12 @@ TEST_F(Fishing, EachFishBitesByItsTermsForTheWaterTheHourAndTheTackle) {
         set_terrain(player_x, player_y, w.terrain);
         // First every draw at the fish's chance, then one above it.
         for (int above : {0, 1}) {
-          std::vector<int> script;
+          harness::Draws script;
           std::vector<std::string> expected;
           for (const Fish& f : fish) {
             const int chance = (f.depth[w.depth] + f.time[h.band] + f.water[w.kind] + f.base + f.tackle[tackle]) * 7;
             const int drawn = std::clamp(chance + above, 0, 99);
-            const std::vector<int> d = draw(drawn, 100);
+            const harness::Draws d = draw(drawn, 100);
             script.insert(script.end(), d.begin(), d.end());
             if (drawn <= chance) expected.emplace_back(f.name);
           }

@@ -43,10 +43,10 @@ class HerbEffects : public ::testing::Test {
 };
 
 // The draws of one skill_roll whose last die shows d (1..100).
-std::vector<int> roll_showing(int d) {
-  std::vector<int> draws = harness::draws_giving({{0, 10}});
+harness::Draws roll_showing(int d) {
+  harness::Draws draws = harness::draws_giving({{0, 10}});
   for (int i = 0; i < 9; ++i) {
-    std::vector<int> die = harness::draws_giving({{d - 1, 100}});
+    harness::Draws die = harness::draws_giving({{d - 1, 100}});
     draws.insert(draws.end(), die.begin(), die.end());
   }
   return draws;

@@ -99,13 +99,13 @@ TEST_F(Herblore, TheSameHourAndSkillReuseTheRollAndANewEffectRollsAgain) {
 
 // The raw draws of a fresh HERBLORE check of 30 that succeeds: the command
 // rolls eight times and keeps the last, each roll nine d100s, the last a 12.
-std::vector<int> succeeding_check() {
-  std::vector<int> draws;
+harness::Draws succeeding_check() {
+  harness::Draws draws;
   for (int roll = 0; roll < 8; ++roll) {
-    const std::vector<int> count = harness::draws_giving({{0, 10}});
+    const harness::Draws count = harness::draws_giving({{0, 10}});
     draws.insert(draws.end(), count.begin(), count.end());
     for (int i = 0; i < 9; ++i) {
-      const std::vector<int> d = harness::draws_giving({{11, 100}});
+      const harness::Draws d = harness::draws_giving({{11, 100}});
       draws.insert(draws.end(), d.begin(), d.end());
     }
   }

@@ -46,8 +46,8 @@ TEST_F(KnownRituals, WithEveryRitualKnownItGivesUpAfter201Draws) {
     if (ritual_text(code, 0)[0] != '\0') p.known_rituals[slot++] = static_cast<uint8_t>(code);
   ASSERT_EQ(slot, 16);
   const PlayerRecord before = p;
-  const std::vector<int> one_draw = harness::draws_giving({{0, 50}});
-  std::vector<int> draws;
+  const harness::Draws one_draw = harness::draws_giving({{0, 50}});
+  harness::Draws draws;
   for (int i = 0; i < 201; ++i) draws.insert(draws.end(), one_draw.begin(), one_draw.end());
   harness::ScriptedRandom script(draws);
   EXPECT_EQ(learn_random_ritual(1), 0);

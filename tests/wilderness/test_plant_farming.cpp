@@ -65,7 +65,7 @@ TEST_F(PlantFarming, SowingFollowsTheSeasonAndTheRoll) {
   struct Case {
     const char* what;
     int month, day;
-    std::vector<int> draws;  // the roll, the count (rolls 1 and 2), the two days
+    harness::Draws draws;  // the roll, the count (rolls 1 and 2), the two days
     const char* said;
     int count;
   };

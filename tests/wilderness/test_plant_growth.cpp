@@ -87,7 +87,7 @@ TEST_F(PlantGrowth, TheReadyDayFollowsTheSproutMonthAndMaturingTime) {
     const int kind = plant(Kind{.sprout = c.sprout, .wither = 12});
     const int row = patch(kind);
     at(c.month, 1, c.counter);
-    std::vector<int> draws;
+    harness::Draws draws;
     if (c.draws.size() == 2) draws = harness::draws_giving({{c.draws[0], 2}, {c.draws[1], 6}});
     harness::ScriptedRandom scripted(draws);
     daily_plant_growth();
@@ -162,7 +162,7 @@ TEST_F(PlantGrowth, ARestingPatchReturnsInItsSproutMonthOrAtOnceLater) {
     crdata[row].Extra = 1;
     crdata[row].Set_Day = 3;
     at(c.month, c.day, 100);
-    std::vector<int> draws;
+    harness::Draws draws;
     if (c.draw >= 0) draws = harness::draws_giving({{c.draw, 15}});
     harness::ScriptedRandom scripted(draws);
     daily_plant_growth();

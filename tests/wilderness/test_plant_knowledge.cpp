@@ -163,7 +163,7 @@ TEST_F(PlantKnowledgeRows, StartingKnowledgeFollowsTheFloraBlock) {
   player_record.culture = culture_kaumolainen;
   struct Case {
     int herblore;
-    std::vector<int> draws;
+    harness::Draws draws;
     int result;
   };
   const Case cases[] = {

@@ -38,9 +38,9 @@ class Survival : public Woodcraft {
     const int row = find_crdata_entry(entry_fire, x, y);
     return row >= 0 && crdata[row].COUNT == 10;
   }
-  static std::vector<int> roll_and_dice(int roll, int dice, int face) {
-    std::vector<int> draws = harness::draws_giving({{roll, 4}});
-    const std::vector<int> d = harness::dice_showing(dice, face);
+  static harness::Draws roll_and_dice(int roll, int dice, int face) {
+    harness::Draws draws = harness::draws_giving({{roll, 4}});
+    const harness::Draws d = harness::dice_showing(dice, face);
     draws.insert(draws.end(), d.begin(), d.end());
     draws.insert(draws.end(), 200000, 0);
     return draws;
@@ -273,7 +273,7 @@ TEST_F(Survival, TheForecastAsTheRollAndTheSkyHaveIt) {
     cloud_cover = static_cast<uint8_t>(c.cover);
     precipitating = static_cast<uint8_t>(c.rain);
     wet_day = static_cast<uint8_t>(c.unsettled);
-    std::vector<int> draws = harness::draws_giving({{c.roll, 4}, {0, 10}, {0, 2}});
+    harness::Draws draws = harness::draws_giving({{c.roll, 4}, {0, 10}, {0, 2}});
     draws.insert(draws.end(), 200000, 0);
     harness::ScriptedRandom script(draws);
     weatherlore();
@@ -300,7 +300,7 @@ TEST_F(Survival, RainThatSetsInWhileForecastingIsForecast) {
   cloud_cover = 70;
   precipitating = 0;
   wet_day = 0;
-  std::vector<int> draws = harness::draws_giving({{3, 4}, {9, 10}});
+  harness::Draws draws = harness::draws_giving({{3, 4}, {9, 10}});
   draws.insert(draws.end(), 200000, 0);
   {
     harness::ScriptedRandom script(draws);

@@ -119,7 +119,7 @@ class Climbing : public Woodcraft {
 TEST_F(Climbing, ATreeTakesTheAttemptsOfItsHeightAndTheViewTurnsThePlayer) {
   struct Case {
     const char* what;
-    std::vector<int> draws;
+    harness::Draws draws;
     int attempts;
   };
   // The pine is of size 5 + the first draw, a goal of 42 half metres at size

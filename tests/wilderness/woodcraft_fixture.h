@@ -56,8 +56,8 @@ class Woodcraft : public ::testing::Test {
     return -1;
   }
   // Draws giving the values, then plain zeros for whatever the time that passes draws.
-  static std::vector<int> then_quiet(std::initializer_list<std::pair<int, int>> values) {
-    std::vector<int> draws = harness::draws_giving(values);
+  static harness::Draws then_quiet(std::initializer_list<std::pair<int, int>> values) {
+    harness::Draws draws = harness::draws_giving(values);
     draws.insert(draws.end(), 200000, 0);
     return draws;
   }
