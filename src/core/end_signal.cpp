@@ -38,6 +38,12 @@ bool signal_must_wait() { return save_batch_open() || (character_in_play() && ma
   end_program_unseen("");
 }
 
+// Nothing saves the dead: what is left of his death is done and the program ends.
+[[noreturn]] void end_at_death() {
+  carry_out_death_unseen();
+  end_program_unseen("");
+}
+
 }  // namespace
 
 void on_window_close() {
@@ -48,6 +54,9 @@ void on_window_close() {
     remove_abandoned_creation();
     fatal_exit("");
   }
+  // At a death no quit command comes, and the menu that follows would forget
+  // the close: it ends the program as a signal does.
+  if (death_begun) end_at_death();
   // Where play stopped no quit command comes, and the menu that follows
   // would forget the close: it ends the program as a signal does.
   if (play_stopped && character_in_play()) end_where_play_stopped();
@@ -74,10 +83,7 @@ void on_end_signal() {
     return;
   }
   end_signal_waiting = 0;
-  if (death_begun) {
-    carry_out_death_unseen();
-    end_program_unseen("");
-  }
+  if (death_begun) end_at_death();
   if (in_play && (last_save_left_to_finish() || play_stopped)) end_where_play_stopped();
   if (in_play && !save_character(1)) end_program_unseen(last_save_failure());
   remove_abandoned_creation();

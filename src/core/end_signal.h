@@ -11,9 +11,9 @@
 //   (end_signal_waiting), and meanwhile every wait for a key ends at once.
 // - Once play stopped for a save left unfinished, a signal or a close only
 //   finishes that save's files when there is room, and ends the program.
-// - From the first prompt of a death on, nothing saves the dead: a signal
-//   carries the death out (his directory removed, his place among the
-//   ancestors written) and ends the program.
+// - From the first prompt of a death on, nothing saves the dead: a signal or
+//   a close carries the death out (his place among the ancestors written, his
+//   directory removed) and ends the program.
 // - At the fatal screen a signal ends the program at once with the failure's
 //   status (gameflow/fatal_exit.h).
 #pragma once

@@ -331,6 +331,24 @@ void wait_any_key() {
   }
 }
 
+namespace {
+// A closed window waiting in the queue, taken out of it; the keys stay.
+bool take_waiting_close() {
+  SDL_PumpEvents();
+  SDL_Event event;
+  return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUITMASK) == 1;
+}
+}  // namespace
+
+void pause_ms(int ms) {
+  for (int left = ms; left > 0; left -= queue_look_ms) {
+    take_end_signals();
+    if (take_waiting_close()) on_window_close();
+    if (quit_requested || end_signal_waiting) return;
+    wait_ms(left < queue_look_ms ? left : queue_look_ms);
+  }
+}
+
 int poll_key() {
   stored.click_flag = 0;
   take_end_signals();

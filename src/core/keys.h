@@ -42,6 +42,10 @@ int get_key();
 int get_key_of_player();
 // Shows the screen and waits until a key with a meaning (above 0) comes.
 void wait_any_key();
+// Waits this many milliseconds with the screen as it is, ending at once on an
+// end signal or the window's close, which are acted on as at a key read;
+// keys typed meanwhile stay for the next read.
+void pause_ms(int ms);
 // Waits for one event: the SDL key symbol of a key press, 13 for a left click,
 // -1 for mouse motion or a closed window, -2 for a timer tick.
 int wait_event();

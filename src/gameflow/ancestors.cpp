@@ -129,15 +129,20 @@ void draw_ancestor_entry(int row) {
   draw_text(pen + text_width(text), y + 35, " kilometres altogether", colour_scheme.label_text, 0);
 }
 
-void enter_death_among_ancestors() {
+bool enter_death_among_ancestors() {
   read_ancestors_file();
   enter_ancestor();
-  write_ancestors_file();
+  if (write_ancestors_file()) return true;
+  // The list shown is the one the file holds, which this death is not in.
+  read_ancestors_file();
+  ancestors_highlight = 0;
+  return false;
 }
 
 void ancestors_screen(int mode) {
   play_music("music_death.ogg", 1);
-  // After a death the list in memory is the one written with it.
+  // After a death the list in memory is the one the file holds with it, or
+  // without it when it could not be written.
   if (mode != 1) {
     read_ancestors_file();
     ancestors_highlight = 0;

@@ -34,8 +34,10 @@ int death_score(int days, int average, float distance);
 // Fills row 0 from the player record and the death line.
 void fill_ancestor_of_player(const char* death_line);
 
-// Row 0 entered into the list as "TARNVELD.HSC" holds it, and the list written.
-void enter_death_among_ancestors();
+// Row 0 entered into the list as "TARNVELD.HSC" holds it, and the list
+// written. False when it could not be written: the list in memory is then
+// the one the file holds, nothing highlighted.
+bool enter_death_among_ancestors();
 
 // mode 0 shows the list; mode 1 the list with the death just entered
 // (enter_death_among_ancestors) and its row 0 below.
@@ -43,10 +45,11 @@ void ancestors_screen(int mode);
 // One row at the text cursor.
 void draw_ancestor_entry(int row);
 // Deletes the current character's directory (see the definition for what is
-// refused), the death screen up for its pause first.
+// refused), the death screen up for its pause before the emptied directory
+// goes; an end signal or a close ends the pause.
 void remove_character_directory();
-// An end signal during a death: what is left of it is done without a screen
-// or a wait, the directory removed and the ancestors entry written.
+// An end signal or a close during a death: what is left of it is done without
+// a screen or a wait, the ancestors entry written and the directory removed.
 void carry_out_death_unseen();
 // The death run's notes of what is done, as at program start.
 void forget_death_run();

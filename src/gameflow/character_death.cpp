@@ -16,7 +16,6 @@
 #include "core/file_utils.h"
 #include "core/game_state.h"
 #include "core/keys.h"
-#include "core/platform.h"
 #include "core/player_record.h"
 #include "core/text_utils.h"
 #include "gameflow/ancestors.h"
@@ -35,9 +34,12 @@
 namespace {
 
 // The death screen stays up this long with the music playing before the
-// directory goes.
+// emptied directory goes.
 constexpr int removal_pause_ms = 6000;
 constexpr std::size_t death_line_max = 101;
+
+constexpr const char* entry_not_written_text =
+    "The ancestors list TARNVELD.HSC could not be written: this death is not in it.";
 
 uint32_t yellow() { return map_rgb(252, 252, 84); }
 
@@ -80,7 +82,8 @@ void empty_directory(const std::string& dir) {
   closedir(listing);
 }
 
-void draw_death_screen(const char* death_line) {
+// The screen tells a failed entry above the dead's name.
+void draw_death_screen(const char* death_line, bool entered) {
   clear_screen();
   show_picture("sarvet.jpg", 0, 0);
   draw_bevel_box(0, 505, 800, 600, bevel_set_first);
@@ -91,6 +94,7 @@ void draw_death_screen(const char* death_line) {
   char line[200];
   std::snprintf(line, sizeof line, "The remains of your earthly body once known as %s %s leave behind", name, culture);
   draw_text(10, 510, "You have died...", yellow(), 1);
+  if (!entered) draw_text(10, 520, entry_not_written_text, colour_white(), 0);
   draw_text(10, 530, line, colour_white(), 1);
   draw_text(10, 540,
             "as your spirit starts its journey to the otherworld - the place "
@@ -104,28 +108,38 @@ void draw_death_screen(const char* death_line) {
 }
 
 // A death from its first prompt on: what of it is done already, so that an
-// end signal can carry out the rest.
+// end signal or a close can carry out the rest. Each step is noted done
+// before anything of it waits, so that nothing is done or told twice.
 struct DeathRun {
-  bool directory_removed = false;
-  bool ancestor_entered = false;
+  bool ancestor_entered = false;  // written, or told that it could not be
+  bool entry_failed = false;
+  bool directory_emptied = false;
+  bool directory_removed = false;  // removed, or told why not
   char death_line[death_line_max + 1] = "";
 };
 DeathRun death_run;
 
-// With the pause the death screen stays up first; a signal's removal does not wait.
+// With the pause the death screen stays up before the emptied directory goes;
+// a signal's removal does not wait.
 void remove_directory(bool seen) {
   const char* stem = character_stem;
-  if (!stem[0] || !is_safe_file_name(stem)) {
-    tell_removal_error(stem, "no character directory is named", seen);
-    return;
-  }
   std::string dir = game_dir() + "/" + stem;
-  if (!is_character_directory(dir, stem)) {
-    tell_removal_error(stem, "not a character's own directory; nothing removed", seen);
-    return;
+  if (!death_run.directory_emptied) {
+    if (!stem[0] || !is_safe_file_name(stem)) {
+      death_run.directory_removed = true;
+      tell_removal_error(stem, "no character directory is named", seen);
+      return;
+    }
+    if (!is_character_directory(dir, stem)) {
+      death_run.directory_removed = true;
+      tell_removal_error(stem, "not a character's own directory; nothing removed", seen);
+      return;
+    }
+    empty_directory(dir);
+    death_run.directory_emptied = true;
+    if (seen) pause_ms(removal_pause_ms);
   }
-  empty_directory(dir);
-  if (seen) wait_ms(removal_pause_ms);
+  death_run.directory_removed = true;
   if (rmdir(dir.c_str()) != 0) {
     char reason[64];
     std::snprintf(reason, sizeof reason, "errno: %d", errno);
@@ -133,12 +147,13 @@ void remove_directory(bool seen) {
   }
 }
 
-// The dead takes his place among the ancestors as soon as his directory is
-// gone, before anything waits: he is never in neither place.
+// The dead takes his place among the ancestors before the first file of his
+// directory goes: whatever ends the program, he is never in neither place.
 void enter_the_dead() {
   fill_ancestor_of_player(death_run.death_line);
-  enter_death_among_ancestors();
   death_run.ancestor_entered = true;
+  death_run.entry_failed = !enter_death_among_ancestors();
+  if (death_run.entry_failed) std::fprintf(stderr, "Tarnveld: %s\n", entry_not_written_text);
 }
 
 void begin_death(const char* cause) {
@@ -153,14 +168,14 @@ void begin_death(const char* cause) {
 }  // namespace
 
 void remove_character_directory() {
+  death_run.directory_emptied = false;
+  death_run.directory_removed = false;
   remove_directory(true);
-  death_run.directory_removed = true;
 }
 
 void carry_out_death_unseen() {
-  if (!death_run.directory_removed) remove_directory(false);
-  death_run.directory_removed = true;
   if (!death_run.ancestor_entered) enter_the_dead();
+  if (!death_run.directory_removed) remove_directory(false);
 }
 
 void forget_death_run() { death_run = {}; }
@@ -182,10 +197,10 @@ void character_death(const char* cause) {
     entry.DATA = 0;
   }
   note_crdata_rows_replaced();
-  draw_death_screen(death_run.death_line);
+  enter_the_dead();
+  draw_death_screen(death_run.death_line, !death_run.entry_failed);
   play_music("music_death.ogg", 1);
   remove_character_directory();
-  enter_the_dead();
   restore_screen_1();
   draw_keycap_label(10, 570, " Press a key to continue ");
   flip_screen();

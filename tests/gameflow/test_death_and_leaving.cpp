@@ -216,6 +216,44 @@ TEST_F(Death, TheSidePanelShowsTheInjuryTheCharacterDiedOf) {
   EXPECT_EQ(injury_bar, 0xA80000u);
 }
 
+// On a full disk the dead cannot be entered among the ancestors: the player
+// reads so on the death screen and on the error output, and the ancestors
+// screen shows the list as the file holds it, without him.
+TEST_F(Death, AnEntryThatFindsNoRoomIsToldAndTheListShownIsTheFiles) {
+  harness::RecordedWaits waits;
+  ASSERT_TRUE(harness::write_fixture_directory("Tester"));
+  copy_text(game_directory, sizeof game_directory, get_current_dir());
+  write_list({9, 8, 7, 6, 5, 4, 3, 2, 1});  // any death is entered as row 1
+  const auto list = harness::file_bytes("TARNVELD.HSC");
+  std::string told_on_screen;
+  std::string first_row_shown;
+  SDL_Surface* ancestors_shown = nullptr;
+  testing::internal::CaptureStderr();
+  {
+    // Room for the error output's line, none for the list.
+    harness::FullDisk full(1000);
+    IdleScript keys({{SDLK_SPACE}, {SDLK_SPACE}, {SDLK_SPACE}}, [&](std::size_t n) {
+      if (n == 0) told_on_screen = harness::text_on_screen(10, 520, 90, 5, 598);
+      if (n == 1) ancestors_shown = harness::screen_copy();
+    });
+    character_death("You got a fatal wound.");
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(harness::file_bytes("TARNVELD.HSC"), list);
+  EXPECT_FALSE(fs::exists("TESTER")) << "the death is carried out all the same";
+  const std::string text = "The ancestors list TARNVELD.HSC could not be written: this death is not in it.";
+  EXPECT_EQ(told_on_screen, text);
+  EXPECT_EQ(told, "Tarnveld: " + text + "\n");
+  // The list as the main menu shows it from the file, nothing highlighted.
+  ASSERT_NE(ancestors_shown, nullptr);
+  {
+    harness::KeysWhenIdle key{SDLK_SPACE};
+    ancestors_screen(0);
+  }
+  EXPECT_TRUE(harness::same_on_screen(ancestors_shown, 0, 0, 800, 500)) << "the list shown is not the file's";
+  SDL_FreeSurface(ancestors_shown);
+}
+
 TEST_F(Death, OnlyTheCharactersOwnDirectoryIsEverRemoved) {
   harness::RecordedWaits waits;
   copy_text(game_directory, sizeof game_directory, get_current_dir());

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -500,52 +501,179 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignalWhenPlayStops,
                                            PlayStopSignal{"WindowCloseDuringTheSave", 0, DiskAtSignal::full, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// A wait of a death by its count: the "You have died..." more-prompt before
-// his directory goes, the death screen's key after it, the ancestors screen.
+// The waits of a death, in their order: the "You have died..." more-prompt,
+// the death screen's pause, the removal error's key (when something of the
+// player's own keeps his directory), "Press a key to continue" and the
+// ancestors screen.
+enum class DeathWaitPlace { you_have_died, the_pause, removal_error, press_a_key, ancestors_screen };
+
+// The end at a wait of a death: an end signal, the window's close (0), or a
+// kill (SIGKILL), which the game never sees.
 struct DeathWait {
   const char* what;
-  int keys_before;
-  bool directory_there;
+  DeathWaitPlace place;
   int number = SIGTERM;
 };
 
+// The dead's directory: his last save whole, emptied of the game's files, or gone.
+enum class DeadDirectory { whole, emptied, gone };
+
+// What the disk holds of the dead: his entries among the ancestors, as the
+// file holds them, and his directory.
+struct DeadOnDisk {
+  int entries;
+  DeadDirectory directory;
+  bool operator==(const DeadOnDisk&) const = default;
+};
+
+constexpr char cause_of_death[] = "You drowned.";
+
+// Read from the files alone: reading the list through the game would fill
+// its rows in memory.
+DeadOnDisk dead_on_disk() {
+  const std::vector<uint8_t> bytes = harness::file_bytes("TARNVELD.HSC");
+  int entries = 0;
+  for (std::size_t at = 0; at + sizeof(AncestorRow) <= bytes.size(); at += sizeof(AncestorRow)) {
+    AncestorRow row;
+    std::memcpy(&row, bytes.data() + at, sizeof row);
+    entries += row.score != 0 && std::string(row.cause, strnlen(row.cause, sizeof row.cause)) == cause_of_death;
+  }
+  const DeadDirectory directory = !std::filesystem::exists("ALICE")            ? DeadDirectory::gone
+                                  : std::filesystem::exists("ALICE/ALICE.TRS") ? DeadDirectory::whole
+                                                                               : DeadDirectory::emptied;
+  return {entries, directory};
+}
+
+// Before his directory's first file goes he is entered among the ancestors,
+// and from the pause on he stays there whatever ends the program.
+DeadOnDisk dead_at(DeathWaitPlace place) {
+  switch (place) {
+    case DeathWaitPlace::you_have_died:
+      return {0, DeadDirectory::whole};
+    case DeathWaitPlace::the_pause:
+    case DeathWaitPlace::removal_error:
+      return {1, DeadDirectory::emptied};
+    default:
+      return {1, DeadDirectory::gone};
+  }
+}
+
+// The keys that lead to the wait: Space at each wait before it.
+int keys_before(DeathWaitPlace place) {
+  switch (place) {
+    case DeathWaitPlace::you_have_died:
+      return 0;
+    case DeathWaitPlace::ancestors_screen:
+      return 2;
+    default:
+      return 1;
+  }
+}
+
+// The pause asks for no key: its end comes at a moment of the pause itself,
+// this far into it. Once an end was given the game may wait no longer than a
+// player calls at once, counted from the moment the end came.
+constexpr long end_into_the_pause_ms = 1000;
+constexpr long at_once_ms = 100;
+Input given_in_the_pause;
+bool end_given = false;
+long paused_ms = 0;
+long waited_after_end_ms = 0;
+
+void wait_at_death(int ms) {
+  if (end_given) {
+    waited_after_end_ms += ms;
+  } else if (given_in_the_pause && dead_on_disk().directory == DeadDirectory::emptied) {
+    paused_ms += ms;
+    if (paused_ms < end_into_the_pause_ms) return;
+    Input end = std::move(given_in_the_pause);
+    given_in_the_pause = nullptr;
+    end();
+    waited_after_end_ms = paused_ms - end_into_the_pause_ms;
+  }
+  if (waited_after_end_ms > at_once_ms) std::_Exit(5);  // the game waited on after the end
+}
+
 class EndSignalAtDeath : public WindowClose, public ::testing::WithParamInterface<DeathWait> {};
 
-// From the first prompt of his death on nothing saves the dead: a signal at
-// any wait of it carries the death out, his directory removed and his entry
-// among the ancestors written once, and ends the program quietly.
+// From the first prompt of his death on nothing saves the dead: a signal or a
+// close at any wait of it carries the death out, his entry among the
+// ancestors written once and his directory removed, and ends the program
+// quietly and at once. A kill, which nothing carries out, finds him entered
+// among the ancestors from the pause on, and before it his last save whole:
+// he is never in neither place. What the disk holds is read at the wait,
+// before the end is sent, since the end itself finishes the death.
 TEST_P(EndSignalAtDeath, CarriesTheDeathOutAndEndsQuietly) {
   const DeathWait& wait = GetParam();
+  const bool killed = wait.number == SIGKILL;
+  const bool removal_refused = wait.place == DeathWaitPlace::removal_error;
   ASSERT_NO_FATAL_FAILURE(load_alice());
   // As the setup's reading records it: where the dead's directory is removed.
   copy_text(game_directory, sizeof game_directory, std::filesystem::current_path().c_str());
-  auto die_and_signal = [&wait] {
+  const Files last_save = character_directory();
+  // Something of the player's own in the directory, which the game never removes.
+  if (removal_refused) {
+    std::filesystem::create_directory("ALICE/letters");
+    harness::write_file("ALICE/letters/to_aino.txt", "x");
+  }
+  auto die_and_end = [&wait] {
     fatal_exit_handler = nullptr;
     catch_end_signals();
-    std::vector<Input> script(wait.keys_before, key(SDLK_SPACE));
-    script.push_back([&wait, signal = end_signal(wait.number)] {
-      if (std::filesystem::exists("ALICE") != wait.directory_there) std::_Exit(4);  // another wait
-      signal();
-    });
+    end_given = false;
+    paused_ms = 0;
+    waited_after_end_ms = 0;
+    const Input end = wait.place == DeathWaitPlace::the_pause && wait.number == 0 ? harness::close_window_ahead
+                                                                                  : signal_or_close(wait.number);
+    Input at_the_wait = [&wait, end] {
+      if (!(dead_on_disk() == dead_at(wait.place))) std::_Exit(4);  // another wait, or the dead not yet entered
+      end_given = true;
+      end();
+    };
+    std::vector<Input> script(keys_before(wait.place), key(SDLK_SPACE));
+    if (wait.place == DeathWaitPlace::the_pause)
+      given_in_the_pause = std::move(at_the_wait);
+    else
+      script.push_back(std::move(at_the_wait));
+    set_wait_hook(wait_at_death);
     WhenIdle input(std::move(script));
-    character_death("You drowned.");
-    std::_Exit(3);  // the death went on after the signal
+    character_death(cause_of_death);
+    std::_Exit(3);  // the death went on after the end
   };
-  // A save, failed or not, would end with its status and line.
-  EXPECT_EXIT(die_and_signal(), ::testing::ExitedWithCode(0), "");
-  EXPECT_FALSE(std::filesystem::exists("ALICE")) << "the dead character can be loaded";
-  read_ancestors_file();
-  int entries = 0;
-  for (int r = 1; r <= ancestor_rows_stored; ++r) entries += std::string(ancestors_table[r].name) != "-- empty --";
-  EXPECT_EQ(entries, 1);
-  EXPECT_STREQ(ancestors_table[1].cause, "You drowned.");
+  // A save, failed or not, would end with its status and line; the refused
+  // removal is told once, as it is. Whatever follows is the sanitizer's own,
+  // at the exit, never a line of the game's.
+  const char* told =
+      removal_refused ? "^Tarnveld: can't remove character directory \"ALICE\": errno: [0-9]+\n($|[^T])" : "^($|[^T])";
+  if (killed) {
+    EXPECT_EXIT(die_and_end(), ::testing::KilledBySignal(SIGKILL), told);
+  } else {
+    EXPECT_EXIT(die_and_end(), ::testing::ExitedWithCode(0), told);
+  }
+  const DeadOnDisk carried_out = {1, removal_refused ? DeadDirectory::emptied : DeadDirectory::gone};
+  EXPECT_TRUE(dead_on_disk() == (killed ? dead_at(wait.place) : carried_out)) << "the dead is not where he belongs";
+  if (killed && wait.place == DeathWaitPlace::you_have_died) {
+    EXPECT_TRUE(character_directory() == last_save) << "the last save is not whole";
+  }
+  if (removal_refused) {
+    EXPECT_TRUE(std::filesystem::exists("ALICE/letters/to_aino.txt"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, EndSignalAtDeath,
-                         ::testing::Values(DeathWait{"YouHaveDied", 0, true},
-                                           DeathWait{"YouHaveDiedOnSighup", 0, true, SIGHUP},
-                                           DeathWait{"PressAKeyToContinue", 1, false},
-                                           DeathWait{"TheAncestorsScreen", 2, false}),
+                         ::testing::Values(DeathWait{"YouHaveDied", DeathWaitPlace::you_have_died},
+                                           DeathWait{"YouHaveDiedOnSighup", DeathWaitPlace::you_have_died, SIGHUP},
+                                           DeathWait{"YouHaveDiedOnClose", DeathWaitPlace::you_have_died, 0},
+                                           DeathWait{"YouHaveDiedKilled", DeathWaitPlace::you_have_died, SIGKILL},
+                                           DeathWait{"ThePause", DeathWaitPlace::the_pause},
+                                           DeathWait{"ThePauseOnClose", DeathWaitPlace::the_pause, 0},
+                                           DeathWait{"ThePauseKilled", DeathWaitPlace::the_pause, SIGKILL},
+                                           DeathWait{"TheRemovalError", DeathWaitPlace::removal_error},
+                                           DeathWait{"TheRemovalErrorOnClose", DeathWaitPlace::removal_error, 0},
+                                           DeathWait{"PressAKeyToContinue", DeathWaitPlace::press_a_key},
+                                           DeathWait{"PressAKeyToContinueOnClose", DeathWaitPlace::press_a_key, 0},
+                                           DeathWait{"PressAKeyToContinueKilled", DeathWaitPlace::press_a_key, SIGKILL},
+                                           DeathWait{"TheAncestorsScreen", DeathWaitPlace::ancestors_screen},
+                                           DeathWait{"TheAncestorsScreenOnClose", DeathWaitPlace::ancestors_screen, 0}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(WindowClose, InCharacterCreationTheProgramEndsAtOnceWithNothingWritten) {
