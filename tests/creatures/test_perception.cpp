@@ -123,7 +123,7 @@ class SneakingStep : public Perception {
                                         bool critical_success = false) {
     harness::flat_local_map(terrain_ground, 230, 230, 0);
     for (auto [x, y] : cells) harness::put_terrain(x, y, code);
-    std::vector<int> draws = harness::draws_giving({{0, 10}});
+    harness::Draws draws = harness::draws_giving({{0, 10}});
     for (int i = 0; i < 8; ++i) draws = harness::joined({draws, harness::draws_giving({{50, 100}})});
     draws = harness::joined({draws, harness::draws_giving({{d - 1, 100}})});
     // A critical success is a chance to improve, kept one time in five: not this time.
