@@ -126,8 +126,9 @@ class SneakingStep : public Perception {
     harness::Draws draws = harness::draws_giving({{0, 10}});
     for (int i = 0; i < 8; ++i) draws = harness::joined({draws, harness::draws_giving({{50, 100}})});
     draws = harness::joined({draws, harness::draws_giving({{d - 1, 100}})});
-    // A critical success is a chance to improve, kept one time in five: not this time.
-    if (critical_success) draws = harness::joined({draws, harness::draws_giving({{1, 5}})});
+    // A critical success is a chance to improve, kept one time in three after the
+    // player has listened: not this time.
+    if (critical_success) draws = harness::joined({draws, harness::draws_giving({{1, 3}})});
     harness::forget_shown();
     forget_last_message();  // every step says it again
     sneaking = 1;
