@@ -475,7 +475,7 @@ TEST_F(LocalMaps, ACaveIsStockedWithThreeThingsAtMost) {
     flat_map(20);
     std::memset(local_map_buffer.terrain_plane, terrain_cave_floor, sizeof local_map_buffer.terrain_plane);
     // Nobody lives there (5 of 15); n; the kind; each thing's place.
-    std::vector<int> draws = harness::draws_giving({{5, 15}, {c.n - 1, 10}});
+    harness::Draws draws = harness::draws_giving({{5, 15}, {c.n - 1, 10}});
     if (c.things > 0) draws = harness::joined({draws, harness::draws_giving({{kind, kObjectKindCount}})});
     for (int i = 0; i < c.things; ++i)
       draws = harness::joined({draws, harness::draws_giving({{10 + i, 63}, {20, 63}})});
