@@ -18,6 +18,7 @@
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/object_codes.h"
+#include "core/object_kinds.h"
 #include "core/objects.h"
 #include "core/platform.h"
 #include "core/player_record.h"
@@ -25,7 +26,9 @@
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
+#include "health/cooking.h"
 #include "health/health.h"
+#include "items/items.h"
 #include "screen/graphics_screen.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
@@ -322,6 +325,7 @@ void store_a_bare_map() {
   ASSERT_GT(zoom_index_find(bare_map_x, bare_map_y), 0);
 }
 bool bare_map_dropped() { return zoom_index_find(bare_map_x, bare_map_y) == 0; }
+void rested() { player_record.exhaustion = 0; }
 bool door_east_open() { return terrain_at(beside_x, beside_y) == terrain_open_door; }
 bool door_east_shut() { return terrain_at(beside_x, beside_y) == terrain_door; }
 bool fence_east_down() { return terrain_at(beside_x, beside_y) == terrain_ground; }
@@ -425,6 +429,29 @@ TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
        0,
        movement_walking,
        1},
+      {.what = "#, F: nothing to fill",
+       .key = SDLK_3,
+       .unicode = '#',
+       .then = {SDLK_f},
+       .shown = "!You have no fill left.",
+       .set_up = carry_a_stone},
+      {.what = "#, W: the injuries",
+       .key = SDLK_3,
+       .unicode = '#',
+       .then = {SDLK_w, SDLK_ESCAPE},
+       .waits_at = "the untitled list of keys ESC"},
+      {.what = "#, S: sleep when not tired",
+       .key = SDLK_3,
+       .unicode = '#',
+       .then = {SDLK_s},
+       .shown = ":You are not tired enough to sleep.",
+       .set_up = rested},
+      {.what = "#, E: empty a container",
+       .key = SDLK_3,
+       .unicode = '#',
+       .then = {SDLK_e, SDLK_ESCAPE},
+       .set_up = carry_a_stone,
+       .waits_at = "the list \"Select a container to empty?\""},
       {"Enter while hauling",
        SDLK_RETURN,
        13,
@@ -556,6 +583,56 @@ TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
   }
   debug_logs_on = 0;
   player_record.movement_mode = movement_walking;
+}
+
+// Each entry of the cooking and clothing menus through its key, with what its
+// work says when the player has nothing to do it with.
+TEST_F(GameLoop, TheCookeryAndClothingMenusReachTheirWork) {
+  harness::copy_game_file("messages");
+  define_built_in_kinds();
+  struct Case {
+    const char* what;
+    void (*menu)();
+    SDLKey key;
+    const char* command_line;  // the entry's action, as its name shows it
+    const char* needed;        // what its work asks for first
+    void (*set_up)() = nullptr;
+  };
+  constexpr char meat_or_fish[] = "?(1) You need raw meat or fish.";
+  const Case cases[] = {
+      {"cookery, D: dry", cookery_menu, SDLK_d, "#COOKERY OPTIONS: Dry (for preservation)", meat_or_fish},
+      {"cookery, S: salt", cookery_menu, SDLK_s, "#COOKERY OPTIONS: Salt (for preservation)", meat_or_fish},
+      {"cookery, B: boil", cookery_menu, SDLK_b, "#COOKERY OPTIONS: Boil / Herbal beverages",
+       "?(1) You need raw ingredients."},
+      {"cookery, E: smoke", cookery_menu, SDLK_e, "#COOKERY OPTIONS: Smoke (for preservation)", meat_or_fish},
+      {"clothing, 1", clothing_menu, SDLK_1, "#CLOTH TO MAKE: Leather belt", "?(1) You need 0.50 lbs of leather."},
+      {"clothing, 2", clothing_menu, SDLK_2, "#CLOTH TO MAKE: Leather cap", "?(1) You need 0.50 lbs of leather."},
+      {"clothing, 3", clothing_menu, SDLK_3, "#CLOTH TO MAKE: Leather shirt", "?(1) You need 6.00 lbs of leather."},
+      {"clothing, 4", clothing_menu, SDLK_4, "#CLOTH TO MAKE: Leather leggins", "?(1) You need 4.00 lbs of leather."},
+      {"clothing, 5", clothing_menu, SDLK_5, "#CLOTH TO MAKE: Leather shoes", "?(1) You need 2.00 lbs of leather."},
+      {"clothing, 6", clothing_menu, SDLK_6, "#CLOTH TO MAKE: Fur cap", "?(1) You need 1.00 lbs of animal hide."},
+      {"clothing, 7", clothing_menu, SDLK_7, "#CLOTH TO MAKE: Fur shirt", "?(1) You need 7.00 lbs of animal hide."},
+      {"clothing, 8", clothing_menu, SDLK_8, "#CLOTH TO MAKE: Fur mittens", "?(1) You need 1.00 lbs of animal hide."},
+      {"clothing, 9", clothing_menu, SDLK_9, "#CLOTH TO MAKE: Fur leggings", "?(1) You need 3.50 lbs of animal hide."},
+      {"clothing, 0", clothing_menu, SDLK_0, "#CLOTH TO MAKE: Fur hood", "?(1) You need 1.08 lbs of animal hide."},
+      {"clothing, A", clothing_menu, SDLK_a, "#CLOTH TO MAKE: Fur footwear", "?(1) You need 2.80 lbs of animal hide."},
+      {"clothing, B", clothing_menu, SDLK_b, "#CLOTH TO MAKE: Fur cloak", "?(1) You need 14.00 lbs of animal hide."},
+      {"clothing, R: nothing worn out to repair", clothing_menu, SDLK_r, "#CLOTH TO MAKE: Repair worn-out clothes",
+       "!You have no repair left.", carry_a_stone},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::forget_shown();
+    forget_last_message();
+    std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
+    std::memset(player_record.inventory_counts, 0, sizeof player_record.inventory_counts);
+    if (k.set_up) k.set_up();
+    harness::push_key(k.key, KMOD_NONE, static_cast<uint16_t>(k.key));
+    k.menu();
+    EXPECT_TRUE(harness::shown(k.command_line));
+    EXPECT_TRUE(harness::shown(k.needed)) << (harness::shown_lines().empty() ? "" : harness::shown_lines().back());
+    EXPECT_EQ(harness::presses_unread(), 0);
+  }
 }
 
 }  // namespace
