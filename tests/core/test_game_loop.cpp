@@ -27,6 +27,7 @@
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
 #include "health/cooking.h"
+#include "health/cooking_codes.h"
 #include "health/health.h"
 #include "items/items.h"
 #include "screen/graphics_screen.h"
@@ -594,31 +595,47 @@ TEST_F(GameLoop, TheCookeryAndClothingMenusReachTheirWork) {
     const char* what;
     void (*menu)();
     SDLKey key;
-    const char* command_line;  // the entry's action, as its name shows it
+    const char* command_line;  // the entry, as its name shows it
+    int action;                // the action run, which the repeat key runs again
     const char* needed;        // what its work asks for first
     void (*set_up)() = nullptr;
   };
   constexpr char meat_or_fish[] = "?(1) You need raw meat or fish.";
   const Case cases[] = {
-      {"cookery, D: dry", cookery_menu, SDLK_d, "#COOKERY OPTIONS: Dry (for preservation)", meat_or_fish},
-      {"cookery, S: salt", cookery_menu, SDLK_s, "#COOKERY OPTIONS: Salt (for preservation)", meat_or_fish},
-      {"cookery, B: boil", cookery_menu, SDLK_b, "#COOKERY OPTIONS: Boil / Herbal beverages",
+      {"cookery, D: dry", cookery_menu, SDLK_d, "#COOKERY OPTIONS: Dry (for preservation)", cooking_dried,
+       meat_or_fish},
+      {"cookery, S: salt", cookery_menu, SDLK_s, "#COOKERY OPTIONS: Salt (for preservation)", cooking_salted,
+       meat_or_fish},
+      {"cookery, B: boil", cookery_menu, SDLK_b, "#COOKERY OPTIONS: Boil / Herbal beverages", cooking_boiled,
        "?(1) You need raw ingredients."},
-      {"cookery, E: smoke", cookery_menu, SDLK_e, "#COOKERY OPTIONS: Smoke (for preservation)", meat_or_fish},
-      {"clothing, 1", clothing_menu, SDLK_1, "#CLOTH TO MAKE: Leather belt", "?(1) You need 0.50 lbs of leather."},
-      {"clothing, 2", clothing_menu, SDLK_2, "#CLOTH TO MAKE: Leather cap", "?(1) You need 0.50 lbs of leather."},
-      {"clothing, 3", clothing_menu, SDLK_3, "#CLOTH TO MAKE: Leather shirt", "?(1) You need 6.00 lbs of leather."},
-      {"clothing, 4", clothing_menu, SDLK_4, "#CLOTH TO MAKE: Leather leggins", "?(1) You need 4.00 lbs of leather."},
-      {"clothing, 5", clothing_menu, SDLK_5, "#CLOTH TO MAKE: Leather shoes", "?(1) You need 2.00 lbs of leather."},
-      {"clothing, 6", clothing_menu, SDLK_6, "#CLOTH TO MAKE: Fur cap", "?(1) You need 1.00 lbs of animal hide."},
-      {"clothing, 7", clothing_menu, SDLK_7, "#CLOTH TO MAKE: Fur shirt", "?(1) You need 7.00 lbs of animal hide."},
-      {"clothing, 8", clothing_menu, SDLK_8, "#CLOTH TO MAKE: Fur mittens", "?(1) You need 1.00 lbs of animal hide."},
-      {"clothing, 9", clothing_menu, SDLK_9, "#CLOTH TO MAKE: Fur leggings", "?(1) You need 3.50 lbs of animal hide."},
-      {"clothing, 0", clothing_menu, SDLK_0, "#CLOTH TO MAKE: Fur hood", "?(1) You need 1.08 lbs of animal hide."},
-      {"clothing, A", clothing_menu, SDLK_a, "#CLOTH TO MAKE: Fur footwear", "?(1) You need 2.80 lbs of animal hide."},
-      {"clothing, B", clothing_menu, SDLK_b, "#CLOTH TO MAKE: Fur cloak", "?(1) You need 14.00 lbs of animal hide."},
+      {"cookery, E: smoke", cookery_menu, SDLK_e, "#COOKERY OPTIONS: Smoke (for preservation)", cooking_smoked,
+       meat_or_fish},
+      {"clothing, 1", clothing_menu, SDLK_1, "#CLOTH TO MAKE: Leather belt", action_leather_belt,
+       "?(1) You need 0.50 lbs of leather."},
+      {"clothing, 2", clothing_menu, SDLK_2, "#CLOTH TO MAKE: Leather cap", action_leather_belt + 1,
+       "?(1) You need 0.50 lbs of leather."},
+      {"clothing, 3", clothing_menu, SDLK_3, "#CLOTH TO MAKE: Leather shirt", action_leather_belt + 2,
+       "?(1) You need 6.00 lbs of leather."},
+      {"clothing, 4", clothing_menu, SDLK_4, "#CLOTH TO MAKE: Leather leggins", action_leather_belt + 3,
+       "?(1) You need 4.00 lbs of leather."},
+      {"clothing, 5", clothing_menu, SDLK_5, "#CLOTH TO MAKE: Leather shoes", action_leather_belt + 4,
+       "?(1) You need 2.00 lbs of leather."},
+      {"clothing, 6", clothing_menu, SDLK_6, "#CLOTH TO MAKE: Fur cap", action_leather_belt + 5,
+       "?(1) You need 1.00 lbs of animal hide."},
+      {"clothing, 7", clothing_menu, SDLK_7, "#CLOTH TO MAKE: Fur shirt", action_leather_belt + 6,
+       "?(1) You need 7.00 lbs of animal hide."},
+      {"clothing, 8", clothing_menu, SDLK_8, "#CLOTH TO MAKE: Fur mittens", action_leather_belt + 7,
+       "?(1) You need 1.00 lbs of animal hide."},
+      {"clothing, 9", clothing_menu, SDLK_9, "#CLOTH TO MAKE: Fur leggings", action_leather_belt + 8,
+       "?(1) You need 3.50 lbs of animal hide."},
+      {"clothing, 0", clothing_menu, SDLK_0, "#CLOTH TO MAKE: Fur hood", action_leather_belt + 9,
+       "?(1) You need 1.08 lbs of animal hide."},
+      {"clothing, A", clothing_menu, SDLK_a, "#CLOTH TO MAKE: Fur footwear", action_leather_belt + 10,
+       "?(1) You need 2.80 lbs of animal hide."},
+      {"clothing, B", clothing_menu, SDLK_b, "#CLOTH TO MAKE: Fur cloak", action_leather_belt + 11,
+       "?(1) You need 14.00 lbs of animal hide."},
       {"clothing, R: nothing worn out to repair", clothing_menu, SDLK_r, "#CLOTH TO MAKE: Repair worn-out clothes",
-       "!You have no repair left.", carry_a_stone},
+       action_repair_clothes, "!You have no repair left.", carry_a_stone},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -630,6 +647,7 @@ TEST_F(GameLoop, TheCookeryAndClothingMenusReachTheirWork) {
     harness::push_key(k.key, KMOD_NONE, static_cast<uint16_t>(k.key));
     k.menu();
     EXPECT_TRUE(harness::shown(k.command_line));
+    EXPECT_EQ(last_action.code, k.action);
     EXPECT_TRUE(harness::shown(k.needed)) << (harness::shown_lines().empty() ? "" : harness::shown_lines().back());
     EXPECT_EQ(harness::presses_unread(), 0);
   }
