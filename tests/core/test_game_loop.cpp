@@ -590,6 +590,8 @@ TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
 // work says when the player has nothing to do it with.
 TEST_F(GameLoop, TheCookeryAndClothingMenusReachTheirWork) {
   harness::copy_game_file("messages");
+  harness::copy_game_file("cookery_dishes.txt");
+  harness::copy_game_file("menudef_cookery.txt");
   define_built_in_kinds();
   struct Case {
     const char* what;
@@ -599,6 +601,7 @@ TEST_F(GameLoop, TheCookeryAndClothingMenusReachTheirWork) {
     int action;                // the action run, which the repeat key runs again
     const char* needed;        // what its work asks for first
     void (*set_up)() = nullptr;
+    std::vector<SDLKey> then = {};  // read by a submenu of the entry and its count prompt
   };
   constexpr char meat_or_fish[] = "?(1) You need raw meat or fish.";
   const Case cases[] = {
@@ -610,6 +613,14 @@ TEST_F(GameLoop, TheCookeryAndClothingMenusReachTheirWork) {
        "?(1) You need raw ingredients."},
       {"cookery, E: smoke", cookery_menu, SDLK_e, "#COOKERY OPTIONS: Smoke (for preservation)", cooking_smoked,
        meat_or_fish},
+      {"cookery, A, 1: the first baking recipe, one patch",
+       cookery_menu,
+       SDLK_a,
+       "#BREAD AND BAKING RECIPES: Flat barley bread",
+       action_cook_recipe,
+       "?(1) You need 1.00 lbs of flour.",
+       nullptr,
+       {SDLK_1, SDLK_1}},
       {"clothing, 1", clothing_menu, SDLK_1, "#CLOTH TO MAKE: Leather belt", action_leather_belt,
        "?(1) You need 0.50 lbs of leather."},
       {"clothing, 2", clothing_menu, SDLK_2, "#CLOTH TO MAKE: Leather cap", action_leather_belt + 1,
@@ -645,6 +656,7 @@ TEST_F(GameLoop, TheCookeryAndClothingMenusReachTheirWork) {
     std::memset(player_record.inventory_counts, 0, sizeof player_record.inventory_counts);
     if (k.set_up) k.set_up();
     harness::push_key(k.key, KMOD_NONE, static_cast<uint16_t>(k.key));
+    for (SDLKey then : k.then) harness::push_key(then, KMOD_NONE, static_cast<uint16_t>(then));
     k.menu();
     EXPECT_TRUE(harness::shown(k.command_line));
     EXPECT_EQ(last_action.code, k.action);
