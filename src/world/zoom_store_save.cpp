@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/entry_kinds.h"
+#include "core/save_batch.h"
 #include "creatures/creature_record.h"
 #include "creatures/creature_states.h"
 #include "screen/messages.h"
@@ -132,6 +133,8 @@ bool save_zoommap(int world_x, int world_y, int overwrite) {
   mark_settlement(m, world_x, world_y);
   if (n > 0 && overwrite == 0) return true;
   if (write_zoom_record(n)) return true;
+  // A save that cannot store a map fails whole and tells so itself, once.
+  if (save_batch_open()) return false;
   char text[120];
   std::snprintf(text, sizeof text, "!The local map at %d,%d could not be stored.", world_x, world_y);
   show_message(text);

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,20 +17,29 @@
 #include "core/game_clock.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
+#include "core/object_codes.h"
+#include "core/object_kinds.h"
+#include "core/objects.h"
+#include "core/platform.h"
 #include "core/player_record.h"
 #include "core/startup.h"
 #include "creatures/creature_states.h"
 #include "creatures/creatures.h"
 #include "gameflow/gameflow.h"
+#include "health/cooking.h"
+#include "health/cooking_codes.h"
 #include "health/health.h"
+#include "items/items.h"
 #include "screen/graphics_screen.h"
 #include "screen/logs.h"
 #include "screen/messages.h"
+#include "screen/notes.h"
 #include "support/builders.h"
 #include "support/fixture_character.h"
 #include "support/harness.h"
 #include "world/layers.h"
 #include "world/terrain_codes.h"
+#include "world/zoom_store.h"
 
 namespace {
 
@@ -286,21 +296,103 @@ TEST_F(GameLoop, TheIdleAnimationRedrawsEveryThirdOfASecondWhileNoKeyComes) {
 
 namespace {
 
+// What the key rows lay out before their key and read after it.
+constexpr int beside_x = 231, beside_y = 230;  // east of the player, where the rows' doors and fences stand
+constexpr int weapon_row = 10;
+// The scripted input, and the waits for a key that the command comes to, in words.
+InputQueueEmptyHook scripted_input = nullptr;
+std::string waits_seen;
+
+void terrain_east(int code) {
+  set_terrain(beside_x, beside_y, code);
+  for (int d = 0; d < 8; ++d)
+    if (dir_dx(d) == 1 && dir_dy(d) == 0) facing = d;
+}
+void door_east() { terrain_east(terrain_door); }
+void open_door_east() { terrain_east(terrain_open_door); }
+void fence_east() { terrain_east(terrain_fence); }
+// The square prompt of the command points east.
+void fence_east_pointed_at() {
+  fence_east();
+  harness::choose_squares({{beside_x, beside_y}});
+}
+void burnt_ground_underfoot() { harness::only_entries({harness::entry(entry_burnt_ground, player_x, player_y)}); }
+// A local map with nothing explored and no creature is not worth keeping.
+constexpr int bare_map_x = 10, bare_map_y = 10;
+void store_a_bare_map() {
+  std::filesystem::create_directory(character_stem);
+  ZoomMap_Clear();
+  save_zoommap(bare_map_x, bare_map_y, 1);
+  ASSERT_GT(zoom_index_find(bare_map_x, bare_map_y), 0);
+}
+bool bare_map_dropped() { return zoom_index_find(bare_map_x, bare_map_y) == 0; }
+void rested() { player_record.exhaustion = 0; }
+bool door_east_open() { return terrain_at(beside_x, beside_y) == terrain_open_door; }
+bool door_east_shut() { return terrain_at(beside_x, beside_y) == terrain_door; }
+bool fence_east_down() { return terrain_at(beside_x, beside_y) == terrain_ground; }
+
+// A whetstone in the first slot of an empty pack: no food, no vessel, no weapon.
+void carry_a_stone() {
+  player_record.inventory_ids[0] = harness::unique_object(weapon_row, category_tool, "Whetstone");
+  player_record.inventory_counts[0] = 1;
+}
+// A knife in the first hand, nothing in the second.
+void wield_a_knife_first() {
+  const int id = harness::unique_object(weapon_row, category_weapon, "Knife");
+  unique_object_table[weapon_row].state_flags = kMarkWielded1;
+  player_record.inventory_ids[0] = id;
+  player_record.inventory_counts[0] = 1;
+}
+void knife_first_at_a_fence() {
+  wield_a_knife_first();
+  fence_east_pointed_at();
+}
+bool knife_in_second_hand() {
+  const uint8_t flags = unique_object_table[weapon_row].state_flags;
+  return (flags & kMarkWielded2) && !(flags & kMarkWielded1);
+}
+
+// The player's own local map one entry past its limit: items, and tracks
+// among them that a purge takes first.
+constexpr int crowded_map_entries = 1901, crowded_map_tracks = 50;
+constexpr int players_map_low = 200, players_map_high = 263;  // the player's local map of the block
+int on_players_map(int type) {
+  int n = 0;
+  for (const CrdataEntry& e : crdata) {
+    n += e.TYPE == type && e.x >= players_map_low && e.x <= players_map_high && e.y >= players_map_low &&
+         e.y <= players_map_high;
+  }
+  return n;
+}
+void crowd_the_players_map() {
+  for (int row = 0; row < crowded_map_entries; ++row) {
+    harness::place_entry(row, row < crowded_map_tracks ? entry_track : entry_item, players_map_low + row % 64,
+                         players_map_low + row / 64);
+  }
+}
+bool tracks_purged_items_kept() {
+  return on_players_map(entry_track) == 0 && on_players_map(entry_item) == crowded_map_entries - crowded_map_tracks;
+}
+
 // Each command key through the key reader and the dispatch, with what its
 // command says or changes; the keys a dialog of the command then reads follow.
 TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
   harness::copy_game_file("messages");
   harness::copy_game_file("NOTES.STD");
+  load_notes();
   struct Case {
     const char* what;
     SDLKey key;
     uint16_t unicode;
-    std::vector<SDLKey> then;  // read by the command's own prompts
-    const char* shown;         // null: nothing to read
+    std::vector<SDLKey> then = {};  // read by the command's own prompts
+    const char* shown = nullptr;    // null: nothing to read
     int logs_on = 0;
     int mode = movement_walking;
     int more_pauses = 0;  // forced more-prompts after the lines
     int logs_after = 0;
+    void (*set_up)() = nullptr;
+    bool (*holds)() = nullptr;  // the state the command leaves
+    const char* waits_at = "";  // a screen or list the command waits at
   };
   const Case cases[] = {
       {"S: the skills key moved",
@@ -338,6 +430,29 @@ TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
        0,
        movement_walking,
        1},
+      {.what = "#, F: nothing to fill",
+       .key = SDLK_3,
+       .unicode = '#',
+       .then = {SDLK_f},
+       .shown = "!You have no fill left.",
+       .set_up = carry_a_stone},
+      {.what = "#, W: the injuries",
+       .key = SDLK_3,
+       .unicode = '#',
+       .then = {SDLK_w, SDLK_ESCAPE},
+       .waits_at = "the untitled list of keys ESC"},
+      {.what = "#, S: sleep when not tired",
+       .key = SDLK_3,
+       .unicode = '#',
+       .then = {SDLK_s},
+       .shown = ":You are not tired enough to sleep.",
+       .set_up = rested},
+      {.what = "#, E: empty a container",
+       .key = SDLK_3,
+       .unicode = '#',
+       .then = {SDLK_e, SDLK_ESCAPE},
+       .set_up = carry_a_stone,
+       .waits_at = "the list \"Select a container to empty?\""},
       {"Enter while hauling",
        SDLK_RETURN,
        13,
@@ -345,27 +460,209 @@ TEST_F(GameLoop, TheCommandKeysReachTheirCommands) {
        "!You need to stop hauling items before zooming out.",
        0,
        movement_hauling},
+      {.what = "o: a door faced",
+       .key = SDLK_o,
+       .unicode = 'o',
+       .shown = "You open the door.",
+       .set_up = door_east,
+       .holds = door_east_open},
+      {.what = "o: no door",
+       .key = SDLK_o,
+       .unicode = 'o',
+       .shown = "!There is no door there.",
+       .set_up = fence_east_pointed_at},
+      {.what = "c: an open door faced",
+       .key = SDLK_c,
+       .unicode = 'c',
+       .shown = "You close the door.",
+       .set_up = open_door_east,
+       .holds = door_east_shut},
+      {.what = "1: the weapon of the first hand at a fence",
+       .key = SDLK_1,
+       .unicode = '1',
+       .shown = ":You kick the fence down.",
+       .set_up = knife_first_at_a_fence,
+       .holds = fence_east_down},
+      {.what = "2: a weapon in the first hand only",
+       .key = SDLK_2,
+       .unicode = '2',
+       .shown = "!You hold no weapon in that hand.",
+       .set_up = wield_a_knife_first},
+      {.what = "9: a punch at a fence",
+       .key = SDLK_9,
+       .unicode = '9',
+       .shown = ":You kick the fence down.",
+       .set_up = fence_east_pointed_at,
+       .holds = fence_east_down},
+      // After the punch above, the last attack.
+      {.what = "3: the punch again",
+       .key = SDLK_3,
+       .unicode = '3',
+       .shown = ":You kick the fence down.",
+       .set_up = fence_east_pointed_at,
+       .holds = fence_east_down},
+      {.what = "6: a local map past its limit",
+       .key = SDLK_6,
+       .unicode = '6',
+       .set_up = crowd_the_players_map,
+       .holds = tracks_purged_items_kept},
+      {.what = "7: map maintenance",
+       .key = SDLK_7,
+       .unicode = '7',
+       .then = {SDLK_SPACE},
+       .shown = "#Ok, map maintenance done.",
+       .more_pauses = 1,
+       .set_up = store_a_bare_map,
+       .holds = bare_map_dropped},
+      {.what = "X: a weapon in the first hand only",
+       .key = SDLK_x,
+       .unicode = 'X',
+       .shown = "#2nd weapon: Knife",
+       .set_up = wield_a_knife_first,
+       .holds = knife_in_second_hand},
+      {.what = "X: no weapon", .key = SDLK_x, .unicode = 'X', .shown = "!You are not wielding a weapon."},
+      {.what = "E: nothing to eat",
+       .key = SDLK_e,
+       .unicode = 'E',
+       .shown = "!You have no eat left.",
+       .set_up = carry_a_stone},
+      {.what = "q: nothing to drink",
+       .key = SDLK_q,
+       .unicode = 'q',
+       .shown = "!You have no drink left.",
+       .set_up = carry_a_stone},
+      {.what = ":: the square underfoot",
+       .key = SDLK_COLON,
+       .unicode = ':',
+       .shown = "#You see a burnt-out fire here.",
+       .set_up = burnt_ground_underfoot},
+      {.what = "space: the profile, then the profiles menu",
+       .key = SDLK_SPACE,
+       .unicode = ' ',
+       .then = {SDLK_ESCAPE},
+       .waits_at = "the untitled list of keys S, W, A, L, R, M, ESC"},
+      {.what = "A: the armour coverage",
+       .key = SDLK_a,
+       .unicode = 'A',
+       .then = {SDLK_ESCAPE},
+       .waits_at = "the untitled list of keys B, P, S, E, T, W, A, ESC"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     harness::forget_shown();
     clear_message_window();
+    forget_last_message();
     debug_logs_on = k.logs_on;
     sneaking = 0;
     player_record.movement_mode = static_cast<uint8_t>(k.mode);
+    std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
+    std::memset(player_record.inventory_counts, 0, sizeof player_record.inventory_counts);
+    if (k.set_up) k.set_up();
     if (k.unicode == '&' && !k.logs_on) harness::answer_yes_no({1});
     const bool shifted = k.unicode == '&' || k.unicode == '#' || std::isupper(k.unicode);
     harness::push_key(k.key, shifted ? KMOD_LSHIFT : KMOD_NONE, k.unicode);
     for (SDLKey then : k.then) harness::push_key(then, KMOD_NONE, then < 128 ? static_cast<uint16_t>(then) : 0);
     const int pauses = harness::more_pauses();
+    waits_seen.clear();
+    scripted_input = current_input_queue_empty_hook();
+    set_input_queue_empty_hook([] {
+      waits_seen += harness::waiting_prompt() + "|";
+      scripted_input();
+    });
     ASSERT_EQ(game_loop_pass(), 1);
+    set_input_queue_empty_hook(scripted_input);
     EXPECT_EQ(harness::more_pauses() - pauses, k.more_pauses);
-    EXPECT_TRUE(harness::shown(k.shown)) << (harness::shown_lines().empty() ? "" : harness::shown_lines().back());
+    if (k.shown) {
+      EXPECT_TRUE(harness::shown(k.shown)) << (harness::shown_lines().empty() ? "" : harness::shown_lines().back());
+    }
+    if (k.holds) {
+      EXPECT_TRUE(k.holds());
+    }
+    EXPECT_NE(waits_seen.find(k.waits_at), std::string::npos) << waits_seen;
     EXPECT_EQ(harness::presses_unread(), 0);
     EXPECT_EQ(debug_logs_on, k.logs_after);
   }
   debug_logs_on = 0;
   player_record.movement_mode = movement_walking;
+}
+
+// Each entry of the cooking and clothing menus through its key, with what its
+// work says when the player has nothing to do it with.
+TEST_F(GameLoop, TheCookeryAndClothingMenusReachTheirWork) {
+  harness::copy_game_file("messages");
+  harness::copy_game_file("cookery_dishes.txt");
+  harness::copy_game_file("menudef_cookery.txt");
+  define_built_in_kinds();
+  struct Case {
+    const char* what;
+    void (*menu)();
+    SDLKey key;
+    const char* command_line;  // the entry, as its name shows it
+    int action;                // the action run, which the repeat key runs again
+    const char* needed;        // what its work asks for first
+    void (*set_up)() = nullptr;
+    std::vector<SDLKey> then = {};  // read by a submenu of the entry and its count prompt
+  };
+  constexpr char meat_or_fish[] = "?(1) You need raw meat or fish.";
+  const Case cases[] = {
+      {"cookery, D: dry", cookery_menu, SDLK_d, "#COOKERY OPTIONS: Dry (for preservation)", cooking_dried,
+       meat_or_fish},
+      {"cookery, S: salt", cookery_menu, SDLK_s, "#COOKERY OPTIONS: Salt (for preservation)", cooking_salted,
+       meat_or_fish},
+      {"cookery, B: boil", cookery_menu, SDLK_b, "#COOKERY OPTIONS: Boil / Herbal beverages", cooking_boiled,
+       "?(1) You need raw ingredients."},
+      {"cookery, E: smoke", cookery_menu, SDLK_e, "#COOKERY OPTIONS: Smoke (for preservation)", cooking_smoked,
+       meat_or_fish},
+      {"cookery, A, 1: the first baking recipe, one patch",
+       cookery_menu,
+       SDLK_a,
+       "#BREAD AND BAKING RECIPES: Flat barley bread",
+       action_cook_recipe,
+       "?(1) You need 1.00 lbs of flour.",
+       nullptr,
+       {SDLK_1, SDLK_1}},
+      {"clothing, 1", clothing_menu, SDLK_1, "#CLOTH TO MAKE: Leather belt", action_leather_belt,
+       "?(1) You need 0.50 lbs of leather."},
+      {"clothing, 2", clothing_menu, SDLK_2, "#CLOTH TO MAKE: Leather cap", action_leather_belt + 1,
+       "?(1) You need 0.50 lbs of leather."},
+      {"clothing, 3", clothing_menu, SDLK_3, "#CLOTH TO MAKE: Leather shirt", action_leather_belt + 2,
+       "?(1) You need 6.00 lbs of leather."},
+      {"clothing, 4", clothing_menu, SDLK_4, "#CLOTH TO MAKE: Leather leggins", action_leather_belt + 3,
+       "?(1) You need 4.00 lbs of leather."},
+      {"clothing, 5", clothing_menu, SDLK_5, "#CLOTH TO MAKE: Leather shoes", action_leather_belt + 4,
+       "?(1) You need 2.00 lbs of leather."},
+      {"clothing, 6", clothing_menu, SDLK_6, "#CLOTH TO MAKE: Fur cap", action_leather_belt + 5,
+       "?(1) You need 1.00 lbs of animal hide."},
+      {"clothing, 7", clothing_menu, SDLK_7, "#CLOTH TO MAKE: Fur shirt", action_leather_belt + 6,
+       "?(1) You need 7.00 lbs of animal hide."},
+      {"clothing, 8", clothing_menu, SDLK_8, "#CLOTH TO MAKE: Fur mittens", action_leather_belt + 7,
+       "?(1) You need 1.00 lbs of animal hide."},
+      {"clothing, 9", clothing_menu, SDLK_9, "#CLOTH TO MAKE: Fur leggings", action_leather_belt + 8,
+       "?(1) You need 3.50 lbs of animal hide."},
+      {"clothing, 0", clothing_menu, SDLK_0, "#CLOTH TO MAKE: Fur hood", action_leather_belt + 9,
+       "?(1) You need 1.08 lbs of animal hide."},
+      {"clothing, A", clothing_menu, SDLK_a, "#CLOTH TO MAKE: Fur footwear", action_leather_belt + 10,
+       "?(1) You need 2.80 lbs of animal hide."},
+      {"clothing, B", clothing_menu, SDLK_b, "#CLOTH TO MAKE: Fur cloak", action_leather_belt + 11,
+       "?(1) You need 14.00 lbs of animal hide."},
+      {"clothing, R: nothing worn out to repair", clothing_menu, SDLK_r, "#CLOTH TO MAKE: Repair worn-out clothes",
+       action_repair_clothes, "!You have no repair left.", carry_a_stone},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    harness::forget_shown();
+    forget_last_message();
+    std::memset(player_record.inventory_ids, 0, sizeof player_record.inventory_ids);
+    std::memset(player_record.inventory_counts, 0, sizeof player_record.inventory_counts);
+    if (k.set_up) k.set_up();
+    harness::push_key(k.key, KMOD_NONE, static_cast<uint16_t>(k.key));
+    for (SDLKey then : k.then) harness::push_key(then, KMOD_NONE, static_cast<uint16_t>(then));
+    k.menu();
+    EXPECT_TRUE(harness::shown(k.command_line));
+    EXPECT_EQ(last_action.code, k.action);
+    EXPECT_TRUE(harness::shown(k.needed)) << (harness::shown_lines().empty() ? "" : harness::shown_lines().back());
+    EXPECT_EQ(harness::presses_unread(), 0);
+  }
 }
 
 }  // namespace

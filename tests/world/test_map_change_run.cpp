@@ -22,6 +22,7 @@
 #include "core/objects.h"
 #include "core/platform.h"
 #include "core/player_record.h"
+#include "core/save_failures.h"
 #include "core/save_journal.h"
 #include "core/text_utils.h"
 #include "creatures/creature_kinds.h"
@@ -59,7 +60,7 @@ int item_at(int x, int y) {
 std::map<std::string, std::vector<uint8_t>> character_files() {
   std::map<std::string, std::vector<uint8_t>> files;
   for (const auto& e : std::filesystem::directory_iterator("TESTER"))
-    files[e.path().filename().string()] = harness::file_bytes(e.path().string());
+    if (e.is_regular_file()) files[e.path().filename().string()] = harness::file_bytes(e.path().string());
   return files;
 }
 
@@ -230,6 +231,27 @@ TEST_F(MapChangeRun, AZoomOnAFullDiskLeavesThePlayerOnTheWorldMap) {
   EXPECT_EQ(get_terrain(player_x, player_y), terrain_coniferous_forest);
   EXPECT_EQ(get_terrain(BLOCK_LOW_EDGE, BLOCK_LOW_EDGE), terrain_coniferous_forest);  // the north-west map too
   EXPECT_GE(follower_row(), 0) << "the follower did not come along";
+}
+
+// A save on a local map whose store cannot take the map (it cannot even be
+// made again: something else stands at its name) is refused whole: the map is
+// not left out of a save that goes on without it, and every file of the
+// character keeps its last save.
+TEST_F(MapChangeRun, ASaveWhoseLocalMapCannotBeStoredKeepsEveryFile) {
+  pass_with_key(SDLK_RETURN);
+  pass_with_key(SDLK_F12);
+  ASSERT_STREQ(player_record.map_name, "ZOOMMAP");
+  ASSERT_TRUE(save_character(1));
+  std::filesystem::rename("TESTER/ZOOMMAPS.DAT", "ZOOMMAPS.DAT.kept");
+  std::filesystem::create_directory("TESTER/ZOOMMAPS.DAT");
+  ASSERT_GE(add_crdata_entry(entry_item, 240, 241, STONE_ID, 1), 0);
+  harness::forget_shown();
+  const auto before = character_files();
+  EXPECT_FALSE(save_character(1));
+  EXPECT_EQ(last_save_failure_kind(), save_failure_refused);
+  EXPECT_EQ(harness::shown_lines(),
+            (std::vector<std::string>{"#Saving your character...", std::string("!") + save_refused_text}));
+  EXPECT_TRUE(character_files() == before) << "a file was written by the refused save";
 }
 
 // The player's world cell becomes a place of this terrain.
