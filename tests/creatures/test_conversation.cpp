@@ -46,6 +46,14 @@ class Conversation : public ::testing::Test {
     talk_state.partner = 0;
     return c;
   }
+  // The partner alone on the map, nothing said yet and no replies offered:
+  // each case of a table starts from here.
+  static CreatureRecord& partner_afresh() {
+    harness::only_entries({});
+    harness::forget_spoken();
+    clear_replies();
+    return partner();
+  }
   static void terrain_at_world(int dx, int dy, int code) {
     world_layers.world_terrain[layer_index(player_world_x() + dx, player_world_y() + dy)] = static_cast<uint8_t>(code);
   }
@@ -374,10 +382,7 @@ TEST_F(Conversation, ACompanionThatStaysSaysSoWhenCommandsOpenAndIsOfferedToFoll
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    harness::only_entries({});
-    harness::forget_spoken();
-    clear_replies();
-    CreatureRecord& c = partner();
+    CreatureRecord& c = partner_afresh();
     c.companion_flags = (k.companion ? companion_bit : 0) | (k.staying ? companion_staying_bit : 0);
     talk_state.mode = chat_mode_command;
     open_chat_mode();
@@ -409,10 +414,7 @@ TEST_F(Conversation, ABetterInformedNeighbourIsNamedByWhatSheKnows) {
   terrain_at_world(3, 20, terrain_camp);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    harness::only_entries({});
-    harness::forget_spoken();
-    clear_replies();
-    CreatureRecord& c = partner();
+    CreatureRecord& c = partner_afresh();
     c.news_topics[0] = news_topic_rozadev_camp;
     c.news_levels[0] = 1;
     c.news_told[0] = 1;
