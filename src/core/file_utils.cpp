@@ -1,11 +1,13 @@
 #include "core/file_utils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <glob.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -287,3 +289,14 @@ int own_nextfile() {
 }
 
 void trace_log(const char*, const char*, int) {}
+
+bool directory_entry_names(const char* directory, std::vector<std::string>& names) {
+  DIR* listing = opendir(directory);
+  if (listing == nullptr) return false;
+  while (const dirent* e = readdir(listing)) {
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+  }
+  closedir(listing);
+  std::sort(names.begin(), names.end());
+  return true;
+}

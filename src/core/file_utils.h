@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Writes size bytes as the whole new content of path: to a temporary file in the
 // same directory, flushed to the disk, then renamed over the old file, so a crash
@@ -102,6 +103,10 @@ std::string resolved_directory(const std::string& directory);
 // no "/", no "..", no control bytes (below 0x20 or 0x7F). Latin-1 and
 // code-page-437 letters are fine.
 bool is_safe_file_name(const char* name);
+
+// The names of every entry of a directory but "." and "..", in name order,
+// hidden ones too; false when it cannot be read.
+bool directory_entry_names(const char* directory, std::vector<std::string>& names);
 
 // The one file-list walk, in name order:
 //   for (int r = own_firstfile("diy_*.*"); r == 0; r = own_nextfile()) open(glob_name());

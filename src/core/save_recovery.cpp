@@ -1,7 +1,6 @@
 // Entry after a save: finishing one that was cut short from its commit record,
 // refusing a record that cannot be trusted, and removing the temporary files
 // a save left.
-#include <dirent.h>
 
 #include <cstdio>
 #include <cstring>
@@ -119,15 +118,11 @@ bool is_game_temp_name(const char* name, const char* stem) {
 }
 
 int remove_leftover_temp_files(const char* directory, const char* stem) {
-  DIR* dir = opendir(directory);
-  if (dir == nullptr) return 0;
-  std::vector<std::string> found;
-  while (const dirent* e = readdir(dir)) {
-    if (is_game_temp_name(e->d_name, stem)) found.emplace_back(e->d_name);
-  }
-  closedir(dir);
+  std::vector<std::string> names;
+  if (!directory_entry_names(directory, names)) return 0;
   int removed = 0;
-  for (const std::string& name : found) {
+  for (const std::string& name : names) {
+    if (!is_game_temp_name(name.c_str(), stem)) continue;
     char path[1024];
     if (join(path, sizeof path, directory, name.c_str()) && std::remove(path) == 0) ++removed;
   }

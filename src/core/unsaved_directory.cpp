@@ -1,12 +1,9 @@
 // Judging and removing a character directory that holds no save.
 #include "core/unsaved_directory.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "core/character_file_table.h"
@@ -24,18 +21,6 @@ bool is_game_file(const std::string& directory, const char* name, const char* st
   return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The entries of the directory by name; false when it cannot be read.
-bool entries_of(const std::string& directory, std::vector<std::string>& names) {
-  DIR* listing = opendir(directory.c_str());
-  if (listing == nullptr) return false;
-  while (const dirent* e = readdir(listing)) {
-    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
-  }
-  closedir(listing);
-  std::sort(names.begin(), names.end());
-  return true;
-}
-
 }  // namespace
 
 DirectoryFinding look_at_character_directory(const char* stem) {
@@ -45,7 +30,7 @@ DirectoryFinding look_at_character_directory(const char* stem) {
   finding.present = true;
   finding.directory = S_ISDIR(info.st_mode);
   std::vector<std::string> names;
-  if (!finding.directory || !entries_of(stem, names)) return finding;
+  if (!finding.directory || !directory_entry_names(stem, names)) return finding;
   finding.readable = true;
   const std::string save = std::string(stem) + ".TRS";
   for (const std::string& name : names) {
@@ -64,7 +49,7 @@ bool remove_unsaved_directory(const char* stem) {
   if (!finding.present) return true;
   if (!is_unsaved_directory(finding)) return false;
   std::vector<std::string> names;
-  if (!entries_of(stem, names)) return false;
+  if (!directory_entry_names(stem, names)) return false;
   // Each file is judged again as it goes: one that came since the look stays,
   // and so does a save.
   const std::string save = std::string(stem) + ".TRS";

@@ -1,6 +1,5 @@
 // The character's death: the death screen, the removal of its directory and
 // its place among the ancestors.
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/crdata.h"
 #include "core/crdata_scan_window.h"
@@ -71,15 +71,14 @@ bool is_character_directory(const std::string& dir, const char* stem) {
 
 // Every entry but subdirectories; a link is removed as a link.
 void empty_directory(const std::string& dir) {
-  DIR* listing = opendir(dir.c_str());
-  if (!listing) return;
-  while (dirent* entry = readdir(listing)) {
-    std::string path = dir + "/" + entry->d_name;
+  std::vector<std::string> names;
+  directory_entry_names(dir.c_str(), names);
+  for (const std::string& name : names) {
+    std::string path = dir + "/" + name;
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) continue;
     unlink(path.c_str());
   }
-  closedir(listing);
 }
 
 // The screen tells a failed entry above the dead's name.
